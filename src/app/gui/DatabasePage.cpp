@@ -1,0 +1,94 @@
+#include "DatabasePage.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+namespace {
+QPushButton *button(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+} // namespace
+
+DatabasePage::DatabasePage(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+
+    auto *updateRow = new QHBoxLayout;
+    updateDatabaseButton = button(u"updateDatabaseButton"_s, u"update database"_s, this);
+    stopButton = new QToolButton(this);
+    stopButton->setObjectName(u"stopButton"_s);
+    stopButton->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+    stopButton->setVisible(false);
+    updateRow->addWidget(updateDatabaseButton);
+    updateRow->addWidget(stopButton);
+    updateRow->addStretch(1);
+    layout->addLayout(updateRow);
+
+    auto *drawBox = new QGroupBox(this);
+    auto *drawLayout = new QGridLayout(drawBox);
+    drawCaption = new QLabel(drawBox);
+    drawCaption->setObjectName(u"drawCaption"_s);
+    drawCaption->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    DateTimePicker1 = new QDateEdit(drawBox);
+    DateTimePicker1->setObjectName(u"DateTimePicker1"_s);
+    DateTimePicker1->setDisplayFormat(u"dd.MM.yyyy"_s);
+    DateTimePicker1->setCalendarPopup(true);
+    SpeedButton5 = new QToolButton(drawBox);
+    SpeedButton5->setObjectName(u"SpeedButton5"_s);
+    SpeedButton5->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    drawLayout->addWidget(drawCaption, 0, 0, 1, 3);
+    drawLayout->addWidget(DateTimePicker1, 1, 0);
+    drawLayout->addWidget(SpeedButton5, 1, 1);
+    deleteButton = button(u"deleteButton"_s, u"delete"_s, drawBox);
+    insertEditButton = button(u"insertEditButton"_s, u"insert/edit"_s, drawBox);
+    exportButton = button(u"exportButton"_s, u"Export to Text"_s, drawBox);
+    auto *maintenance = new QHBoxLayout;
+    maintenance->addWidget(deleteButton);
+    maintenance->addWidget(insertEditButton);
+    maintenance->addWidget(exportButton);
+    maintenance->addStretch(1);
+    drawLayout->addLayout(maintenance, 2, 0, 1, 3);
+    drawLayout->setColumnStretch(2, 1);
+    layout->addWidget(drawBox);
+
+    auto *statsRow = new QHBoxLayout;
+    Button2 = button(u"Button2"_s, u"pairs seeking"_s, this);
+    Button3 = button(u"Button3"_s, u"three search"_s, this);
+    Button4 = button(u"Button4"_s, u"four search"_s, this);
+    Button5 = button(u"Button5"_s, u"pending"_s, this);
+    for (QWidget *w : std::initializer_list<QWidget *>{Button2, Button3, Button4, Button5})
+        statsRow->addWidget(w);
+    layout->addLayout(statsRow);
+
+    layout->addWidget(new QLabel(u"Historical analysis of the parameters starting with the selected date above"_s, this));
+    BitBtn9 = button(u"BitBtn9"_s, u"Tip calculate and test how successful this would have until today"_s, this);
+    Erfolgstest = button(u"Erfolgstest"_s, u"Tip calculate and test the success of each in the next drawing"_s, this);
+    layout->addWidget(BitBtn9);
+    layout->addWidget(Erfolgstest);
+
+    layout->addWidget(new QLabel(u"Historical analysis start date above"_s, this));
+    Button7 = button(u"Button7"_s, u"Test often occur as the numbers drawn in each of the next draw"_s, this);
+    Button8 = button(u"Button8"_s, u"Test how often the numbers appear in each of the next draw"_s, this);
+    Button9 = button(u"Button9"_s, u"Test as often occur in the numbers of each of the next contraction"_s, this);
+    Button10 = button(u"Button10"_s, u"Test how often the numbers appear in the next 3 drawings"_s, this);
+    Button11 = button(u"Button11"_s, u"Test how often the numbers appear in the last 3 drawings"_s, this);
+    for (QWidget *w : std::initializer_list<QWidget *>{Button7, Button8, Button9, Button10, Button11})
+        layout->addWidget(w);
+    layout->addStretch(1);
+}
+
+} // namespace lucenta

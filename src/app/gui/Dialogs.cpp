@@ -1,0 +1,60 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace lucenta::Dialogs {
+
+namespace {
+Responder &responder()
+{
+    static Responder r;
+    return r;
+}
+
+QString title()
+{
+    return QApplication::applicationDisplayName();
+}
+} // namespace
+
+void setResponder(Responder r)
+{
+    responder() = std::move(r);
+}
+
+void information(QWidget *parent, const QString &text)
+{
+    if (responder().recorder) {
+        responder().recorder(text);
+        return;
+    }
+    QMessageBox::information(parent, title(), text, QMessageBox::Ok);
+}
+
+void error(QWidget *parent, const QString &text)
+{
+    if (responder().recorder) {
+        responder().recorder(text);
+        return;
+    }
+    QMessageBox::critical(parent, title(), text, QMessageBox::Ok);
+}
+
+QString inputText(QWidget *parent, const QString &boxTitle, const QString &prompt, const QString &preset)
+{
+    if (responder().recorder) {
+        responder().recorder(boxTitle);
+        if (responder().answer) {
+            if (auto answer = responder().answer(boxTitle, preset))
+                return *answer;
+        }
+        return preset;
+    }
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, boxTitle, prompt, QLineEdit::Normal, preset, &ok);
+    return ok ? text : preset;
+}
+
+} // namespace lucenta::Dialogs

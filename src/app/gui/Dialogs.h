@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace lucenta::Dialogs {
+
+/// Every message box and input box of the window goes through here, so that tests can answer them.
+
+/// A message box with one OK button.
+void information(QWidget *parent, const QString &text);
+/// The standard error report.
+void error(QWidget *parent, const QString &text);
+/// An input box; the preset text comes back when the user cancels.
+QString inputText(QWidget *parent, const QString &title, const QString &prompt, const QString &preset);
+
+/// Tests: instead of showing a box, hand its text to `recorder` (and answer input boxes with
+/// `answer`, or with their preset when it gives nothing). An empty recorder restores real boxes.
+struct Responder
+{
+    std::function<void(const QString &text)> recorder;
+    std::function<std::optional<QString>(const QString &title, const QString &preset)> answer;
+};
+void setResponder(Responder responder);
+
+} // namespace lucenta::Dialogs

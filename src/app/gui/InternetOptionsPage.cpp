@@ -1,0 +1,57 @@
+#include "InternetOptionsPage.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+InternetOptionsPage::InternetOptionsPage(const LinkAddresses &links, QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *proxy = new QFormLayout;
+    ProxyHostEdit = new QLineEdit(this);
+    ProxyHostEdit->setObjectName(u"ProxyHostEdit"_s);
+    ProxyPortEdit = new QLineEdit(this);
+    ProxyPortEdit->setObjectName(u"ProxyPortEdit"_s);
+    ProxyPortEdit->setMaximumWidth(80);
+    proxy->addRow(u"Proxy-Server"_s, ProxyHostEdit);
+    proxy->addRow(u"Porxy-Port"_s, ProxyPortEdit);
+    layout->addLayout(proxy);
+    URLEdit = new QLineEdit(this);
+    URLEdit->setObjectName(u"URLEdit"_s);
+    URLEdit->setEnabled(false);
+    URLEdit->setVisible(false);
+
+    const auto addLink = [&](const QString &address) {
+        auto *label = new QLabel(this);
+        label->setObjectName(u"link%1"_s.arg(linkLabels.size() + 1));
+        label->setText(u"<a href=\"%1\" style=\"color:blue; font-weight:bold;\">%2</a>"_s.arg(
+            address.toHtmlEscaped(), address.toHtmlEscaped()));
+        label->setTextFormat(Qt::RichText);
+        label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+        label->setOpenExternalLinks(false);
+        label->setCursor(Qt::PointingHandCursor);
+        label->setProperty("address", address);
+        connect(label, &QLabel::linkActivated, this, [this, address] { Q_EMIT linkClicked(address); });
+        linkLabels.append(label);
+        layout->addWidget(label);
+    };
+    layout->addSpacing(16);
+    layout->addWidget(new QLabel(u"For updates and the latest version is available from:"_s, this));
+    addLink(links.productPage);
+    layout->addWidget(new QLabel(u"The current draws and rates from Ontario Daily Keno see:"_s, this));
+    addLink(links.ontarioResults);
+    layout->addWidget(new QLabel(u"The current draws and rates from Atlantic Keno see:"_s, this));
+    addLink(links.atlanticResults);
+    layout->addWidget(new QLabel(u"More programs by Quandor software can be found at:"_s, this));
+    addLink(links.makerHome);
+    addLink(links.otherProduct1);
+    addLink(links.otherProduct2);
+    layout->addStretch(1);
+}
+
+} // namespace lucenta

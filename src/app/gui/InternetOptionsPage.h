@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/LinkAddresses.h"
+
+#include <QList>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+namespace lucenta {
+
+/// The page "Internet-Options": the proxy fields and the link labels.
+class InternetOptionsPage final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    InternetOptionsPage(const LinkAddresses &links, QWidget *parent = nullptr);
+
+    QLineEdit *ProxyHostEdit;
+    QLineEdit *ProxyPortEdit;
+    QLineEdit *URLEdit; ///< hidden and disabled; only kept in the settings
+    QList<QLabel *> linkLabels;
+
+Q_SIGNALS:
+    void linkClicked(const QString &address);
+};
+
+} // namespace lucenta

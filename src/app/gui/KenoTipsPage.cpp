@@ -1,0 +1,183 @@
+#include "KenoTipsPage.h"
+
+#include "HintRouter.h"
+#include "VerticalBanner.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+namespace {
+template <typename T> T *named(T *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QToolButton *toolButton(const QString &name, const QString &text, QStyle::StandardPixmap icon, QWidget *parent)
+{
+    auto *button = named(new QToolButton(parent), name);
+    button->setText(text);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QSpinBox *upDown(const QString &name, const QString &editName, QWidget *parent)
+{
+    auto *spin = named(new QSpinBox(parent), name);
+    spin->setProperty("editControl", editName);
+    spin->setMaximumWidth(64);
+    return spin;
+}
+} // namespace
+
+KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
+{
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    leftBanner = named(new VerticalBanner(u"w w w . q u a n d o r - s o f t w a r e"_s, this), u"leftBanner"_s);
+    rightBanner = named(new VerticalBanner(u"L u c e n t a   C a n a d a   "_s +
+                                               QCoreApplication::applicationVersion(),
+                                           this),
+                        u"rightBanner"_s);
+    auto *centre = new QVBoxLayout;
+    outer->addWidget(leftBanner);
+    outer->addLayout(centre, 1);
+    outer->addWidget(rightBanner);
+
+    // Lottery choice in three columns
+    RadioGroup1 = named(new QGroupBox(u"Keno Lottery"_s, this), u"RadioGroup1"_s);
+    auto *lotteryGrid = new QGridLayout(RadioGroup1);
+    atlanticButton = named(new QRadioButton(u"Keno Atlantic"_s, RadioGroup1), u"atlanticButton"_s);
+    ontarioButton = named(new QRadioButton(u"Ontario Daily Keno"_s, RadioGroup1), u"ontarioButton"_s);
+    lotteryChoice = new QButtonGroup(this);
+    lotteryChoice->addButton(atlanticButton, 0);
+    lotteryChoice->addButton(ontarioButton, 1);
+    lotteryGrid->addWidget(atlanticButton, 0, 0);
+    lotteryGrid->addWidget(ontarioButton, 0, 1);
+    lotteryGrid->setColumnStretch(2, 1);
+    centre->addWidget(RadioGroup1);
+
+    // Draw stepping
+    auto *stepRow = new QHBoxLayout;
+    updateButton = toolButton(u"updateButton"_s, {}, QStyle::SP_BrowserReload, this);
+    SpeedButton6 = toolButton(u"SpeedButton6"_s, {}, QStyle::SP_ArrowLeft, this);
+    drawCaptionCopy = named(new QLabel(this), u"drawCaptionCopy"_s);
+    QFont bold = drawCaptionCopy->font();
+    bold.setBold(true);
+    drawCaptionCopy->setFont(bold);
+    drawCaptionCopy->setAutoFillBackground(true);
+    drawCaptionCopy->setBackgroundRole(QPalette::ToolTipBase);
+    drawCaptionCopy->setForegroundRole(QPalette::ToolTipText);
+    drawCaptionCopy->setMinimumWidth(200);
+    drawCaptionCopy->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    SpeedButton7 = toolButton(u"SpeedButton7"_s, {}, QStyle::SP_ArrowRight, this);
+    crossSumLabel = named(new QLabel(u"Summer cross"_s, this), u"crossSumLabel"_s);
+    stepRow->addWidget(updateButton);
+    stepRow->addWidget(SpeedButton6);
+    stepRow->addWidget(drawCaptionCopy, 1);
+    stepRow->addWidget(SpeedButton7);
+    stepRow->addWidget(crossSumLabel);
+    centre->addLayout(stepRow);
+
+    // Tip list, hit list and tip panel
+    auto *middle = new QHBoxLayout;
+    auto *tipColumn = new QVBoxLayout;
+    tipSeriesHeader = named(new QLabel(u"Tip series"_s, this), u"tipSeriesHeader"_s);
+    CheckBox28 = named(new QCheckBox(u"Delete before calculating"_s, this), u"CheckBox28"_s);
+    auto *tipHeaderRow = new QHBoxLayout;
+    tipHeaderRow->addWidget(tipSeriesHeader);
+    tipHeaderRow->addStretch(1);
+    tipHeaderRow->addWidget(CheckBox28);
+    tipColumn->addLayout(tipHeaderRow);
+    ListBox1 = named(new QListWidget(this), u"ListBox1"_s);
+    QFont mono = ListBox1->font();
+    mono.setFamily(u"Courier New"_s);
+    mono.setStyleHint(QFont::TypeWriter);
+    ListBox1->setFont(mono);
+    tipColumn->addWidget(ListBox1, 1);
+    middle->addLayout(tipColumn, 4);
+
+    auto *hitColumn = new QVBoxLayout;
+    hitHeader = named(new QLabel(u"properly             "_s, this), u"hitHeader"_s);
+    hitHeader->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ListBox2 = named(new QListWidget(this), u"ListBox2"_s);
+    ListBox2->setFont(mono);
+    ListBox2->setMaximumWidth(70);
+    hitColumn->addWidget(hitHeader);
+    hitColumn->addWidget(ListBox2, 1);
+    middle->addLayout(hitColumn, 1);
+
+    auto *panel = new QGridLayout;
+    UpDown18 = upDown(u"UpDown18"_s, u"Edit5"_s, this);
+    UpDown8 = upDown(u"UpDown8"_s, u"Edit80"_s, this);
+    UpDown9 = upDown(u"UpDown9"_s, u"Edit1"_s, this);
+    panel->addWidget(new QLabel(u"Numbers per Tip"_s, this), 0, 0);
+    panel->addWidget(UpDown18, 0, 1);
+    panel->addWidget(new QLabel(u"Tips per ticket"_s, this), 1, 0);
+    panel->addWidget(UpDown8, 1, 1);
+    auto *totalTipsLabel = new QLabel(u"Total Tips"_s, this);
+    panel->addWidget(totalTipsLabel, 2, 0);
+    panel->addWidget(UpDown9, 2, 1);
+    setHint(UpDown9, u"Wieviele Tipps wollen Sie berechnen?"_s);
+    setHint(totalTipsLabel, u"Wieviele Tipps wollen Sie berechnen?"_s);
+    ticketLabel = named(new QLabel(u"1. ticket"_s, this), u"ticketLabel"_s);
+    tipLabel = named(new QLabel(u"0. tip"_s, this), u"tipLabel"_s);
+    panel->addWidget(ticketLabel, 3, 0);
+    panel->addWidget(tipLabel, 3, 1);
+    panel->addWidget(new QLabel(u"Cost per Tip"_s, this), 4, 0);
+    stakeChoice = named(new QComboBox(this), u"stakeChoice"_s);
+    stakeChoice->setEditable(true);
+    stakeChoice->addItems({u"1"_s, u"2"_s, u"5"_s, u"10"_s});
+    panel->addWidget(stakeChoice, 4, 1);
+    auto *panelButtons = new QHBoxLayout;
+    evaluateButton = toolButton(u"evaluateButton"_s, {}, QStyle::SP_DialogApplyButton, this);
+    setHint(evaluateButton, u"Auswertung und Ermittlung der Gewinnsumme"_s);
+    editTipButton = toolButton(u"editTipButton"_s, {}, QStyle::SP_FileDialogDetailedView, this);
+    SpeedButton11 = toolButton(u"SpeedButton11"_s, {}, QStyle::SP_TrashIcon, this);
+    panelButtons->addWidget(evaluateButton);
+    panelButtons->addWidget(editTipButton);
+    panelButtons->addWidget(SpeedButton11);
+    panel->addLayout(panelButtons, 5, 0, 1, 2);
+    panel->setRowStretch(6, 1);
+    middle->addLayout(panel, 2);
+    centre->addLayout(middle, 1);
+
+    // Command bar
+    auto *bar = new QHBoxLayout;
+    saveTipsButton = toolButton(u"saveTipsButton"_s, {}, QStyle::SP_DialogSaveButton, this);
+    loadTipsButton = toolButton(u"loadTipsButton"_s, {}, QStyle::SP_DialogOpenButton, this);
+    printButton = named(new QPushButton(u"Tip"_s, this), u"printButton"_s);
+    historySearchButton = named(new QPushButton(u"DB search tips"_s, this), u"historySearchButton"_s);
+    tipDistributionButton = named(new QPushButton(u"Tip distribution"_s, this), u"tipDistributionButton"_s);
+    SpeedButton13 = toolButton(u"SpeedButton13"_s, u"Lucky Number"_s, QStyle::SP_DialogHelpButton, this);
+    BitBtn4 = named(new QPushButton(u"calculate Tips "_s, this), u"BitBtn4"_s);
+    closeButton = named(new QPushButton(this), u"closeButton"_s);
+    closeButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    setHint(closeButton, u"close"_s);
+    for (QWidget *w : std::initializer_list<QWidget *>{saveTipsButton, loadTipsButton, printButton,
+                                                        historySearchButton, tipDistributionButton,
+                                                        SpeedButton13, BitBtn4, closeButton})
+        bar->addWidget(w);
+    centre->addLayout(bar);
+}
+
+} // namespace lucenta

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QWidget>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QToolButton;
+
+namespace lucenta {
+
+class VerticalBanner;
+
+/// The page "Keno-Tips": lottery choice, draw stepping, the tip list with its hit list, the tip
+/// panel and the command bar. The controls carry the names the handlers refer to.
+class KenoTipsPage final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit KenoTipsPage(QWidget *parent = nullptr);
+
+    // "Keno Lottery"
+    QGroupBox *RadioGroup1;
+    QButtonGroup *lotteryChoice; ///< ids 0 (Atlantic) and 1 (Ontario)
+    QRadioButton *atlanticButton;
+    QRadioButton *ontarioButton;
+
+    // draw stepping
+    QToolButton *updateButton;
+    QToolButton *SpeedButton6; ///< step back
+    QLabel *drawCaptionCopy;
+    QToolButton *SpeedButton7; ///< step forward
+    QLabel *crossSumLabel;
+
+    // tip list
+    QLabel *tipSeriesHeader;
+    QLabel *hitHeader;
+    QListWidget *ListBox1; ///< TipList
+    QListWidget *ListBox2; ///< HitList
+    QCheckBox *CheckBox28;
+
+    // tip panel
+    QSpinBox *UpDown18; ///< NumbersPerTip (edit Edit5)
+    QSpinBox *UpDown8;  ///< TipsPerTicket (edit Edit80)
+    QSpinBox *UpDown9;  ///< TotalTips (edit Edit1)
+    QLabel *ticketLabel;
+    QLabel *tipLabel;
+    QComboBox *stakeChoice; ///< "Cost per Tip"
+    QToolButton *evaluateButton;
+    QToolButton *editTipButton;
+    QToolButton *SpeedButton11; ///< delete all tips
+
+    // command bar
+    QToolButton *saveTipsButton;
+    QToolButton *loadTipsButton;
+    QPushButton *printButton; ///< "Tip"
+    QPushButton *historySearchButton;
+    QPushButton *tipDistributionButton;
+    QToolButton *SpeedButton13; ///< "Lucky Number"
+    QPushButton *BitBtn4;       ///< "calculate Tips "
+    QPushButton *closeButton;
+
+    VerticalBanner *leftBanner;
+    VerticalBanner *rightBanner;
+};
+
+} // namespace lucenta

@@ -1,0 +1,26 @@
+#include "OptionsPage.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+OptionsPage::OptionsPage(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    subPages = new QTabWidget(this);
+    subPages->setObjectName(u"optionPages"_s);
+    statistical = new QWidget(subPages);
+    ticketOptimization = new QWidget(subPages);
+    mathematically = new QWidget(subPages);
+    general = new QWidget(subPages);
+    subPages->addTab(statistical, u"statistical"_s);
+    subPages->addTab(ticketOptimization, u"ticket optimization"_s);
+    subPages->addTab(mathematically, u"mathematically"_s);
+    subPages->addTab(general, u"general"_s);
+    layout->addWidget(subPages);
+}
+
+} // namespace lucenta

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class QTabWidget;
+
+namespace lucenta {
+
+/// The page "Options" with its four sub-pages of generator options.
+class OptionsPage final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit OptionsPage(QWidget *parent = nullptr);
+
+    QTabWidget *subPages;
+    QWidget *statistical;
+    QWidget *ticketOptimization;
+    QWidget *mathematically;
+    QWidget *general;
+};
+
+} // namespace lucenta

@@ -1,0 +1,205 @@
+#include "kenotipp.h"
+
+#include "ChartPage.h"
+#include "DatabasePage.h"
+#include "DesktopOpener.h"
+#include "HintRouter.h"
+#include "InternetOptionsPage.h"
+#include "KenoTipsPage.h"
+#include "OptionsPage.h"
+#include "VerticalBanner.h"
+#include "draws/Lottery.h"
+#include "tips/gui/Zahlenwahl.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *parent)
+    : QMainWindow(parent), m_session(new Session(programDir, m_ui, this)), m_links(links),
+      m_hints(new HintRouter(this))
+{
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Quandor's Lucenta  Canada  2-10 of 70"_s);
+    QFont windowFont(u"Arial"_s);
+    windowFont.setPointSize(9);
+    setFont(windowFont);
+    m_ui.setParentWidget(this);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(u"PageControl1"_s);
+    tipsPage = new KenoTipsPage(PageControl1);
+    optionsPage = new OptionsPage(PageControl1);
+    chartPage = new ChartPage(PageControl1);
+    databasePage = new DatabasePage(PageControl1);
+    internetPage = new InternetOptionsPage(m_links, PageControl1);
+    PageControl1->addTab(tipsPage, u"Keno-Tips"_s);
+    PageControl1->addTab(optionsPage, u"Options"_s);
+    PageControl1->addTab(chartPage, u"Chart"_s);
+    PageControl1->addTab(databasePage, u"Database"_s);
+    PageControl1->addTab(internetPage, u"Internet-Options"_s);
+    setCentralWidget(PageControl1);
+    // The contents scale with the window's height; their scaled size must not stop the user from
+    // making the window smaller again.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    buildStatusBar();
+    routeHints();
+    resize(582, 534 + statusBar()->sizeHint().height());
+
+    connectSession();
+    m_session->state().lastHeight = height();
+    m_session->create();
+    m_session->setUrlEdit(m_links.productPage);
+    showPickers();
+    showTips();
+    tipsPage->lotteryChoice->button(m_session->lotteryChoice())->setChecked(true);
+    internetPage->ProxyHostEdit->setText(m_session->proxyHost());
+    internetPage->ProxyPortEdit->setText(m_session->proxyPort());
+    internetPage->URLEdit->setText(m_session->urlEdit());
+
+    m_form6 = new TForm6(this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildStatusBar()
+{
+    statusPanel1 = new QLabel(this);
+    statusPanel1->setObjectName(u"statusPanel1"_s);
+    statusPanel1->setFixedWidth(150);
+    statusPanel2 = new QLabel(this);
+    statusPanel2->setObjectName(u"statusPanel2"_s);
+    statusBar()->addWidget(statusPanel1);
+    statusBar()->addWidget(statusPanel2, 1);
+}
+
+void TForm1::routeHints()
+{
+    const auto route = [this](QWidget *w, const QString &hint) { m_hints->route(w, hint); };
+    route(tipsPage->updateButton, u"Updating the lottery numbers from the Internet"_s);
+    route(tipsPage->saveTipsButton, u"Saving Tips calculated in a file"_s);
+    route(tipsPage->loadTipsButton, u"Load the file of a Tips"_s);
+    route(tipsPage->historySearchButton, u"DB search tips"_s);
+    route(tipsPage->SpeedButton13, u"set lucky number"_s);
+    route(tipsPage->editTipButton, u"numbers of the selected editing tips"_s);
+    route(tipsPage->SpeedButton11, u"Delete all tips"_s);
+    route(databasePage->stopButton, u"Stop reading"_s);
+    route(chartPage->SpeedButton2, u"Distribution of numbers drawn"_s);
+    route(chartPage->SpeedButton9, u"Distribution of cross sums"_s);
+    route(chartPage->pairsButton, u"How many pairs of which was drawn. Below is the first number of the pair"_s);
+    route(chartPage->triplesButton, u"How often triple what was drawn. Below is the first number of the three"_s);
+    route(chartPage->quadsButton, u"How often which of four was drawn. Below is the first number of the four"_s);
+    route(chartPage->overdueButton, u"Which number was not drawn the longest?"_s);
+    route(tipsPage->BitBtn4, u"start Tips calculate"_s);
+    route(tipsPage->printButton, QString());
+    route(databasePage->updateDatabaseButton, QString());
+    route(chartPage->DateTimePicker2, u"With the chosen date starts the evaluation"_s);
+    connect(m_hints, &HintRouter::hintEntered, this,
+            [this](const QString &hint) { m_session->setStatusText(Session::Panel::Hint, hint); });
+
+    const auto openProductPage = [this] { DesktopOpener::open(m_links.productPage); };
+    connect(tipsPage->leftBanner, &VerticalBanner::clicked, this, openProductPage);
+    connect(tipsPage->rightBanner, &VerticalBanner::clicked, this, openProductPage);
+    connect(internetPage, &InternetOptionsPage::linkClicked, this, [](const QString &a) { DesktopOpener::open(a); });
+    connect(tipsPage->closeButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TForm1::connectSession()
+{
+    connect(m_session, &Session::statusChanged, this, [this](Session::Panel panel, const QString &text) {
+        (panel == Session::Panel::Result ? statusPanel1 : statusPanel2)->setText(text);
+    });
+    connect(m_session, &Session::drawChanged, this, &TForm1::showDrawTexts);
+    connect(m_session, &Session::pickersChanged, this, &TForm1::showPickers);
+    connect(m_session, &Session::tipsChanged, this, &TForm1::showTips);
+    connect(m_session, &Session::pageRequested, this,
+            [this](Session::Page page) { PageControl1->setCurrentIndex(static_cast<int>(page)); });
+
+    const auto bindPicker = [this](QDateEdit *edit, DatePicker &picker) {
+        connect(edit, &QDateEdit::dateChanged, this, [&picker](QDate date) { picker.setDate(toOleDate(date)); });
+    };
+    bindPicker(databasePage->DateTimePicker1, m_session->drawDatePicker());
+    bindPicker(chartPage->DateTimePicker2, m_session->evaluationStartPicker());
+    connect(internetPage->ProxyHostEdit, &QLineEdit::textChanged, this,
+            [this](const QString &host) { m_session->setProxy(host, m_session->proxyPort()); });
+    connect(internetPage->ProxyPortEdit, &QLineEdit::textChanged, this,
+            [this](const QString &port) { m_session->setProxy(m_session->proxyHost(), port); });
+}
+
+void TForm1::showDrawTexts()
+{
+    databasePage->drawCaption->setText(m_session->drawCaption());
+    tipsPage->drawCaptionCopy->setText(m_session->drawCaption());
+    tipsPage->crossSumLabel->setText(m_session->crossSumText());
+}
+
+void TForm1::showPickers()
+{
+    const auto show = [](QDateEdit *edit, const DatePicker &picker) {
+        const QSignalBlocker blocker(edit);
+        edit->setMinimumDate(oleToDate(picker.earliest()));
+        edit->setDate(oleToDate(picker.date()));
+    };
+    show(databasePage->DateTimePicker1, m_session->drawDatePicker());
+    show(chartPage->DateTimePicker2, m_session->evaluationStartPicker());
+}
+
+void TForm1::showTips()
+{
+    tipsPage->ListBox1->clear();
+    tipsPage->ListBox1->addItems(m_session->tipList());
+    tipsPage->ListBox2->clear();
+    tipsPage->ListBox2->addItems(m_session->hitList());
+}
+
+void TForm1::FormActivate()
+{
+    m_session->activate();
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closing)
+        FormActivate();
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    const int newHeight = height();
+    int &lastHeight = m_session->state().lastHeight;
+    if (lastHeight > 0 && newHeight != lastHeight) {
+        scaleContents(static_cast<double>(newHeight) / lastHeight);
+        lastHeight = newHeight;
+    }
+}
+
+void TForm1::scaleContents(double factor)
+{
+    // Layouts keep positions and sizes proportional; the fonts follow the height.
+    QFont f = PageControl1->font();
+    f.setPointSizeF(f.pointSizeF() * factor);
+    PageControl1->setFont(f);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    m_closing = true;
+    m_session->close();
+    event->accept();
+}
+
+} // namespace lucenta

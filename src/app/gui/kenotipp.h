@@ -1,0 +1,75 @@
+#pragma once
+
+#include "WindowUserInterface.h"
+#include "app/LinkAddresses.h"
+#include "app/Session.h"
+
+#include <QMainWindow>
+
+class QDateEdit;
+class QLabel;
+class QTabWidget;
+
+namespace lucenta {
+
+class ChartPage;
+class DatabasePage;
+class HintRouter;
+class InternetOptionsPage;
+class KenoTipsPage;
+class OptionsPage;
+class TForm6;
+
+/// The main window. It owns the session (all state of a run) and shows it; its handlers read
+/// their controls, call the core and show the result.
+class TForm1 final : public QMainWindow
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TForm1)
+
+public:
+    /// Builds the window and runs its create steps.
+    TForm1(const QString &programDir, const LinkAddresses &links, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    Session &session() { return *m_session; }
+    TForm6 *form6() const { return m_form6; }
+
+    QTabWidget *PageControl1;
+    KenoTipsPage *tipsPage;
+    OptionsPage *optionsPage;
+    ChartPage *chartPage;
+    DatabasePage *databasePage;
+    InternetOptionsPage *internetPage;
+    QLabel *statusPanel1; ///< results
+    QLabel *statusPanel2; ///< hints and progress
+
+    /// The activation steps (also run by the window system whenever the window becomes active).
+    void FormActivate();
+
+    /// Height at which the contents were last scaled.
+    int lastHeight() const { return m_session->state().lastHeight; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildStatusBar();
+    void routeHints();
+    void connectSession();
+    void showDrawTexts();
+    void showPickers();
+    void showTips();
+    void scaleContents(double factor);
+
+    WindowUserInterface m_ui;
+    Session *m_session;
+    LinkAddresses m_links;
+    HintRouter *m_hints;
+    TForm6 *m_form6 = nullptr;
+    bool m_closing = false;
+};
+
+} // namespace lucenta

@@ -1,0 +1,14 @@
+#include "Commands.h"
+
+namespace lucenta {
+
+const QList<CliCommand> &cliCommands()
+{
+    static const QList<CliCommand> commands{
+        {"draws", "draws", "List the records of the selected draw file: date, Midday flag, the 20 numbers.",
+         &runDraws},
+    };
+    return commands;
+}
+
+} // namespace lucenta

@@ -1,0 +1,97 @@
+#include "CliContext.h"
+#include "Commands.h"
+#include "app/ProgramDir.h"
+#include "common/Clock.h"
+#include "common/Formats.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+using namespace lucenta;
+
+namespace {
+
+QString helpText(const QCommandLineParser &parser)
+{
+    QString text = parser.helpText();
+    text += u"\nCommands:\n"_s;
+    for (const CliCommand &command : cliCommands())
+        text += u"  %1\n      %2\n"_s.arg(QString::fromLatin1(command.usage), QString::fromLatin1(command.description));
+    return text;
+}
+
+/// Applies the options that set up the session; returns an error text when one is malformed.
+QString applyOptions(CliContext &context)
+{
+    const QCommandLineParser &parser = context.parser;
+    if (parser.isSet(u"now"_s)) {
+        const auto now = Formats::parseDateTime(parser.value(u"now"_s));
+        if (!now)
+            return u"--now expects \"dd.mm.yyyy hh:nn\""_s;
+        Clock::setFixed(*now);
+    }
+    if (parser.isSet(u"today"_s)) {
+        const auto today = Formats::parseDate(parser.value(u"today"_s));
+        if (!today)
+            return u"--today expects dd.mm.yyyy"_s;
+        const QTime time = Clock::isFixed() ? Clock::now().time() : QTime(12, 0);
+        Clock::setFixed(QDateTime(*today, time));
+    }
+
+    const QString dir = parser.isSet(u"dir"_s) ? parser.value(u"dir"_s)
+                                               : ProgramDir::resolve(QCoreApplication::applicationDirPath());
+    context.session = std::make_unique<Session>(dir, context.ui);
+    context.session->create();
+
+    if (parser.isSet(u"lottery"_s)) {
+        const QString lottery = parser.value(u"lottery"_s).toLower();
+        if (lottery == u"atlantic"_s)
+            context.session->setLotteryChoiceQuietly(0);
+        else if (lottery == u"ontario"_s)
+            context.session->setLotteryChoiceQuietly(1);
+        else
+            return u"--lottery expects atlantic or ontario"_s;
+    }
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"Lucenta Canada"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(LUCENTA_VERSION));
+    QCoreApplication::setOrganizationName(u"Quandor"_s);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Lucenta Canada without windows: the same core as the window program."_s);
+    const QCommandLineOption help({u"h"_s, u"help"_s}, u"Show this help with the list of commands."_s);
+    parser.addOption(help);
+    parser.addVersionOption();
+    parser.addOptions({
+        {u"dir"_s, u"The program folder holding the draw files (default: as the window program)."_s, u"DIR"_s},
+        {u"lottery"_s, u"atlantic or ontario (default: the stored choice)."_s, u"LOTTERY"_s},
+        {u"today"_s, u"Run as if today were this date."_s, u"dd.mm.yyyy"_s},
+        {u"now"_s, u"Run as if this were the current date and time."_s, u"dd.mm.yyyy hh:nn"_s},
+    });
+    parser.addPositionalArgument(u"command"_s, u"What to do; see the list of commands below."_s, u"command [args...]"_s);
+    parser.process(app);
+
+    CliContext context(parser);
+    QStringList positional = parser.positionalArguments();
+    if (parser.isSet(help) || positional.isEmpty()) {
+        context.out << helpText(parser);
+        return parser.isSet(help) ? 0 : 2;
+    }
+    const QString name = positional.takeFirst();
+    const auto &commands = cliCommands();
+    const auto command = std::find_if(commands.begin(), commands.end(),
+                                      [&](const CliCommand &c) { return name == QLatin1String(c.name); });
+    if (command == commands.end())
+        return context.fail(u"Unknown command \"%1\". Try --help."_s.arg(name));
+
+    if (const QString error = applyOptions(context); !error.isEmpty())
+        return context.fail(error);
+    return command->run(context, positional);
+}

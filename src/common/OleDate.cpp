@@ -1,0 +1,44 @@
+#include "OleDate.h"
+
+#include <cmath>
+
+namespace lucenta {
+
+namespace {
+constexpr qint64 kEpochJulianDay = 2415019; // QDate(1899, 12, 30).toJulianDay()
+constexpr double kMsPerDay = 86400000.0;
+} // namespace
+
+QDate oleEpoch()
+{
+    return QDate::fromJulianDay(kEpochJulianDay);
+}
+
+OleDate toOleDate(QDate date)
+{
+    return static_cast<double>(date.toJulianDay() - kEpochJulianDay);
+}
+
+OleDate toOleDateTime(const QDateTime &dateTime)
+{
+    const double msOfDay = dateTime.time().msecsSinceStartOfDay();
+    const double day = toOleDate(dateTime.date());
+    // Before the epoch the OLE convention counts the fraction away from day 0 as well.
+    return day < 0 ? day - msOfDay / kMsPerDay : day + msOfDay / kMsPerDay;
+}
+
+QDate oleToDate(OleDate day)
+{
+    return QDate::fromJulianDay(kEpochJulianDay + static_cast<qint64>(std::trunc(day)));
+}
+
+QDateTime oleToDateTime(OleDate day)
+{
+    const double whole = std::trunc(day);
+    const double fraction = std::fabs(day - whole);
+    const int ms = static_cast<int>(std::llround(fraction * kMsPerDay));
+    QDateTime result(oleToDate(whole), QTime(0, 0));
+    return result.addMSecs(ms);
+}
+
+} // namespace lucenta

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "DrawRecord.h"
+
+#include <QIODevice>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace lucenta {
+
+/// What went wrong with a draw file. The message is the one the user sees.
+struct DrawFileError
+{
+    enum class Kind { Missing, Open, Read, Write };
+    Kind kind = Kind::Read;
+    QString path;
+    QString detail; ///< the platform's text for the failure
+
+    QString message() const;
+};
+
+/// The records of a draw file, read in one go.
+///
+/// A file whose length is not a multiple of 40 ends in a partial record: the complete records are
+/// all here and `partialTail` is set. An operation that reads on past the last complete record
+/// must then fail with readError(), just as a record-by-record reader fails on the partial one;
+/// an operation that stops earlier never notices.
+struct DrawScan
+{
+    std::vector<DrawRecord> records;
+    bool partialTail = false;
+    QString path;
+
+    qsizetype size() const { return static_cast<qsizetype>(records.size()); }
+    bool isEmpty() const { return records.empty(); }
+    /// End-of-file test after reading `index` records.
+    bool atEnd(qsizetype index) const { return index >= size() && !partialTail; }
+    DrawFileError readError() const;
+};
+
+/// Access to the draw files. A full scan is one read of the file.
+namespace DrawFile {
+
+/// Upper bound on what a reader takes in: far above any real history (a few draws a day).
+constexpr qint64 kMaxFileSize = qint64(256) * 1024 * 1024;
+
+/// Parses a draw file's bytes.
+DrawScan parse(const QByteArray &bytes);
+/// Reads every record of the device.
+std::optional<DrawScan> read(QIODevice &device, DrawFileError *error = nullptr);
+/// Reads the draw file at `path`. Fails with Kind::Missing when it does not exist.
+std::optional<DrawScan> read(const QString &path, DrawFileError *error = nullptr);
+
+/// Replaces the file's contents with `records`, safely: the old file stays intact until the new
+/// one is complete.
+bool write(const QString &path, const std::vector<DrawRecord> &records, DrawFileError *error = nullptr);
+/// Appends records to the file, creating it when missing.
+bool append(const QString &path, const std::vector<DrawRecord> &records, DrawFileError *error = nullptr);
+/// Creates an empty file, replacing any old one.
+bool create(const QString &path, DrawFileError *error = nullptr);
+
+/// Path of `fileName` in `dir`, matching an existing file without regard to letter case.
+/// When none exists, `dir` + `fileName` as given.
+QString locate(const QString &dir, const QString &fileName);
+
+} // namespace DrawFile
+} // namespace lucenta

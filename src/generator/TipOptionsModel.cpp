@@ -1,0 +1,47 @@
+#include "TipOptionsModel.h"
+
+#include <algorithm>
+
+namespace lucenta {
+
+TipOptionsModel::TipOptionsModel(QObject *parent) : QObject(parent)
+{
+    resetToDefaults();
+}
+
+void TipOptionsModel::resetToDefaults()
+{
+    for (int i = 0; i < kTipOptionCount; ++i) {
+        const TipOptionInfo &info = TipOptions::all()[i];
+        const auto idx = static_cast<size_t>(i);
+        m_minimum[idx] = info.minimum;
+        m_maximum[idx] = info.maximum;
+        m_values[idx] = info.defaultValue;
+    }
+}
+
+int TipOptionsModel::setValue(TipOption option, int value)
+{
+    const size_t i = index(option);
+    const int clamped = std::clamp(value, m_minimum[i], m_maximum[i]);
+    if (m_values[i] != clamped) {
+        m_values[i] = clamped;
+        Q_EMIT valueChanged(option, clamped);
+    }
+    return clamped;
+}
+
+void TipOptionsModel::setBounds(TipOption option, int minimum, int maximum)
+{
+    const size_t i = index(option);
+    if (maximum < minimum)
+        maximum = minimum;
+    if (m_minimum[i] != minimum || m_maximum[i] != maximum) {
+        m_minimum[i] = minimum;
+        m_maximum[i] = maximum;
+        Q_EMIT boundsChanged(option, minimum, maximum);
+    }
+    setValue(option, m_values[i]);
+}
+
+} // namespace lucenta

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace lucenta {
+
+/// A bar colour as red, green and blue (the core stays free of the GUI module).
+struct BarColor
+{
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+
+    friend bool operator==(const BarColor &, const BarColor &) = default;
+};
+
+/// One bar of a bar series.
+struct ChartBar
+{
+    double x = 0;
+    double y = 0;
+    BarColor color;
+
+    friend bool operator==(const ChartBar &, const ChartBar &) = default;
+};
+
+struct ChartSeries
+{
+    bool active = true;
+    BarColor seriesColor;
+    std::vector<ChartBar> bars; ///< in ascending X: bar index i is the i-th bar added
+
+    void clear() { bars.clear(); }
+    void add(double x, double y, const BarColor &color) { bars.push_back({x, y, color}); }
+    void add(double x, double y) { add(x, y, seriesColor); }
+};
+
+struct ChartAxis
+{
+    double minimum = 0;
+    double maximum = 0;
+    bool automatic = true;
+    QString title;
+
+    /// Fixes the range. Setting the pair through 0 first keeps minimum <= maximum on the way for
+    /// any counts of 0 or more.
+    void setFixedRange(double min, double max)
+    {
+        automatic = false;
+        minimum = 0;
+        maximum = max;
+        minimum = min;
+    }
+};
+
+/// The chart on the "Chart" page as plain data. The statistics fill it; the tip generator reads
+/// the bars of Series2 and the range of LeftAxis back, so this model, not the drawing, is the truth.
+struct ChartModel
+{
+    ChartSeries Series1;
+    ChartSeries Series2{true, BarColor{70, 130, 180}, {}};
+    ChartAxis LeftAxis;
+    ChartAxis BottomAxis;
+
+    static BarColor red() { return BarColor{255, 0, 0}; }
+    static BarColor green() { return BarColor{0, 128, 0}; }
+
+    /// Every statistic starts here: Series2 shown and emptied, Series1 hidden.
+    void startStatistic()
+    {
+        Series1.active = false;
+        Series2.active = true;
+        Series2.clear();
+    }
+};
+
+} // namespace lucenta

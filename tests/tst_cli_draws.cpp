@@ -1,0 +1,132 @@
+#include "DrawFixtures.h"
+#include "SyntheticHistory.h"
+#include "common/Formats.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace lucenta;
+using namespace lucenta::test;
+
+namespace {
+struct CliResult
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CliResult runCli(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(LUCENTA_CLI), arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+/// The expected listing, decoded straight from the file's bytes.
+QStringList listingOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QStringList lines;
+    for (qsizetype offset = 0; offset + 40 <= bytes.size(); offset += 40) {
+        double day = 0;
+        QByteArray dateBytes = bytes.mid(offset, 8);
+        std::memcpy(&day, dateBytes.constData(), 8);
+        QStringList fields{QDate(1899, 12, 30).addDays(static_cast<qint64>(day)).toString(u"dd.MM.yyyy"_s),
+                           QString::number(quint8(bytes[offset + 28]))};
+        for (int i = 0; i < 20; ++i)
+            fields << QString::number(quint8(bytes[offset + 8 + i]));
+        lines << fields.join(u' ');
+    }
+    return lines;
+}
+} // namespace
+
+class TestCliDraws : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void listsTheRealOntarioHistory()
+    {
+        ProgramFolder folder;
+        QVERIFY(QFile::copy(realOntarioFile(), folder.file(u"Orvanto.dat"_s)));
+        const CliResult result = runCli({u"--dir"_s, folder.path(), u"--lottery"_s, u"ontario"_s, u"draws"_s});
+        QCOMPARE(result.exitCode, 0);
+        const QStringList lines = result.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 179);
+        QCOMPARE(lines.first(), u"27.12.2022 0 4 7 9 13 22 24 25 27 29 32 35 43 46 50 51 54 56 58 63 64"_s);
+        QCOMPARE(lines[1], u"28.12.2022 1 9 11 15 21 24 25 36 38 40 44 47 50 51 55 56 57 59 64 65 69"_s);
+        QCOMPARE(lines, listingOf(realOntarioFile()));
+    }
+
+    void listsASyntheticAtlanticHistoryFoundWithOtherCase()
+    {
+        ProgramFolder folder;
+        const QString path = folder.file(u"KENOAL.DAT"_s);
+        writeDraws(path, syntheticHistory(Lottery::Atlantic, 400, 11, QDate(2019, 5, 1)));
+        const CliResult result = runCli({u"--dir"_s, folder.path(), u"--lottery"_s, u"atlantic"_s, u"draws"_s});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out.split(u'\n', Qt::SkipEmptyParts), listingOf(path));
+    }
+
+    void errorsGoToStandardError_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("no draw file") << QStringList{u"--lottery"_s, u"atlantic"_s, u"draws"_s}
+                                      << u"First read the data of draws"_s << false;
+        QTest::newRow("bad lottery") << QStringList{u"--lottery"_s, u"lotto"_s, u"draws"_s}
+                                     << u"--lottery expects atlantic or ontario"_s << true;
+        QTest::newRow("bad date") << QStringList{u"--today"_s, u"2023-01-01"_s, u"draws"_s}
+                                  << u"--today expects dd.mm.yyyy"_s << true;
+        QTest::newRow("unknown command") << QStringList{u"frobnicate"_s} << u"Unknown command"_s << true;
+    }
+    void errorsGoToStandardError()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QFETCH(bool, withFile);
+        ProgramFolder folder;
+        if (withFile)
+            writeDraws(folder.file(u"Orvanto.dat"_s), {draw(QDate(2020, 1, 1), {1})});
+        const CliResult result = runCli(QStringList{u"--dir"_s, folder.path()} + arguments);
+        QVERIFY(result.exitCode != 0);
+        QVERIFY2(result.err.contains(message), qPrintable(result.err));
+        QVERIFY(result.out.isEmpty());
+    }
+
+    void partialRecordListsTheCompleteOnesThenFails()
+    {
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        writeDraws(path, syntheticHistory(Lottery::Ontario, 3, 2, QDate(2020, 1, 1)));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("short");
+        file.close();
+        const CliResult result = runCli({u"--dir"_s, folder.path(), u"draws"_s});
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.out.split(u'\n', Qt::SkipEmptyParts).size(), 3);
+        QVERIFY(result.err.contains(u"Read error"_s));
+    }
+
+    void helpListsTheCommands()
+    {
+        const CliResult result = runCli({u"--help"_s});
+        QCOMPARE(result.exitCode, 0);
+        for (const QString &expected : {u"--dir"_s, u"--lottery"_s, u"--today"_s, u"--now"_s, u"draws"_s})
+            QVERIFY2(result.out.contains(expected), qPrintable(expected));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliDraws)
+#include "tst_cli_draws.moc"

@@ -1,0 +1,129 @@
+#include "common/Clock.h"
+#include "common/Formats.h"
+#include "common/OleDate.h"
+#include "common/Rounding.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace lucenta;
+
+class TestDates : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void oleDayNumbers_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<double>("day");
+        QTest::newRow("day 0") << QDate(1899, 12, 30) << 0.0;
+        QTest::newRow("day 1") << QDate(1899, 12, 31) << 1.0;
+        QTest::newRow("before the epoch") << QDate(1899, 12, 29) << -1.0;
+        // OLE dates have no 29.02.1900 (unlike spreadsheet serials): 28.02 and 01.03 are neighbours.
+        QTest::newRow("28.02.1900") << QDate(1900, 2, 28) << 60.0;
+        QTest::newRow("01.03.1900") << QDate(1900, 3, 1) << 61.0;
+        QTest::newRow("Ontario first draw") << QDate(1996, 4, 29) << 35184.0;
+        QTest::newRow("Atlantic first draw") << QDate(2001, 10, 22) << 37186.0;
+        QTest::newRow("real file, first record") << QDate(2022, 12, 27) << 44922.0;
+        QTest::newRow("leap day 2024") << QDate(2024, 2, 29) << 45351.0;
+    }
+    void oleDayNumbers()
+    {
+        QFETCH(QDate, date);
+        QFETCH(double, day);
+        QCOMPARE(toOleDate(date), day);
+        QCOMPARE(oleToDate(day), date);
+    }
+
+    void oleTimeOfDay()
+    {
+        const QDateTime noon(QDate(2023, 3, 1), QTime(12, 0));
+        QCOMPARE(toOleDateTime(noon), 44986.5);
+        QCOMPARE(oleToDate(44986.75), QDate(2023, 3, 1));
+        QCOMPARE(oleToDateTime(44986.75), QDateTime(QDate(2023, 3, 1), QTime(18, 0)));
+    }
+
+    void roundingHalfToEven_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<qint64>("rounded");
+        QTest::newRow("700.5 down to even") << 700.5 << qint64(700);
+        QTest::newRow("701.5 up to even") << 701.5 << qint64(702);
+        QTest::newRow("12.5") << 12.5 << qint64(12);
+        QTest::newRow("0.5") << 0.5 << qint64(0);
+        QTest::newRow("1.5") << 1.5 << qint64(2);
+        QTest::newRow("-2.5") << -2.5 << qint64(-2);
+        QTest::newRow("-3.5") << -3.5 << qint64(-4);
+        QTest::newRow("701.333") << 2104.0 / 3 << qint64(701);
+        QTest::newRow("just above half") << 2.5000001 << qint64(3);
+        QTest::newRow("just below half") << 2.4999999 << qint64(2);
+        QTest::newRow("whole") << 44922.0 << qint64(44922);
+        QTest::newRow("day with evening time") << 44922.75 << qint64(44923);
+    }
+    void roundingHalfToEven()
+    {
+        QFETCH(double, value);
+        QFETCH(qint64, rounded);
+        QCOMPARE(roundHalfEven(value), rounded);
+    }
+
+    void fixedFormats()
+    {
+        QCOMPARE(Formats::date(QDate(2001, 10, 22)), u"22.10.2001"_s);
+        QCOMPARE(Formats::date(QDate(2023, 3, 5)), u"05.03.2023"_s);
+        QCOMPARE(Formats::time(QTime(9, 5)), u"09:05"_s);
+        QCOMPARE(Formats::compactDate(QDate(2016, 3, 5)), u"20160305"_s);
+        QCOMPARE(Formats::thousands(1200), u"1.200"_s);
+        QCOMPARE(Formats::thousands(750), u"750"_s);
+        QCOMPARE(Formats::thousands(1234567), u"1.234.567"_s);
+        QCOMPARE(Formats::decimal(1234.5, 2), u"1.234,50"_s);
+        QCOMPARE(Formats::decimal(-0.25, 2), u"-0,25"_s);
+    }
+
+    void dayNameFormatsUseTheLocale()
+    {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(Formats::shortDayDate(QDate(2023, 3, 28)), u"Di. 28.03.23"_s);
+        QCOMPARE(Formats::longDayDate(QDate(2023, 3, 28)), u"Dienstag 28.03.23"_s);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::Canada));
+        QCOMPARE(Formats::shortDayDate(QDate(2023, 3, 28)), u"Tue 28.03.23"_s);
+        QLocale::setDefault(previous);
+    }
+
+    void parsing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("plain") << u"28.03.2023"_s << QDate(2023, 3, 28);
+        QTest::newRow("no leading zeros") << u"1.2.2023"_s << QDate(2023, 2, 1);
+        QTest::newRow("blanks around") << u" 01.02.2023 "_s << QDate(2023, 2, 1);
+        QTest::newRow("no such day") << u"30.02.2023"_s << QDate();
+        QTest::newRow("two-digit year") << u"01.02.23"_s << QDate();
+        QTest::newRow("other separator") << u"2023-02-01"_s << QDate();
+        QTest::newRow("empty") << QString() << QDate();
+    }
+    void parsing()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, expected);
+        const auto parsed = Formats::parseDate(text);
+        QCOMPARE(parsed.value_or(QDate()), expected);
+    }
+
+    void clockCanBeFixed()
+    {
+        const QDateTime moment(QDate(2023, 3, 28), QTime(21, 30));
+        Clock::setFixed(moment);
+        QCOMPARE(Clock::now(), moment);
+        QCOMPARE(Clock::todayOle(), 45013.0);
+        QCOMPARE(Formats::parseDateTime(u"28.03.2023 21:30"_s).value(), moment);
+        Clock::reset();
+        QVERIFY(!Clock::isFixed());
+        QVERIFY(qAbs(Clock::now().secsTo(QDateTime::currentDateTime())) < 5);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDates)
+#include "tst_dates.moc"

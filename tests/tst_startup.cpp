@@ -1,0 +1,308 @@
+#include "DrawFixtures.h"
+#include "app/ProgramDir.h"
+#include "app/gui/ChartPage.h"
+#include "app/gui/DatabasePage.h"
+#include "app/gui/Dialogs.h"
+#include "app/gui/DesktopOpener.h"
+#include "app/gui/InternetOptionsPage.h"
+#include "app/gui/KenoTipsPage.h"
+#include "app/gui/OptionsPage.h"
+#include "app/gui/VerticalBanner.h"
+#include "app/gui/kenotipp.h"
+#include "tips/gui/Zahlenwahl.h"
+#include "common/Clock.h"
+#include "common/TextFile.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace lucenta;
+using namespace lucenta::test;
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+    QStringList m_dialogs;
+    QStringList m_opened;
+    std::unique_ptr<ProgramFolder> m_folder;
+
+    LinkAddresses links() const
+    {
+        LinkAddresses l;
+        l.productPage = u"https://product.example/"_s;
+        l.ontarioResults = u"https://results.example/ontario"_s;
+        l.atlanticResults = u"https://results.example/atlantic"_s;
+        l.makerHome = u"https://maker.example/"_s;
+        l.otherProduct1 = u"https://maker.example/one"_s;
+        l.otherProduct2 = u"https://maker.example/two"_s;
+        return l;
+    }
+
+    std::unique_ptr<TForm1> startWindow() { return std::make_unique<TForm1>(m_folder->path(), links()); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<ProgramFolder>();
+        m_dialogs.clear();
+        m_opened.clear();
+        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}});
+        DesktopOpener::setInterceptor([this](const QString &address) { m_opened << address; });
+        Clock::setFixed(QDateTime(QDate(2023, 3, 29), QTime(10, 15)));
+    }
+    void cleanup()
+    {
+        Dialogs::setResponder({});
+        DesktopOpener::setInterceptor({});
+        Clock::reset();
+    }
+
+    void captionAndPages()
+    {
+        auto window = startWindow();
+        QCOMPARE(window->windowTitle(), u"Quandor's Lucenta  Canada  2-10 of 70"_s);
+        const QStringList expectedPages{u"Keno-Tips"_s, u"Options"_s, u"Chart"_s, u"Database"_s,
+                                        u"Internet-Options"_s};
+        QStringList pages;
+        for (int i = 0; i < window->PageControl1->count(); ++i)
+            pages << window->PageControl1->tabText(i);
+        QCOMPARE(pages, expectedPages);
+        QStringList subPages;
+        for (int i = 0; i < window->optionsPage->subPages->count(); ++i)
+            subPages << window->optionsPage->subPages->tabText(i);
+        QCOMPARE(subPages, (QStringList{u"statistical"_s, u"ticket optimization"_s, u"mathematically"_s,
+                                        u"general"_s}));
+        QCOMPARE(window->statusPanel1->width(), 150);
+        QCOMPARE(window->tipsPage->hitHeader->text(), u"properly             "_s);
+        QCOMPARE(window->tipsPage->crossSumLabel->text(), u"Summer cross"_s);
+        QVERIFY(window->form6());
+        QCOMPARE(window->form6()->windowTitle(), u"What numbers to calculate"_s);
+        QVERIFY(window->internetPage->URLEdit->isHidden());
+        QVERIFY(!window->internetPage->URLEdit->isEnabled());
+        QVERIFY(window->databasePage->stopButton->isHidden());
+    }
+
+    void buttonCaptions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        const QList<std::pair<const char *, QString>> rows{
+            {"BitBtn4", u"calculate Tips "_s},
+            {"printButton", u"Tip"_s},
+            {"historySearchButton", u"DB search tips"_s},
+            {"tipDistributionButton", u"Tip distribution"_s},
+            {"SpeedButton13", u"Lucky Number"_s},
+            {"SpeedButton9", u"Cross sum "_s},
+            {"pairsButton", u"pairs"_s},
+            {"triplesButton", u"three"_s},
+            {"quadsButton", u"four"_s},
+            {"overdueButton", u"pending"_s},
+            {"updateDatabaseButton", u"update database"_s},
+            {"deleteButton", u"delete"_s},
+            {"insertEditButton", u"insert/edit"_s},
+            {"exportButton", u"Export to Text"_s},
+            {"Button2", u"pairs seeking"_s},
+            {"Button3", u"three search"_s},
+            {"Button4", u"four search"_s},
+            {"Button5", u"pending"_s},
+            {"CheckBox28", u"Delete before calculating"_s},
+            {"atlanticButton", u"Keno Atlantic"_s},
+            {"ontarioButton", u"Ontario Daily Keno"_s},
+            {"BitBtn9", u"Tip calculate and test how successful this would have until today"_s},
+            {"Erfolgstest", u"Tip calculate and test the success of each in the next drawing"_s},
+            {"Button7", u"Test often occur as the numbers drawn in each of the next draw"_s},
+            {"Button11", u"Test how often the numbers appear in the last 3 drawings"_s},
+        };
+        for (const auto &[name, caption] : rows)
+            QTest::newRow(name) << QString::fromLatin1(name) << caption;
+    }
+    void buttonCaptions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        auto window = startWindow();
+        auto *button = window->findChild<QAbstractButton *>(name);
+        QVERIFY2(button, qPrintable(name));
+        QCOMPARE(button->text(), caption);
+    }
+
+    void firstStartDefaults()
+    {
+        auto window = startWindow();
+        Session &session = window->session();
+        QVERIFY(window->tipsPage->ontarioButton->isChecked());
+        QCOMPARE(session.state().drawFileName, u"Orvanto.dat"_s);
+        QCOMPARE(session.state().soundFile, m_folder->path() + u"yippee.wav"_s);
+        QVERIFY(session.state().checkEnabled);
+        QCOMPARE(session.state().runLimit, 10000);
+        QCOMPARE(window->tipsPage->ListBox1->count(), 0);
+        QCOMPARE(window->internetPage->ProxyPortEdit->text(), u"80"_s);
+        QCOMPARE(window->internetPage->ProxyHostEdit->text(), QString());
+        QCOMPARE(window->databasePage->DateTimePicker1->date(), QDate(2023, 3, 29));
+        QCOMPARE(window->chartPage->DateTimePicker2->date(), QDate(2001, 10, 22));
+        QCOMPARE(window->chartPage->DateTimePicker2->minimumDate(), QDate(2001, 10, 22));
+        QCOMPARE(session.state().windowStart, toOleDate(QDate(2001, 10, 22)));
+        QCOMPARE(session.options().numbersPerTip(), 10);
+        QVERIFY(m_dialogs.isEmpty());
+    }
+
+    void missingDrawFileIsReportedOncePerStart()
+    {
+        auto window = startWindow();
+        window->FormActivate();
+        window->FormActivate();
+        window->FormActivate();
+        QCOMPARE(m_dialogs, QStringList{u"First read the data of draws"_s});
+
+        // The real activation path: showing the window activates it.
+        auto second = startWindow();
+        second->show();
+        QVERIFY(QTest::qWaitForWindowActive(second.get()));
+        QApplication::processEvents();
+        QCOMPARE(m_dialogs.size(), 2);
+        second->close();
+    }
+
+    void tipsFileSurvivesTheRun()
+    {
+        QVERIFY(TextFile::writeLines(m_folder->file(u"tipps.txt"_s), {u"01,02,03"_s, u"04,05,06"_s}));
+        {
+            auto window = startWindow();
+            QCOMPARE(window->tipsPage->ListBox1->count(), 2);
+            QCOMPARE(window->tipsPage->ListBox1->item(1)->text(), u"04,05,06"_s);
+            window->session().tipList() << u"07,08,09"_s;
+            window->close();
+        }
+        QFile file(m_folder->file(u"tipps.txt"_s));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("01,02,03\r\n04,05,06\r\n07,08,09\r\n"));
+    }
+
+    void hintsGoToTheSecondPanel_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("update") << u"updateButton"_s << u"Updating the lottery numbers from the Internet"_s;
+        QTest::newRow("save") << u"saveTipsButton"_s << u"Saving Tips calculated in a file"_s;
+        QTest::newRow("load") << u"loadTipsButton"_s << u"Load the file of a Tips"_s;
+        QTest::newRow("DB search") << u"historySearchButton"_s << u"DB search tips"_s;
+        QTest::newRow("lucky") << u"SpeedButton13"_s << u"set lucky number"_s;
+        QTest::newRow("edit") << u"editTipButton"_s << u"numbers of the selected editing tips"_s;
+        QTest::newRow("delete all") << u"SpeedButton11"_s << u"Delete all tips"_s;
+        QTest::newRow("stop") << u"stopButton"_s << u"Stop reading"_s;
+        QTest::newRow("numbers") << u"SpeedButton2"_s << u"Distribution of numbers drawn"_s;
+        QTest::newRow("cross sum") << u"SpeedButton9"_s << u"Distribution of cross sums"_s;
+        QTest::newRow("pairs") << u"pairsButton"_s
+                               << u"How many pairs of which was drawn. Below is the first number of the pair"_s;
+        QTest::newRow("three") << u"triplesButton"_s
+                               << u"How often triple what was drawn. Below is the first number of the three"_s;
+        QTest::newRow("four") << u"quadsButton"_s
+                              << u"How often which of four was drawn. Below is the first number of the four"_s;
+        QTest::newRow("pending") << u"overdueButton"_s << u"Which number was not drawn the longest?"_s;
+        QTest::newRow("calculate") << u"BitBtn4"_s << u"start Tips calculate"_s;
+        QTest::newRow("evaluation start") << u"DateTimePicker2"_s << u"With the chosen date starts the evaluation"_s;
+        QTest::newRow("Tip has none") << u"printButton"_s << QString();
+        QTest::newRow("update database has none") << u"updateDatabaseButton"_s << QString();
+    }
+    void hintsGoToTheSecondPanel()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, hint);
+        auto window = startWindow();
+        window->session().setStatusText(Session::Panel::Hint, u"previous"_s);
+        auto *control = window->findChild<QWidget *>(name);
+        QVERIFY2(control, qPrintable(name));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(control, &enter);
+        QCOMPARE(window->statusPanel2->text(), hint);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(control, &leave);
+        QCOMPARE(window->statusPanel2->text(), hint);
+    }
+
+    void linksOpenTheConfiguredAddresses()
+    {
+        auto window = startWindow();
+        const auto labels = window->internetPage->linkLabels;
+        QCOMPARE(labels.size(), 6);
+        for (QLabel *label : labels) {
+            const QString address = label->property("address").toString();
+            QVERIFY(label->text().contains(address));
+            Q_EMIT label->linkActivated(address);
+        }
+        QCOMPARE(m_opened, (QStringList{u"https://product.example/"_s, u"https://results.example/ontario"_s,
+                                        u"https://results.example/atlantic"_s, u"https://maker.example/"_s,
+                                        u"https://maker.example/one"_s, u"https://maker.example/two"_s}));
+        m_opened.clear();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTest::mouseClick(window->tipsPage->leftBanner, Qt::LeftButton);
+        QTest::mouseClick(window->tipsPage->rightBanner, Qt::LeftButton);
+        QCOMPARE(m_opened, (QStringList{u"https://product.example/"_s, u"https://product.example/"_s}));
+    }
+
+    void linkAddressesComeFromConfiguration()
+    {
+        QFile json(m_folder->file(u"links.json"_s));
+        QVERIFY(json.open(QIODevice::WriteOnly));
+        json.write("{\"productPage\": \"https://a.example/\", \"makerHome\": \"https://b.example/\"}");
+        json.close();
+        const auto loaded = LinkAddresses::load({u"/nonexistent"_s, m_folder->path()});
+        QCOMPARE(loaded.productPage, u"https://a.example/"_s);
+        QCOMPARE(loaded.makerHome, u"https://b.example/"_s);
+        QVERIFY(loaded.ontarioResults.isEmpty());
+    }
+
+    void resizeScalesContentsByHeight()
+    {
+        auto window = startWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const double baseSize = window->PageControl1->font().pointSizeF();
+        const int baseHeight = window->height();
+        QCOMPARE(window->lastHeight(), baseHeight);
+
+        window->resize(window->width() + 100, baseHeight);
+        QApplication::processEvents();
+        QCOMPARE(window->PageControl1->font().pointSizeF(), baseSize);
+
+        window->resize(window->width(), baseHeight * 2);
+        QApplication::processEvents();
+        QCOMPARE(window->lastHeight(), baseHeight * 2);
+        QCOMPARE(window->PageControl1->font().pointSizeF(), baseSize * 2);
+
+        window->resize(window->width(), baseHeight);
+        QApplication::processEvents();
+        QCOMPARE(window->PageControl1->font().pointSizeF(), baseSize);
+    }
+
+    void programDirFollowsLucentaHome()
+    {
+        ProgramFolder home;
+        qputenv("LUCENTA_HOME", home.dir.path().toUtf8());
+        QCOMPARE(ProgramDir::resolve(u"/usr/bin"_s), home.path());
+        qunsetenv("LUCENTA_HOME");
+        QCOMPARE(ProgramDir::resolve(m_folder->dir.path()), m_folder->path());
+        if (!QFileInfo(u"/proc"_s).isWritable()) {
+            const QString fallback = ProgramDir::resolve(u"/proc"_s);
+            QVERIFY(fallback != u"/proc/"_s);
+            QVERIFY(fallback.endsWith(u'/'));
+        }
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
