@@ -166,9 +166,12 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     saveTipsButton = toolButton(u"saveTipsButton"_s, {}, QStyle::SP_DialogSaveButton, this);
     loadTipsButton = toolButton(u"loadTipsButton"_s, {}, QStyle::SP_DialogOpenButton, this);
     printButton = named(new QPushButton(u"Tip"_s, this), u"printButton"_s);
+    // The style's minimum button width would crowd the bar of a 582-pixel window.
+    printButton->setMaximumWidth(printButton->fontMetrics().horizontalAdvance(printButton->text()) + 28);
     historySearchButton = named(new QPushButton(u"DB search tips"_s, this), u"historySearchButton"_s);
     tipDistributionButton = named(new QPushButton(u"Tip distribution"_s, this), u"tipDistributionButton"_s);
     SpeedButton13 = toolButton(u"SpeedButton13"_s, u"Lucky Number"_s, QStyle::SP_DialogHelpButton, this);
+    SpeedButton13->setMinimumWidth(SpeedButton13->sizeHint().width());
     BitBtn4 = named(new QPushButton(u"calculate Tips "_s, this), u"BitBtn4"_s);
     closeButton = named(new QPushButton(this), u"closeButton"_s);
     closeButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
