@@ -1,5 +1,6 @@
 #include "DrawFixtures.h"
 #include "app/ProgramDir.h"
+#include "app/gui/ApplicationIdentity.h"
 #include "app/gui/ChartPage.h"
 #include "app/gui/DatabasePage.h"
 #include "app/gui/Dialogs.h"
@@ -72,6 +73,8 @@ private Q_SLOTS:
 
     void captionAndPages()
     {
+        setApplicationIdentity();
+        QCOMPARE(QGuiApplication::applicationDisplayName(), u"Quandors Lucenta Canada"_s);
         auto window = startWindow();
         QCOMPARE(window->windowTitle(), u"Quandor's Lucenta  Canada  2-10 of 70"_s);
         const QStringList expectedPages{u"Keno-Tips"_s, u"Options"_s, u"Chart"_s, u"Database"_s,
