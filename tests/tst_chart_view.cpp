@@ -225,6 +225,31 @@ private Q_SLOTS:
         QCOMPARE(barsDrawn(*window->chartView()), 70);
     }
 
+    void returningFromAnotherApplicationKeepsTheChart()
+    {
+        auto window = startWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        const ChartModel &model = window->session().chart();
+        QVERIFY(model.BottomAxis.title.startsWith(u"number distribution"_s));
+        window->Button2Click();
+        QVERIFY(model.BottomAxis.title.startsWith(u"at "_s));
+
+        // Another application takes the focus and gives it back: no activation.
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(window->isActiveWindow());
+        QVERIFY(model.BottomAxis.title.startsWith(u"at "_s));
+
+        // Back from another window of the program: the activation shows the distribution again.
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(!window->isActiveWindow());
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(model.BottomAxis.title.startsWith(u"number distribution"_s));
+    }
+
     void unreadableFileIsReportedOnceByTheActivation()
     {
         QFile file(m_folder->file(u"Orvanto.dat"_s));

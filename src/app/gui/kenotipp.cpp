@@ -16,6 +16,7 @@
 #include "stats/gui/ChartView.h"
 #include "tips/gui/Zahlenwahl.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -226,7 +227,13 @@ void TForm1::FormActivate()
 void TForm1::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closing)
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        // Only a return from another window of the program is an activation: coming back from
+        // another application must not replace the chart the user was looking at.
+        m_activateOnReturn = QApplication::activeWindow() != nullptr;
+        return;
+    }
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closing && m_activateOnReturn)
         FormActivate();
 }
 

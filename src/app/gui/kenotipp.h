@@ -84,6 +84,7 @@ private:
     TForm6 *m_form6 = nullptr;
     ChartView *m_chartView = nullptr;
     bool m_closing = false;
+    bool m_activateOnReturn = true; ///< false after the user switched to another application
 };
 
 } // namespace lucenta
