@@ -3,8 +3,11 @@
 #include "common/Clock.h"
 #include "common/TextFile.h"
 #include "draws/WindowRule.h"
+#include "stats/NumberDistribution.h"
 
 #include <QFileInfo>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +63,15 @@ void Session::activate()
             m_ui.showMessage(u"First read the data of draws"_s);
         }
         return;
+    }
+
+    // A file that exists but cannot be read would report the same error at every activation in
+    // the same endless cycle: report it once until the distribution succeeds again.
+    if (const auto error = computeNumberDistribution(*this)) {
+        if (!std::exchange(m_activationReadErrorReported, true))
+            reportFileError(*error);
+    } else {
+        m_activationReadErrorReported = false;
     }
 }
 

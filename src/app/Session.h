@@ -44,6 +44,7 @@ public:
     TipOptionsModel &options() { return m_options; }
     const TipOptionsModel &options() const { return m_options; }
     ChartModel &chart() { return m_chart; }
+    const ChartModel &chart() const { return m_chart; }
     UserInterface &ui() { return m_ui; }
 
     /// `DateTimePicker1`, the draw date on "Database".
@@ -123,6 +124,7 @@ private:
     QString m_proxyPort;
     QString m_urlEdit;
     bool m_missingDrawFileReported = false;
+    bool m_activationReadErrorReported = false;
 };
 
 } // namespace lucenta

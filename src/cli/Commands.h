@@ -20,5 +20,6 @@ struct CliCommand
 const QList<CliCommand> &cliCommands();
 
 int runDraws(CliContext &context, const QStringList &arguments);
+int runStats(CliContext &context, const QStringList &arguments);
 
 } // namespace lucenta

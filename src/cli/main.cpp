@@ -52,6 +52,20 @@ QString applyOptions(CliContext &context)
         else
             return u"--lottery expects atlantic or ontario"_s;
     }
+    const auto setPicker = [&](const QString &option, DatePicker &picker) -> QString {
+        if (!parser.isSet(option))
+            return {};
+        const auto date = Formats::parseDate(parser.value(option));
+        if (!date)
+            return u"--%1 expects dd.mm.yyyy"_s.arg(option);
+        if (!picker.setDate(toOleDate(*date)))
+            return u"--%1 lies before the earliest allowed date %2"_s.arg(option, Formats::date(picker.earliest()));
+        return {};
+    };
+    if (QString error = setPicker(u"to"_s, context.session->drawDatePicker()); !error.isEmpty())
+        return error;
+    if (QString error = setPicker(u"from"_s, context.session->evaluationStartPicker()); !error.isEmpty())
+        return error;
     return {};
 }
 
@@ -74,6 +88,8 @@ int main(int argc, char *argv[])
         {u"lottery"_s, u"atlantic or ontario (default: the stored choice)."_s, u"LOTTERY"_s},
         {u"today"_s, u"Run as if today were this date."_s, u"dd.mm.yyyy"_s},
         {u"now"_s, u"Run as if this were the current date and time."_s, u"dd.mm.yyyy hh:nn"_s},
+        {u"from"_s, u"The evaluation start, the first day of the statistics window."_s, u"dd.mm.yyyy"_s},
+        {u"to"_s, u"The draw date, the last day of the statistics window (default: today)."_s, u"dd.mm.yyyy"_s},
     });
     parser.addPositionalArgument(u"command"_s, u"What to do; see the list of commands below."_s, u"command [args...]"_s);
     parser.process(app);

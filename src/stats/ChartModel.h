@@ -1,7 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "common/PrimeSet.h"
 
+#include <QString>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace lucenta {
@@ -35,6 +38,15 @@ struct ChartSeries
     void clear() { bars.clear(); }
     void add(double x, double y, const BarColor &color) { bars.push_back({x, y, color}); }
     void add(double x, double y) { add(x, y, seriesColor); }
+
+    /// The largest Y, 0 without bars.
+    double maximumY() const
+    {
+        double largest = 0;
+        for (const ChartBar &bar : bars)
+            largest = std::max(largest, bar.y);
+        return largest;
+    }
 };
 
 struct ChartAxis
@@ -66,6 +78,17 @@ struct ChartModel
 
     static BarColor red() { return BarColor{255, 0, 0}; }
     static BarColor green() { return BarColor{0, 128, 0}; }
+    /// The bar colour of number n in the number charts: red for the members of the PrimeSet.
+    static BarColor numberColor(int n) { return PrimeSet::contains(n) ? red() : green(); }
+
+    /// The value range the chart shows: the fixed Minimum..Maximum, or for an automatic axis 0 up to
+    /// the largest bar of Series2 (0..0 when every bar is 0; the drawing widens that to a scale).
+    std::pair<double, double> valueRange() const
+    {
+        if (!LeftAxis.automatic)
+            return {LeftAxis.minimum, LeftAxis.maximum};
+        return {0.0, Series2.maximumY()};
+    }
 
     /// Every statistic starts here: Series2 shown and emptied, Series1 hidden.
     void startStatistic()

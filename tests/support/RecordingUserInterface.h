@@ -24,7 +24,10 @@ public:
     {
         if (answers.empty())
             return preset;
-        auto answer = answers.front();
+        // Swapped out rather than copied: GCC 12 takes the copy of an optional QString for
+        // uninitialised (-Wmaybe-uninitialized).
+        std::optional<QString> answer;
+        answer.swap(answers.front());
         answers.pop_front();
         return answer;
     }

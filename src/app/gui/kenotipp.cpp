@@ -9,8 +9,14 @@
 #include "OptionsPage.h"
 #include "VerticalBanner.h"
 #include "draws/Lottery.h"
+#include "stats/CrossSumDistribution.h"
+#include "stats/NumberDistribution.h"
+#include "stats/OverdueNumbers.h"
+#include "stats/RunCounts.h"
+#include "stats/gui/ChartView.h"
 #include "tips/gui/Zahlenwahl.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -59,6 +65,7 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
     resize(582, 534 + statusBar()->sizeHint().height());
 
     connectSession();
+    connectStatistics();
     m_session->state().lastHeight = height();
     m_session->create();
     m_session->setUrlEdit(m_links.productPage);
@@ -138,6 +145,54 @@ void TForm1::connectSession()
             [this](const QString &port) { m_session->setProxy(m_session->proxyHost(), port); });
 }
 
+void TForm1::connectStatistics()
+{
+    m_chartView = new ChartView(m_session->chart(), chartPage->chartArea);
+    chartPage->chartAreaLayout->addWidget(m_chartView);
+    connect(m_session, &Session::chartChanged, m_chartView, &ChartView::refresh);
+
+    connect(chartPage->SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+    connect(chartPage->SpeedButton9, &QToolButton::clicked, this, &TForm1::SpeedButton9Click);
+    connect(chartPage->pairsButton, &QToolButton::clicked, this, &TForm1::Button2Click);
+    connect(chartPage->triplesButton, &QToolButton::clicked, this, &TForm1::Button3Click);
+    connect(chartPage->quadsButton, &QToolButton::clicked, this, &TForm1::Button4Click);
+    connect(chartPage->overdueButton, &QToolButton::clicked, this, &TForm1::Button5Click);
+    connect(databasePage->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(databasePage->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(databasePage->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(databasePage->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+}
+
+void TForm1::SpeedButton2Click()
+{
+    runNumberDistribution(*m_session);
+}
+
+void TForm1::SpeedButton9Click()
+{
+    runCrossSumDistribution(*m_session);
+}
+
+void TForm1::Button2Click()
+{
+    runPairCounts(*m_session);
+}
+
+void TForm1::Button3Click()
+{
+    runTripleCounts(*m_session);
+}
+
+void TForm1::Button4Click()
+{
+    runQuadrupleCounts(*m_session);
+}
+
+void TForm1::Button5Click()
+{
+    runOverdueNumbers(*m_session);
+}
+
 void TForm1::showDrawTexts()
 {
     databasePage->drawCaption->setText(m_session->drawCaption());
@@ -172,7 +227,13 @@ void TForm1::FormActivate()
 void TForm1::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closing)
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        // Only a return from another window of the program is an activation: coming back from
+        // another application must not replace the chart the user was looking at.
+        m_activateOnReturn = QApplication::activeWindow() != nullptr;
+        return;
+    }
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closing && m_activateOnReturn)
         FormActivate();
 }
 

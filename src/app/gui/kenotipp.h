@@ -13,6 +13,7 @@ class QTabWidget;
 namespace lucenta {
 
 class ChartPage;
+class ChartView;
 class DatabasePage;
 class HintRouter;
 class InternetOptionsPage;
@@ -47,6 +48,17 @@ public:
     /// The activation steps (also run by the window system whenever the window becomes active).
     void FormActivate();
 
+    /// The statistics of "Chart" and "Database": number and cross-sum distribution, pair, triple
+    /// and quadruple counts, overdue numbers.
+    void SpeedButton2Click();
+    void SpeedButton9Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+
+    ChartView *chartView() const { return m_chartView; }
+
     /// Height at which the contents were last scaled.
     int lastHeight() const { return m_session->state().lastHeight; }
 
@@ -59,6 +71,7 @@ private:
     void buildStatusBar();
     void routeHints();
     void connectSession();
+    void connectStatistics();
     void showDrawTexts();
     void showPickers();
     void showTips();
@@ -69,7 +82,9 @@ private:
     LinkAddresses m_links;
     HintRouter *m_hints;
     TForm6 *m_form6 = nullptr;
+    ChartView *m_chartView = nullptr;
     bool m_closing = false;
+    bool m_activateOnReturn = true; ///< false after the user switched to another application
 };
 
 } // namespace lucenta

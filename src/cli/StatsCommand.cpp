@@ -1,0 +1,80 @@
+#include "CliContext.h"
+#include "Commands.h"
+#include "stats/CrossSumDistribution.h"
+#include "stats/NumberDistribution.h"
+#include "stats/OverdueNumbers.h"
+#include "stats/RunCounts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+namespace {
+struct StatisticKind
+{
+    QString name;
+    void (*run)(Session &session);
+};
+
+const QList<StatisticKind> &statisticKinds()
+{
+    static const QList<StatisticKind> kinds{
+        {u"numbers"_s, &runNumberDistribution}, {u"crosssums"_s, &runCrossSumDistribution},
+        {u"pairs"_s, &runPairCounts},           {u"triples"_s, &runTripleCounts},
+        {u"quads"_s, &runQuadrupleCounts},      {u"overdue"_s, &runOverdueNumbers},
+    };
+    return kinds;
+}
+
+QString colorName(const BarColor &color, const ChartSeries &series)
+{
+    if (color == ChartModel::red())
+        return u"red"_s;
+    if (color == ChartModel::green())
+        return u"green"_s;
+    if (color == series.seriesColor)
+        return u"series"_s;
+    return u"#%1%2%3"_s.arg(color.red, 2, 16, QChar(u'0'))
+        .arg(color.green, 2, 16, QChar(u'0'))
+        .arg(color.blue, 2, 16, QChar(u'0'));
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 12);
+}
+} // namespace
+
+int runStats(CliContext &context, const QStringList &arguments)
+{
+    QStringList names;
+    for (const StatisticKind &kind : statisticKinds())
+        names << kind.name;
+    if (arguments.size() != 1)
+        return context.fail(u"stats expects one of: %1"_s.arg(names.join(u", "_s)));
+    const auto kind = std::find_if(statisticKinds().begin(), statisticKinds().end(),
+                                   [&](const StatisticKind &k) { return k.name == arguments.first(); });
+    if (kind == statisticKinds().end())
+        return context.fail(
+            u"Unknown statistic \"%1\"; expected one of: %2"_s.arg(arguments.first(), names.join(u", "_s)));
+
+    Session &session = *context.session;
+    kind->run(session);
+    if (context.result() != 0)
+        return context.result();
+
+    const ChartModel &chart = session.chart();
+    context.out << u"title: "_s << chart.BottomAxis.title << u'\n';
+    if (chart.LeftAxis.automatic)
+        context.out << u"range: auto\n"_s;
+    else
+        context.out << u"range: "_s << number(chart.LeftAxis.minimum) << u' '
+                    << number(chart.LeftAxis.maximum) << u'\n';
+    for (const ChartBar &bar : chart.Series2.bars)
+        context.out << number(bar.x) << u' ' << number(bar.y) << u' ' << colorName(bar.color, chart.Series2)
+                    << u'\n';
+    context.out.flush();
+    return context.result();
+}
+
+} // namespace lucenta

@@ -1,0 +1,56 @@
+#include "CrossSumDistribution.h"
+
+#include "StatisticTitles.h"
+#include "app/Session.h"
+#include "stats/ChartModel.h"
+
+#include <algorithm>
+
+namespace lucenta {
+
+CrossSumCounts countCrossSums(const std::vector<DrawRecord> &records, const DrawWindow &window)
+{
+    CrossSumCounts result;
+    for (const DrawRecord &record : records) {
+        if (!window.contains(record.date))
+            continue;
+        const int sum = record.crossSum();
+        ++result.counts[static_cast<size_t>(sum)];
+        result.smallest = std::min(result.smallest, sum);
+        result.largest = std::max(result.largest, sum);
+        ++result.draws;
+        result.total += sum;
+    }
+    return result;
+}
+
+void showCrossSumDistribution(ChartModel &chart, const CrossSumCounts &counts)
+{
+    chart.startStatistic();
+    for (int sum = counts.smallest; sum <= counts.largest; ++sum)
+        chart.Series2.add(sum, counts.counts[static_cast<size_t>(sum)]);
+    chart.LeftAxis.automatic = true;
+    chart.BottomAxis.automatic = true;
+    chart.BottomAxis.title = StatisticTitles::crossSumDistribution(counts.draws, counts.total);
+}
+
+void runCrossSumDistribution(Session &session)
+{
+    const BusyScope busy(session.ui());
+    // A start date the picker refuses leaves the old start; the end stays the draw date.
+    applyStatisticWindowRule(session, session.drawDatePicker().date());
+    MainWindowState &state = session.state();
+    state.windowEnd = session.drawDatePicker().date();
+
+    DrawFileError error;
+    const auto scan = readStatisticDraws(session, error);
+    if (!scan) {
+        session.reportFileError(error);
+        return;
+    }
+    showCrossSumDistribution(session.chart(),
+                             countCrossSums(scan->records, {state.windowStart, state.windowEnd}));
+    session.notifyChartChanged();
+}
+
+} // namespace lucenta

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "StatisticWindow.h"
+#include "draws/DrawFile.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace lucenta {
+
+class Session;
+struct ChartModel;
+
+/// How often each number was drawn in a window, with the draws and their cross sums.
+struct NumberCounts
+{
+    std::array<int, DrawRecord::kHighestNumber + 1> counts{}; ///< by number; a damaged 0 lands in 0
+    int draws = 0;
+    qint64 crossSumTotal = 0;
+};
+
+NumberCounts countNumbers(const std::vector<DrawRecord> &records, const DrawWindow &window);
+
+/// Fills the chart: a bar per number 1..70 (red for the PrimeSet, green otherwise), the value
+/// range fixed to the smallest..largest count, the title with the draws and the mean cross sum.
+void showNumberDistribution(ChartModel &chart, const NumberCounts &counts);
+
+/// The number distribution over the statistics window, from the evaluation start (included) to
+/// the draw date (`SpeedButton2Click`). File errors are reported to the user.
+void runNumberDistribution(Session &session);
+/// The same, handing a file error back instead of reporting it (the activation reports it once).
+std::optional<DrawFileError> computeNumberDistribution(Session &session);
+
+} // namespace lucenta

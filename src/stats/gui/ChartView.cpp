@@ -1,0 +1,150 @@
+#include "ChartView.h"
+
+#include "stats/ChartModel.h"
+
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QCursor>
+#include <QStackedBarSeries>
+#include <QToolTip>
+#include <QValueAxis>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+namespace {
+QColor toQColor(const BarColor &c)
+{
+    return QColor(c.red, c.green, c.blue);
+}
+
+/// A tick interval of 1, 2 or 5 times a power of ten that gives at most about eight steps.
+double tickInterval(double extent)
+{
+    double interval = 1;
+    for (double scale = 1; extent / interval > 8; scale *= 10) {
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            interval = factor * scale;
+            if (extent / interval <= 8)
+                break;
+        }
+    }
+    return interval;
+}
+
+QString numberText(double value)
+{
+    return QString::number(value, 'g', 12);
+}
+} // namespace
+
+ChartView::ChartView(const ChartModel &model, QWidget *parent) : QChartView(parent), m_model(model)
+{
+    setObjectName(u"Chart1"_s);
+    setRenderHint(QPainter::Antialiasing);
+    QChart *c = chart();
+    c->legend()->hide();
+    c->setTitle(QString());
+    c->setAnimationOptions(QChart::NoAnimation);
+    c->setBackgroundRoundness(0);
+    c->setMargins(QMargins(4, 4, 4, 4));
+
+    m_categoryAxis = new QCategoryAxis;
+    m_categoryAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    m_categoryAxis->setGridLineVisible(false);
+    c->addAxis(m_categoryAxis, Qt::AlignBottom);
+    m_valueAxis = new QValueAxis;
+    m_valueAxis->setTickType(QValueAxis::TicksDynamic);
+    m_valueAxis->setTickAnchor(0);
+    m_valueAxis->setLabelFormat(u"%.0f"_s);
+    c->addAxis(m_valueAxis, Qt::AlignLeft);
+    refresh();
+}
+
+int ChartView::labelStep(int bars)
+{
+    constexpr int kMostLabels = 15;
+    for (const int step : {1, 5, 10, 20, 50, 100, 200, 500}) {
+        if (bars <= step * kMostLabels)
+            return step;
+    }
+    return 1000;
+}
+
+std::pair<double, double> ChartView::drawnRange(std::pair<double, double> range)
+{
+    if (range.second <= range.first)
+        range.second = range.first + 1;
+    return range;
+}
+
+void ChartView::refresh()
+{
+    QChart *c = chart();
+    c->removeAllSeries();
+    const ChartSeries &source = m_model.Series2;
+    const auto &bars = source.bars;
+    m_series = new QStackedBarSeries;
+    m_series->setBarWidth(0.8);
+    if (source.active) {
+        // One stacked set per colour: each bar carries its value in the set of its colour and 0 in
+        // the others, which draws every bar in its own colour.
+        QList<BarColor> colors;
+        for (const ChartBar &bar : bars) {
+            if (!colors.contains(bar.color))
+                colors << bar.color;
+        }
+        for (const BarColor &color : colors) {
+            auto *set = new QBarSet(QString());
+            set->setColor(toQColor(color));
+            set->setBorderColor(toQColor(color).darker(130));
+            for (const ChartBar &bar : bars)
+                set->append(bar.color == color ? bar.y : 0.0);
+            m_series->append(set);
+        }
+    }
+    c->addSeries(m_series);
+    m_series->attachAxis(m_categoryAxis);
+    m_series->attachAxis(m_valueAxis);
+    connect(m_series, &QStackedBarSeries::hovered, this,
+            [this](bool entered, int index, QBarSet *) { showToolTip(entered, index); });
+
+    for (const QString &label : m_categoryAxis->categoriesLabels())
+        m_categoryAxis->remove(label);
+    const int count = source.active ? static_cast<int>(bars.size()) : 0;
+    const int step = labelStep(count);
+    for (int i = 0; i < count; ++i) {
+        const double x = bars[static_cast<size_t>(i)].x;
+        const bool whole = x == std::floor(x);
+        if ((whole && static_cast<qint64>(x) % step == 0) || (!whole && i % step == 0))
+            m_categoryAxis->append(numberText(x), i);
+    }
+    m_categoryAxis->setRange(-0.5, qMax(count, 1) - 0.5);
+    // Axis titles are rich text, which would fold the title's runs of blanks into one.
+    m_categoryAxis->setTitleText(m_model.BottomAxis.title.toHtmlEscaped().replace(u' ', QChar::Nbsp));
+
+    const auto [low, high] = drawnRange(m_model.valueRange());
+    m_valueAxis->setRange(low, high);
+    m_valueAxis->setTickInterval(tickInterval(high - low));
+}
+
+QString ChartView::barToolTip(int index) const
+{
+    const auto &bars = m_model.Series2.bars;
+    if (index < 0 || index >= static_cast<int>(bars.size()))
+        return {};
+    const ChartBar &bar = bars[static_cast<size_t>(index)];
+    return numberText(bar.x) + u": "_s + numberText(bar.y);
+}
+
+void ChartView::showToolTip(bool entered, int index)
+{
+    if (entered)
+        QToolTip::showText(QCursor::pos(), barToolTip(index), this);
+    else
+        QToolTip::hideText();
+}
+
+} // namespace lucenta

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QChartView>
+#include <utility>
+
+class QBarSet;
+class QCategoryAxis;
+class QStackedBarSeries;
+class QValueAxis;
+
+namespace lucenta {
+
+struct ChartModel;
+
+/// Draws the chart model of the "Chart" page: 2-D bars in their own colours, the value axis with
+/// the model's fixed or automatic range, the bottom-axis title; no legend and no chart title.
+/// A number stands under every few bars, and hovering a bar shows its exact value.
+class ChartView final : public QChartView
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ChartView)
+
+public:
+    explicit ChartView(const ChartModel &model, QWidget *parent = nullptr);
+
+    /// Rebuilds the drawing from the model.
+    void refresh();
+
+    QStackedBarSeries *barSeries() const { return m_series; }
+    QValueAxis *valueAxis() const { return m_valueAxis; }
+    QCategoryAxis *categoryAxis() const { return m_categoryAxis; }
+    /// The text shown when the mouse is on bar `index`: its X and exact Y.
+    QString barToolTip(int index) const;
+
+    /// Every how many bars a number is written under the axis: at least every fifth for up to 75
+    /// bars, fewer for the long cross-sum charts so the numbers do not run into each other.
+    static int labelStep(int bars);
+    /// The range drawn for a model range: a range without extent gets a scale of one above it.
+    static std::pair<double, double> drawnRange(std::pair<double, double> range);
+
+private:
+    void showToolTip(bool entered, int index);
+
+    const ChartModel &m_model;
+    QStackedBarSeries *m_series = nullptr;
+    QValueAxis *m_valueAxis = nullptr;
+    QCategoryAxis *m_categoryAxis = nullptr;
+};
+
+} // namespace lucenta
