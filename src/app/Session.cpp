@@ -2,7 +2,9 @@
 
 #include "common/Clock.h"
 #include "common/TextFile.h"
+#include "draws/DrawNavigation.h"
 #include "draws/WindowRule.h"
+#include "generator/RandomSource.h"
 
 #include <QFileInfo>
 
@@ -28,6 +30,7 @@ Session::Session(const QString &programDir, UserInterface &ui, QObject *parent)
 
 void Session::create()
 {
+    RandomSource::seedFromClock();
     m_state.runLimit = 100000;
     m_state.checkEnabled = false;
 
@@ -54,13 +57,17 @@ void Session::activate()
 {
     // Without a draw file the search reports it, and closing that message activates the window
     // again: report it once per start so that the user can reach the update.
+    // 1. The search by the draw-date picker's date (today at the first activation).
     if (!drawFileExists()) {
         if (!m_missingDrawFileReported) {
             m_missingDrawFileReported = true;
             m_ui.showMessage(u"First read the data of draws"_s);
         }
-        return;
+    } else {
+        DrawNavigation(*this).search();
     }
+    // 2. The number distribution of the statistics window goes here (quiet about a missing file,
+    //    for the same reason).
 }
 
 void Session::close()

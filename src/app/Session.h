@@ -7,10 +7,10 @@
 #include "draws/Lottery.h"
 #include "generator/TipOptionsModel.h"
 #include "stats/ChartModel.h"
+#include "tips/NumberSelection.h"
 
 #include <QObject>
 #include <QStringList>
-
 #include <optional>
 
 namespace lucenta {
@@ -25,9 +25,20 @@ class Session final : public QObject
 
 public:
     /// The pages of the main window, in order.
-    enum class Page { KenoTips, Options, Chart, Database, InternetOptions };
+    enum class Page
+    {
+        KenoTips,
+        Options,
+        Chart,
+        Database,
+        InternetOptions
+    };
     /// The two panels of the status bar.
-    enum class Panel { Result = 0, Hint = 1 };
+    enum class Panel
+    {
+        Result = 0,
+        Hint = 1
+    };
 
     Session(const QString &programDir, UserInterface &ui, QObject *parent = nullptr);
 
@@ -67,6 +78,9 @@ public:
     std::optional<DrawScan> readDraws();
     /// Reports a draw-file error the way every file error is reported.
     void reportFileError(const DrawFileError &error);
+
+    /// The number selection window's state (`TForm6`), kept for the whole run.
+    NumberSelection &numberSelection() { return m_numberSelection; }
 
     QStringList &tipList() { return m_tipList; }
     QStringList &hitList() { return m_hitList; }
@@ -114,6 +128,7 @@ private:
     DatePicker m_sameDay;
     Lottery m_lottery = Lottery::Ontario;
     int m_lotteryChoice = -1;
+    NumberSelection m_numberSelection;
     QStringList m_tipList;
     QStringList m_hitList;
     QString m_drawCaption;

@@ -3,8 +3,8 @@
 #include "app/UserInterface.h"
 
 #include <QStringList>
-
 #include <deque>
+#include <functional>
 
 namespace lucenta::test {
 
@@ -17,6 +17,8 @@ public:
     QStringList sounds;
     std::deque<std::optional<QString>> answers; ///< next input-box answers; nullopt = Cancel
     int busyDepth = 0;
+    /// Plays the user in the number selection window; without it the window counts as closed.
+    std::function<ModalResult(NumberSelection &)> numberSelectionResponder;
 
     void showMessage(const QString &text) override { messages << text; }
     void showError(const QString &text) override { errors << text; }
@@ -30,6 +32,10 @@ public:
     }
     void playSound(const QString &file) override { sounds << file; }
     void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
+    ModalResult showNumberSelection(NumberSelection &selection) override
+    {
+        return numberSelectionResponder ? numberSelectionResponder(selection) : ModalResult::Closed;
+    }
 };
 
 } // namespace lucenta::test
