@@ -55,9 +55,9 @@ void Session::create()
 
 void Session::activate()
 {
+    // 1. The search by the draw-date picker's date (today at the first activation).
     // Without a draw file the search reports it, and closing that message activates the window
     // again: report it once per start so that the user can reach the update.
-    // 1. The search by the draw-date picker's date (today at the first activation).
     if (!drawFileExists()) {
         if (!m_missingDrawFileReported) {
             m_missingDrawFileReported = true;

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QStringList>
+
 #include <optional>
 
 namespace lucenta {
@@ -25,20 +26,9 @@ class Session final : public QObject
 
 public:
     /// The pages of the main window, in order.
-    enum class Page
-    {
-        KenoTips,
-        Options,
-        Chart,
-        Database,
-        InternetOptions
-    };
+    enum class Page { KenoTips, Options, Chart, Database, InternetOptions };
     /// The two panels of the status bar.
-    enum class Panel
-    {
-        Result = 0,
-        Hint = 1
-    };
+    enum class Panel { Result = 0, Hint = 1 };
 
     Session(const QString &programDir, UserInterface &ui, QObject *parent = nullptr);
 

@@ -3,6 +3,7 @@
 #include "tips/ModalResult.h"
 
 #include <QString>
+
 #include <optional>
 
 namespace lucenta {

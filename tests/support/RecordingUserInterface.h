@@ -3,6 +3,7 @@
 #include "app/UserInterface.h"
 
 #include <QStringList>
+
 #include <deque>
 #include <functional>
 
