@@ -1,11 +1,20 @@
 #include "WindowUserInterface.h"
 
 #include "Dialogs.h"
+#include "tips/gui/Zahlenwahl.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QAudioDevice>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
 
 namespace lucenta {
+
+WindowUserInterface::WindowUserInterface() = default;
+WindowUserInterface::~WindowUserInterface() = default;
 
 void WindowUserInterface::showMessage(const QString &text)
 {
@@ -34,6 +43,28 @@ void WindowUserInterface::setBusy(bool busy)
 void WindowUserInterface::processEvents()
 {
     QApplication::processEvents();
+}
+
+void WindowUserInterface::playSound(const QString &file)
+{
+    if (!QFileInfo::exists(file) || QMediaDevices::audioOutputs().isEmpty())
+        return;
+    if (!m_sound)
+        m_sound = std::make_unique<QSoundEffect>();
+    const QUrl source = QUrl::fromLocalFile(file);
+    if (m_sound->source() != source)
+        m_sound->setSource(source);
+    // A new start replaces a sound still playing.
+    m_sound->stop();
+    m_sound->play();
+    ++m_soundsStarted;
+}
+
+ModalResult WindowUserInterface::showNumberSelection(NumberSelection &selection)
+{
+    if (!m_numberWindow || &m_numberWindow->selection() != &selection)
+        return ModalResult::Closed;
+    return m_numberWindow->showModal();
 }
 
 } // namespace lucenta
