@@ -4,8 +4,8 @@
 #include "tips/gui/Zahlenwahl.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QAudioDevice>
+#include <QCursor>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
