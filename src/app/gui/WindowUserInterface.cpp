@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QCursor>
+#include <QDir>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -47,11 +48,15 @@ void WindowUserInterface::processEvents()
 
 void WindowUserInterface::playSound(const QString &file)
 {
-    if (!QFileInfo::exists(file) || QMediaDevices::audioOutputs().isEmpty())
+    // An installed program keeps its files in the user's folder; the sound is installed beside it.
+    QString path = file;
+    if (!QFileInfo::exists(path))
+        path = QDir(QApplication::applicationDirPath()).filePath(QFileInfo(file).fileName());
+    if (!QFileInfo::exists(path) || QMediaDevices::audioOutputs().isEmpty())
         return;
     if (!m_sound)
         m_sound = std::make_unique<QSoundEffect>();
-    const QUrl source = QUrl::fromLocalFile(file);
+    const QUrl source = QUrl::fromLocalFile(path);
     if (m_sound->source() != source)
         m_sound->setSource(source);
     // A new start replaces a sound still playing.
