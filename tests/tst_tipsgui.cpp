@@ -6,6 +6,7 @@
 #include "app/gui/KenoTipsPage.h"
 #include "app/gui/kenotipp.h"
 #include "common/Clock.h"
+#include "draws/DrawNavigation.h"
 #include "generator/RandomSource.h"
 #include "tips/NumberSelection.h"
 #include "tips/gui/Zahlenwahl.h"
@@ -336,6 +337,10 @@ private Q_SLOTS:
         QCOMPARE(window->databasePage->DateTimePicker1->minimumDate(), QDate(1996, 4, 29));
         QCOMPARE(window->chartPage->DateTimePicker2->date(), QDate(1996, 4, 29));
         QCOMPARE(window->databasePage->DateTimePicker1->date(), QDate(2023, 3, 28));
+
+        // A change made by other operations shows in the choice.
+        DrawNavigation(window->session()).selectLottery(0);
+        QVERIFY(window->tipsPage->atlanticButton->isChecked());
     }
 
     void luckyNumberButton()

@@ -14,6 +14,7 @@
 #include "tips/TipList.h"
 #include "tips/gui/Zahlenwahl.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -178,6 +179,11 @@ void TForm1::connectTipControls()
     connect(tipsPage->SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
     connect(tipsPage->SpeedButton7, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
     connect(tipsPage->lotteryChoice, &QButtonGroup::idClicked, this, &TForm1::RadioGroup1Click);
+    // A lottery chosen by other means shows in the choice; setting it does not click it.
+    connect(m_session, &Session::lotteryChanged, this, [this](int index) {
+        if (QAbstractButton *button = tipsPage->lotteryChoice->button(index))
+            button->setChecked(true);
+    });
     connect(tipsPage->editTipButton, &QToolButton::clicked, this, &TForm1::editTipButtonClick);
     connect(tipsPage->SpeedButton11, &QToolButton::clicked, this, &TForm1::SpeedButton11Click);
     connect(tipsPage->SpeedButton13, &QToolButton::clicked, this, &TForm1::SpeedButton13Click);
