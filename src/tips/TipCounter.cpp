@@ -68,8 +68,8 @@ TipCounter::TipCounter(QStringView text)
         qsizetype comma = pos;
         while (at(comma) != u',')
             ++comma;
-        const QStringView element =
-            text.mid(std::min(pos, size), std::min(comma, size) - std::min(pos, size));
+        // pos <= comma <= size: the virtual comma is found at the latest.
+        const QStringView element = text.mid(pos, comma - pos);
         ++m_elements;
         pos = comma + 1;
 
