@@ -32,7 +32,8 @@ private Q_SLOTS:
     void literalCheck()
     {
         qint64 total = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             total = 0;
             for (const DrawnNumbers &drawn : m_draws)
                 total += countMatches(m_tip, drawn, 10);
@@ -43,7 +44,8 @@ private Q_SLOTS:
     void parseOnceCounter()
     {
         qint64 total = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             total = 0;
             const TipCounter counter(m_tip);
             for (const DrawRecord &record : m_records)

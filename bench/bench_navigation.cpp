@@ -40,7 +40,8 @@ private Q_SLOTS:
         Session session(m_dir.path(), m_ui);
         session.create();
         qint32 counter = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             session.state().drawCounter = 9999;
             DrawNavigation navigation(session);
             for (int i = 0; i < 10000; ++i)
