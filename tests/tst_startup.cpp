@@ -179,6 +179,39 @@ private Q_SLOTS:
         second->close();
     }
 
+    void unreadableDrawFileIsReportedOnceByActivations()
+    {
+        // A partial last record fails both the search and the number distribution at every
+        // activation; closing the error box activates the window again.
+        writeDraws(m_folder->file(u"Orvanto.dat"_s), {draw(QDate(2023, 3, 1), {1, 2, 3})});
+        QFile file(m_folder->file(u"Orvanto.dat"_s));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("partial");
+        file.close();
+        auto window = startWindow();
+        window->FormActivate();
+        window->FormActivate();
+        window->FormActivate();
+        QCOMPARE(m_dialogs.size(), 1);
+        QVERIFY(m_dialogs.first().startsWith(u"Read error"_s));
+
+        // Once the file is whole again the activation is quiet; a new fault is shown again.
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(draw(QDate(2023, 3, 1), {1, 2, 3}).toBytes());
+        file.close();
+        window->FormActivate();
+        QCOMPARE(m_dialogs.size(), 1);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("x");
+        file.close();
+        window->FormActivate();
+        QCOMPARE(m_dialogs.size(), 2);
+        // A step is not an activation: it always reports (stepping on from the only complete
+        // record reads into the partial one).
+        window->SpeedButton7Click();
+        QCOMPARE(m_dialogs.size(), 3);
+    }
+
     void tipsFileSurvivesTheRun()
     {
         QVERIFY(TextFile::writeLines(m_folder->file(u"tipps.txt"_s), {u"01,02,03"_s, u"04,05,06"_s}));

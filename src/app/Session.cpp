@@ -2,10 +2,13 @@
 
 #include "common/Clock.h"
 #include "common/TextFile.h"
+#include "draws/DrawNavigation.h"
 #include "draws/WindowRule.h"
 #include "stats/NumberDistribution.h"
+#include "generator/RandomSource.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <utility>
 
@@ -31,6 +34,7 @@ Session::Session(const QString &programDir, UserInterface &ui, QObject *parent)
 
 void Session::create()
 {
+    RandomSource::seedFromClock();
     m_state.runLimit = 100000;
     m_state.checkEnabled = false;
 
@@ -55,8 +59,10 @@ void Session::create()
 
 void Session::activate()
 {
+    // 1. The search by the draw-date picker's date (today at the first activation).
     // Without a draw file the search reports it, and closing that message activates the window
-    // again: report it once per start so that the user can reach the update.
+    // again: report it once per start so that the user can reach the update. The number
+    // distribution could not open the file either, so it is skipped for the same reason.
     if (!drawFileExists()) {
         if (!m_missingDrawFileReported) {
             m_missingDrawFileReported = true;
@@ -64,15 +70,20 @@ void Session::activate()
         }
         return;
     }
+    // A file that exists but cannot be read (a partial last record) would report the same error
+    // in the same endless cycle: while activating, an error already shown by the previous
+    // activation is not shown again until an activation runs without it.
+    m_activating = true;
+    m_errorsThisActivation.clear();
+    const auto finish = qScopeGuard([this] {
+        m_activating = false;
+        m_errorsShownByActivation = m_errorsThisActivation;
+    });
+    DrawNavigation(*this).search();
 
-    // A file that exists but cannot be read would report the same error at every activation in
-    // the same endless cycle: report it once until the distribution succeeds again.
-    if (const auto error = computeNumberDistribution(*this)) {
-        if (!std::exchange(m_activationReadErrorReported, true))
-            reportFileError(*error);
-    } else {
-        m_activationReadErrorReported = false;
-    }
+    // 2. The number distribution.
+    if (const auto error = computeNumberDistribution(*this))
+        reportFileError(*error);
 }
 
 void Session::close()
@@ -121,7 +132,14 @@ std::optional<DrawScan> Session::readDraws()
 
 void Session::reportFileError(const DrawFileError &error)
 {
-    m_ui.showError(error.message());
+    const QString text = error.message();
+    if (m_activating) {
+        const bool shown = m_errorsThisActivation.contains(text) || m_errorsShownByActivation.contains(text);
+        m_errorsThisActivation.insert(text);
+        if (shown)
+            return;
+    }
+    m_ui.showError(text);
 }
 
 void Session::setDrawTexts(const QString &caption, const QString &crossSum)

@@ -7,8 +7,10 @@
 #include "draws/Lottery.h"
 #include "generator/TipOptionsModel.h"
 #include "stats/ChartModel.h"
+#include "tips/NumberSelection.h"
 
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 #include <optional>
@@ -69,6 +71,9 @@ public:
     /// Reports a draw-file error the way every file error is reported.
     void reportFileError(const DrawFileError &error);
 
+    /// The number selection window's state (`TForm6`), kept for the whole run.
+    NumberSelection &numberSelection() { return m_numberSelection; }
+
     QStringList &tipList() { return m_tipList; }
     QStringList &hitList() { return m_hitList; }
     void notifyTipsChanged() { Q_EMIT tipsChanged(); }
@@ -115,6 +120,7 @@ private:
     DatePicker m_sameDay;
     Lottery m_lottery = Lottery::Ontario;
     int m_lotteryChoice = -1;
+    NumberSelection m_numberSelection;
     QStringList m_tipList;
     QStringList m_hitList;
     QString m_drawCaption;
@@ -124,7 +130,9 @@ private:
     QString m_proxyPort;
     QString m_urlEdit;
     bool m_missingDrawFileReported = false;
-    bool m_activationReadErrorReported = false;
+    bool m_activating = false;
+    QSet<QString> m_errorsThisActivation;
+    QSet<QString> m_errorsShownByActivation;
 };
 
 } // namespace lucenta

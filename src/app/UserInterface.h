@@ -1,10 +1,14 @@
 #pragma once
 
+#include "tips/ModalResult.h"
+
 #include <QString>
 
 #include <optional>
 
 namespace lucenta {
+
+class NumberSelection;
 
 /// What the core asks of the user's side: message boxes, the busy cursor, sound, input boxes.
 /// The window answers with real dialogs, the command line with standard error, tests record.
@@ -27,6 +31,13 @@ public:
     /// Starts playing a sound file without waiting; a later start replaces a sound still playing.
     virtual void playSound(const QString &file) { Q_UNUSED(file) }
     virtual void setBusy(bool busy) { Q_UNUSED(busy) }
+    /// Shows the number selection window for `selection` modally and tells how it was left.
+    /// Where there is no window (the command line) it counts as closed.
+    virtual ModalResult showNumberSelection(NumberSelection &selection)
+    {
+        Q_UNUSED(selection)
+        return ModalResult::Closed;
+    }
     /// Lets the window handle pending events during a long operation.
     virtual void processEvents() {}
 };

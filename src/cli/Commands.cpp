@@ -12,6 +12,16 @@ const QList<CliCommand> &cliCommands()
          "bottom-axis title, the value range (\"auto\" or minimum and maximum) and one line per bar: X, Y, "
          "colour (red, green or series).",
          &runStats},
+        {"nav", "nav DATE [back|forward ...]",
+         "Search the draw of DATE (dd.mm.yyyy), then step back or forward; after each operation print the "
+         "draw caption, the cross-sum text and DrawCounter, separated by tabs.",
+         &runNav},
+        {"check", "check DATE [--tips FILE]",
+         "Check the tips (\"tipps.txt\" or FILE) against the draw that the search for DATE finds: each tip "
+         "with its hits, the hit histogram (0..20 hits) and the status text.",
+         &runCheck},
+        {"random", "random [--seed N] [--count K] [--range N]",
+         "Print K values of Random(N) from the seed (default: the clock).", &runRandom},
     };
     return commands;
 }

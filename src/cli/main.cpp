@@ -3,6 +3,7 @@
 #include "app/ProgramDir.h"
 #include "common/Clock.h"
 #include "common/Formats.h"
+#include "common/TextFile.h"
 
 #include <QCoreApplication>
 
@@ -42,6 +43,14 @@ QString applyOptions(CliContext &context)
                                                : ProgramDir::resolve(QCoreApplication::applicationDirPath());
     context.session = std::make_unique<Session>(dir, context.ui);
     context.session->create();
+
+    if (parser.isSet(u"tips"_s)) {
+        QString error;
+        const auto tips = TextFile::readLines(parser.value(u"tips"_s), &error);
+        if (!tips)
+            return u"--tips: cannot read \"%1\": %2"_s.arg(parser.value(u"tips"_s), error);
+        context.session->tipList() = *tips;
+    }
 
     if (parser.isSet(u"lottery"_s)) {
         const QString lottery = parser.value(u"lottery"_s).toLower();
@@ -90,6 +99,10 @@ int main(int argc, char *argv[])
         {u"now"_s, u"Run as if this were the current date and time."_s, u"dd.mm.yyyy hh:nn"_s},
         {u"from"_s, u"The evaluation start, the first day of the statistics window."_s, u"dd.mm.yyyy"_s},
         {u"to"_s, u"The draw date, the last day of the statistics window (default: today)."_s, u"dd.mm.yyyy"_s},
+        {u"tips"_s, u"Take the tip list from this file instead of \"tipps.txt\"."_s, u"FILE"_s},
+        {u"seed"_s, u"random: the seed, a 32-bit integer (default: the clock)."_s, u"N"_s},
+        {u"count"_s, u"random: how many values to print."_s, u"K"_s, u"10"_s},
+        {u"range"_s, u"random: N of Random(N), the values are 0..N-1."_s, u"N"_s, u"70"_s},
     });
     parser.addPositionalArgument(u"command"_s, u"What to do; see the list of commands below."_s, u"command [args...]"_s);
     parser.process(app);

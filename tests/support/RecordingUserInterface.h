@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 namespace lucenta::test {
 
@@ -16,23 +17,32 @@ public:
     QStringList errors;
     QStringList sounds;
     std::deque<std::optional<QString>> answers; ///< next input-box answers; nullopt = Cancel
+    QStringList questions;                      ///< input boxes asked: title, prompt and preset joined by "|"
     int busyDepth = 0;
+    /// Plays the user in the number selection window; without it the window counts as closed.
+    std::function<ModalResult(NumberSelection &)> numberSelectionResponder;
 
     void showMessage(const QString &text) override { messages << text; }
     void showError(const QString &text) override { errors << text; }
-    std::optional<QString> askText(const QString &, const QString &, const QString &preset) override
+    std::optional<QString> askText(const QString &title, const QString &prompt, const QString &preset) override
     {
+        questions << title + u'|' + prompt + u'|' + preset;
         if (answers.empty())
             return preset;
-        // Swapped out rather than copied: GCC 12 takes the copy of an optional QString for
-        // uninitialised (-Wmaybe-uninitialized).
-        std::optional<QString> answer;
-        answer.swap(answers.front());
+        // Copied apart from the optional: GCC 12 takes a copied optional<QString> for uninitialised.
+        const bool cancelled = !answers.front().has_value();
+        const QString text = answers.front().value_or(QString());
         answers.pop_front();
-        return answer;
+        if (cancelled)
+            return std::nullopt;
+        return text;
     }
     void playSound(const QString &file) override { sounds << file; }
     void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
+    ModalResult showNumberSelection(NumberSelection &selection) override
+    {
+        return numberSelectionResponder ? numberSelectionResponder(selection) : ModalResult::Closed;
+    }
 };
 
 } // namespace lucenta::test

@@ -1,11 +1,21 @@
 #include "WindowUserInterface.h"
 
 #include "Dialogs.h"
+#include "tips/gui/Zahlenwahl.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
 
 namespace lucenta {
+
+WindowUserInterface::WindowUserInterface() = default;
+WindowUserInterface::~WindowUserInterface() = default;
 
 void WindowUserInterface::showMessage(const QString &text)
 {
@@ -34,6 +44,32 @@ void WindowUserInterface::setBusy(bool busy)
 void WindowUserInterface::processEvents()
 {
     QApplication::processEvents();
+}
+
+void WindowUserInterface::playSound(const QString &file)
+{
+    // An installed program keeps its files in the user's folder; the sound is installed beside it.
+    QString path = file;
+    if (!QFileInfo::exists(path))
+        path = QDir(QApplication::applicationDirPath()).filePath(QFileInfo(file).fileName());
+    if (!QFileInfo::exists(path) || QMediaDevices::audioOutputs().isEmpty())
+        return;
+    if (!m_sound)
+        m_sound = std::make_unique<QSoundEffect>();
+    const QUrl source = QUrl::fromLocalFile(path);
+    if (m_sound->source() != source)
+        m_sound->setSource(source);
+    // A new start replaces a sound still playing.
+    m_sound->stop();
+    m_sound->play();
+    ++m_soundsStarted;
+}
+
+ModalResult WindowUserInterface::showNumberSelection(NumberSelection &selection)
+{
+    if (!m_numberWindow || &m_numberWindow->selection() != &selection)
+        return ModalResult::Closed;
+    return m_numberWindow->showModal();
 }
 
 } // namespace lucenta

@@ -2,24 +2,45 @@
 
 #include "app/UserInterface.h"
 
+#include <memory>
+
+class QSoundEffect;
 class QWidget;
 
 namespace lucenta {
+
+class TForm6;
 
 /// The core's requests answered with the window's dialogs and cursor.
 class WindowUserInterface final : public UserInterface
 {
 public:
+    WindowUserInterface();
+    ~WindowUserInterface() override;
+    WindowUserInterface(const WindowUserInterface &) = delete;
+    WindowUserInterface &operator=(const WindowUserInterface &) = delete;
+
     void setParentWidget(QWidget *parent) { m_parent = parent; }
+    /// The number selection window that showNumberSelection() shows.
+    void setNumberSelectionWindow(TForm6 *window) { m_numberWindow = window; }
 
     void showMessage(const QString &text) override;
     void showError(const QString &text) override;
     std::optional<QString> askText(const QString &title, const QString &prompt, const QString &preset) override;
     void setBusy(bool busy) override;
+    /// Plays through the default audio output; silent when there is none or the file is missing.
+    void playSound(const QString &file) override;
+    ModalResult showNumberSelection(NumberSelection &selection) override;
+
+    /// Sounds actually started so far.
+    int soundsStarted() const { return m_soundsStarted; }
     void processEvents() override;
 
 private:
     QWidget *m_parent = nullptr;
+    TForm6 *m_numberWindow = nullptr;
+    std::unique_ptr<QSoundEffect> m_sound;
+    int m_soundsStarted = 0;
 };
 
 } // namespace lucenta

@@ -8,6 +8,7 @@
 #include "KenoTipsPage.h"
 #include "OptionsPage.h"
 #include "VerticalBanner.h"
+#include "draws/DrawNavigation.h"
 #include "draws/Lottery.h"
 #include "stats/CrossSumDistribution.h"
 #include "stats/NumberDistribution.h"
@@ -17,6 +18,11 @@
 #include "tips/gui/Zahlenwahl.h"
 
 #include <QApplication>
+#include "generator/LuckyNumber.h"
+#include "tips/TipList.h"
+#include "tips/gui/Zahlenwahl.h"
+
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -66,6 +72,7 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
 
     connectSession();
     connectStatistics();
+    connectTipControls();
     m_session->state().lastHeight = height();
     m_session->create();
     m_session->setUrlEdit(m_links.productPage);
@@ -76,7 +83,8 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
     internetPage->ProxyPortEdit->setText(m_session->proxyPort());
     internetPage->URLEdit->setText(m_session->urlEdit());
 
-    m_form6 = new TForm6(this);
+    m_form6 = new TForm6(m_session->numberSelection(), this);
+    m_ui.setNumberSelectionWindow(m_form6);
 }
 
 TForm1::~TForm1() = default;
@@ -213,10 +221,96 @@ void TForm1::showPickers()
 
 void TForm1::showTips()
 {
+    const int row = tipsPage->ListBox1->currentRow();
     tipsPage->ListBox1->clear();
     tipsPage->ListBox1->addItems(m_session->tipList());
     tipsPage->ListBox2->clear();
     tipsPage->ListBox2->addItems(m_session->hitList());
+    if (row >= 0 && row < tipsPage->ListBox1->count())
+        tipsPage->ListBox1->setCurrentRow(row);
+}
+
+void TForm1::connectTipControls()
+{
+    connect(databasePage->SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+    connect(tipsPage->SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
+    connect(tipsPage->SpeedButton7, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
+    connect(tipsPage->lotteryChoice, &QButtonGroup::idClicked, this, &TForm1::RadioGroup1Click);
+    // A lottery chosen by other means shows in the choice; setting it does not click it.
+    connect(m_session, &Session::lotteryChanged, this, [this](int index) {
+        if (QAbstractButton *button = tipsPage->lotteryChoice->button(index))
+            button->setChecked(true);
+    });
+    connect(tipsPage->editTipButton, &QToolButton::clicked, this, &TForm1::editTipButtonClick);
+    connect(tipsPage->SpeedButton11, &QToolButton::clicked, this, &TForm1::SpeedButton11Click);
+    connect(tipsPage->SpeedButton13, &QToolButton::clicked, this, &TForm1::SpeedButton13Click);
+    // The selection moves both lists to the same line; the labels follow once the selection has
+    // moved (also by keyboard).
+    connect(tipsPage->ListBox1, &QListWidget::currentRowChanged, this,
+            [this] { linkSelection(tipsPage->ListBox1, tipsPage->ListBox2); });
+    connect(tipsPage->ListBox2, &QListWidget::currentRowChanged, this,
+            [this] { linkSelection(tipsPage->ListBox2, tipsPage->ListBox1); });
+}
+
+void TForm1::linkSelection(QListWidget *from, QListWidget *to)
+{
+    const int row = from->currentRow();
+    {
+        const QSignalBlocker blocker(to);
+        if (row >= 0 && row < to->count()) {
+            to->setCurrentRow(row);
+        } else {
+            to->setCurrentRow(-1);
+            to->clearSelection();
+        }
+    }
+    to->viewport()->update();
+    showTicketPosition();
+}
+
+void TForm1::showTicketPosition()
+{
+    const TicketPosition position =
+        TipList::ticketPosition(tipsPage->ListBox1->currentRow(), m_session->options().tipsPerTicket());
+    tipsPage->ticketLabel->setText(position.ticketText());
+    tipsPage->tipLabel->setText(position.tipText());
+}
+
+void TForm1::SpeedButton5Click()
+{
+    DrawNavigation(*m_session).search();
+}
+
+void TForm1::SpeedButton6Click()
+{
+    DrawNavigation(*m_session).stepBack();
+}
+
+void TForm1::SpeedButton7Click()
+{
+    DrawNavigation(*m_session).stepForward();
+}
+
+void TForm1::RadioGroup1Click(int index)
+{
+    DrawNavigation(*m_session).selectLottery(index);
+}
+
+void TForm1::editTipButtonClick()
+{
+    const int row = TipList::editSelectedTip(*m_session, tipsPage->ListBox1->currentRow());
+    if (row >= 0 && row < tipsPage->ListBox1->count())
+        tipsPage->ListBox1->setCurrentRow(row);
+}
+
+void TForm1::SpeedButton11Click()
+{
+    TipList::deleteAll(*m_session);
+}
+
+void TForm1::SpeedButton13Click()
+{
+    askLuckyNumber(*m_session);
 }
 
 void TForm1::FormActivate()

@@ -8,6 +8,7 @@
 
 class QDateEdit;
 class QLabel;
+class QListWidget;
 class QTabWidget;
 
 namespace lucenta {
@@ -58,6 +59,16 @@ public:
     void Button5Click();
 
     ChartView *chartView() const { return m_chartView; }
+    // Draw navigation and the tip list.
+    void SpeedButton5Click(); ///< search by the draw date
+    void SpeedButton6Click(); ///< step back
+    void SpeedButton7Click(); ///< step forward
+    void RadioGroup1Click(int index);
+    void editTipButtonClick();
+    void SpeedButton11Click(); ///< delete all tips
+    void SpeedButton13Click(); ///< lucky number
+
+    WindowUserInterface &userInterface() { return m_ui; }
 
     /// Height at which the contents were last scaled.
     int lastHeight() const { return m_session->state().lastHeight; }
@@ -75,6 +86,9 @@ private:
     void showDrawTexts();
     void showPickers();
     void showTips();
+    void connectTipControls();
+    void linkSelection(QListWidget *from, QListWidget *to);
+    void showTicketPosition();
     void scaleContents(double factor);
 
     WindowUserInterface m_ui;

@@ -1,14 +1,192 @@
 #include "Zahlenwahl.h"
 
+#include "app/gui/Dialogs.h"
+#include "app/gui/FileDialogs.h"
+#include "tips/NumberSelection.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
 
-TForm6::TForm6(QWidget *parent) : QDialog(parent)
+namespace {
+std::function<void(TForm6 &)> &modalResponder()
+{
+    static std::function<void(TForm6 &)> responder;
+    return responder;
+}
+
+const QString kListFilter = u"Werteliste (*.hlw)"_s;
+const QString kListSuffix = u"hlw"_s;
+} // namespace
+
+TForm6::TForm6(NumberSelection &selection, QWidget *parent) : QDialog(parent), m_selection(selection)
 {
     setObjectName(u"Form6"_s);
-    setWindowTitle(u"What numbers to calculate"_s);
     setModal(true);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *grid = new QGridLayout;
+    for (int n = 1; n <= 70; ++n) {
+        auto *box = new QCheckBox(QString::number(n), this);
+        box->setObjectName(u"CheckBox%1"_s.arg(n));
+        box->setAutoFillBackground(true);
+        connect(box, &QCheckBox::clicked, this,
+                [this, n](bool checked) { m_selection.setChosen(n, checked); });
+        m_numbers[static_cast<size_t>(n - 1)] = box;
+        grid->addWidget(box, (n - 1) / 7, (n - 1) % 7);
+    }
+    layout->addLayout(grid);
+
+    auto *bar = new QGridLayout;
+    saveButton = new QToolButton(this);
+    saveButton->setObjectName(u"saveButton"_s);
+    saveButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    saveButton->setToolTip(u"Speichern der Liste"_s);
+    loadButton = new QToolButton(this);
+    loadButton->setObjectName(u"loadButton"_s);
+    loadButton->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    loadButton->setToolTip(u"Laden der Liste"_s);
+    randomButton = new QPushButton(this);
+    randomButton->setObjectName(u"randomButton"_s);
+    dateField = new QDateEdit(this);
+    dateField->setObjectName(u"dateField"_s);
+    dateField->setDisplayFormat(u"dd.MM.yyyy"_s);
+    dateField->setCalendarPopup(true);
+    abortButton = new QPushButton(u"Abort"_s, this);
+    abortButton->setObjectName(u"abortButton"_s);
+    okButton = new QPushButton(u"OK"_s, this);
+    okButton->setObjectName(u"okButton"_s);
+    calculateButton = new QPushButton(u"Calculate"_s, this);
+    calculateButton->setObjectName(u"calculateButton"_s);
+    bar->addWidget(saveButton, 0, 0);
+    bar->addWidget(loadButton, 0, 1);
+    bar->addWidget(randomButton, 0, 2);
+    bar->addWidget(dateField, 0, 3);
+    bar->setColumnStretch(4, 1);
+    bar->addWidget(abortButton, 0, 5);
+    // The calculate button lies on OK and covers it while both are shown.
+    bar->addWidget(okButton, 0, 6);
+    bar->addWidget(calculateButton, 0, 6);
+    calculateButton->raise();
+    layout->addLayout(bar);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(RandomPick::kTickMilliseconds);
+
+    connect(okButton, &QPushButton::clicked, this, [this] { done(static_cast<int>(ModalResult::Ok)); });
+    connect(abortButton, &QPushButton::clicked, this, [this] { done(static_cast<int>(ModalResult::Abort)); });
+    connect(calculateButton, &QPushButton::clicked, this,
+            [this] { done(static_cast<int>(ModalResult::Retry)); });
+    connect(randomButton, &QPushButton::clicked, &m_selection, &NumberSelection::pressRandom);
+    connect(Timer1, &QTimer::timeout, &m_selection, &NumberSelection::tickRandom);
+    connect(saveButton, &QToolButton::clicked, this, &TForm6::saveList);
+    connect(loadButton, &QToolButton::clicked, this, &TForm6::loadList);
+    connect(dateField, &QDateEdit::dateChanged, this,
+            [this](QDate date) { m_selection.setDate(toOleDate(date)); });
+
+    connect(&m_selection, &NumberSelection::numbersChanged, this, &TForm6::showNumbers);
+    connect(&m_selection, &NumberSelection::layoutChanged, this, &TForm6::showLayout);
+    connect(&m_selection, &NumberSelection::randomRunningChanged, this, [this](bool running) {
+        if (running)
+            Timer1->start();
+        else
+            Timer1->stop();
+    });
+    resize(sizeHint().width(), m_selection.height());
+    showNumbers();
+    showLayout();
+}
+
+void TForm6::showNumbers()
+{
+    for (int n = 1; n <= 70; ++n) {
+        QCheckBox *box = numberBox(n);
+        box->setChecked(m_selection.isChosen(n));
+        box->setToolTip(m_selection.weight(n));
+        QPalette palette = box->palette();
+        const QColor neutral = QPalette().color(QPalette::ToolTipBase);
+        palette.setColor(QPalette::Window,
+                         m_selection.colour(n) == NumberPool::Colour::Yellow ? QColor(Qt::yellow) : neutral);
+        box->setPalette(palette);
+    }
+}
+
+void TForm6::showLayout()
+{
+    using C = NumberSelection::Control;
+    saveButton->setVisible(m_selection.isVisible(C::Save));
+    loadButton->setVisible(m_selection.isVisible(C::Load));
+    abortButton->setVisible(m_selection.isVisible(C::Abort));
+    okButton->setVisible(m_selection.isVisible(C::Ok));
+    calculateButton->setVisible(m_selection.isVisible(C::Calculate));
+    randomButton->setVisible(m_selection.isVisible(C::Random));
+    dateField->setVisible(m_selection.isVisible(C::DateField));
+    randomButton->setText(m_selection.randomRun().caption());
+    setWindowTitle(m_selection.caption());
+    {
+        const QSignalBlocker blocker(dateField);
+        dateField->setDate(oleToDate(m_selection.date()));
+    }
+    if (height() != m_selection.height())
+        resize(width(), m_selection.height());
+}
+
+ModalResult TForm6::showModal()
+{
+    if (const auto &responder = modalResponder()) {
+        setResult(static_cast<int>(ModalResult::Closed));
+        show();
+        responder(*this);
+        if (isVisible())
+            done(static_cast<int>(ModalResult::Closed));
+        return static_cast<ModalResult>(result());
+    }
+    return static_cast<ModalResult>(exec());
+}
+
+void TForm6::setModalResponder(std::function<void(TForm6 &)> responder)
+{
+    modalResponder() = std::move(responder);
+}
+
+void TForm6::done(int result)
+{
+    m_selection.windowClosed();
+    QDialog::done(result);
+}
+
+void TForm6::saveList()
+{
+    const QString path =
+        FileDialogs::saveFileName(this, kListFilter, kListSuffix, NumberSelection::proposedListName());
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!m_selection.saveList(path, &error))
+        Dialogs::error(this, u"Cannot create file \"%1\". %2"_s.arg(QDir::toNativeSeparators(path), error));
+}
+
+void TForm6::loadList()
+{
+    const QString path =
+        FileDialogs::openFileName(this, kListFilter, kListSuffix, NumberSelection::proposedListName());
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!m_selection.loadList(path, &error))
+        Dialogs::error(this, u"Cannot open file \"%1\". %2"_s.arg(QDir::toNativeSeparators(path), error));
 }
 
 } // namespace lucenta

@@ -1,0 +1,56 @@
+#include "SyntheticHistory.h"
+#include "app/Session.h"
+#include "app/UserInterface.h"
+#include "draws/DrawFile.h"
+#include "draws/DrawNavigation.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace lucenta;
+
+namespace {
+class QuietUserInterface final : public UserInterface
+{
+public:
+    void showMessage(const QString &) override {}
+    void showError(const QString &) override {}
+};
+} // namespace
+
+/// Steps through the second half of a 20,000-draw Ontario history, the way the backtests walk it:
+/// each step reads one record, whatever its position.
+class BenchNavigation : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QuietUserInterface m_ui;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(DrawFile::write(m_dir.filePath(u"Orvanto.dat"_s),
+                                syntheticHistory(Lottery::Ontario, 20000, 1, QDate(1996, 4, 29))));
+    }
+
+    void stepForwardThroughTenThousandDraws()
+    {
+        Session session(m_dir.path(), m_ui);
+        session.create();
+        qint32 counter = 0;
+        QBENCHMARK
+        {
+            session.state().drawCounter = 9999;
+            DrawNavigation navigation(session);
+            for (int i = 0; i < 10000; ++i)
+                navigation.stepForward();
+            counter = session.state().drawCounter;
+        }
+        QCOMPARE(counter, 19999);
+    }
+};
+
+QTEST_GUILESS_MAIN(BenchNavigation)
+#include "bench_navigation.moc"

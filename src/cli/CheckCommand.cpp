@@ -1,0 +1,37 @@
+#include "CliContext.h"
+#include "Commands.h"
+#include "draws/DrawNavigation.h"
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+int runCheck(CliContext &context, const QStringList &arguments)
+{
+    if (arguments.size() != 1)
+        return context.fail(u"check expects one date: check dd.mm.yyyy"_s);
+    QString error;
+    if (!setDrawDate(context, arguments.first(), &error))
+        return context.fail(u"check: "_s + error);
+
+    Session &session = *context.session;
+    // The search ends with the full check of the TipList against the draw it finds.
+    DrawNavigation(session).search();
+    if (context.ui.failures() > 0)
+        return context.result();
+
+    context.out << u"draw: "_s << session.drawCaption() << u'\n';
+    const QStringList &tips = session.tipList();
+    const QStringList &hits = session.hitList();
+    for (qsizetype i = 0; i < tips.size(); ++i)
+        context.out << tips[i] << u'\t' << (i < hits.size() ? hits[i] : QString()) << u'\n';
+    QStringList histogram;
+    for (const quint32 count : session.state().hitHistogram)
+        histogram << QString::number(count);
+    context.out << u"histogram: "_s << histogram.join(u' ') << u'\n';
+    context.out << u"status: "_s << session.statusText(Session::Panel::Result) << u'\n';
+    context.out.flush();
+    return context.result();
+}
+
+} // namespace lucenta

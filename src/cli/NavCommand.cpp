@@ -1,0 +1,70 @@
+#include "CliContext.h"
+#include "Commands.h"
+#include "common/Formats.h"
+#include "draws/DrawNavigation.h"
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+namespace {
+void printDraw(CliContext &context)
+{
+    const Session &session = *context.session;
+    context.out << session.drawCaption() << u'\t' << session.crossSumText() << u"\tDrawCounter "_s
+                << session.state().drawCounter << u'\n';
+    context.out.flush();
+}
+} // namespace
+
+bool setDrawDate(CliContext &context, const QString &text, QString *error)
+{
+    const auto date = Formats::parseDate(text);
+    if (!date) {
+        *error = u"expected a date dd.mm.yyyy, not \"%1\""_s.arg(text);
+        return false;
+    }
+    // The pickers accept the dates of the selected lottery, as after choosing it in the window.
+    Session &session = *context.session;
+    const OleDate first = Lotteries::firstDay(session.lottery());
+    session.drawDatePicker().setEarliest(first);
+    session.evaluationStartPicker().setEarliest(first);
+    if (!session.drawDatePicker().setDate(toOleDate(*date))) {
+        *error = u"%1 lies before the first draw date of %2, %3"_s.arg(
+            text, Lotteries::displayName(session.lottery()), Formats::date(first));
+        return false;
+    }
+    return true;
+}
+
+int runNav(CliContext &context, const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return context.fail(u"nav expects a date: nav dd.mm.yyyy [back|forward ...]"_s);
+    const QStringList steps = arguments.mid(1);
+    for (const QString &step : steps) {
+        if (step != u"back"_s && step != u"forward"_s)
+            return context.fail(u"nav: unknown step \"%1\" (back or forward)"_s.arg(step));
+    }
+    QString error;
+    if (!setDrawDate(context, arguments.first(), &error))
+        return context.fail(u"nav: "_s + error);
+
+    DrawNavigation navigation(*context.session);
+    navigation.search();
+    if (context.ui.failures() > 0)
+        return context.result();
+    printDraw(context);
+    for (const QString &step : steps) {
+        if (step == u"back"_s)
+            navigation.stepBack();
+        else
+            navigation.stepForward();
+        if (context.ui.failures() > 0)
+            break;
+        printDraw(context);
+    }
+    return context.result();
+}
+
+} // namespace lucenta

@@ -1,0 +1,26 @@
+#include "LuckyNumber.h"
+
+#include "RandomSource.h"
+#include "app/Session.h"
+#include "common/IntegerText.h"
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+void askLuckyNumber(Session &session)
+{
+    const QString preset = QString::number(RandomSource::signedSeed());
+    const QString text = session.ui()
+                             .askText(u"you lucky number (1-99999999)?"_s,
+                                      u"Enter your lucky number for the random one!"_s, preset)
+                             .value_or(preset);
+    const auto value = parseInteger(text);
+    if (!value)
+        return;
+    // The range in the title is not enforced: a negative number is taken in two's complement.
+    RandomSource::setSeed(static_cast<quint32>(*value));
+    session.setStatusText(Session::Panel::Hint, u"set lucky number "_s + QString::number(*value));
+}
+
+} // namespace lucenta

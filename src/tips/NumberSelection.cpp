@@ -1,0 +1,183 @@
+#include "NumberSelection.h"
+
+#include "common/Clock.h"
+#include "common/Formats.h"
+#include "common/TextFile.h"
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+NumberSelection::NumberSelection(QObject *parent) : QObject(parent)
+{
+    renew();
+}
+
+void NumberSelection::renew()
+{
+    const bool wasRunning = m_random.isRunning();
+    m_pool = NumberPool();
+    m_random = RandomPick();
+    m_visible.fill(true);
+    m_visible[static_cast<size_t>(Control::Random)] = false;
+    m_visible[static_cast<size_t>(Control::DateField)] = false;
+    m_caption = u"What numbers to calculate"_s;
+    m_height = kDesignHeight;
+    m_date = Clock::todayOle();
+    Q_EMIT numbersChanged();
+    Q_EMIT layoutChanged();
+    setRandomRunning(wasRunning);
+}
+
+void NumberSelection::setChosen(int n, bool chosen)
+{
+    m_pool.setChosen(n, chosen);
+    Q_EMIT numbersChanged();
+}
+
+void NumberSelection::setColour(int n, NumberPool::Colour colour)
+{
+    m_pool.setColour(n, colour);
+    Q_EMIT numbersChanged();
+}
+
+void NumberSelection::setWeight(int n, const QString &weight)
+{
+    m_pool.setWeight(n, weight);
+    Q_EMIT numbersChanged();
+}
+
+void NumberSelection::clearAll()
+{
+    m_pool.clearAll();
+    Q_EMIT numbersChanged();
+}
+
+void NumberSelection::neutralAll()
+{
+    m_pool.neutralAll();
+    Q_EMIT numbersChanged();
+}
+
+void NumberSelection::setVisible(Control control, bool visible)
+{
+    m_visible[static_cast<size_t>(control)] = visible;
+    Q_EMIT layoutChanged();
+}
+
+void NumberSelection::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    Q_EMIT layoutChanged();
+}
+
+void NumberSelection::setHeight(int height)
+{
+    m_height = height;
+    Q_EMIT layoutChanged();
+}
+
+void NumberSelection::setDate(OleDate date)
+{
+    m_date = date;
+    Q_EMIT layoutChanged();
+}
+
+void NumberSelection::prepareTipEditing(int pickCount, const std::vector<int> &marked)
+{
+    setVisible(Control::Random, true);
+    setVisible(Control::Calculate, false);
+    setPickCount(pickCount);
+    m_pool.clearAll();
+    for (const int n : marked) {
+        m_pool.setChosen(n, true);
+        m_pool.setColour(n, NumberPool::Colour::Yellow);
+    }
+    Q_EMIT numbersChanged();
+}
+
+void NumberSelection::finishTipEditing()
+{
+    setVisible(Control::Calculate, true);
+    setVisible(Control::Random, false);
+    neutralAll();
+    setCaption(u"Select numbers for calculation"_s);
+}
+
+void NumberSelection::prepareDrawEntry()
+{
+    for (const Control c : {Control::Save, Control::Load, Control::Random, Control::Calculate})
+        setVisible(c, false);
+    setVisible(Control::DateField, true);
+    setPickCount(20);
+    setHeight(kDrawEntryHeight);
+    clearAll();
+    setCaption(u"numbers and confirm with OK"_s);
+}
+
+void NumberSelection::finishDrawEntry()
+{
+    setHeight(kDesignHeight);
+    for (const Control c : {Control::Calculate, Control::Save, Control::Load})
+        setVisible(c, true);
+    setVisible(Control::Random, false);
+    setVisible(Control::DateField, false);
+    neutralAll();
+    setCaption(u"Select figures for calculation"_s);
+}
+
+QString NumberSelection::proposedListName()
+{
+    return Formats::compactDate(Clock::today()) + u".hlw"_s;
+}
+
+bool NumberSelection::saveList(const QString &path, QString *error)
+{
+    const QStringList lines = m_pool.toListLines();
+    Q_EMIT numbersChanged();
+    return TextFile::writeLines(path, lines, error);
+}
+
+bool NumberSelection::loadList(const QString &path, QString *error)
+{
+    const auto lines = TextFile::readLines(path, error);
+    if (!lines)
+        return false;
+    m_pool.fromListLines(*lines);
+    Q_EMIT numbersChanged();
+    return true;
+}
+
+void NumberSelection::pressRandom()
+{
+    const bool wasRunning = m_random.isRunning();
+    m_random.press(m_pool);
+    Q_EMIT numbersChanged();
+    Q_EMIT layoutChanged();
+    setRandomRunning(wasRunning);
+}
+
+void NumberSelection::tickRandom()
+{
+    if (!m_random.isRunning())
+        return;
+    m_random.tick(m_pool);
+    Q_EMIT numbersChanged();
+    Q_EMIT layoutChanged();
+}
+
+void NumberSelection::windowClosed()
+{
+    const bool wasRunning = m_random.isRunning();
+    m_random.stop();
+    Q_EMIT layoutChanged();
+    setRandomRunning(wasRunning);
+}
+
+void NumberSelection::setRandomRunning(bool wasRunning)
+{
+    if (wasRunning != m_random.isRunning())
+        Q_EMIT randomRunningChanged(m_random.isRunning());
+}
+
+} // namespace lucenta

@@ -1,0 +1,106 @@
+#include "TipCounter.h"
+
+#include "common/IntegerText.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace lucenta {
+
+namespace {
+constexpr int kMaxElementLength = 20;
+
+bool setBit(quint64 &low, quint64 &high, qint32 value)
+{
+    quint64 &word = value < 64 ? low : high;
+    const quint64 bit = quint64(1) << (value & 63);
+    const bool wasSet = (word & bit) != 0;
+    word |= bit;
+    return wasSet;
+}
+} // namespace
+
+DrawNumbers::DrawNumbers(const DrawnNumbers &numbers) : m_numbers(numbers)
+{
+    index();
+}
+
+DrawNumbers::DrawNumbers(const DrawRecord &record)
+{
+    for (size_t i = 0; i < m_numbers.size(); ++i)
+        m_numbers[i] = record.numbers[i];
+    index();
+}
+
+void DrawNumbers::index()
+{
+    for (const int n : m_numbers) {
+        if (n < 0 || n > 127 || setBit(m_low, m_high, n)) {
+            m_distinctSmall = false;
+            return;
+        }
+    }
+}
+
+int DrawNumbers::occurrences(qint32 value) const
+{
+    if (m_distinctSmall) {
+        if (value < 0 || value > 127)
+            return 0;
+        const quint64 word = value < 64 ? m_low : m_high;
+        return static_cast<int>((word >> (value & 63)) & 1);
+    }
+    return static_cast<int>(std::count(m_numbers.begin(), m_numbers.end(), value));
+}
+
+TipCounter::TipCounter(QStringView text)
+{
+    // The same split as countMatches(), on positions instead of copies: the text ends in a virtual
+    // "," at position size, so the trimming at the end of the remaining text never removes anything.
+    const qsizetype size = text.size();
+    const auto at = [&](qsizetype i) { return i < size ? text[i].unicode() : u','; };
+    qsizetype pos = 0;
+    bool integersSoFar = true;
+    m_distinct[0] = true;
+    while (pos <= size && m_elements < kMaxElements) {
+        while (at(pos) <= 32)
+            ++pos;
+        qsizetype comma = pos;
+        while (at(comma) != u',')
+            ++comma;
+        // pos <= comma <= size: the virtual comma is found at the latest.
+        const QStringView element = text.mid(pos, comma - pos);
+        ++m_elements;
+        pos = comma + 1;
+
+        if (!integersSoFar)
+            continue;
+        const auto value = element.size() <= kMaxElementLength ? parseInteger(element) : std::nullopt;
+        if (!value) {
+            integersSoFar = false;
+            continue;
+        }
+        const int p = m_integers++;
+        m_values[static_cast<size_t>(p)] = *value;
+        const auto next = static_cast<size_t>(p + 1);
+        m_low[next] = m_low[next - 1];
+        m_high[next] = m_high[next - 1];
+        m_distinct[next] = m_distinct[next - 1];
+        if (*value >= 0 && *value <= 127 && setBit(m_low[next], m_high[next], *value))
+            m_distinct[next] = false;
+    }
+}
+
+int TipCounter::count(const DrawNumbers &draw, int numbersPerTip) const
+{
+    const int compared = std::min({m_elements, std::max(numbersPerTip, 0), m_integers});
+    const auto p = static_cast<size_t>(compared);
+    if (draw.m_distinctSmall && m_distinct[p])
+        return std::popcount(m_low[p] & draw.m_low) + std::popcount(m_high[p] & draw.m_high);
+    int hits = 0;
+    for (size_t i = 0; i < p; ++i)
+        hits += draw.occurrences(m_values[i]);
+    return hits;
+}
+
+} // namespace lucenta

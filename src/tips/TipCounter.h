@@ -1,0 +1,60 @@
+#pragma once
+
+#include "MatchCheck.h"
+
+#include <QStringView>
+#include <array>
+
+namespace lucenta {
+
+/// A draw prepared for many match counts: a bit per number for the usual draw of 20 distinct
+/// numbers, the plain list for anything else (a damaged draw, or scratch values of other callers).
+class DrawNumbers final
+{
+public:
+    explicit DrawNumbers(const DrawnNumbers &numbers);
+    explicit DrawNumbers(const DrawRecord &record);
+
+    /// How often `value` occurs among the 20 numbers.
+    int occurrences(qint32 value) const;
+
+private:
+    friend class TipCounter;
+    void index();
+
+    DrawnNumbers m_numbers{};
+    quint64 m_low = 0;           ///< bits of the values 0..63
+    quint64 m_high = 0;          ///< bits of the values 64..127
+    bool m_distinctSmall = true; ///< all 20 values distinct and within 0..127: the bits say everything
+};
+
+/// A tip text parsed once, then counted against any number of draws with the same result as
+/// countMatches() (and so `Zettelcheck`) on the same text, draw and NumbersPerTip.
+class TipCounter final
+{
+public:
+    explicit TipCounter(QStringView text);
+
+    int count(const DrawNumbers &draw, int numbersPerTip) const;
+    int count(const DrawnNumbers &drawn, int numbersPerTip) const
+    {
+        return count(DrawNumbers(drawn), numbersPerTip);
+    }
+
+    /// Elements the text splits into (at most 26) and how many of them, from the first, are integers.
+    int elementCount() const { return m_elements; }
+    int leadingIntegers() const { return m_integers; }
+
+private:
+    static constexpr int kMaxElements = 26;
+
+    int m_elements = 0;
+    int m_integers = 0;
+    std::array<qint32, kMaxElements> m_values{};
+    /// For the first p integers: their bits (values 0..127 only) and whether they are distinct.
+    std::array<quint64, kMaxElements + 1> m_low{};
+    std::array<quint64, kMaxElements + 1> m_high{};
+    std::array<bool, kMaxElements + 1> m_distinct{};
+};
+
+} // namespace lucenta

@@ -1,0 +1,213 @@
+#include "DrawFixtures.h"
+#include "RecordingUserInterface.h"
+#include "app/Session.h"
+#include "tips/NumberSelection.h"
+#include "tips/TipList.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace lucenta;
+using namespace lucenta::test;
+
+using Numbers = std::vector<int>;
+Q_DECLARE_METATYPE(Numbers)
+
+class TestTipList : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<RecordingUserInterface> m_ui;
+    std::unique_ptr<Session> m_session;
+
+    Session &session() { return *m_session; }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_ui = std::make_unique<RecordingUserInterface>();
+        m_session = std::make_unique<Session>(m_dir->path(), *m_ui);
+        m_session->create();
+        m_session->state().currentDraw.numbers.fill(0);
+        for (int i = 0; i < 20; ++i)
+            m_session->state().currentDraw.numbers[size_t(i)] = i + 1; // 1..20 drawn
+    }
+
+    void ticketPosition_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("tipsPerTicket");
+        QTest::addColumn<QString>("ticket");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("7th line, 5 a ticket") << 6 << 5 << u"2. ticket"_s << u"2. tip"_s;
+        QTest::newRow("7th line, 1 a ticket") << 6 << 1 << u"7. ticket"_s << u"1. tip"_s;
+        QTest::newRow("first line") << 0 << 5 << u"1. ticket"_s << u"1. tip"_s;
+        QTest::newRow("last of a ticket") << 9 << 5 << u"2. ticket"_s << u"5. tip"_s;
+        QTest::newRow("no selection") << -1 << 5 << u"1. ticket"_s << u"0. tip"_s;
+        // The truncating division, literally: with one tip a ticket no selection reads "0. ticket".
+        QTest::newRow("no selection, 1 a ticket") << -1 << 1 << u"0. ticket"_s << u"1. tip"_s;
+    }
+    void ticketPosition()
+    {
+        QFETCH(int, row);
+        QFETCH(int, tipsPerTicket);
+        QFETCH(QString, ticket);
+        QFETCH(QString, tip);
+        const TicketPosition position = TipList::ticketPosition(row, tipsPerTicket);
+        QCOMPARE(position.ticketText(), ticket);
+        QCOMPARE(position.tipText(), tip);
+    }
+
+    void markedNumbers_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<Numbers>("numbers");
+        QTest::newRow("a tip") << u"03,15,22"_s << Numbers{3, 15, 22};
+        QTest::newRow("empty line") << u""_s << Numbers{};
+        QTest::newRow("zeros are skipped") << u"0,05,0,7"_s << Numbers{5, 7};
+        QTest::newRow("no integer ends the marking") << u"05,xx,22"_s << Numbers{5};
+        QTest::newRow("outside 1..70 ends the marking") << u"05,71,22"_s << Numbers{5};
+        QTest::newRow("negative ends the marking") << u"05,-2,22"_s << Numbers{5};
+        QTest::newRow("trailing blank is no integer") << u"05 ,22"_s << Numbers{};
+        QTest::newRow("empty element ends the marking") << u"05,,22"_s << Numbers{5};
+        QTest::newRow("unsorted and repeated") << u"40,3,40"_s << Numbers{40, 3, 40};
+        QTest::newRow("only 26 elements") << QString(u"1,"_s.repeated(30) + u"2"_s) << Numbers(26, 1);
+    }
+    void markedNumbers()
+    {
+        QFETCH(QString, line);
+        QFETCH(Numbers, numbers);
+        QCOMPARE(TipList::markedNumbers(line), numbers);
+    }
+
+    void tipText_data()
+    {
+        QTest::addColumn<Numbers>("chosen");
+        QTest::addColumn<int>("numbersPerTip");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("two digits") << Numbers{3, 7, 12} << 10 << u"03,07,12"_s;
+        QTest::newRow("lowest NumbersPerTip only")
+            << Numbers{1, 2, 3, 40, 50, 60, 70} << 6 << u"01,02,03,40,50,60"_s;
+        QTest::newRow("nothing chosen") << Numbers{} << 10 << u""_s;
+    }
+    void tipText()
+    {
+        QFETCH(Numbers, chosen);
+        QFETCH(int, numbersPerTip);
+        QFETCH(QString, text);
+        QCOMPARE(TipList::tipText(chosen, numbersPerTip), text);
+    }
+
+    void editingAnEmptyListAddsALine()
+    {
+        Numbers shown{0};
+        m_ui->numberSelectionResponder = [&](NumberSelection &window) {
+            shown = window.chosenNumbers();
+            window.setChosen(7, true);
+            window.setChosen(3, true);
+            window.setChosen(12, true);
+            return ModalResult::Ok;
+        };
+        QCOMPARE(TipList::editSelectedTip(session(), -1), 0);
+        QCOMPARE(shown, Numbers{});
+        QCOMPARE(session().tipList(), QStringList{u"03,07,12"_s});
+        // The full check ran: 3, 7 and 12 are drawn.
+        QCOMPARE(session().hitList(), QStringList{u"3"_s});
+        QCOMPARE(session().statusText(Session::Panel::Result), u"Max Win:  3x"_s);
+    }
+
+    void editingKeepsTheLowestNumbersPerTip()
+    {
+        session().options().setValue(TipOption::NumbersPerTip, 6);
+        session().tipList() = {u"01,02"_s, u"05,12,23,34,45,51,56,61,66,70"_s};
+        Numbers shown;
+        QList<NumberPool::Colour> colours;
+        int pickCount = 0;
+        bool editingButtons = false;
+        m_ui->numberSelectionResponder = [&](NumberSelection &window) {
+            shown = window.chosenNumbers();
+            colours << window.colour(5) << window.colour(70) << window.colour(6);
+            pickCount = window.pickCount();
+            editingButtons = window.isVisible(NumberSelection::Control::Random) &&
+                             !window.isVisible(NumberSelection::Control::Calculate);
+            window.setChosen(3, true);
+            return ModalResult::Ok;
+        };
+        QCOMPARE(TipList::editSelectedTip(session(), 1), 1);
+        QCOMPARE(shown, (Numbers{5, 12, 23, 34, 45, 51, 56, 61, 66, 70}));
+        QCOMPARE(colours, (QList<NumberPool::Colour>{NumberPool::Colour::Yellow, NumberPool::Colour::Yellow,
+                                                     NumberPool::Colour::Neutral}));
+        QCOMPARE(pickCount, 6);
+        QVERIFY(editingButtons);
+        QCOMPARE(session().tipList(), (QStringList{u"01,02"_s, u"03,05,12,23,34,45"_s}));
+        QCOMPARE(session().hitList(), (QStringList{u"2"_s, u"3"_s}));
+
+        const NumberSelection &window = session().numberSelection();
+        QVERIFY(window.isVisible(NumberSelection::Control::Calculate));
+        QVERIFY(!window.isVisible(NumberSelection::Control::Random));
+        QCOMPARE(window.caption(), u"Select numbers for calculation"_s);
+        for (int n = 1; n <= 70; ++n)
+            QCOMPARE(window.colour(n), NumberPool::Colour::Neutral);
+    }
+
+    void leavingWithoutOkChangesNothing_data()
+    {
+        QTest::addColumn<ModalResult>("result");
+        QTest::newRow("Abort") << ModalResult::Abort;
+        QTest::newRow("Calculate") << ModalResult::Retry;
+        QTest::newRow("closed") << ModalResult::Closed;
+    }
+    void leavingWithoutOkChangesNothing()
+    {
+        QFETCH(ModalResult, result);
+        session().tipList() = {u"01,02,03"_s};
+        m_ui->numberSelectionResponder = [&](NumberSelection &window) {
+            window.setChosen(40, true);
+            return result;
+        };
+        TipList::editSelectedTip(session(), 0);
+        QCOMPARE(session().tipList(), QStringList{u"01,02,03"_s});
+        QCOMPARE(session().hitList(), QStringList{u"3"_s});
+        QCOMPARE(session().numberSelection().caption(), u"Select numbers for calculation"_s);
+    }
+
+    void editingWithoutSelection()
+    {
+        session().tipList() = {u"01,02,03"_s};
+        bool shown = false;
+        m_ui->numberSelectionResponder = [&](NumberSelection &) {
+            shown = true;
+            return ModalResult::Ok;
+        };
+        QCOMPARE(TipList::editSelectedTip(session(), -1), -1);
+        QCOMPARE(m_ui->messages, QStringList{u"First select a tip from"_s});
+        QVERIFY(!shown);
+        QVERIFY(session().hitList().isEmpty());
+    }
+
+    void cancellingOnAnEmptyListLeavesItEmpty()
+    {
+        // The blank line added for editing is removed again by the full check.
+        TipList::editSelectedTip(session(), -1);
+        QVERIFY(session().tipList().isEmpty());
+        QVERIFY(session().hitList().isEmpty());
+    }
+
+    void deleteAllKeepsTheStatus()
+    {
+        session().tipList() = {u"01,02,03"_s, u"04"_s};
+        session().hitList() = {u"3"_s, u"1"_s};
+        session().setStatusText(Session::Panel::Result, u"Max Win:  3x"_s);
+        TipList::deleteAll(session());
+        QVERIFY(session().tipList().isEmpty());
+        QVERIFY(session().hitList().isEmpty());
+        QCOMPARE(session().statusText(Session::Panel::Result), u"Max Win:  3x"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTipList)
+#include "tst_tiplist.moc"

@@ -1,0 +1,426 @@
+#include "DrawFixtures.h"
+#include "app/gui/ChartPage.h"
+#include "app/gui/DatabasePage.h"
+#include "app/gui/Dialogs.h"
+#include "app/gui/FileDialogs.h"
+#include "app/gui/KenoTipsPage.h"
+#include "app/gui/kenotipp.h"
+#include "common/Clock.h"
+#include "draws/DrawNavigation.h"
+#include "generator/RandomSource.h"
+#include "tips/NumberSelection.h"
+#include "tips/gui/Zahlenwahl.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMediaDevices>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QtEndian>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace lucenta;
+using namespace lucenta::test;
+
+namespace {
+bool isYellow(QCheckBox *box)
+{
+    return box->palette().color(QPalette::Window) == QColor(Qt::yellow);
+}
+
+std::vector<int> checkedNumbers(TForm6 &form)
+{
+    std::vector<int> numbers;
+    for (int n = 1; n <= 70; ++n) {
+        if (form.numberBox(n)->isChecked())
+            numbers.push_back(n);
+    }
+    return numbers;
+}
+
+void clickRow(QListWidget *list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+} // namespace
+
+class TestTipsGui : public QObject
+{
+    Q_OBJECT
+
+    QStringList m_dialogs;
+    std::function<std::optional<QString>(const QString &, const QString &)> m_answer;
+    QStringList m_proposedNames;
+    QString m_nextFile;
+    std::unique_ptr<ProgramFolder> m_folder;
+
+    std::unique_ptr<TForm1> startWindow()
+    {
+        return std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
+    }
+    std::unique_ptr<TForm1> startWindowWithRealDraws()
+    {
+        if (!QFile::copy(realOntarioFile(), m_folder->file(u"Orvanto.dat"_s)))
+            return nullptr;
+        return startWindow();
+    }
+    void setTips(TForm1 &window, const QStringList &tips)
+    {
+        window.session().tipList() = tips;
+        window.session().notifyTipsChanged();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<ProgramFolder>();
+        m_dialogs.clear();
+        m_answer = {};
+        m_proposedNames.clear();
+        m_nextFile.clear();
+        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; },
+                               [this](const QString &title, const QString &preset) -> std::optional<QString> {
+                                   return m_answer ? m_answer(title, preset) : std::nullopt;
+                               }});
+        FileDialogs::setResponder([this](FileDialogs::Kind, const QString &proposed) {
+            m_proposedNames << proposed;
+            return m_nextFile;
+        });
+        Clock::setFixed(QDateTime(QDate(2023, 3, 29), QTime(10, 15)));
+    }
+    void cleanup()
+    {
+        TForm6::setModalResponder({});
+        Dialogs::setResponder({});
+        FileDialogs::setResponder({});
+        Clock::reset();
+    }
+
+    void editingATipInAnEmptyList()
+    {
+        auto window = startWindow();
+        bool editingLayout = false;
+        TForm6::setModalResponder([&](TForm6 &form) {
+            editingLayout = form.okButton->isVisible() && !form.calculateButton->isVisible() &&
+                            form.randomButton->isVisible() && checkedNumbers(form).empty();
+            form.numberBox(7)->click();
+            form.numberBox(3)->click();
+            form.numberBox(12)->click();
+            form.okButton->click();
+        });
+        window->tipsPage->editTipButton->click();
+        QVERIFY(editingLayout);
+        QCOMPARE(window->tipsPage->ListBox1->count(), 1);
+        QCOMPARE(window->tipsPage->ListBox1->item(0)->text(), u"03,07,12"_s);
+        QCOMPARE(window->tipsPage->ListBox1->currentRow(), 0);
+        // The full check ran afterwards (no draw yet: nothing matches).
+        QCOMPARE(window->tipsPage->ListBox2->count(), 1);
+        TForm6 &form = *window->form6();
+        QVERIFY(!form.calculateButton->isHidden());
+        QVERIFY(form.randomButton->isHidden());
+        QCOMPARE(form.windowTitle(), u"Select numbers for calculation"_s);
+        for (int n = 1; n <= 70; ++n)
+            QVERIFY(!isYellow(form.numberBox(n)));
+    }
+
+    void editingMarksTheTipAndAbortKeepsIt()
+    {
+        auto window = startWindow();
+        setTips(*window, {u"01,02"_s, u"05,12,23"_s});
+        window->tipsPage->ListBox1->setCurrentRow(1);
+        std::vector<int> shown;
+        bool marked = false;
+        TForm6::setModalResponder([&](TForm6 &form) {
+            shown = checkedNumbers(form);
+            marked =
+                isYellow(form.numberBox(5)) && isYellow(form.numberBox(23)) && !isYellow(form.numberBox(6));
+            form.numberBox(12)->click(); // off
+            form.numberBox(40)->click(); // on
+            form.abortButton->click();
+        });
+        window->tipsPage->editTipButton->click();
+        QCOMPARE(shown, (std::vector<int>{5, 12, 23}));
+        QVERIFY(marked);
+        QCOMPARE(window->tipsPage->ListBox1->item(1)->text(), u"05,12,23"_s);
+
+        TForm6::setModalResponder([&](TForm6 &form) {
+            form.numberBox(12)->click();
+            form.numberBox(40)->click();
+            form.okButton->click();
+        });
+        window->tipsPage->editTipButton->click();
+        QCOMPARE(window->tipsPage->ListBox1->item(1)->text(), u"05,23,40"_s);
+        QCOMPARE(window->tipsPage->ListBox1->currentRow(), 1);
+        // The weight rule ran for the clicks: 40 was chosen twice.
+        QCOMPARE(window->form6()->numberBox(40)->toolTip(), u"2"_s);
+    }
+
+    void randomRunThroughTheWindow()
+    {
+        auto window = startWindow();
+        window->session().options().setValue(TipOption::NumbersPerTip, 6);
+        RandomSource::setSeed(4711);
+        std::vector<int> picked;
+        bool allYellow = false;
+        TForm6::setModalResponder([&](TForm6 &form) {
+            QCOMPARE(form.randomButton->text(), u"&Random"_s);
+            for (int press = 1; press <= 7; ++press) {
+                form.randomButton->click();
+                if (press < 7) {
+                    QVERIFY(form.Timer1->isActive());
+                    QCOMPARE(form.Timer1->interval(), 25);
+                    QTRY_COMPARE(form.randomButton->text(), u"%1 Stopp"_s.arg(press));
+                    QTest::qWait(30);
+                }
+            }
+            QVERIFY(!form.Timer1->isActive());
+            QCOMPARE(form.randomButton->text(), u"Zufall"_s);
+            picked = checkedNumbers(form);
+            allYellow =
+                std::all_of(picked.begin(), picked.end(), [&](int n) { return isYellow(form.numberBox(n)); });
+            form.okButton->click();
+        });
+        window->tipsPage->editTipButton->click();
+        QCOMPARE(picked.size(), size_t(6));
+        QVERIFY(allYellow);
+        QStringList expected;
+        for (const int n : picked)
+            expected << u"%1"_s.arg(n, 2, 10, QLatin1Char('0'));
+        QCOMPARE(window->tipsPage->ListBox1->item(0)->text(), expected.join(u','));
+    }
+
+    void leavingDuringARunStopsItAndKeepsTheNumbers()
+    {
+        auto window = startWindow();
+        window->session().options().setValue(TipOption::NumbersPerTip, 5);
+        RandomSource::setSeed(1);
+        std::vector<int> picked;
+        TForm6::setModalResponder([&](TForm6 &form) {
+            form.randomButton->click();
+            form.randomButton->click();
+            QTRY_COMPARE(form.randomButton->text(), u"2 Stopp"_s);
+            QVERIFY(form.Timer1->isActive());
+            // No event is handled between reading the numbers and the click: no tick comes between.
+            picked = checkedNumbers(form);
+            form.okButton->click();
+            QVERIFY(!form.Timer1->isActive());
+            QCOMPARE(form.randomButton->text(), u"Zufall"_s);
+        });
+        window->tipsPage->editTipButton->click();
+        QCOMPARE(picked.size(), size_t(5));
+        QCOMPARE(window->tipsPage->ListBox1->item(0)->text().split(u',').size(), 5);
+    }
+
+    void editingWithoutSelection()
+    {
+        auto window = startWindow();
+        setTips(*window, {u"01,02"_s, u"03,04"_s});
+        bool shown = false;
+        TForm6::setModalResponder([&](TForm6 &) { shown = true; });
+        window->tipsPage->editTipButton->click();
+        QCOMPARE(m_dialogs, QStringList{u"First select a tip from"_s});
+        QVERIFY(!shown);
+    }
+
+    void selectionIsLinkedAndLabelled()
+    {
+        auto window = startWindowWithRealDraws();
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QStringList tips;
+        for (int i = 1; i <= 8; ++i)
+            tips << u"%1,%2"_s.arg(i, 2, 10, QLatin1Char('0')).arg(i + 10);
+        setTips(*window, tips);
+        window->SpeedButton5Click(); // the full check fills the hit list
+        QListWidget *tipList = window->tipsPage->ListBox1;
+        QListWidget *hitList = window->tipsPage->ListBox2;
+        QCOMPARE(hitList->count(), 8);
+
+        clickRow(tipList, 6);
+        QCOMPARE(hitList->currentRow(), 6);
+        QCOMPARE(window->tipsPage->ticketLabel->text(), u"2. ticket"_s);
+        QCOMPARE(window->tipsPage->tipLabel->text(), u"2. tip"_s);
+
+        clickRow(hitList, 3);
+        QCOMPARE(tipList->currentRow(), 3);
+        QCOMPARE(window->tipsPage->ticketLabel->text(), u"1. ticket"_s);
+        QCOMPARE(window->tipsPage->tipLabel->text(), u"4. tip"_s);
+
+        window->session().options().setValue(TipOption::TipsPerTicket, 1);
+        clickRow(tipList, 6);
+        QCOMPARE(window->tipsPage->ticketLabel->text(), u"7. ticket"_s);
+        QCOMPARE(window->tipsPage->tipLabel->text(), u"1. tip"_s);
+        // The keyboard moves the selection first; both lists and the labels follow it.
+        QTest::keyClick(tipList, Qt::Key_Down);
+        QCOMPARE(tipList->currentRow(), 7);
+        QCOMPARE(hitList->currentRow(), 7);
+        QCOMPARE(window->tipsPage->ticketLabel->text(), u"8. ticket"_s);
+
+        // A line the hit list does not have leaves it without selection.
+        window->session().hitList().clear();
+        window->session().notifyTipsChanged();
+        clickRow(tipList, 2);
+        QCOMPARE(hitList->currentRow(), -1);
+        window->close();
+    }
+
+    void deleteAllTips()
+    {
+        auto window = startWindow();
+        setTips(*window, {u"01,02"_s, u"03,04"_s});
+        window->session().hitList() = {u"0"_s, u"0"_s};
+        window->session().setStatusText(Session::Panel::Result, u"Max Win:  3x"_s);
+        window->session().notifyTipsChanged();
+        window->tipsPage->SpeedButton11->click();
+        QCOMPARE(window->tipsPage->ListBox1->count(), 0);
+        QCOMPARE(window->tipsPage->ListBox2->count(), 0);
+        QCOMPARE(window->statusPanel1->text(), u"Max Win:  3x"_s);
+    }
+
+    void navigationButtons()
+    {
+        auto window = startWindowWithRealDraws();
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QApplication::processEvents();
+        // The first activation shows the newest draw: the evening draw of 28.03.2023.
+        QLabel *caption = window->databasePage->drawCaption;
+        QVERIFY2(caption->text().startsWith(u"Tue 28.03.23    1  3  7"_s), qPrintable(caption->text()));
+        QCOMPARE(window->tipsPage->drawCaptionCopy->text(), caption->text());
+        QCOMPARE(window->databasePage->DateTimePicker1->date(), QDate(2023, 3, 28));
+
+        window->tipsPage->SpeedButton6->click();
+        QVERIFY2(caption->text().startsWith(u"Tue 28.03.23   (Midday)   4  7  8"_s),
+                 qPrintable(caption->text()));
+        QCOMPARE(window->tipsPage->crossSumLabel->text(), u"cross sum: 778"_s);
+        QCOMPARE(window->session().state().drawCounter, 177);
+
+        window->databasePage->DateTimePicker1->setDate(QDate(2022, 12, 27));
+        window->databasePage->SpeedButton5->click();
+        QCOMPARE(
+            caption->text(),
+            u"Tue 27.12.22     4  7  9  13  22  24  25  27  29  32  35  43  46  50  51  54  56  58  63  64"_s);
+        QCOMPARE(window->tipsPage->crossSumLabel->text(), u"cross sum: 712"_s);
+        window->tipsPage->SpeedButton6->click();
+        QCOMPARE(window->session().state().drawCounter, 0);
+        window->tipsPage->SpeedButton7->click();
+        QVERIFY(window->tipsPage->drawCaptionCopy->text().startsWith(u"Wed 28.12.22   (Midday)   9  11"_s));
+        QCOMPARE(window->databasePage->DateTimePicker1->date(), QDate(2022, 12, 28));
+        QVERIFY(m_dialogs.isEmpty());
+        window->close();
+    }
+
+    void changingTheLottery()
+    {
+        auto window = startWindowWithRealDraws();
+        QVERIFY(window);
+        window->tipsPage->atlanticButton->click();
+        QCOMPARE(m_dialogs, QStringList{u"First read the data of draws"_s});
+        QCOMPARE(window->session().state().drawFileName, u"KenoAl.dat"_s);
+        QCOMPARE(window->databasePage->DateTimePicker1->minimumDate(), QDate(2001, 10, 22));
+        QCOMPARE(window->chartPage->DateTimePicker2->date(), QDate(2001, 10, 22));
+
+        window->tipsPage->ontarioButton->click();
+        QCOMPARE(m_dialogs.size(), 1);
+        QCOMPARE(window->databasePage->DateTimePicker1->minimumDate(), QDate(1996, 4, 29));
+        QCOMPARE(window->chartPage->DateTimePicker2->date(), QDate(1996, 4, 29));
+        QCOMPARE(window->databasePage->DateTimePicker1->date(), QDate(2023, 3, 28));
+
+        // A change made by other operations shows in the choice.
+        DrawNavigation(window->session()).selectLottery(0);
+        QVERIFY(window->tipsPage->atlanticButton->isChecked());
+    }
+
+    void luckyNumberButton()
+    {
+        auto window = startWindow();
+        m_answer = [](const QString &, const QString &) { return std::optional<QString>(u"12345"_s); };
+        window->tipsPage->SpeedButton13->click();
+        QCOMPARE(m_dialogs, QStringList{u"you lucky number (1-99999999)?"_s});
+        QCOMPARE(RandomSource::seed(), 12345u);
+        QCOMPARE(window->statusPanel2->text(), u"set lucky number 12345"_s);
+    }
+
+    void hitSoundIsSilentWithoutFileOrDevice()
+    {
+        auto window = startWindow();
+        WindowUserInterface &ui = window->userInterface();
+        ui.playSound(window->session().state().soundFile);
+        QCOMPARE(ui.soundsStarted(), 0);
+
+        const QString shipped = QStringLiteral(LUCENTA_SOUND_FILE);
+        QVERIFY(QFile::copy(shipped, m_folder->file(u"yippee.wav"_s)));
+        ui.playSound(window->session().state().soundFile);
+        QCOMPARE(ui.soundsStarted(), QMediaDevices::audioOutputs().isEmpty() ? 0 : 1);
+    }
+
+    void shippedSoundIsAShortWave()
+    {
+        QFile file(QStringLiteral(LUCENTA_SOUND_FILE));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.left(4), QByteArray("RIFF"));
+        QCOMPARE(bytes.mid(8, 8), QByteArray("WAVEfmt "));
+        const auto le32 = [&](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+        const auto le16 = [&](int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+        QCOMPARE(le16(20), quint16(1)); // PCM
+        const quint32 byteRate = le32(28);
+        const quint32 dataBytes = le32(40);
+        QCOMPARE(qsizetype(dataBytes) + 44, bytes.size());
+        QVERIFY(dataBytes > byteRate / 10 && dataBytes < byteRate); // between 0.1 and 1 second
+    }
+
+    void numberListButtons()
+    {
+        auto window = startWindow();
+        TForm6 &form = *window->form6();
+        NumberSelection &selection = form.selection();
+        selection.clearAll();
+        selection.setChosen(5, true);
+        selection.setWeight(5, u"2"_s);
+        selection.setChosen(9, true);
+        selection.setWeight(9, QString());
+
+        m_nextFile = m_folder->file(u"mine.hlw"_s);
+        form.saveButton->click();
+        QCOMPARE(m_proposedNames, QStringList{u"20230329.hlw"_s});
+        QFile saved(m_nextFile);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = saved.readAll().split('\n');
+        QCOMPARE(lines.size(), 71);
+        QCOMPARE(lines[4], QByteArray("2\r"));
+        QCOMPARE(lines[8], QByteArray("1\r"));
+        QCOMPARE(form.numberBox(9)->toolTip(), u"1"_s);
+
+        // Cancelling the open dialog changes nothing.
+        selection.clearAll();
+        m_nextFile.clear();
+        form.loadButton->click();
+        QVERIFY(checkedNumbers(form).empty());
+
+        m_nextFile = m_folder->file(u"mine.hlw"_s);
+        form.loadButton->click();
+        QCOMPARE(checkedNumbers(form), (std::vector<int>{5, 9}));
+        QCOMPARE(form.numberBox(5)->toolTip(), u"2"_s);
+
+        m_nextFile = m_folder->file(u"missing.hlw"_s);
+        form.loadButton->click();
+        QCOMPARE(m_dialogs.size(), 1);
+        QVERIFY(m_dialogs[0].startsWith(u"Cannot open file"_s));
+    }
+};
+
+QTEST_MAIN(TestTipsGui)
+#include "tst_tipsgui.moc"
