@@ -3,7 +3,6 @@
 #include "app/UserInterface.h"
 
 #include <QStringList>
-
 #include <deque>
 
 namespace lucenta::test {
@@ -24,9 +23,11 @@ public:
     {
         if (answers.empty())
             return preset;
-        auto answer = answers.front();
+        // Moved out in two steps: copying the optional itself trips a false -Wmaybe-uninitialized in GCC 12.
+        const bool cancelled = !answers.front().has_value();
+        QString text = cancelled ? QString() : std::move(*answers.front());
         answers.pop_front();
-        return answer;
+        return cancelled ? std::nullopt : std::optional<QString>(std::move(text));
     }
     void playSound(const QString &file) override { sounds << file; }
     void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
