@@ -91,7 +91,10 @@ public:
     QString settingsPath() const { return m_settingsPath; }
     void setSettingsPath(const QString &path) { m_settingsPath = path; }
     /// A value that replaces the stored one when the settings are loaded, for this run only.
-    void overrideSetting(const QString &name, const StoredValue &value) { m_settingOverrides.setValue(name, value); }
+    void overrideSetting(const QString &name, const StoredValue &value)
+    {
+        m_settingOverrides.setValue(name, value);
+    }
     const SettingsStore &settingOverrides() const { return m_settingOverrides; }
 
     /// The item index of the "Cost per Tip" choice (-1 when none is selected).

@@ -17,6 +17,7 @@ class DatabasePage;
 class HintRouter;
 class InternetOptionsPage;
 class KenoTipsPage;
+class OptionBinder;
 class OptionsPage;
 class TForm6;
 
@@ -69,6 +70,7 @@ private:
     LinkAddresses m_links;
     HintRouter *m_hints;
     TForm6 *m_form6 = nullptr;
+    OptionBinder *m_optionBinder = nullptr;
     bool m_closing = false;
 };
 
