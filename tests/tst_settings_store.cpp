@@ -79,13 +79,13 @@ private Q_SLOTS:
         QTest::newRow("unknown escape") << kValidHead + "\"URLEdit\"=\"a\\qb\"\r\n" << both << u"line 4"_s;
         QTest::newRow("noise in the middle")
             << QByteArray("\"UpDown1\"=dword:00000005\n#!%&garbage\n\"ProxyHostEdit\"=\"proxy.example\"\n")
-            << both << u"line 2 is no setting: #!%&garbage"_s;
+            << both << u"line 2 is not a setting: #!%&garbage"_s;
         QTest::newRow("no settings file") << QByteArray("<html><body>Hello</body></html>\n") << QStringList()
-                                          << u"the file is no settings file"_s;
+                                          << u"the file is not a settings file"_s;
         QByteArray binary;
         for (int i = 0; i < 2048; ++i)
             binary += static_cast<char>((i * 37) % 256);
-        QTest::newRow("binary noise") << binary << QStringList() << u"the file is no settings file"_s;
+        QTest::newRow("binary noise") << binary << QStringList() << u"the file is not a settings file"_s;
         QTest::newRow("empty file") << QByteArray() << QStringList() << QString();
         QTest::newRow("only the header")
             << QByteArray("[\\SOFTWARE\\Quandor\\Orvanto]\r\n") << QStringList() << QString();
@@ -117,7 +117,7 @@ private Q_SLOTS:
         const SettingsStore store = SettingsStore::parse(bytes, &problems);
         QCOMPARE(store.size(), 2);
         QCOMPARE(problems.size(), 6);
-        QCOMPARE(problems.last(), u"45 more lines are no settings"_s);
+        QCOMPARE(problems.last(), u"45 more lines are not settings"_s);
     }
 
     void missingAndOversizedFiles()

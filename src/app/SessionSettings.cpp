@@ -183,8 +183,9 @@ void report(Session &session, const QString &path, const QStringList &fileProble
     text += nothingLoaded ? u"\n\nThe program starts with its default settings."_s
                           : u"\n\nThese settings keep their defaults; all others were loaded."_s;
     if (!fileProblems.isEmpty() && QFileInfo::exists(path)) {
-        text += u" When the program closes it saves the settings anew and keeps the damaged file as \"%1\"."_s
-                    .arg(QDir::toNativeSeparators(damagedCopyPath(path)));
+        text +=
+            u" The next saving of the settings, when the main window closes, keeps the damaged file as \"%1\"."_s
+                .arg(QDir::toNativeSeparators(damagedCopyPath(path)));
     }
     session.ui().showError(text);
 }

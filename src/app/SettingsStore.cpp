@@ -168,18 +168,18 @@ SettingsStore SettingsStore::parse(const QByteArray &bytes, QStringList *problem
             value = parseValue(trimmed.mid(pos + 1));
         if (!value) {
             if (++badCount <= kReportedLines)
-                bad << u"line %1 is no setting: %2"_s.arg(n + 1).arg(shortened(trimmed));
+                bad << u"line %1 is not a setting: %2"_s.arg(n + 1).arg(shortened(trimmed));
             continue;
         }
         store.setValue(*name, *value);
     }
     if (problems && badCount > 0) {
         if (store.isEmpty()) {
-            *problems << u"the file is no settings file"_s;
+            *problems << u"the file is not a settings file"_s;
         } else {
             *problems << bad;
             if (badCount > kReportedLines)
-                *problems << u"%1 more lines are no settings"_s.arg(badCount - kReportedLines);
+                *problems << u"%1 more lines are not settings"_s.arg(badCount - kReportedLines);
         }
     }
     return store;

@@ -20,5 +20,6 @@ struct CliCommand
 const QList<CliCommand> &cliCommands();
 
 int runDraws(CliContext &context, const QStringList &arguments);
+int runOptions(CliContext &context, const QStringList &arguments);
 
 } // namespace lucenta

@@ -1,5 +1,6 @@
 #include "CliContext.h"
 #include "Commands.h"
+#include "SettingOverride.h"
 #include "app/ProgramDir.h"
 #include "common/Clock.h"
 #include "common/Formats.h"
@@ -41,7 +42,12 @@ QString applyOptions(CliContext &context)
     const QString dir = parser.isSet(u"dir"_s) ? parser.value(u"dir"_s)
                                                : ProgramDir::resolve(QCoreApplication::applicationDirPath());
     context.session = std::make_unique<Session>(dir, context.ui);
+    for (const QString &assignment : parser.values(u"set"_s)) {
+        if (const QString error = overrideSetting(*context.session, assignment); !error.isEmpty())
+            return error;
+    }
     context.session->create();
+    context.startUpReports = context.ui.failures();
 
     if (parser.isSet(u"lottery"_s)) {
         const QString lottery = parser.value(u"lottery"_s).toLower();
@@ -74,6 +80,10 @@ int main(int argc, char *argv[])
         {u"lottery"_s, u"atlantic or ontario (default: the stored choice)."_s, u"LOTTERY"_s},
         {u"today"_s, u"Run as if today were this date."_s, u"dd.mm.yyyy"_s},
         {u"now"_s, u"Run as if this were the current date and time."_s, u"dd.mm.yyyy hh:nn"_s},
+        {u"set"_s,
+         u"Use VALUE for the stored setting NAME in this run only (repeatable), e.g. --set UpDown18=6. "
+         u"The settings are those of the window program (LUCENTA_SETTINGS names another file)."_s,
+         u"NAME=VALUE"_s},
     });
     parser.addPositionalArgument(u"command"_s, u"What to do; see the list of commands below."_s, u"command [args...]"_s);
     parser.process(app);
