@@ -57,7 +57,6 @@ private Q_SLOTS:
     void init()
     {
         m_folder = std::make_unique<ProgramFolder>();
-        qputenv("LUCENTA_SETTINGS", m_folder->file(u"settings.conf"_s).toUtf8());
         m_dialogs.clear();
         m_opened.clear();
         Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}});
