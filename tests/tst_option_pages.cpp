@@ -293,6 +293,12 @@ private Q_SLOTS:
         edit->selectAll();
         QTest::keyClicks(edit, u"4"_s);
         QCOMPARE(options.numbersPerTip(), 4);
+
+        // A change of "Max calculation runs" sets the generator's limit of attempts.
+        showPageOf(*window, O::MaxRunsThousands);
+        QSpinBox *runs = spin(*window, "UpDown7");
+        QTest::mouseClick(runs, Qt::LeftButton, {}, arrow(runs, true));
+        QCOMPARE(window->session().state().runLimit, 11000);
     }
 
     void fieldsLieInTheGapsOfTheirCaption()
