@@ -1,5 +1,6 @@
 #include "Session.h"
 
+#include "SessionSettings.h"
 #include "common/Clock.h"
 #include "common/TextFile.h"
 #include "draws/DrawNavigation.h"
@@ -30,6 +31,11 @@ Session::Session(const QString &programDir, UserInterface &ui, QObject *parent)
     m_state.programDir = programDir;
     if (!m_state.programDir.endsWith(u'/'))
         m_state.programDir += u'/';
+    m_settingsPath = SettingsStore::defaultPath();
+    connect(&m_options, &TipOptionsModel::valueChanged, this, [this](TipOption option, int value) {
+        if (option == TipOption::MaxRunsThousands)
+            m_state.runLimit = value * 1000;
+    });
 }
 
 void Session::create()
@@ -38,9 +44,8 @@ void Session::create()
     m_state.runLimit = 100000;
     m_state.checkEnabled = false;
 
-    // Settings are applied here; the option for the same-day date is always tomorrow.
-    m_sameDay.setDate(Clock::nowOle() + 1);
-    m_state.checkEnabled = true;
+    // The settings switch the full check on and set the same-day date to tomorrow on their way.
+    SessionSettings::load(*this);
 
     m_state.runLimit = m_options.value(TipOption::MaxRunsThousands) * 1000;
     if (m_proxyHost.isEmpty())
@@ -88,6 +93,8 @@ void Session::activate()
 
 void Session::close()
 {
+    if (!SessionSettings::save(*this))
+        return;
     if (!TextFile::writeLines(m_state.programDir + kTipsFile, m_tipList))
         return;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainWindowState.h"
+#include "SettingsStore.h"
 #include "UserInterface.h"
 #include "draws/DatePicker.h"
 #include "draws/DrawFile.h"
@@ -92,6 +93,20 @@ public:
     QString urlEdit() const { return m_urlEdit; }
     void setUrlEdit(const QString &text) { m_urlEdit = text; }
 
+    /// The per-user settings file read at create and written at close (SettingsStore::defaultPath()).
+    QString settingsPath() const { return m_settingsPath; }
+    void setSettingsPath(const QString &path) { m_settingsPath = path; }
+    /// A value that replaces the stored one when the settings are loaded, for this run only.
+    void overrideSetting(const QString &name, const StoredValue &value)
+    {
+        m_settingOverrides.setValue(name, value);
+    }
+    const SettingsStore &settingOverrides() const { return m_settingOverrides; }
+
+    /// The item index of the "Cost per Tip" choice (-1 when none is selected).
+    int stakeChoice() const { return m_stakeChoice; }
+    void setStakeChoice(int index) { m_stakeChoice = index; }
+
     /// Asks the window to show a page (statistics show "Chart").
     void showPage(Page page) { Q_EMIT pageRequested(page); }
 
@@ -127,8 +142,11 @@ private:
     QString m_crossSumText;
     QString m_status[2];
     QString m_proxyHost;
-    QString m_proxyPort;
+    QString m_proxyPort = QStringLiteral("80");
     QString m_urlEdit;
+    QString m_settingsPath;
+    SettingsStore m_settingOverrides;
+    int m_stakeChoice = 0;
     bool m_missingDrawFileReported = false;
     bool m_activating = false;
     QSet<QString> m_errorsThisActivation;

@@ -28,8 +28,11 @@ struct CliContext
         err << message << Qt::endl;
         return 2;
     }
+    /// What start-up reported (a damaged settings store) is a warning, not a failure of the command.
+    int startUpReports = 0;
+
     /// 0 unless the core reported something to the user.
-    int result() const { return ui.failures() > 0 ? 1 : 0; }
+    int result() const { return ui.failures() > startUpReports ? 1 : 0; }
 };
 
 } // namespace lucenta

@@ -22,6 +22,9 @@ const QList<CliCommand> &cliCommands()
          &runCheck},
         {"random", "random [--seed N] [--count K] [--range N]",
          "Print K values of Random(N) from the seed (default: the clock).", &runRandom},
+        {"options", "options",
+         "Print every option with its stored name, current value and caption, then the other stored values.",
+         &runOptions},
     };
     return commands;
 }

@@ -28,5 +28,6 @@ int runRandom(CliContext &context, const QStringList &arguments);
 /// Puts the draw-date picker on `text` (dd.mm.yyyy), allowing the dates of the selected lottery.
 /// False with a message in `error` for a malformed date or one before the lottery's first draw.
 bool setDrawDate(CliContext &context, const QString &text, QString *error);
+int runOptions(CliContext &context, const QStringList &arguments);
 
 } // namespace lucenta

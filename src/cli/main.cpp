@@ -1,5 +1,6 @@
 #include "CliContext.h"
 #include "Commands.h"
+#include "SettingOverride.h"
 #include "app/ProgramDir.h"
 #include "common/Clock.h"
 #include "common/Formats.h"
@@ -42,7 +43,12 @@ QString applyOptions(CliContext &context)
     const QString dir = parser.isSet(u"dir"_s) ? parser.value(u"dir"_s)
                                                : ProgramDir::resolve(QCoreApplication::applicationDirPath());
     context.session = std::make_unique<Session>(dir, context.ui);
+    for (const QString &assignment : parser.values(u"set"_s)) {
+        if (const QString error = overrideSetting(*context.session, assignment); !error.isEmpty())
+            return error;
+    }
     context.session->create();
+    context.startUpReports = context.ui.failures();
 
     if (parser.isSet(u"tips"_s)) {
         QString error;
@@ -103,6 +109,10 @@ int main(int argc, char *argv[])
         {u"seed"_s, u"random: the seed, a 32-bit integer (default: the clock)."_s, u"N"_s},
         {u"count"_s, u"random: how many values to print."_s, u"K"_s, u"10"_s},
         {u"range"_s, u"random: N of Random(N), the values are 0..N-1."_s, u"N"_s, u"70"_s},
+        {u"set"_s,
+         u"Use VALUE for the stored setting NAME in this run only (repeatable), e.g. --set UpDown18=6. "
+         u"The settings are those of the window program (LUCENTA_SETTINGS names another file)."_s,
+         u"NAME=VALUE"_s},
     });
     parser.addPositionalArgument(u"command"_s, u"What to do; see the list of commands below."_s, u"command [args...]"_s);
     parser.process(app);

@@ -23,7 +23,10 @@ void TipOptionsModel::resetToDefaults()
 int TipOptionsModel::setValue(TipOption option, int value)
 {
     const size_t i = index(option);
-    const int clamped = std::clamp(value, m_minimum[i], m_maximum[i]);
+    // A list shows no item for an index it does not hold; an up-down field stops at its bounds.
+    const bool isChoice = TipOptions::info(option).kind == OptionKind::Choice;
+    const bool outside = value < m_minimum[i] || value > m_maximum[i];
+    const int clamped = isChoice && outside ? -1 : std::clamp(value, m_minimum[i], m_maximum[i]);
     if (m_values[i] != clamped) {
         m_values[i] = clamped;
         Q_EMIT valueChanged(option, clamped);

@@ -3,7 +3,6 @@
 #include "TipOption.h"
 
 #include <QObject>
-
 #include <array>
 
 namespace lucenta {
@@ -25,7 +24,8 @@ public:
     int minimum(TipOption option) const { return m_minimum[index(option)]; }
     int maximum(TipOption option) const { return m_maximum[index(option)]; }
 
-    /// Sets a value, clamped to the option's current bounds. Returns the value now in force.
+    /// Sets a value, clamped to the option's current bounds; a list index it does not hold selects
+    /// nothing (-1). Returns the value now in force.
     int setValue(TipOption option, int value);
     /// Moves the bounds; the value is clamped into them.
     void setBounds(TipOption option, int minimum, int maximum);

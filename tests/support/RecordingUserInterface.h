@@ -3,7 +3,6 @@
 #include "app/UserInterface.h"
 
 #include <QStringList>
-
 #include <deque>
 #include <functional>
 

@@ -1,6 +1,7 @@
 #include "KenoTipsPage.h"
 
 #include "HintRouter.h"
+#include "OptionSpinBox.h"
 #include "VerticalBanner.h"
 
 #include <QButtonGroup>
@@ -42,8 +43,9 @@ QToolButton *toolButton(const QString &name, const QString &text, QStyle::Standa
 
 QSpinBox *upDown(const QString &name, const QString &editName, QWidget *parent)
 {
-    auto *spin = named(new QSpinBox(parent), name);
+    auto *spin = named(new OptionSpinBox(parent), name);
     spin->setProperty("editControl", editName);
+    spin->setEditName(editName);
     spin->setMaximumWidth(64);
     return spin;
 }
@@ -103,6 +105,7 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     auto *tipColumn = new QVBoxLayout;
     tipSeriesHeader = named(new QLabel(u"Tip series"_s, this), u"tipSeriesHeader"_s);
     CheckBox28 = named(new QCheckBox(u"Delete before calculating"_s, this), u"CheckBox28"_s);
+    setHint(CheckBox28, u"Delete before calculating"_s);
     auto *tipHeaderRow = new QHBoxLayout;
     tipHeaderRow->addWidget(tipSeriesHeader);
     tipHeaderRow->addStretch(1);

@@ -1,5 +1,8 @@
 #include "OptionsPage.h"
 
+#include "OptionPageBuilder.h"
+
+#include <QDateEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -21,6 +24,11 @@ OptionsPage::OptionsPage(QWidget *parent) : QWidget(parent)
     subPages->addTab(mathematically, u"mathematically"_s);
     subPages->addTab(general, u"general"_s);
     layout->addWidget(subPages);
+    OptionPageBuilder::fill(statistical, OptionPage::Statistical);
+    OptionPageBuilder::fill(ticketOptimization, OptionPage::TicketOptimization);
+    OptionPageBuilder::fill(mathematically, OptionPage::Mathematically);
+    OptionPageBuilder::fill(general, OptionPage::General);
+    DateTimePicker3 = statistical->findChild<QDateEdit *>(u"DateTimePicker3"_s);
 }
 
 } // namespace lucenta

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QDateEdit;
 class QTabWidget;
 
 namespace lucenta {
@@ -19,6 +20,7 @@ public:
     QWidget *ticketOptimization;
     QWidget *mathematically;
     QWidget *general;
+    QDateEdit *DateTimePicker3; ///< the same-day date beside "Number of draws of a date in all years"
 };
 
 } // namespace lucenta

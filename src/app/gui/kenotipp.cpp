@@ -6,6 +6,7 @@
 #include "HintRouter.h"
 #include "InternetOptionsPage.h"
 #include "KenoTipsPage.h"
+#include "OptionBinder.h"
 #include "OptionsPage.h"
 #include "VerticalBanner.h"
 #include "draws/DrawNavigation.h"
@@ -25,6 +26,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLayout>
@@ -74,8 +76,13 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
     connectStatistics();
     connectTipControls();
     m_session->state().lastHeight = height();
-    m_session->create();
+    // The hidden address field's design text; a stored one replaces it.
     m_session->setUrlEdit(m_links.productPage);
+    m_session->create();
+    m_optionBinder = new OptionBinder(m_session->options(), this, this);
+    tipsPage->stakeChoice->setCurrentIndex(m_session->stakeChoice());
+    connect(tipsPage->stakeChoice, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_session->setStakeChoice(index); });
     showPickers();
     showTips();
     tipsPage->lotteryChoice->button(m_session->lotteryChoice())->setChecked(true);
@@ -147,6 +154,7 @@ void TForm1::connectSession()
     };
     bindPicker(databasePage->DateTimePicker1, m_session->drawDatePicker());
     bindPicker(chartPage->DateTimePicker2, m_session->evaluationStartPicker());
+    bindPicker(optionsPage->DateTimePicker3, m_session->sameDayPicker());
     connect(internetPage->ProxyHostEdit, &QLineEdit::textChanged, this,
             [this](const QString &host) { m_session->setProxy(host, m_session->proxyPort()); });
     connect(internetPage->ProxyPortEdit, &QLineEdit::textChanged, this,
@@ -217,6 +225,7 @@ void TForm1::showPickers()
     };
     show(databasePage->DateTimePicker1, m_session->drawDatePicker());
     show(chartPage->DateTimePicker2, m_session->evaluationStartPicker());
+    show(optionsPage->DateTimePicker3, m_session->sameDayPicker());
 }
 
 void TForm1::showTips()

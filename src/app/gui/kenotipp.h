@@ -19,6 +19,7 @@ class DatabasePage;
 class HintRouter;
 class InternetOptionsPage;
 class KenoTipsPage;
+class OptionBinder;
 class OptionsPage;
 class TForm6;
 
@@ -97,6 +98,7 @@ private:
     HintRouter *m_hints;
     TForm6 *m_form6 = nullptr;
     ChartView *m_chartView = nullptr;
+    OptionBinder *m_optionBinder = nullptr;
     bool m_closing = false;
     bool m_activateOnReturn = true; ///< false after the user switched to another application
 };

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QSpinBox>
+#include <functional>
+
+namespace lucenta {
+
+/// An integer option field: an edit box with up and down arrows. Beyond QSpinBox it tells when a
+/// mouse button goes down or up on its arrows (some options move each other's bounds then), can
+/// show "." between thousands, and can run a rule over every change of its text.
+class OptionSpinBox final : public QSpinBox
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(OptionSpinBox)
+
+public:
+    using TextRule = std::function<QString(const QString &)>;
+
+    explicit OptionSpinBox(QWidget *parent = nullptr);
+
+    /// Names the edit box inside the field after the original edit control ("Edit5").
+    void setEditName(const QString &name);
+    /// "1.200" instead of "1200"; typed text may use the separator or leave it out.
+    void setThousandsSeparator(bool on);
+    /// Every change of the text, typed or pasted, is replaced by what the rule makes of it.
+    void setTextRule(TextRule rule) { m_textRule = std::move(rule); }
+
+    /// Whether `pos` (in the field's coordinates) lies on the up or down arrow.
+    bool isOnArrows(const QPoint &pos) const;
+
+Q_SIGNALS:
+    void arrowsPressed();
+    void arrowsReleased();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    QString textFromValue(int value) const override;
+    int valueFromText(const QString &text) const override;
+    QValidator::State validate(QString &text, int &pos) const override;
+
+private:
+    bool m_thousands = false;
+    TextRule m_textRule;
+};
+
+} // namespace lucenta
