@@ -444,15 +444,18 @@ private Q_SLOTS:
         QCOMPARE(std::get<qint32>(*saved.value(u"UpDown18"_s)), 3);
     }
 
-    void failedSaveSkipsTheTipsFile()
+    void failedSaveKeepsTheTipsAndIsReported()
     {
         auto session = start();
         writeBytes(m_folder->file(u"blocker"_s), "file");
         session->setSettingsPath(m_folder->file(u"blocker/Orvanto.conf"_s));
         session->tipList() << u"01,02,03"_s;
         session->close();
-        QVERIFY(!QFile::exists(m_folder->file(u"tipps.txt"_s)));
-        QVERIFY(m_ui.errors.isEmpty());
+        QFile tips(m_folder->file(u"tipps.txt"_s));
+        QVERIFY(tips.open(QIODevice::ReadOnly));
+        QCOMPARE(tips.readAll(), QByteArray("01,02,03\r\n"));
+        QCOMPARE(m_ui.errors.size(), 1);
+        QVERIFY(m_ui.errors.first().contains(u"settings could not be saved"_s));
     }
 
     void overridesWinForThisRunOnly()

@@ -93,10 +93,16 @@ void Session::activate()
 
 void Session::close()
 {
-    if (!SessionSettings::save(*this))
-        return;
-    if (!TextFile::writeLines(m_state.programDir + kTipsFile, m_tipList))
-        return;
+    // The two saves do not depend on each other: a settings store that cannot be written must not
+    // cost the user the tip list, and neither failure may pass unnoticed.
+    QStringList failures;
+    QString error;
+    if (!SessionSettings::save(*this, &error))
+        failures << u"The settings could not be saved to \"%1\": %2"_s.arg(settingsPath(), error);
+    if (!TextFile::writeLines(m_state.programDir + kTipsFile, m_tipList, &error))
+        failures << u"The tips could not be saved to \"%1\": %2"_s.arg(m_state.programDir + kTipsFile, error);
+    if (!failures.isEmpty())
+        m_ui.showError(failures.join(u'\n'));
 }
 
 void Session::loadTipsFile()
