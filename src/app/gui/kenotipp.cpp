@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -324,7 +325,20 @@ void TForm1::SpeedButton13Click()
 
 void TForm1::FormActivate()
 {
+    m_activatedOnce = true;
     m_session->activate();
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The first display is an activation, also where no window manager hands the window the
+    // focus (a bare X server); the window system's own activation that follows does not repeat it.
+    if (!m_activatedOnce && !event->spontaneous())
+        QTimer::singleShot(0, this, [this] {
+            if (!m_activatedOnce && isVisible())
+                FormActivate();
+        });
 }
 
 void TForm1::changeEvent(QEvent *event)

@@ -75,6 +75,7 @@ public:
     int lastHeight() const { return m_session->state().lastHeight; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -100,7 +101,10 @@ private:
     ChartView *m_chartView = nullptr;
     OptionBinder *m_optionBinder = nullptr;
     bool m_closing = false;
-    bool m_activateOnReturn = true; ///< false after the user switched to another application
+    /// Whether the window's next activation counts as one: true while another window of the
+    /// program is active; the first display activates by itself.
+    bool m_activateOnReturn = false;
+    bool m_activatedOnce = false;
 };
 
 } // namespace lucenta
