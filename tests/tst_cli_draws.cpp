@@ -1,9 +1,9 @@
+#include "CliRunner.h"
 #include "DrawFixtures.h"
 #include "SyntheticHistory.h"
 #include "common/Formats.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -11,22 +11,6 @@ using namespace lucenta;
 using namespace lucenta::test;
 
 namespace {
-struct CliResult
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliResult runCli(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(LUCENTA_CLI), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
 /// The expected listing, decoded straight from the file's bytes.
 QStringList listingOf(const QString &path)
 {

@@ -1,8 +1,8 @@
+#include "CliRunner.h"
 #include "DrawFixtures.h"
 #include "common/TextFile.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -10,28 +10,6 @@ using namespace lucenta;
 using namespace lucenta::test;
 
 namespace {
-struct CliResult
-{
-    int exitCode = -1;
-    QStringList lines;
-    QString err;
-};
-
-CliResult runCli(const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessEnvironment([] {
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
-        return env;
-    }());
-    process.start(QStringLiteral(LUCENTA_CLI), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(),
-            QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
 const QString kFirstDraw = u"4  7  9  13  22  24  25  27  29  32  35  43  46  50  51  54  56  58  63  64"_s;
 } // namespace
 

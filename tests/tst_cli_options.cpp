@@ -1,10 +1,10 @@
+#include "CliRunner.h"
 #include "DrawFixtures.h"
 #include "SyntheticHistory.h"
 #include "app/SettingsStore.h"
 #include "app/SettingsTable.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -12,13 +12,6 @@ using namespace lucenta;
 using namespace lucenta::test;
 
 namespace {
-struct CliResult
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 /// The listed value of every stored name ("  UpDown18   6   Numbers per Tip").
 QHash<QString, QString> listedValues(const QString &out)
 {
@@ -50,14 +43,8 @@ class TestCliOptions : public QObject
 
     CliResult runCli(const QStringList &arguments)
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"LUCENTA_SETTINGS"_s, settingsFile());
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(LUCENTA_CLI), QStringList{u"--dir"_s, m_folder->path()} + arguments);
-        process.waitForFinished(60000);
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        return test::runCli(QStringList{u"--dir"_s, m_folder->path()} + arguments,
+                            {{u"LUCENTA_SETTINGS"_s, settingsFile()}});
     }
 
 private Q_SLOTS:

@@ -1,29 +1,12 @@
+#include "CliRunner.h"
 #include "StatsFixture.h"
 
-#include <QProcess>
 
 using namespace Qt::StringLiterals;
 using namespace lucenta;
 using namespace lucenta::test;
 
 namespace {
-struct CliResult
-{
-    int exitCode = -1;
-    QStringList lines;
-    QString err;
-};
-
-CliResult runCli(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(LUCENTA_CLI), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(),
-            QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
 /// Two draws after the start: the run 7 8 9 and the run 67 68 69 70; one on the start date.
 std::vector<DrawRecord> fixtureDraws()
 {
