@@ -5,8 +5,8 @@
 #include "common/TextFile.h"
 #include "draws/DrawNavigation.h"
 #include "draws/WindowRule.h"
-#include "stats/NumberDistribution.h"
 #include "generator/RandomSource.h"
+#include "stats/NumberDistribution.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>

@@ -11,19 +11,17 @@
 #include "VerticalBanner.h"
 #include "draws/DrawNavigation.h"
 #include "draws/Lottery.h"
+#include "generator/LuckyNumber.h"
 #include "stats/CrossSumDistribution.h"
 #include "stats/NumberDistribution.h"
 #include "stats/OverdueNumbers.h"
 #include "stats/RunCounts.h"
 #include "stats/gui/ChartView.h"
-#include "tips/gui/Zahlenwahl.h"
-
-#include <QApplication>
-#include "generator/LuckyNumber.h"
 #include "tips/TipList.h"
 #include "tips/gui/Zahlenwahl.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
