@@ -37,7 +37,7 @@ class TestMatchCheck : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ProgramFolder> m_dir; ///< also keeps the settings store inside the test
     std::unique_ptr<RecordingUserInterface> m_ui;
     std::unique_ptr<Session> m_session;
 
@@ -46,9 +46,9 @@ class TestMatchCheck : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
+        m_dir = std::make_unique<ProgramFolder>();
         m_ui = std::make_unique<RecordingUserInterface>();
-        m_session = std::make_unique<Session>(m_dir->path(), *m_ui);
+        m_session = std::make_unique<Session>(m_dir->dir.path(), *m_ui);
         m_session->create();
         m_session->state().currentDraw.numbers = sampleDraw();
     }
@@ -157,7 +157,7 @@ private Q_SLOTS:
         QCOMPARE(session().statusText(Session::Panel::Result), status);
         QCOMPARE(m_ui->sounds.size(), sounds);
         for (const QString &sound : std::as_const(m_ui->sounds))
-            QCOMPARE(sound, m_dir->path() + u"/yippee.wav"_s);
+            QCOMPARE(sound, m_dir->dir.path() + u"/yippee.wav"_s);
         int expectedBest = 0;
         std::array<quint32, 21> histogram{};
         for (const QString &h : hits) {

@@ -19,7 +19,7 @@ class TestTipList : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ProgramFolder> m_dir; ///< also keeps the settings store inside the test
     std::unique_ptr<RecordingUserInterface> m_ui;
     std::unique_ptr<Session> m_session;
 
@@ -28,9 +28,9 @@ class TestTipList : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
+        m_dir = std::make_unique<ProgramFolder>();
         m_ui = std::make_unique<RecordingUserInterface>();
-        m_session = std::make_unique<Session>(m_dir->path(), *m_ui);
+        m_session = std::make_unique<Session>(m_dir->dir.path(), *m_ui);
         m_session->create();
         m_session->state().currentDraw.numbers.fill(0);
         for (int i = 0; i < 20; ++i)
