@@ -5,7 +5,6 @@
 #include "tips/TipCounter.h"
 
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <numeric>

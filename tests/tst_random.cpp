@@ -1,9 +1,9 @@
+#include "DrawFixtures.h"
 #include "RecordingUserInterface.h"
 #include "app/Session.h"
 #include "generator/LuckyNumber.h"
 #include "generator/RandomSource.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -59,7 +59,7 @@ private Q_SLOTS:
 
     void startUpSeedsFromTheClock()
     {
-        QTemporaryDir dir;
+        ProgramFolder dir;
         RecordingUserInterface ui;
         RandomSource::setSeed(0);
         Session session(dir.path(), ui);
@@ -90,7 +90,7 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, answer);
         QFETCH(quint32, seed);
         QFETCH(QString, status);
-        QTemporaryDir dir;
+        ProgramFolder dir;
         RecordingUserInterface ui;
         Session session(dir.path(), ui);
         session.setStatusText(Session::Panel::Hint, u"before"_s);
@@ -107,7 +107,7 @@ private Q_SLOTS:
 
     void presetShowsTheSeedSigned()
     {
-        QTemporaryDir dir;
+        ProgramFolder dir;
         RecordingUserInterface ui;
         Session session(dir.path(), ui);
         RandomSource::setSeed(4294967291u);

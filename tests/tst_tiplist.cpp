@@ -4,7 +4,6 @@
 #include "tips/NumberSelection.h"
 #include "tips/TipList.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
