@@ -398,6 +398,48 @@ private Q_SLOTS:
         QCOMPARE(options.value(optionOf(other)), otherEnd);
     }
 
+    void typedValuesStartNoRule()
+    {
+        // Only the arrows couple the fields: the in-between text "1" of a typed "10" must not pull
+        // the minimum down, nor a typed minimum push the maximum up.
+        auto window = startWindow();
+        TipOptionsModel &options = window->session().options();
+        options.setValue(O::LastDrawMax, 3);
+        options.setValue(O::LastDrawMin, 2);
+        showPageOf(*window, O::LastDrawMax);
+        auto *maxEdit = spin(*window, "UpDown4")->findChild<QLineEdit *>(u"Edit40"_s);
+        maxEdit->setFocus();
+        maxEdit->selectAll();
+        QTest::keyClicks(maxEdit, u"10"_s);
+        QCOMPARE(options.value(O::LastDrawMax), 10);
+        QCOMPARE(options.value(O::LastDrawMin), 2);
+
+        auto *minEdit = spin(*window, "UpDown22")->findChild<QLineEdit *>(u"Edit8"_s);
+        minEdit->setFocus();
+        minEdit->selectAll();
+        QTest::keyClicks(minEdit, u"9"_s);
+        QCOMPARE(options.value(O::PenultimateMin), 9);
+        QCOMPARE(options.value(O::PenultimateMax), 1);
+    }
+
+    void releaseOffTheArrowsStillCounts()
+    {
+        // The arrows hold the mouse while the button is down: a release beside them is theirs.
+        auto window = startWindow();
+        showPageOf(*window, O::MinEven);
+        QSpinBox *minEven = spin(*window, "UpDown16");
+        QTest::mousePress(minEven, Qt::LeftButton, {}, arrow(minEven, true));
+        QTest::mouseRelease(minEven, Qt::LeftButton, {}, QPoint(4, minEven->height() / 2));
+        QCOMPARE(minEven->value(), 3);
+        QCOMPARE(minEven->maximum(), 4);
+
+        // A press in the text released over the arrows is no release of the arrows.
+        QSpinBox *minOdd = spin(*window, "UpDown17");
+        QTest::mousePress(minOdd, Qt::LeftButton, {}, QPoint(4, minOdd->height() / 2));
+        QTest::mouseRelease(minOdd, Qt::LeftButton, {}, arrow(minOdd, true));
+        QCOMPARE(minOdd->maximum(), 6);
+    }
+
     void valuesSetByTheProgramStartNoRule()
     {
         auto window = startWindow();

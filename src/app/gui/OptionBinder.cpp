@@ -30,6 +30,8 @@ void OptionBinder::bind(TipOption option, QWidget *control)
             spin->setThousandsSeparator(true);
         if (option == TipOption::TotalTips)
             spin->setTextRule(&OptionCoupling::totalTipsText);
+        connect(spin, &OptionSpinBox::aboutToStep, this,
+                [this, option](int newValue) { m_coupling.valueAboutToChange(option, newValue); });
         connect(spin, &OptionSpinBox::arrowsPressed, this,
                 [this, option] { m_coupling.arrowsPressed(option); });
         connect(spin, &OptionSpinBox::arrowsReleased, this,
@@ -50,7 +52,7 @@ void OptionBinder::bind(TipOption option, QWidget *control)
 
 void OptionBinder::userChanged(TipOption option, int value)
 {
-    m_coupling.valueAboutToChange(option, value);
+    // The min/max rules ran already if the arrows moved the value; typed values start no rule.
     const int inForce = m_options.setValue(option, value);
     if (inForce != value)
         showValue(option, inForce);

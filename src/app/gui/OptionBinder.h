@@ -13,8 +13,9 @@ namespace lucenta {
 class TipOptionsModel;
 
 /// Binds every option control of the window to the options model in both directions. The controls
-/// are found by their original names. What the user does is written to the model, after the
-/// coupling rules have run; what the program sets in the model is shown without starting a rule.
+/// are found by their original names. What the user does is written to the model; the arrows of a
+/// field run the coupling rules on their way. What the program sets in the model is shown without
+/// starting a rule.
 class OptionBinder final : public QObject
 {
     Q_OBJECT

@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
@@ -34,20 +36,31 @@ bool OptionSpinBox::isOnArrows(const QPoint &pos) const
     return hit == QStyle::SC_SpinBoxUp || hit == QStyle::SC_SpinBoxDown;
 }
 
+void OptionSpinBox::stepBy(int steps)
+{
+    const qint64 target = qint64(value()) + qint64(steps) * singleStep();
+    const int newValue = static_cast<int>(qBound(qint64(minimum()), target, qint64(maximum())));
+    if (newValue != value())
+        Q_EMIT aboutToStep(newValue);
+    QSpinBox::stepBy(steps);
+}
+
 void OptionSpinBox::mousePressEvent(QMouseEvent *event)
 {
     // The arrow steps first; whoever listens sees the new position.
-    const bool onArrows = isOnArrows(event->position().toPoint());
+    m_pressedOnArrows = isOnArrows(event->position().toPoint());
     QSpinBox::mousePressEvent(event);
-    if (onArrows)
+    if (m_pressedOnArrows)
         Q_EMIT arrowsPressed();
 }
 
 void OptionSpinBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool onArrows = isOnArrows(event->position().toPoint());
+    // The arrows keep the mouse while its button is down, so the release belongs to them even
+    // when the pointer has moved off.
+    const bool pressedOnArrows = std::exchange(m_pressedOnArrows, false);
     QSpinBox::mouseReleaseEvent(event);
-    if (onArrows)
+    if (pressedOnArrows)
         Q_EMIT arrowsReleased();
 }
 

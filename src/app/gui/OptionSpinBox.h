@@ -28,8 +28,14 @@ public:
     /// Whether `pos` (in the field's coordinates) lies on the up or down arrow.
     bool isOnArrows(const QPoint &pos) const;
 
+    /// Steps by arrows, arrow keys or the wheel: tells `aboutToStep` the new value first.
+    void stepBy(int steps) override;
+
 Q_SIGNALS:
+    /// The up-down part is about to move the value to `newValue` (typed text does not step).
+    void aboutToStep(int newValue);
     void arrowsPressed();
+    /// The mouse button that went down on the arrows went up again, wherever it is now.
     void arrowsReleased();
 
 protected:
@@ -41,6 +47,7 @@ protected:
 
 private:
     bool m_thousands = false;
+    bool m_pressedOnArrows = false;
     TextRule m_textRule;
 };
 
