@@ -230,6 +230,15 @@ private Q_SLOTS:
         window->tipsPage->editTipButton->click();
         QCOMPARE(m_dialogs, QStringList{u"First select a tip from"_s});
         QVERIFY(!shown);
+
+        // The keyboard focus puts the current row on line 0 without selecting it.
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->tipsPage->ListBox1->setFocus(Qt::TabFocusReason);
+        window->tipsPage->editTipButton->click();
+        QCOMPARE(m_dialogs.count(u"First select a tip from"_s), 2);
+        QVERIFY(!shown);
+        QCOMPARE(window->tipsPage->tipLabel->text(), u"0. tip"_s);
     }
 
     void selectionIsLinkedAndLabelled()
@@ -257,7 +266,9 @@ private Q_SLOTS:
         QCOMPARE(window->tipsPage->ticketLabel->text(), u"1. ticket"_s);
         QCOMPARE(window->tipsPage->tipLabel->text(), u"4. tip"_s);
 
+        clickRow(tipList, 6);
         window->session().options().setValue(TipOption::TipsPerTicket, 1);
+        // A press on the line already selected still shows the new grouping.
         clickRow(tipList, 6);
         QCOMPARE(window->tipsPage->ticketLabel->text(), u"7. ticket"_s);
         QCOMPARE(window->tipsPage->tipLabel->text(), u"1. tip"_s);
@@ -341,6 +352,18 @@ private Q_SLOTS:
         // A change made by other operations shows in the choice.
         DrawNavigation(window->session()).selectLottery(0);
         QVERIFY(window->tipsPage->atlanticButton->isChecked());
+    }
+
+    void clickingTheChosenLotteryChangesNothing()
+    {
+        auto window = startWindowWithRealDraws();
+        QVERIFY(window);
+        window->chartPage->DateTimePicker2->setDate(QDate(2023, 1, 1));
+        window->databasePage->DateTimePicker1->setDate(QDate(2023, 2, 1));
+        window->tipsPage->ontarioButton->click();
+        QCOMPARE(window->chartPage->DateTimePicker2->date(), QDate(2023, 1, 1));
+        QCOMPARE(window->databasePage->DateTimePicker1->date(), QDate(2023, 2, 1));
+        QVERIFY(m_dialogs.isEmpty());
     }
 
     void luckyNumberButton()

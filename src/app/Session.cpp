@@ -73,22 +73,26 @@ void Session::activate()
             m_missingDrawFileReported = true;
             m_ui.showMessage(u"First read the data of draws"_s);
         }
-        return;
-    }
-    // A file that exists but cannot be read (a partial last record) would report the same error
-    // in the same endless cycle: while activating, an error already shown by the previous
-    // activation is not shown again until an activation runs without it.
-    m_activating = true;
-    m_errorsThisActivation.clear();
-    const auto finish = qScopeGuard([this] {
-        m_activating = false;
-        m_errorsShownByActivation = m_errorsThisActivation;
-    });
-    DrawNavigation(*this).search();
+    } else {
+        // A file that exists but cannot be read (a partial last record) would report the same
+        // error in the same endless cycle: while activating, an error already shown by the
+        // previous activation is not shown again until an activation runs without it.
+        m_activating = true;
+        m_errorsThisActivation.clear();
+        const auto finish = qScopeGuard([this] {
+            m_activating = false;
+            m_errorsShownByActivation = m_errorsThisActivation;
+        });
+        DrawNavigation(*this).search();
 
-    // 2. The number distribution.
-    if (const auto error = computeNumberDistribution(*this))
-        reportFileError(*error);
+        // 2. The number distribution.
+        if (const auto error = computeNumberDistribution(*this))
+            reportFileError(*error);
+    }
+
+    // 3. The "Cost per Tip" choice goes back to the one read at start.
+    const int saved = m_state.savedStakeChoice;
+    changeStakeChoice(saved >= 0 && saved < stakeEntries().size() ? saved : -1);
 }
 
 void Session::close()
@@ -114,6 +118,25 @@ void Session::loadTipsFile()
         m_tipList = *lines;
         Q_EMIT tipsChanged();
     }
+}
+
+QStringList Session::stakeEntries()
+{
+    return {u"1"_s, u"2"_s, u"5"_s, u"10"_s};
+}
+
+void Session::setStakeChoice(int index)
+{
+    m_stakeChoice = index >= 0 && index < stakeEntries().size() ? index : -1;
+    Q_EMIT stakeChoiceChanged(m_stakeChoice);
+}
+
+void Session::changeStakeChoice(int index)
+{
+    setStakeChoice(index);
+    if (m_stakeChoice >= 0)
+        m_state.ticketPrice = stakeEntries().at(m_stakeChoice).toInt();
+    m_state.ticketPrice *= m_options.tipsPerTicket() * m_options.totalTips();
 }
 
 void Session::setLotteryChoiceQuietly(int index)

@@ -103,9 +103,15 @@ public:
     }
     const SettingsStore &settingOverrides() const { return m_settingOverrides; }
 
-    /// The item index of the "Cost per Tip" choice (-1 when none is selected).
+    /// The "Cost per Tip" choice: the item index of "1", "2", "5" or "10" (-1 when none is selected).
     int stakeChoice() const { return m_stakeChoice; }
-    void setStakeChoice(int index) { m_stakeChoice = index; }
+    /// Sets the choice as the program does when it shows a stored value: nothing is recomputed.
+    void setStakeChoice(int index);
+    /// A change of the choice: TicketPrice becomes the stake of the entry (it stays as it was when
+    /// none is selected) times TipsPerTicket times TotalTips.
+    void changeStakeChoice(int index);
+    /// Entries of the "Cost per Tip" choice.
+    static QStringList stakeEntries();
 
     /// Asks the window to show a page (statistics show "Chart").
     void showPage(Page page) { Q_EMIT pageRequested(page); }
@@ -121,6 +127,7 @@ Q_SIGNALS:
     void chartChanged();
     void statusChanged(lucenta::Session::Panel panel, const QString &text);
     void lotteryChanged(int index);
+    void stakeChoiceChanged(int index);
     void pageRequested(lucenta::Session::Page page);
 
 private:

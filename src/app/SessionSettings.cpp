@@ -22,7 +22,6 @@ using S = SettingTarget;
 constexpr double kFirstOleDay = -657434;
 constexpr double kEndOleDay = 2958466;
 // The "Cost per Tip" list holds four entries.
-constexpr int kStakeEntries = 4;
 // A recent evaluation start is not kept from one run to the next.
 constexpr int kRecentStartDays = 5;
 
@@ -87,7 +86,7 @@ void applyInteger(Session &session, const SettingRow &row, qint32 value)
         break;
     case S::StakeChoice:
         state.savedStakeChoice = value;
-        session.setStakeChoice(value >= 0 && value < kStakeEntries ? value : -1);
+        session.setStakeChoice(value);
         break;
     case S::Lottery:
         // Any value but 1 is Keno Atlantic; the choice shows the lottery actually used.

@@ -1,6 +1,7 @@
 #include "KenoTipsPage.h"
 
 #include "HintRouter.h"
+#include "app/Session.h"
 #include "OptionSpinBox.h"
 #include "VerticalBanner.h"
 
@@ -149,7 +150,9 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     panel->addWidget(new QLabel(u"Cost per Tip"_s, this), 4, 0);
     stakeChoice = named(new QComboBox(this), u"stakeChoice"_s);
     stakeChoice->setEditable(true);
-    stakeChoice->addItems({u"1"_s, u"2"_s, u"5"_s, u"10"_s});
+    // A typed stake that is not an entry selects none; it never becomes an entry of its own.
+    stakeChoice->setInsertPolicy(QComboBox::NoInsert);
+    stakeChoice->addItems(Session::stakeEntries());
     panel->addWidget(stakeChoice, 4, 1);
     auto *panelButtons = new QHBoxLayout;
     evaluateButton = toolButton(u"evaluateButton"_s, {}, QStyle::SP_DialogApplyButton, this);

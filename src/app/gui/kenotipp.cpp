@@ -79,9 +79,15 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
     m_session->setUrlEdit(m_links.productPage);
     m_session->create();
     m_optionBinder = new OptionBinder(m_session->options(), this, this);
-    tipsPage->stakeChoice->setCurrentIndex(m_session->stakeChoice());
-    connect(tipsPage->stakeChoice, &QComboBox::currentIndexChanged, this,
-            [this](int index) { m_session->setStakeChoice(index); });
+    showStakeChoice(m_session->stakeChoice());
+    connect(m_session, &Session::stakeChoiceChanged, this, &TForm1::showStakeChoice);
+    connect(tipsPage->stakeChoice, &QComboBox::activated, this,
+            [this](int index) { m_session->changeStakeChoice(index); });
+    connect(tipsPage->stakeChoice, &QComboBox::editTextChanged, this, [this](const QString &text) {
+        const int index = tipsPage->stakeChoice->findText(text, Qt::MatchExactly);
+        if (index != m_session->stakeChoice())
+            m_session->changeStakeChoice(index);
+    });
     showPickers();
     showTips();
     tipsPage->lotteryChoice->button(m_session->lotteryChoice())->setChecked(true);
@@ -227,6 +233,15 @@ void TForm1::showPickers()
     show(optionsPage->DateTimePicker3, m_session->sameDayPicker());
 }
 
+void TForm1::showStakeChoice(int index)
+{
+    QComboBox *choice = tipsPage->stakeChoice;
+    if (choice->currentIndex() == index && (index >= 0 || choice->findText(choice->currentText()) < 0))
+        return;
+    const QSignalBlocker blocker(choice);
+    choice->setCurrentIndex(index);
+}
+
 void TForm1::showTips()
 {
     const int row = tipsPage->ListBox1->currentRow();
@@ -254,15 +269,25 @@ void TForm1::connectTipControls()
     connect(tipsPage->SpeedButton13, &QToolButton::clicked, this, &TForm1::SpeedButton13Click);
     // The selection moves both lists to the same line; the labels follow once the selection has
     // moved (also by keyboard).
-    connect(tipsPage->ListBox1, &QListWidget::currentRowChanged, this,
-            [this] { linkSelection(tipsPage->ListBox1, tipsPage->ListBox2); });
-    connect(tipsPage->ListBox2, &QListWidget::currentRowChanged, this,
-            [this] { linkSelection(tipsPage->ListBox2, tipsPage->ListBox1); });
+    // A press on the line already selected moves nothing but still refreshes the labels, which
+    // may follow a new "Tips per ticket".
+    for (auto [from, to] : {std::pair{tipsPage->ListBox1, tipsPage->ListBox2},
+                            std::pair{tipsPage->ListBox2, tipsPage->ListBox1}}) {
+        connect(from, &QListWidget::currentRowChanged, this, [this, from, to] { linkSelection(from, to); });
+        connect(from, &QListWidget::itemPressed, this, [this, from, to] { linkSelection(from, to); });
+    }
+}
+
+int TForm1::selectedRow(const QListWidget *list)
+{
+    // The current row alone is no selection: the keyboard focus puts it on line 0 by itself.
+    const QList<QListWidgetItem *> items = list->selectedItems();
+    return items.isEmpty() ? -1 : list->row(items.first());
 }
 
 void TForm1::linkSelection(QListWidget *from, QListWidget *to)
 {
-    const int row = from->currentRow();
+    const int row = selectedRow(from);
     {
         const QSignalBlocker blocker(to);
         if (row >= 0 && row < to->count()) {
@@ -279,7 +304,7 @@ void TForm1::linkSelection(QListWidget *from, QListWidget *to)
 void TForm1::showTicketPosition()
 {
     const TicketPosition position =
-        TipList::ticketPosition(tipsPage->ListBox1->currentRow(), m_session->options().tipsPerTicket());
+        TipList::ticketPosition(selectedRow(tipsPage->ListBox1), m_session->options().tipsPerTicket());
     tipsPage->ticketLabel->setText(position.ticketText());
     tipsPage->tipLabel->setText(position.tipText());
 }
@@ -301,12 +326,15 @@ void TForm1::SpeedButton7Click()
 
 void TForm1::RadioGroup1Click(int index)
 {
+    // Only a change of the choice selects the lottery; clicking the chosen one again does nothing.
+    if (index == m_session->lotteryChoice())
+        return;
     DrawNavigation(*m_session).selectLottery(index);
 }
 
 void TForm1::editTipButtonClick()
 {
-    const int row = TipList::editSelectedTip(*m_session, tipsPage->ListBox1->currentRow());
+    const int row = TipList::editSelectedTip(*m_session, selectedRow(tipsPage->ListBox1));
     if (row >= 0 && row < tipsPage->ListBox1->count())
         tipsPage->ListBox1->setCurrentRow(row);
 }

@@ -88,6 +88,9 @@ private:
     void showDrawTexts();
     void showPickers();
     void showTips();
+    void showStakeChoice(int index);
+    /// The selected line of a list, -1 for none.
+    static int selectedRow(const QListWidget *list);
     void connectTipControls();
     void linkSelection(QListWidget *from, QListWidget *to);
     void showTicketPosition();
