@@ -1,5 +1,6 @@
 #include "DrawFixtures.h"
 #include "app/ProgramDir.h"
+#include "app/SettingsStore.h"
 #include "app/gui/ApplicationIdentity.h"
 #include "app/gui/ChartPage.h"
 #include "app/gui/DatabasePage.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
@@ -210,6 +212,36 @@ private Q_SLOTS:
         // record reads into the partial one).
         window->SpeedButton7Click();
         QCOMPARE(m_dialogs.size(), 3);
+    }
+
+    void activationResetsTheStakeAndPricesTheTicket()
+    {
+        writeDraws(m_folder->file(u"Orvanto.dat"_s), {draw(QDate(2023, 3, 1), {1, 2, 3})});
+        const QString store = m_folder->file(u"Orvanto.conf"_s);
+        const auto stored = [&](const QString &name) {
+            QStringList problems;
+            return SettingsStore::read(store, &problems).value(name).value_or(StoredValue());
+        };
+        {
+            auto window = startWindow();
+            window->FormActivate();
+            // Stake 1 x 5 tips per ticket x 5 tips.
+            QCOMPARE(window->session().state().ticketPrice, 25.0);
+            QComboBox *stake = window->tipsPage->stakeChoice;
+            stake->setCurrentIndex(3);
+            Q_EMIT stake->activated(3);
+            QCOMPARE(window->session().state().ticketPrice, 250.0);
+            // The next activation goes back to the choice read at start.
+            window->FormActivate();
+            QCOMPARE(stake->currentIndex(), 0);
+            QCOMPARE(window->session().state().ticketPrice, 25.0);
+            // A typed stake that is no entry selects none; the price keeps its stake.
+            stake->setEditText(u"3"_s);
+            QCOMPARE(window->session().stakeChoice(), -1);
+            window->close();
+        }
+        QCOMPARE(std::get<qint32>(stored(u"System"_s)), -1);
+        QCOMPARE(SettingsStore::realFromBytes(std::get<QByteArray>(stored(u"Preis"_s))), 625.0);
     }
 
     void tipsFileSurvivesTheRun()
