@@ -124,6 +124,25 @@ private Q_SLOTS:
         QVERIFY(error.message().contains(u"KenoAl.dat"_s));
     }
 
+    void appendRefusesAFileEndingInAPartialRecord()
+    {
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(draw(QDate(2020, 1, 1), {1}).toBytes() + QByteArray(7, '\x05'));
+        file.close();
+        DrawFileError error;
+        QVERIFY(!DrawFile::append(path, {draw(QDate(2020, 1, 2), {2})}, &error));
+        QCOMPARE(error.kind, DrawFileError::Kind::Read);
+        QCOMPARE(QFileInfo(path).size(), qint64(47));
+
+        // Appending to a missing file creates it.
+        const QString fresh = folder.file(u"KenoAl.dat"_s);
+        QVERIFY(DrawFile::append(fresh, {draw(QDate(2020, 1, 2), {2})}));
+        QCOMPARE(DrawFile::read(fresh)->size(), 1);
+    }
+
     void emptyAndMissingFiles()
     {
         ProgramFolder folder;

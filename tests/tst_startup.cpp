@@ -76,7 +76,9 @@ private Q_SLOTS:
     void captionAndPages()
     {
         setApplicationIdentity();
-        QCOMPARE(QGuiApplication::applicationDisplayName(), u"Quandors Lucenta Canada"_s);
+        QCOMPARE(applicationTitle(), u"Quandors Lucenta Canada"_s);
+        // A display name of its own would be appended to the caption by the window system.
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
         auto window = startWindow();
         QCOMPARE(window->windowTitle(), u"Quandor's Lucenta  Canada  2-10 of 70"_s);
         const QStringList expectedPages{u"Keno-Tips"_s, u"Options"_s, u"Chart"_s, u"Database"_s,

@@ -127,15 +127,23 @@ bool write(const QString &path, const std::vector<DrawRecord> &records, DrawFile
 bool append(const QString &path, const std::vector<DrawRecord> &records, DrawFileError *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (!file.open(QIODevice::ReadWrite)) {
         setError(error, DrawFileError::Kind::Write, path, file.errorString());
+        return false;
+    }
+    // Records after a partial one would all be read shifted: a reader fails on that record first.
+    const qint64 oldSize = file.size();
+    if (oldSize % DrawRecord::kSize != 0) {
+        setError(error, DrawFileError::Kind::Read, path, u"Read beyond end of file"_s);
         return false;
     }
     QByteArray bytes;
     for (const DrawRecord &r : records)
         bytes += r.toBytes();
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        setError(error, DrawFileError::Kind::Write, path, file.errorString());
+    if (!file.seek(oldSize) || file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString detail = file.errorString();
+        file.resize(oldSize); // no partial record is left behind
+        setError(error, DrawFileError::Kind::Write, path, detail);
         return false;
     }
     return true;

@@ -56,7 +56,8 @@ std::optional<DrawScan> read(const QString &path, DrawFileError *error = nullptr
 /// Replaces the file's contents with `records`, safely: the old file stays intact until the new
 /// one is complete.
 bool write(const QString &path, const std::vector<DrawRecord> &records, DrawFileError *error = nullptr);
-/// Appends records to the file, creating it when missing.
+/// Appends records to the file, creating it when missing. A file that ends in a partial record is
+/// refused as a read error and left as it is; a failed write leaves the file at its old length.
 bool append(const QString &path, const std::vector<DrawRecord> &records, DrawFileError *error = nullptr);
 /// Creates an empty file, replacing any old one.
 bool create(const QString &path, DrawFileError *error = nullptr);

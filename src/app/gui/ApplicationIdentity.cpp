@@ -1,6 +1,6 @@
 #include "ApplicationIdentity.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -11,7 +11,11 @@ void setApplicationIdentity()
     QCoreApplication::setOrganizationName(u"Quandor"_s);
     QCoreApplication::setApplicationName(u"Lucenta Canada"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(LUCENTA_VERSION));
-    QGuiApplication::setApplicationDisplayName(u"Quandors Lucenta Canada"_s);
+}
+
+QString applicationTitle()
+{
+    return u"Quandors Lucenta Canada"_s;
 }
 
 } // namespace lucenta

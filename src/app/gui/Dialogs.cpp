@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "ApplicationIdentity.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -15,7 +17,7 @@ Responder &responder()
 
 QString title()
 {
-    return QApplication::applicationDisplayName();
+    return applicationTitle();
 }
 } // namespace
 
