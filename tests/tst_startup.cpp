@@ -93,6 +93,8 @@ private Q_SLOTS:
         QCOMPARE(subPages, (QStringList{u"statistical"_s, u"ticket optimization"_s, u"mathematically"_s,
                                         u"general"_s}));
         QCOMPARE(window->statusPanel1->width(), 150);
+        QCOMPARE(window->size(), QSize(582, 534));
+        QCOMPARE(window->geometry().center(), window->screen()->availableGeometry().center());
         QCOMPARE(window->tipsPage->hitHeader->text(), u"properly             "_s);
         QCOMPARE(window->tipsPage->crossSumLabel->text(), u"Summer cross"_s);
         QVERIFY(window->form6());
@@ -261,6 +263,15 @@ private Q_SLOTS:
         QCOMPARE(file.readAll(), QByteArray("01,02,03\r\n04,05,06\r\n07,08,09\r\n"));
     }
 
+    void unreadableTipsFileIsReported()
+    {
+        QVERIFY(QDir(m_folder->path()).mkdir(u"tipps.txt"_s));
+        auto window = startWindow();
+        QCOMPARE(m_dialogs.size(), 1);
+        QVERIFY(m_dialogs.first().startsWith(u"The tips could not be read"_s));
+        QCOMPARE(window->tipsPage->ListBox1->count(), 0);
+    }
+
     void hintsGoToTheSecondPanel_data()
     {
         QTest::addColumn<QString>("name");
@@ -349,10 +360,19 @@ private Q_SLOTS:
         QApplication::processEvents();
         QCOMPARE(window->PageControl1->font().pointSizeF(), baseSize);
 
+        const int bannerPixels = window->tipsPage->leftBanner->font().pixelSize();
         window->resize(window->width(), baseHeight * 2);
         QApplication::processEvents();
         QCOMPARE(window->lastHeight(), baseHeight * 2);
         QCOMPARE(window->PageControl1->font().pointSizeF(), baseSize * 2);
+        // Everything on the pages follows, the widgets with fonts of their own included.
+        for (QWidget *w : std::initializer_list<QWidget *>{window->tipsPage->ListBox1, window->tipsPage->ListBox2,
+                                                            window->tipsPage->drawCaptionCopy,
+                                                            window->databasePage->DateTimePicker1})
+            QCOMPARE(w->font().pointSizeF(), baseSize * 2);
+        QVERIFY(window->tipsPage->ListBox1->font().bold() == false);
+        QVERIFY(window->tipsPage->drawCaptionCopy->font().bold());
+        QCOMPARE(window->tipsPage->leftBanner->font().pixelSize(), bannerPixels * 2);
 
         window->resize(window->width(), baseHeight);
         QApplication::processEvents();

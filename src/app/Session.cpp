@@ -114,9 +114,13 @@ void Session::loadTipsFile()
     const QString path = m_state.programDir + kTipsFile;
     if (!QFileInfo::exists(path))
         return;
-    if (const auto lines = TextFile::readLines(path)) {
+    QString error;
+    if (const auto lines = TextFile::readLines(path, &error)) {
         m_tipList = *lines;
         Q_EMIT tipsChanged();
+    } else {
+        // Said at once: the close would otherwise replace the unread tips without a word.
+        m_ui.showError(u"The tips could not be read from \"%1\": %2"_s.arg(path, error));
     }
 }
 

@@ -84,7 +84,8 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     updateButton = toolButton(u"updateButton"_s, {}, QStyle::SP_BrowserReload, this);
     SpeedButton6 = toolButton(u"SpeedButton6"_s, {}, QStyle::SP_ArrowLeft, this);
     drawCaptionCopy = named(new QLabel(this), u"drawCaptionCopy"_s);
-    QFont bold = drawCaptionCopy->font();
+    // Only the attributes that differ are set, so these fonts still follow the page when it scales.
+    QFont bold;
     bold.setBold(true);
     drawCaptionCopy->setFont(bold);
     drawCaptionCopy->setAutoFillBackground(true);
@@ -113,7 +114,7 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     tipHeaderRow->addWidget(CheckBox28);
     tipColumn->addLayout(tipHeaderRow);
     ListBox1 = named(new QListWidget(this), u"ListBox1"_s);
-    QFont mono = ListBox1->font();
+    QFont mono;
     mono.setFamily(u"Courier New"_s);
     mono.setStyleHint(QFont::TypeWriter);
     ListBox1->setFont(mono);

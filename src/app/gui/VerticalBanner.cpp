@@ -20,6 +20,15 @@ VerticalBanner::VerticalBanner(const QString &text, QWidget *parent) : QWidget(p
     setToolTip(text);
 }
 
+void VerticalBanner::scaleBy(double factor)
+{
+    QFont f = font();
+    f.setPixelSize(qMax(1, qRound(f.pixelSize() * factor)));
+    setFont(f);
+    setFixedWidth(qMax(1, qRound(width() * factor)));
+    update();
+}
+
 QSize VerticalBanner::sizeHint() const
 {
     return {14, 200};

@@ -14,6 +14,8 @@ public:
     explicit VerticalBanner(const QString &text, QWidget *parent = nullptr);
 
     QString text() const { return m_text; }
+    /// Scales the letters with the window's contents.
+    void scaleBy(double factor);
     QSize sizeHint() const override;
 
 Q_SIGNALS:

@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -69,7 +70,10 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
     buildStatusBar();
     routeHints();
-    resize(582, 534 + statusBar()->sizeHint().height());
+    // The client area, status bar included, centred on the desktop.
+    resize(582, 534);
+    if (const QScreen *desktop = screen())
+        move(desktop->availableGeometry().center() - rect().center());
 
     connectSession();
     connectStatistics();
@@ -397,6 +401,9 @@ void TForm1::scaleContents(double factor)
     QFont f = PageControl1->font();
     f.setPointSizeF(f.pointSizeF() * factor);
     PageControl1->setFont(f);
+    // The banners' letters have a size of their own.
+    for (VerticalBanner *banner : {tipsPage->leftBanner, tipsPage->rightBanner})
+        banner->scaleBy(factor);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
