@@ -12,5 +12,5 @@ export LUCENTA_HOME=$home
 xvfb-run -a -s "-screen 0 800x640x24" bash -c "
   '$build/src/lucenta' & pid=\$!
   sleep 4
-  xwd -root -silent | xwdtopnm 2>/dev/null | pnmcut -left 0 -top 0 -width 582 -height 556 | pnmtopng > '$out'
+  xwd -silent -name \"Quandor's Lucenta  Canada  2-10 of 70\" | xwdtopnm 2>/dev/null | pnmtopng > '$out'
   kill \$pid"
