@@ -86,8 +86,7 @@ void Session::activate()
         DrawNavigation(*this).search();
 
         // 2. The number distribution.
-        if (const auto error = computeNumberDistribution(*this))
-            reportFileError(*error);
+        runNumberDistribution(*this);
     }
 
     // 3. The "Cost per Tip" choice goes back to the one read at start.

@@ -42,12 +42,9 @@ void runCrossSumDistribution(Session &session)
     MainWindowState &state = session.state();
     state.windowEnd = session.drawDatePicker().date();
 
-    DrawFileError error;
-    const auto scan = readStatisticDraws(session, error);
-    if (!scan) {
-        session.reportFileError(error);
+    const auto scan = readStatisticDraws(session);
+    if (!scan)
         return;
-    }
     showCrossSumDistribution(session.chart(),
                              countCrossSums(scan->records, {state.windowStart, state.windowEnd}));
     session.notifyChartChanged();

@@ -40,7 +40,7 @@ void showNumberDistribution(ChartModel &chart, const NumberCounts &counts)
     chart.BottomAxis.title = StatisticTitles::numberDistribution(counts.draws, counts.crossSumTotal);
 }
 
-std::optional<DrawFileError> computeNumberDistribution(Session &session)
+void runNumberDistribution(Session &session)
 {
     const BusyScope busy(session.ui());
     OleDate end = session.drawDatePicker().date();
@@ -49,20 +49,12 @@ std::optional<DrawFileError> computeNumberDistribution(Session &session)
     if (applyStatisticWindowRule(session, end))
         end = Clock::todayOle() - 30;
 
-    DrawFileError error;
-    const auto scan = readStatisticDraws(session, error);
+    const auto scan = readStatisticDraws(session);
     if (!scan)
-        return error;
+        return;
     const DrawWindow window{session.state().windowStart, end, true};
     showNumberDistribution(session.chart(), countNumbers(scan->records, window));
     session.notifyChartChanged();
-    return std::nullopt;
-}
-
-void runNumberDistribution(Session &session)
-{
-    if (const auto error = computeNumberDistribution(session))
-        session.reportFileError(*error);
 }
 
 } // namespace lucenta

@@ -29,7 +29,5 @@ void showNumberDistribution(ChartModel &chart, const NumberCounts &counts);
 /// The number distribution over the statistics window, from the evaluation start (included) to
 /// the draw date (`SpeedButton2Click`). File errors are reported to the user.
 void runNumberDistribution(Session &session);
-/// The same, handing a file error back instead of reporting it (the activation reports it once).
-std::optional<DrawFileError> computeNumberDistribution(Session &session);
 
 } // namespace lucenta

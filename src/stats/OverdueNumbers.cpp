@@ -46,12 +46,9 @@ void runOverdueNumbers(Session &session)
     MainWindowState &state = session.state();
     state.windowEnd = session.drawDatePicker().date();
 
-    DrawFileError error;
-    const auto scan = readStatisticDraws(session, error);
-    if (!scan) {
-        session.reportFileError(error);
+    const auto scan = readStatisticDraws(session);
+    if (!scan)
         return;
-    }
     showOverdueNumbers(session.chart(),
                        countOverdueGaps(scan->records, {state.windowStart, state.windowEnd}));
     session.notifyChartChanged();

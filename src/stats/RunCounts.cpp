@@ -98,12 +98,9 @@ void runRunCounts(Session &session, int runLength)
     if (runLength > 2)
         state.windowEnd = end;
 
-    DrawFileError error;
-    const auto scan = readStatisticDraws(session, error);
-    if (!scan) {
-        session.reportFileError(error);
+    const auto scan = readStatisticDraws(session);
+    if (!scan)
         return;
-    }
     const RunCounts counts =
         countRuns(scan->records, {state.windowStart, end}, runLength, session.options().numbersPerTip());
     // The CurrentDraw served as the scratch record of every group check: it keeps its date and

@@ -21,17 +21,18 @@ std::optional<QString> applyStatisticWindowRule(Session &session, OleDate end)
     return std::nullopt;
 }
 
-std::optional<DrawScan> readStatisticDraws(Session &session, DrawFileError &error)
+std::optional<DrawScan> readStatisticDraws(Session &session)
 {
+    DrawFileError error;
     auto scan = DrawFile::read(session.drawFilePath(), &error);
-    if (!scan)
-        return std::nullopt;
-    if (scan->partialTail) {
+    if (scan && scan->partialTail) {
         session.chart().startStatistic();
         session.notifyChartChanged();
         error = scan->readError();
-        return std::nullopt;
+        scan.reset();
     }
+    if (!scan)
+        session.reportFileError(error);
     return scan;
 }
 

@@ -30,10 +30,10 @@ struct DrawWindow
 /// text of the picker's refusal comes back.
 std::optional<QString> applyStatisticWindowRule(Session &session, OleDate end);
 
-/// Reads the draw file for a statistic whose window is set. Nothing comes back when it cannot be
-/// read, and `error` says why: a missing or unopenable file leaves the chart as it is; a file ending
-/// in a partial record leaves Series2 emptied, because the pass clears the bars before it runs
-/// into that record.
-std::optional<DrawScan> readStatisticDraws(Session &session, DrawFileError &error);
+/// Reads the draw file for a statistic whose window is set. When it cannot be read the error is
+/// reported and nothing comes back: a missing or unopenable file leaves the chart as it is; a file
+/// ending in a partial record leaves Series2 emptied, because the pass clears the bars before it
+/// runs into that record.
+std::optional<DrawScan> readStatisticDraws(Session &session);
 
 } // namespace lucenta
