@@ -1,4 +1,5 @@
 #include "DrawFixtures.h"
+#include "SessionFixture.h"
 #include "RecordingUserInterface.h"
 #include "app/Session.h"
 #include "tips/MatchCheck.h"
@@ -36,20 +37,16 @@ class TestMatchCheck : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolder> m_dir; ///< also keeps the settings store inside the test
-    std::unique_ptr<RecordingUserInterface> m_ui;
-    std::unique_ptr<Session> m_session;
+    std::unique_ptr<SessionFixture> m_fixture;
 
-    Session &session() { return *m_session; }
+    Session &session() { return m_fixture->session; }
+    RecordingUserInterface &ui() { return m_fixture->ui; }
 
 private Q_SLOTS:
     void init()
     {
-        m_dir = std::make_unique<ProgramFolder>();
-        m_ui = std::make_unique<RecordingUserInterface>();
-        m_session = std::make_unique<Session>(m_dir->dir.path(), *m_ui);
-        m_session->create();
-        m_session->state().currentDraw.numbers = sampleDraw();
+        m_fixture = std::make_unique<SessionFixture>();
+        session().state().currentDraw.numbers = sampleDraw();
     }
 
     void singleCheck_data()
@@ -154,9 +151,9 @@ private Q_SLOTS:
         QCOMPARE(session().tipList(), tipsAfter);
         QCOMPARE(session().hitList(), hits);
         QCOMPARE(session().statusText(Session::Panel::Result), status);
-        QCOMPARE(m_ui->sounds.size(), sounds);
-        for (const QString &sound : std::as_const(m_ui->sounds))
-            QCOMPARE(sound, m_dir->dir.path() + u"/yippee.wav"_s);
+        QCOMPARE(ui().sounds.size(), sounds);
+        for (const QString &sound : std::as_const(ui().sounds))
+            QCOMPARE(sound, m_fixture->folder.dir.path() + u"/yippee.wav"_s);
         int expectedBest = 0;
         std::array<quint32, 21> histogram{};
         for (const QString &h : hits) {
@@ -178,7 +175,7 @@ private Q_SLOTS:
         QCOMPARE(session().state().hitHistogram, (std::array<quint32, 21>{}));
         QCOMPARE(session().hitList(), QStringList{u"7"_s});
         QCOMPARE(session().statusText(Session::Panel::Result), u"Max Win:  7x"_s);
-        QVERIFY(m_ui->sounds.isEmpty());
+        QVERIFY(ui().sounds.isEmpty());
     }
 
     void damagedDrawBeyondTwentyIsNotTallied()

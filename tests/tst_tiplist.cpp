@@ -1,4 +1,5 @@
 #include "DrawFixtures.h"
+#include "SessionFixture.h"
 #include "RecordingUserInterface.h"
 #include "app/Session.h"
 #include "tips/NumberSelection.h"
@@ -18,22 +19,18 @@ class TestTipList : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolder> m_dir; ///< also keeps the settings store inside the test
-    std::unique_ptr<RecordingUserInterface> m_ui;
-    std::unique_ptr<Session> m_session;
+    std::unique_ptr<SessionFixture> m_fixture;
 
-    Session &session() { return *m_session; }
+    Session &session() { return m_fixture->session; }
+    RecordingUserInterface &ui() { return m_fixture->ui; }
 
 private Q_SLOTS:
     void init()
     {
-        m_dir = std::make_unique<ProgramFolder>();
-        m_ui = std::make_unique<RecordingUserInterface>();
-        m_session = std::make_unique<Session>(m_dir->dir.path(), *m_ui);
-        m_session->create();
-        m_session->state().currentDraw.numbers.fill(0);
+        m_fixture = std::make_unique<SessionFixture>();
+        session().state().currentDraw.numbers.fill(0);
         for (int i = 0; i < 20; ++i)
-            m_session->state().currentDraw.numbers[size_t(i)] = i + 1; // 1..20 drawn
+            session().state().currentDraw.numbers[size_t(i)] = i + 1; // 1..20 drawn
     }
 
     void ticketPosition_data()
@@ -104,7 +101,7 @@ private Q_SLOTS:
     void editingAnEmptyListAddsALine()
     {
         Numbers shown{0};
-        m_ui->numberSelectionResponder = [&](NumberSelection &window) {
+        ui().numberSelectionResponder = [&](NumberSelection &window) {
             shown = window.chosenNumbers();
             window.setChosen(7, true);
             window.setChosen(3, true);
@@ -127,7 +124,7 @@ private Q_SLOTS:
         QList<NumberPool::Colour> colours;
         int pickCount = 0;
         bool editingButtons = false;
-        m_ui->numberSelectionResponder = [&](NumberSelection &window) {
+        ui().numberSelectionResponder = [&](NumberSelection &window) {
             shown = window.chosenNumbers();
             colours << window.colour(5) << window.colour(70) << window.colour(6);
             pickCount = window.pickCount();
@@ -164,7 +161,7 @@ private Q_SLOTS:
     {
         QFETCH(ModalResult, result);
         session().tipList() = {u"01,02,03"_s};
-        m_ui->numberSelectionResponder = [&](NumberSelection &window) {
+        ui().numberSelectionResponder = [&](NumberSelection &window) {
             window.setChosen(40, true);
             return result;
         };
@@ -178,12 +175,12 @@ private Q_SLOTS:
     {
         session().tipList() = {u"01,02,03"_s};
         bool shown = false;
-        m_ui->numberSelectionResponder = [&](NumberSelection &) {
+        ui().numberSelectionResponder = [&](NumberSelection &) {
             shown = true;
             return ModalResult::Ok;
         };
         QCOMPARE(TipList::editSelectedTip(session(), -1), -1);
-        QCOMPARE(m_ui->messages, QStringList{u"First select a tip from"_s});
+        QCOMPARE(ui().messages, QStringList{u"First select a tip from"_s});
         QVERIFY(!shown);
         QVERIFY(session().hitList().isEmpty());
     }
