@@ -9,7 +9,6 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTest>
-
 #include <csignal>
 #include <grp.h>
 #include <pwd.h>
@@ -35,7 +34,8 @@ std::vector<DrawRecord> realHistory()
 
 /// The records of the history up to and including the last one dated on or before `day` (and,
 /// when `middayOnly`, only the Midday draw of `day`).
-std::vector<DrawRecord> historyUpTo(const std::vector<DrawRecord> &history, QDate day, bool middayOnly = false)
+std::vector<DrawRecord> historyUpTo(const std::vector<DrawRecord> &history, QDate day,
+                                    bool middayOnly = false)
 {
     std::vector<DrawRecord> part;
     for (const DrawRecord &r : history) {
@@ -170,10 +170,11 @@ private Q_SLOTS:
 
         // One request per page and month, exactly as the site expects them, with the program's headers.
         QCOMPARE(targets(),
-                 (QList<QByteArray>{"/ontario-daily-keno?draw_month[month]=2&draw_month[year]=2023&btnGo=Search",
-                                    "/ontario-daily-keno-midday?draw_month[month]=2&draw_month[year]=2023&btnGo=Search",
-                                    "/ontario-daily-keno?draw_month[month]=3&draw_month[year]=2023&btnGo=Search",
-                                    "/ontario-daily-keno-midday?draw_month[month]=3&draw_month[year]=2023&btnGo=Search"}));
+                 (QList<QByteArray>{
+                     "/ontario-daily-keno?draw_month[month]=2&draw_month[year]=2023&btnGo=Search",
+                     "/ontario-daily-keno-midday?draw_month[month]=2&draw_month[year]=2023&btnGo=Search",
+                     "/ontario-daily-keno?draw_month[month]=3&draw_month[year]=2023&btnGo=Search",
+                     "/ontario-daily-keno-midday?draw_month[month]=3&draw_month[year]=2023&btnGo=Search"}));
         const auto &headers = m_site.requests().first().headers;
         QCOMPARE(headers.value("accept"), QByteArray("text/html, */*"));
         QCOMPARE(headers.value("user-agent"), QByteArray("Mozilla/3.0 (compatible; Indy Library)"));
@@ -195,7 +196,8 @@ private Q_SLOTS:
         QCOMPARE(result.ending, UpdateResult::Ending::Completed);
         QCOMPARE(fileRecords(r.drawFilePath), history);
         QCOMPARE(site.requests().size(), 2);
-        QVERIFY(site.requests().first().target.startsWith("/atlantic-keno?draw_month[month]=1&draw_month[year]=2020"));
+        QVERIFY(site.requests().first().target.startsWith(
+            "/atlantic-keno?draw_month[month]=1&draw_month[year]=2020"));
     }
 
     /// The newest stored draw is a Midday draw: the walk starts on its day, fetches only that
@@ -246,10 +248,11 @@ private Q_SLOTS:
         QCOMPARE(result.ending, UpdateResult::Ending::Completed);
         QCOMPARE(fileRecords(path), historyUpTo(m_history, QDate(2023, 1, 2)));
         QCOMPARE(targets(),
-                 (QList<QByteArray>{"/ontario-daily-keno?draw_month[month]=12&draw_month[year]=2022&btnGo=Search",
-                                    "/ontario-daily-keno-midday?draw_month[month]=12&draw_month[year]=2022&btnGo=Search",
-                                    "/ontario-daily-keno?draw_month[month]=1&draw_month[year]=2023&btnGo=Search",
-                                    "/ontario-daily-keno-midday?draw_month[month]=1&draw_month[year]=2023&btnGo=Search"}));
+                 (QList<QByteArray>{
+                     "/ontario-daily-keno?draw_month[month]=12&draw_month[year]=2022&btnGo=Search",
+                     "/ontario-daily-keno-midday?draw_month[month]=12&draw_month[year]=2022&btnGo=Search",
+                     "/ontario-daily-keno?draw_month[month]=1&draw_month[year]=2023&btnGo=Search",
+                     "/ontario-daily-keno-midday?draw_month[month]=1&draw_month[year]=2023&btnGo=Search"}));
     }
 
     void emptyFile_data()
@@ -395,7 +398,7 @@ private Q_SLOTS:
         const auto records = fileRecords(r.drawFilePath);
         QCOMPARE(records.size(), history.size() - 2);
         QCOMPARE(records[records.size() - 2], history[history.size() - 4]); // 27th, Midday
-        QCOMPARE(records.back(), history.back());                         // 28th, evening
+        QCOMPARE(records.back(), history.back());                           // 28th, evening
     }
 
     /// A record that cannot be written ends the update with the file's error; the file keeps the
@@ -458,10 +461,11 @@ private Q_SLOTS:
         // tinyproxy run as root switches to the user named here; it stays who it is otherwise.
         const passwd *user = getpwuid(geteuid());
         const group *grp = getgrgid(getegid());
-        config.write("Port " + QByteArray::number(port) + "\nListen 127.0.0.1\nAllow 127.0.0.1\nTimeout 30\n" +
-                     "MaxClients 4\nLogLevel Info\nLogFile \"" + QFile::encodeName(folder.file(u"tinyproxy.log"_s)) +
-                     "\"\n" + (user ? "User " + QByteArray(user->pw_name) + "\n" : QByteArray()) +
-                     (grp ? "Group " + QByteArray(grp->gr_name) + "\n" : QByteArray()));
+        config.write(
+            "Port " + QByteArray::number(port) + "\nListen 127.0.0.1\nAllow 127.0.0.1\nTimeout 30\n" +
+            "MaxClients 4\nLogLevel Info\nLogFile \"" + QFile::encodeName(folder.file(u"tinyproxy.log"_s)) +
+            "\"\n" + (user ? "User " + QByteArray(user->pw_name) + "\n" : QByteArray()) +
+            (grp ? "Group " + QByteArray(grp->gr_name) + "\n" : QByteArray()));
         config.close();
         QProcess proxy;
         proxy.setProcessChannelMode(QProcess::MergedChannels);
@@ -494,7 +498,8 @@ private Q_SLOTS:
         QCOMPARE(fileRecords(path), m_history);
         QCOMPARE(m_site.requests().size(), 2);
         for (const auto &request : m_site.requests())
-            QVERIFY2(request.headers.value("via").contains("tinyproxy"), request.headers.value("via").constData());
+            QVERIFY2(request.headers.value("via").contains("tinyproxy"),
+                     request.headers.value("via").constData());
     }
 };
 

@@ -50,8 +50,8 @@ Numbers toNumbers(const DrawRecord &record)
 /// A day's entry as the main page lays it out: the date line, then ten numbers on each of two lines.
 QString mainEntry(const QString &date, int first, const QString &eol = u"\r\n"_s)
 {
-    return u"<tr><td>"_s + date + u"</td>"_s + eol + tags(first, 10) + eol + tags(first + 10, 10) + u"</td></tr>"_s +
-           eol;
+    return u"<tr><td>"_s + date + u"</td>"_s + eol + tags(first, 10) + eol + tags(first + 10, 10) +
+           u"</td></tr>"_s + eol;
 }
 
 } // namespace
@@ -71,7 +71,8 @@ private Q_SLOTS:
         const auto real = DrawFile::read(realOntarioFile());
         QVERIFY(real);
         const ResultPage evening = ResultPage::fromBody(savedPage(u"ontario-daily-keno-2023-03.html"_s));
-        const ResultPage midday = ResultPage::fromBody(savedPage(u"ontario-daily-keno-midday-2023-03.html"_s));
+        const ResultPage midday =
+            ResultPage::fromBody(savedPage(u"ontario-daily-keno-midday-2023-03.html"_s));
         int found = 0;
         for (int d = 1; d <= 31; ++d) {
             const QDate day(2023, 3, d);
@@ -97,73 +98,83 @@ private Q_SLOTS:
         const QString head = u"<html><head><title>Results</title></head>\r\n<table>\r\n"_s;
         const QString tail = u"</table></html>\r\n"_s;
 
-        QTest::newRow("the 5th is not the 15th") << head + mainEntry(u"Wednesday, March 15, 2023"_s, 21) + tail
-                                                 << QDate(2023, 3, 5) << 2 << std::optional<Numbers>();
+        QTest::newRow("the 5th is not the 15th")
+            << head + mainEntry(u"Wednesday, March 15, 2023"_s, 21) + tail << QDate(2023, 3, 5) << 2
+            << std::optional<Numbers>();
         QTest::newRow("the 5th is not the 25th") << head + mainEntry(u"Saturday, March 25, 2023"_s, 21) + tail
                                                  << QDate(2023, 3, 5) << 2 << std::optional<Numbers>();
         QTest::newRow("the 5th among the 15th and 25th")
-            << head + mainEntry(u"Saturday, March 25, 2023"_s, 41) + mainEntry(u"Wednesday, March 15, 2023"_s, 21) +
-                   mainEntry(u"Sunday, March 5, 2023"_s, 1) + tail
+            << head + mainEntry(u"Saturday, March 25, 2023"_s, 41) +
+                   mainEntry(u"Wednesday, March 15, 2023"_s, 21) + mainEntry(u"Sunday, March 5, 2023"_s, 1) +
+                   tail
             << QDate(2023, 3, 5) << 2 << std::optional<Numbers>(sequence(1));
         QTest::newRow("the 15th among them")
-            << head + mainEntry(u"Saturday, March 25, 2023"_s, 41) + mainEntry(u"Wednesday, March 15, 2023"_s, 21) +
-                   mainEntry(u"Sunday, March 5, 2023"_s, 1) + tail
+            << head + mainEntry(u"Saturday, March 25, 2023"_s, 41) +
+                   mainEntry(u"Wednesday, March 15, 2023"_s, 21) + mainEntry(u"Sunday, March 5, 2023"_s, 1) +
+                   tail
             << QDate(2023, 3, 15) << 2 << std::optional<Numbers>(sequence(21));
         QTest::newRow("a later line naming the day wins")
-            << head + mainEntry(u"Sunday, March 5, 2023"_s, 1) + mainEntry(u"again March 5, 2023"_s, 31) + tail
+            << head + mainEntry(u"Sunday, March 5, 2023"_s, 1) + mainEntry(u"again March 5, 2023"_s, 31) +
+                   tail
             << QDate(2023, 3, 5) << 2 << std::optional<Numbers>(sequence(31));
-        QTest::newRow("bare LF ends lines too") << (head + mainEntry(u"Sunday, March 5, 2023"_s, 7, u"\n"_s) + tail)
-                                                   << QDate(2023, 3, 5) << 2 << std::optional<Numbers>(sequence(7));
-        QTest::newRow("bare CR ends lines too") << (head + mainEntry(u"Sunday, March 5, 2023"_s, 7, u"\r"_s) + tail)
-                                                   << QDate(2023, 3, 5) << 2 << std::optional<Numbers>(sequence(7));
+        QTest::newRow("bare LF ends lines too")
+            << (head + mainEntry(u"Sunday, March 5, 2023"_s, 7, u"\n"_s) + tail) << QDate(2023, 3, 5) << 2
+            << std::optional<Numbers>(sequence(7));
+        QTest::newRow("bare CR ends lines too")
+            << (head + mainEntry(u"Sunday, March 5, 2023"_s, 7, u"\r"_s) + tail) << QDate(2023, 3, 5) << 2
+            << std::optional<Numbers>(sequence(7));
         QTest::newRow("Midday layout: one following line")
-            << head + u"<td>Sunday, March 5, 2023</td>\n"_s + tags(11, 20) + u"\n"_s + tail << QDate(2023, 3, 5) << 1
-            << std::optional<Numbers>(sequence(11));
+            << head + u"<td>Sunday, March 5, 2023</td>\n"_s + tags(11, 20) + u"\n"_s + tail
+            << QDate(2023, 3, 5) << 1 << std::optional<Numbers>(sequence(11));
         QTest::newRow("main page reads two following lines")
-            << head + u"<td>Sunday, March 5, 2023</td>\n"_s + tags(11, 12) + u"\n"_s + tags(23, 8) + u"\n"_s + tail
+            << head + u"<td>Sunday, March 5, 2023</td>\n"_s + tags(11, 12) + u"\n"_s + tags(23, 8) + u"\n"_s +
+                   tail
             << QDate(2023, 3, 5) << 2 << std::optional<Numbers>(sequence(11));
         QTest::newRow("Midday page reads one following line only")
-            << head + u"<td>Sunday, March 5, 2023</td>\n"_s + tags(11, 12) + u"\n"_s + tags(23, 8) + u"\n"_s + tail
+            << head + u"<td>Sunday, March 5, 2023</td>\n"_s + tags(11, 12) + u"\n"_s + tags(23, 8) + u"\n"_s +
+                   tail
             << QDate(2023, 3, 5) << 1 << std::optional<Numbers>();
         QTest::newRow("numbers on the day's own line")
-            << head + u"<td>Sunday, March 5, 2023</td>"_s + tags(2, 20) + u"\r\n"_s + tail << QDate(2023, 3, 5) << 2
-            << std::optional<Numbers>(sequence(2));
+            << head + u"<td>Sunday, March 5, 2023</td>"_s + tags(2, 20) + u"\r\n"_s + tail
+            << QDate(2023, 3, 5) << 2 << std::optional<Numbers>(sequence(2));
         QTest::newRow("blanks and tabs around a number")
-            << head + u"<td>March 5, 2023</td>"_s + tags(1, 19) + u"<b class=\"number\">\t 20 \t</b>\r\n"_s + tail
+            << head + u"<td>March 5, 2023</td>"_s + tags(1, 19) + u"<b class=\"number\">\t 20 \t</b>\r\n"_s +
+                   tail
             << QDate(2023, 3, 5) << 2 << std::optional<Numbers>(sequence(1));
-        QTest::newRow("a value that is no number") << head + u"<td>March 5, 2023</td>"_s + tags(1, 19) +
-                                                             u"<b class=\"number\">2O</b>\r\n"_s + tail
-                                                      << QDate(2023, 3, 5) << 2 << std::optional<Numbers>();
-        QTest::newRow("an empty value") << head + u"<td>March 5, 2023</td>"_s + tags(1, 19) +
-                                                  u"<b class=\"number\"></b>\r\n"_s + tail
-                                           << QDate(2023, 3, 5) << 2 << std::optional<Numbers>();
+        QTest::newRow("a value that is no number")
+            << head + u"<td>March 5, 2023</td>"_s + tags(1, 19) + u"<b class=\"number\">2O</b>\r\n"_s + tail
+            << QDate(2023, 3, 5) << 2 << std::optional<Numbers>();
+        QTest::newRow("an empty value")
+            << head + u"<td>March 5, 2023</td>"_s + tags(1, 19) + u"<b class=\"number\"></b>\r\n"_s + tail
+            << QDate(2023, 3, 5) << 2 << std::optional<Numbers>();
         QTest::newRow("fewer than 20 marked numbers")
-            << head + u"<td>March 5, 2023</td>"_s + tags(1, 19) + u"</tr>\r\n"_s + tail << QDate(2023, 3, 5) << 2
-            << std::optional<Numbers>();
-        QTest::newRow("first number 0") << head + u"<td>March 5, 2023</td><i class=\"number\">0</i>"_s + tags(1, 19) +
-                                                  u"\r\n"_s + tail
-                                           << QDate(2023, 3, 5) << 2 << std::optional<Numbers>();
+            << head + u"<td>March 5, 2023</td>"_s + tags(1, 19) + u"</tr>\r\n"_s + tail << QDate(2023, 3, 5)
+            << 2 << std::optional<Numbers>();
+        QTest::newRow("first number 0")
+            << head + u"<td>March 5, 2023</td><i class=\"number\">0</i>"_s + tags(1, 19) + u"\r\n"_s + tail
+            << QDate(2023, 3, 5) << 2 << std::optional<Numbers>();
         // A line is read as its first 4096 characters: numbers pushed past that are not seen.
         QTest::newRow("numbers past 4096 characters of a line")
             << head + u"<td>March 5, 2023</td>"_s + QString(4096, u' ') + tags(1, 20) + u"\r\n"_s + tail
             << QDate(2023, 3, 5) << 2 << std::optional<Numbers>();
         QTest::newRow("numbers just within 4096 characters")
-            << head + u"<td>March 5, 2023</td>"_s + QString(4096 - 22 - tags(1, 20).size(), u' ') + tags(1, 20) +
-                   u"\r\n"_s + tail
+            << head + u"<td>March 5, 2023</td>"_s + QString(4096 - 22 - tags(1, 20).size(), u' ') +
+                   tags(1, 20) + u"\r\n"_s + tail
             << QDate(2023, 3, 5) << 2 << std::optional<Numbers>(sequence(1));
-        QTest::newRow("day not listed") << head + mainEntry(u"Monday, March 6, 2023"_s, 1) + tail << QDate(2023, 3, 5)
-                                        << 2 << std::optional<Numbers>();
+        QTest::newRow("day not listed") << head + mainEntry(u"Monday, March 6, 2023"_s, 1) + tail
+                                        << QDate(2023, 3, 5) << 2 << std::optional<Numbers>();
         QTest::newRow("empty page") << QString() << QDate(2023, 3, 5) << 2 << std::optional<Numbers>();
 
         // The first line names the day: the numbers are taken after "bel\">" from the four lines
         // ending at the last line (from the second on) that holds that marker.
         QTest::newRow("first line names the day")
             << u"<title>Draw of Sunday, March 5, 2023</title>\r\n<p class=\"label\">x</p>\r\n"_s +
-                   tags(3, 5, u"label"_s) + u"\r\n"_s + tags(8, 5, u"label"_s) + u"\r\n"_s + tags(13, 5, u"label"_s) +
-                   u"\r\n"_s + tags(18, 5, u"label"_s) + u"\r\n</body>\r\n"_s
+                   tags(3, 5, u"label"_s) + u"\r\n"_s + tags(8, 5, u"label"_s) + u"\r\n"_s +
+                   tags(13, 5, u"label"_s) + u"\r\n"_s + tags(18, 5, u"label"_s) + u"\r\n</body>\r\n"_s
             << QDate(2023, 3, 5) << 2 << std::optional<Numbers>(sequence(3));
         QTest::newRow("first line names the day, later lines are not scanned")
-            << u"<title>Draw of Sunday, March 5, 2023</title>\r\n"_s + mainEntry(u"Sunday, March 5, 2023"_s, 1)
+            << u"<title>Draw of Sunday, March 5, 2023</title>\r\n"_s +
+                   mainEntry(u"Sunday, March 5, 2023"_s, 1)
             << QDate(2023, 3, 5) << 2 << std::optional<Numbers>();
         QTest::newRow("a page in one line") << u"<h1>March 5, 2023</h1>"_s + tags(4, 20, u"label"_s)
                                             << QDate(2023, 3, 5) << 2 << std::optional<Numbers>(sequence(4));
@@ -226,10 +237,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("lottery");
         QTest::addColumn<bool>("midday");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("atlantic") << u"https://results.example"_s << 0 << false
-                                  << u"https://results.example/atlantic-keno?draw_month[month]=3&draw_month[year]=2023&btnGo=Search"_s;
-        QTest::newRow("ontario") << u"http://127.0.0.1:8080/"_s << 1 << false
-                                 << u"http://127.0.0.1:8080/ontario-daily-keno?draw_month[month]=3&draw_month[year]=2023&btnGo=Search"_s;
+        QTest::newRow("atlantic")
+            << u"https://results.example"_s << 0 << false
+            << u"https://results.example/atlantic-keno?draw_month[month]=3&draw_month[year]=2023&btnGo=Search"_s;
+        QTest::newRow("ontario")
+            << u"http://127.0.0.1:8080/"_s << 1 << false
+            << u"http://127.0.0.1:8080/ontario-daily-keno?draw_month[month]=3&draw_month[year]=2023&btnGo=Search"_s;
         QTest::newRow("midday, site in a folder")
             << u"results.example/keno"_s << 1 << true
             << u"https://results.example/keno/ontario-daily-keno-midday?draw_month[month]=3&draw_month[year]=2023&btnGo=Search"_s;
@@ -243,9 +256,9 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         const auto url = ResultsSite::siteUrl(site);
         QVERIFY(url);
-        const QUrl page = ResultsSite::pageUrl(*url, Lotteries::fromChoiceIndex(lottery),
-                                               midday ? ResultsSite::PageKind::Midday : ResultsSite::PageKind::Main, 3,
-                                               2023);
+        const QUrl page = ResultsSite::pageUrl(
+            *url, Lotteries::fromChoiceIndex(lottery),
+            midday ? ResultsSite::PageKind::Midday : ResultsSite::PageKind::Main, 3, 2023);
         QCOMPARE(page.toString(QUrl::FullyEncoded), expected);
     }
 
@@ -265,7 +278,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("valid");
         QTest::addColumn<int>("type");
         QTest::newRow("no host") << QString() << u"80"_s << true << int(QNetworkProxy::NoProxy);
-        QTest::newRow("host and port") << u"proxy.example"_s << u"3128"_s << true << int(QNetworkProxy::HttpProxy);
+        QTest::newRow("host and port")
+            << u"proxy.example"_s << u"3128"_s << true << int(QNetworkProxy::HttpProxy);
         QTest::newRow("letters") << u"proxy.example"_s << u"80a"_s << false << 0;
         QTest::newRow("empty") << u"proxy.example"_s << QString() << false << 0;
         QTest::newRow("0") << u"proxy.example"_s << u"0"_s << false << 0;

@@ -95,8 +95,8 @@ void DrawUpdate::nextDay()
     if (!m_running)
         return;
     if (m_stopRequested) {
-        finish(UpdateResult::Ending::Stopped, u"The update was stopped before %1."_s.arg(
-                                                  QLocale::c().toString(m_day, u"dd.MM.yyyy"_s)));
+        finish(UpdateResult::Ending::Stopped,
+               u"The update was stopped before %1."_s.arg(QLocale::c().toString(m_day, u"dd.MM.yyyy"_s)));
         return;
     }
     if (m_day > m_lastDay) {
@@ -121,7 +121,8 @@ void DrawUpdate::fetchMonth()
     m_middayPage = {};
     m_fetching = ResultsSite::PageKind::Main;
     Q_EMIT statusChanged(0, u"Loading"_s);
-    m_fetcher.fetch(ResultsSite::pageUrl(m_request.site, m_request.lottery, m_fetching, m_day.month(), m_day.year()));
+    m_fetcher.fetch(
+        ResultsSite::pageUrl(m_request.site, m_request.lottery, m_fetching, m_day.month(), m_day.year()));
 }
 
 void DrawUpdate::onPageFetched(const FetchResult &result)
@@ -133,8 +134,9 @@ void DrawUpdate::onPageFetched(const FetchResult &result)
     const QString pageName = m_fetching == ResultsSite::PageKind::Midday ? u"Midday page"_s : u"page"_s;
     if (!result.ok) {
         Q_EMIT statusChanged(0, m_lastStatusLine);
-        finish(UpdateResult::Ending::PageFailed, u"The %1 of %2 could not be fetched from %3: %4"_s.arg(
-                                                     pageName, monthName(), result.url.toDisplayString(), result.error));
+        finish(UpdateResult::Ending::PageFailed,
+               u"The %1 of %2 could not be fetched from %3: %4"_s.arg(
+                   pageName, monthName(), result.url.toDisplayString(), result.error));
         return;
     }
     ResultPage page = ResultPage::fromBody(result.body);
@@ -147,16 +149,16 @@ void DrawUpdate::onPageFetched(const FetchResult &result)
     }
     if (!listsDraws) {
         Q_EMIT statusChanged(0, m_lastStatusLine);
-        finish(UpdateResult::Ending::PageFailed,
-               u"The %1 of %2 from %3 lists no draws."_s.arg(pageName, monthName(), result.url.toDisplayString()));
+        finish(UpdateResult::Ending::PageFailed, u"The %1 of %2 from %3 lists no draws."_s.arg(
+                                                     pageName, monthName(), result.url.toDisplayString()));
         return;
     }
     if (m_fetching == ResultsSite::PageKind::Main) {
         m_mainPage = std::move(page);
         if (m_request.lottery == Lottery::Ontario) {
             m_fetching = ResultsSite::PageKind::Midday;
-            m_fetcher.fetch(
-                ResultsSite::pageUrl(m_request.site, m_request.lottery, m_fetching, m_day.month(), m_day.year()));
+            m_fetcher.fetch(ResultsSite::pageUrl(m_request.site, m_request.lottery, m_fetching, m_day.month(),
+                                                 m_day.year()));
             return;
         }
     } else {

@@ -31,9 +31,10 @@ struct UpdateRequest
 /// How an update ended and what it did.
 struct UpdateResult
 {
-    enum class Ending {
-        Completed, ///< walked up to the last day due
-        Stopped,   ///< the user stopped it between two days
+    enum class Ending
+    {
+        Completed,  ///< walked up to the last day due
+        Stopped,    ///< the user stopped it between two days
         PageFailed, ///< a month's page could not be fetched, or lists no draw at all
         FileFailed  ///< the draw file could not be read or written
     };
@@ -110,7 +111,7 @@ private:
     QDate m_lastDay;
     int m_total = 0;
     int m_done = 0;
-    int m_monthKey = 0; ///< year * 12 + month of the pages held; 0 before the first fetch
+    int m_monthKey = 0;      ///< year * 12 + month of the pages held; 0 before the first fetch
     QDate m_storedMiddayDay; ///< the day of a stored Midday draw whose evening draw may be missing
     ResultsSite::PageKind m_fetching = ResultsSite::PageKind::Main;
     ResultPage m_mainPage;

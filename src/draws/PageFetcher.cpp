@@ -31,7 +31,7 @@ QString statusLineOf(QNetworkReply *reply)
 PageFetcher::PageFetcher(QObject *parent) : QObject(parent), m_manager(new QNetworkAccessManager(this))
 {
     m_manager->setCookieJar(new QNetworkCookieJar(m_manager));
-    m_manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
 PageFetcher::~PageFetcher()
@@ -52,13 +52,21 @@ QByteArray PageFetcher::userAgent()
 void PageFetcher::fetch(const QUrl &url)
 {
     abort();
+    m_url = url;
+    m_redirects = 0;
     m_manager->setProxy(m_settings.proxy);
+    startRequest(url);
+}
+
+void PageFetcher::startRequest(const QUrl &url)
+{
     QNetworkRequest request(url);
     request.setRawHeader("Accept", acceptHeader());
     request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
     request.setTransferTimeout(m_settings.timeoutMs);
-    request.setMaximumRedirectsAllowed(m_settings.maxRedirects);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Redirects are followed here rather than by Qt, whose own limit lets more through than it is
+    // given.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     // One page at a time, so there is nothing to gain from HTTP/2 multiplexing; HTTP/1.1 keeps the
     // status line what the site sends.
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
@@ -111,12 +119,34 @@ void PageFetcher::onFinished()
     reply->deleteLater();
 
     FetchResult result;
-    result.url = reply->request().url();
+    result.url = m_url;
     result.statusLine = statusLineOf(reply);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (m_bodyError.isEmpty() && status >= 300 && status < 400 && location.isValid()) {
+        const QUrl target = reply->url().resolved(location);
+        if (++m_redirects > m_settings.maxRedirects) {
+            result.error = u"More than %1 redirects."_s.arg(m_settings.maxRedirects);
+        } else if (target.scheme() == u"http"_s && reply->url().scheme() == u"https"_s) {
+            result.error =
+                u"Redirected from a secure to an insecure address (%1)."_s.arg(target.toDisplayString());
+        } else if (target.scheme() != u"http"_s && target.scheme() != u"https"_s) {
+            result.error =
+                u"Redirected to an address that is no web page (%1)."_s.arg(target.toDisplayString());
+        } else {
+            m_body.clear();
+            startRequest(target);
+            return;
+        }
+        m_body.clear();
+        Q_EMIT finished(result);
+        return;
+    }
     if (!m_bodyError.isEmpty()) {
         result.error = m_bodyError;
     } else if (reply->error() == QNetworkReply::OperationCanceledError) {
-        result.error = u"No answer within %1 seconds."_s.arg(QLocale::c().toString(m_settings.timeoutMs / 1000.0));
+        result.error =
+            u"No answer within %1 seconds."_s.arg(QLocale::c().toString(m_settings.timeoutMs / 1000.0));
     } else if (reply->error() != QNetworkReply::NoError) {
         result.error = reply->errorString();
     } else {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace lucenta {
 
@@ -62,6 +62,7 @@ Q_SIGNALS:
     void finished(const lucenta::FetchResult &result);
 
 private:
+    void startRequest(const QUrl &url);
     void onFinished();
     void failBody(const QString &error);
 
@@ -70,6 +71,8 @@ private:
     QPointer<QNetworkReply> m_reply;
     QByteArray m_body;
     QString m_bodyError;
+    int m_redirects = 0;
+    QUrl m_url; ///< the address asked for, before any redirect
 };
 
 } // namespace lucenta

@@ -66,7 +66,8 @@ QString ResultPage::dayKey(QDate day)
     return u" "_s + QString::number(day.day()) + u", "_s;
 }
 
-std::optional<std::array<int, DrawRecord::kNumbers>> ResultPage::extractDraw(QDate day, int followingLines) const
+std::optional<std::array<int, DrawRecord::kNumbers>> ResultPage::extractDraw(QDate day,
+                                                                             int followingLines) const
 {
     const QString key = dayKey(day);
     QString marker = kNumberMarker;

@@ -55,7 +55,8 @@ std::optional<QNetworkProxy> proxy(const QString &host, const QString &portText)
 
 QString invalidPortMessage(const QString &portText)
 {
-    return u"'%1' is not a valid proxy port (Porxy-Port must be a whole number from 1 to 65535)."_s.arg(portText);
+    return u"'%1' is not a valid proxy port (Porxy-Port must be a whole number from 1 to 65535)."_s.arg(
+        portText);
 }
 
 } // namespace lucenta::ResultsSite

@@ -5,7 +5,6 @@
 #include <QNetworkProxy>
 #include <QString>
 #include <QUrl>
-
 #include <optional>
 
 namespace lucenta {
@@ -15,7 +14,11 @@ namespace ResultsSite {
 
 /// The pages of a month: the main page (Keno Atlantic, or the Ontario evening draws) and the
 /// Ontario Midday page.
-enum class PageKind { Main, Midday };
+enum class PageKind
+{
+    Main,
+    Midday
+};
 
 /// Scheme and host of the results site when the settings name none.
 QString defaultAddress();

@@ -4,7 +4,6 @@
 #include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QUrlQuery>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -23,7 +22,8 @@ QByteArray numberTags(const DrawRecord &record, int from, int to)
 {
     QByteArray line;
     for (int i = from; i < to; ++i)
-        line += "<span class=\"number\">" + QByteArray::number(record.numbers[static_cast<size_t>(i)]) + "</span>";
+        line += "<span class=\"number\">" + QByteArray::number(record.numbers[static_cast<size_t>(i)]) +
+                "</span>";
     return line;
 }
 
@@ -93,7 +93,8 @@ QByteArray ResultsSiteServer::monthPage(Lottery lottery, bool midday, int month,
                              QByteArray(" - Winning Numbers ") +
                              c.toString(QDate(year, month, 1), u"MMMM yyyy"_s).toUtf8();
     QByteArray page = "<!DOCTYPE html>" + eol + "<html><head><title>" + title + "</title></head>" + eol +
-                      "<body><h1>" + title + "</h1>" + eol + "<form method=\"get\"><select name=\"draw_month[month]\">";
+                      "<body><h1>" + title + "</h1>" + eol +
+                      "<form method=\"get\"><select name=\"draw_month[month]\">";
     for (int m = 1; m <= 12; ++m)
         page += "<option value=\"" + QByteArray::number(m) + "\">" + c.monthName(m).toUtf8() + "</option>";
     page += "</select><input type=\"submit\" name=\"btnGo\" value=\"Search\"></form>" + eol;
@@ -101,11 +102,13 @@ QByteArray ResultsSiteServer::monthPage(Lottery lottery, bool midday, int month,
     std::vector<DrawRecord> shown;
     for (const DrawRecord &r : records) {
         const QDate day = oleToDate(r.date);
-        if (day.month() == month && day.year() == year && (lottery == Lottery::Atlantic || r.isMidday() == midday))
+        if (day.month() == month && day.year() == year &&
+            (lottery == Lottery::Atlantic || r.isMidday() == midday))
             shown.push_back(r);
     }
     // Newest first, as archive pages list them.
-    std::stable_sort(shown.begin(), shown.end(), [](const DrawRecord &a, const DrawRecord &b) { return a.date > b.date; });
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const DrawRecord &a, const DrawRecord &b) { return a.date > b.date; });
     for (const DrawRecord &r : shown) {
         page += "<tr><td class=\"date\">" + c.toString(oleToDate(r.date), u"dddd, MMMM d, yyyy"_s).toUtf8() +
                 "</td><td class=\"numbers\">" + eol;
@@ -116,7 +119,8 @@ QByteArray ResultsSiteServer::monthPage(Lottery lottery, bool midday, int month,
             page += numberTags(r, 10, 20) + "</td></tr>" + eol;
         }
     }
-    page += "</table>" + eol + "<p>Please check your numbers against the official results.</p></body></html>" + eol;
+    page += "</table>" + eol +
+            "<p>Please check your numbers against the official results.</p></body></html>" + eol;
     return page;
 }
 
@@ -148,7 +152,8 @@ void ResultsSiteServer::onReadyRead(QTcpSocket *socket)
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const qsizetype colon = lines[i].indexOf(':');
         if (colon > 0)
-            request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+            request.headers.insert(lines[i].left(colon).trimmed().toLower(),
+                                   lines[i].mid(colon + 1).trimmed());
     }
     m_requests.append(request);
     answer(socket, request);
@@ -168,8 +173,9 @@ void ResultsSiteServer::answer(QTcpSocket *socket, const Request &request)
     const int month = query.queryItemValue(u"draw_month[month]"_s, QUrl::FullyDecoded).toInt();
     const int year = query.queryItemValue(u"draw_month[year]"_s, QUrl::FullyDecoded).toInt();
     const bool midday = path == u"/ontario-daily-keno-midday"_s;
-    const bool known = path == (m_lottery == Lottery::Atlantic ? u"/atlantic-keno"_s : u"/ontario-daily-keno"_s) ||
-                       (midday && m_lottery == Lottery::Ontario);
+    const bool known =
+        path == (m_lottery == Lottery::Atlantic ? u"/atlantic-keno"_s : u"/ontario-daily-keno"_s) ||
+        (midday && m_lottery == Lottery::Ontario);
     auto send = [socket](const QByteArray &bytes) {
         socket->write(bytes);
         socket->disconnectFromHost();

@@ -8,7 +8,6 @@
 #include <QMap>
 #include <QTcpServer>
 #include <QUrl>
-
 #include <vector>
 
 class QTcpSocket;
@@ -24,7 +23,8 @@ class ResultsSiteServer final : public QObject
 
 public:
     /// What the server does with the requests for a faulty month.
-    enum class Fault {
+    enum class Fault
+    {
         None,
         Drop,         ///< closes the connection without an answer
         ServerError,  ///< "500 Internal Server Error"
