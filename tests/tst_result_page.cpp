@@ -86,7 +86,7 @@ private Q_SLOTS:
             QCOMPARE(midday.extractDraw(day, 1), expectedMidday);
             found += int(expectedEvening.has_value()) + int(expectedMidday.has_value());
         }
-        QCOMPARE(found, 55); // 28 days, the 26th without its Midday draw
+        QCOMPARE(found, 55); // 28 days, the 26th with its Midday draw only
     }
 
     void extraction_data()
