@@ -210,7 +210,7 @@ private Q_SLOTS:
         const UpdateResult result = run(request(folder, QDate(2023, 3, 20), at(28, 3, 2023, 23)));
         QCOMPARE(result.ending, UpdateResult::Ending::Completed);
         QCOMPARE(fileRecords(path), m_history);
-        QCOMPARE(result.stored, 1 + 2 * 8 - 1); // the 26th has no Midday draw
+        QCOMPARE(result.stored, 1 + 2 * 8 - 1); // the 26th has its Midday draw only
     }
 
     void eveningHour_data()
