@@ -24,7 +24,8 @@ private Q_SLOTS:
 
     void splitPage()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             const ResultPage page = ResultPage::fromBody(m_body);
             QVERIFY(page.lineCount() > 0);
         }
@@ -33,7 +34,8 @@ private Q_SLOTS:
     void everyDayOfTheMonth()
     {
         const ResultPage page = ResultPage::fromBody(m_body);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             int found = 0;
             for (int d = 1; d <= 31; ++d)
                 found += page.extractDraw(QDate(2023, 3, d), 2).has_value() ? 1 : 0;

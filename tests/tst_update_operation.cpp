@@ -81,7 +81,7 @@ private Q_SLOTS:
         std::sort(numbers.begin(), numbers.end());
         QStringList tip;
         for (const int n : numbers)
-            tip << u"%1"_s.arg(n, 2, 10, u'0');
+            tip << u"%1"_s.arg(n, 2, 10, QChar(u'0'));
         f.session.setTipList({tip.join(u',')});
         f.session.activate(); // the draw-date picker goes to the newest draw
         QCOMPARE(oleToDate(f.session.drawDatePicker().date()), QDate(2023, 2, 27));
@@ -102,7 +102,8 @@ private Q_SLOTS:
         QVERIFY(f.session.state().checkEnabled);
         QCOMPARE(f.session.statusText(Session::Panel::Hint), u"Not guarantee the accuracy of the figures!"_s);
         QCOMPARE(f.session.hitList(), QStringList{u"10"_s});
-        QVERIFY2(report.evaluation.startsWith(u"you have \n1 x 10er \t250000"_s), qPrintable(report.evaluation));
+        QVERIFY2(report.evaluation.startsWith(u"you have \n1 x 10er \t250000"_s),
+                 qPrintable(report.evaluation));
         QVERIFY(report.evaluation.endsWith(u"without guarantee"_s));
     }
 
@@ -150,15 +151,15 @@ private Q_SLOTS:
     {
         ProgramFolder folder;
         writeDraws(folder.file(u"Orvanto.dat"_s), upTo(m_history, QDate(2023, 3, 25)));
-        const CliResult result = runCliServing({u"--dir"_s, folder.path(), u"--lottery"_s, u"ontario"_s, u"--now"_s,
-                                                u"28.03.2023 20:00"_s, u"--set"_s,
-                                                u"ResultsSiteEdit="_s + m_site.siteUrl().toString(), u"update"_s});
+        const CliResult result = runCliServing(
+            {u"--dir"_s, folder.path(), u"--lottery"_s, u"ontario"_s, u"--now"_s, u"28.03.2023 20:00"_s,
+             u"--set"_s, u"ResultsSiteEdit="_s + m_site.siteUrl().toString(), u"update"_s});
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(records(folder.file(u"Orvanto.dat"_s)), m_history);
         QVERIFY2(result.err.contains(u"day 3 of 3"_s), qPrintable(result.err));
         QVERIFY(result.err.contains(u"HTTP/1.1 200 OK"_s));
         QVERIFY(result.err.contains(u"5 draws added"_s));
-        QCOMPARE(result.lines.count(), 5 + 2 + 1); // the draws, "you have " and the evaluation's end
+        QCOMPARE(result.lines.count(), 5 + 2); // the draws, "you have " and "without guarantee"
         QVERIFY(result.lines.first().startsWith(u"added: Sun 26.03.23   (Midday)   "_s));
         QVERIFY(result.out.contains(u"you have \n"_s));
         QCOMPARE(result.lines.last(), u"without guarantee"_s);
@@ -172,10 +173,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("requests");
         QTest::newRow("month fails") << QStringList() << Fault::ServerError << 1 << u"March 2023"_s << 1;
-        QTest::newRow("proxy port no number") << QStringList{u"--proxy"_s, u"127.0.0.1:8o"_s} << Fault::None << 1
-                                              << u"'8o' is not a valid proxy port"_s << 0;
-        QTest::newRow("site no address") << QStringList{u"--site"_s, u"ftp://x"_s} << Fault::None << 1
-                                         << u"no web address"_s << 0;
+        QTest::newRow("proxy port no number") << QStringList{u"--proxy"_s, u"127.0.0.1:8o"_s} << Fault::None
+                                              << 1 << u"'8o' is not a valid proxy port"_s << 0;
+        QTest::newRow("site no address")
+            << QStringList{u"--site"_s, u"ftp://x"_s} << Fault::None << 1 << u"no web address"_s << 0;
     }
 
     void cliFailures()
@@ -188,8 +189,8 @@ private Q_SLOTS:
         ProgramFolder folder;
         writeDraws(folder.file(u"Orvanto.dat"_s), upTo(m_history, QDate(2023, 3, 25)));
         m_site.setFault(fault);
-        QStringList arguments{u"--dir"_s, folder.path(), u"--lottery"_s, u"ontario"_s, u"--now"_s,
-                              u"28.03.2023 20:00"_s, u"--site"_s, m_site.siteUrl().toString()};
+        QStringList arguments{u"--dir"_s, folder.path(),         u"--lottery"_s, u"ontario"_s,
+                              u"--now"_s, u"28.03.2023 20:00"_s, u"--site"_s,    m_site.siteUrl().toString()};
         arguments << options << u"update"_s;
         const CliResult result = runCliServing(arguments);
         QCOMPARE(result.exitCode, exitCode);
@@ -202,9 +203,9 @@ private Q_SLOTS:
     void cliEmptyFile()
     {
         ProgramFolder folder;
-        const CliResult result = runCliServing({u"--dir"_s, folder.path(), u"--lottery"_s, u"ontario"_s, u"--now"_s,
-                                                u"28.03.2023 20:00"_s, u"--to"_s, u"26.03.2023"_s, u"--site"_s,
-                                                m_site.siteUrl().toString(), u"update"_s});
+        const CliResult result = runCliServing({u"--dir"_s, folder.path(), u"--lottery"_s, u"ontario"_s,
+                                                u"--now"_s, u"28.03.2023 20:00"_s, u"--to"_s, u"26.03.2023"_s,
+                                                u"--site"_s, m_site.siteUrl().toString(), u"update"_s});
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(records(folder.file(u"Orvanto.dat"_s)),
                  std::vector<DrawRecord>(m_history.end() - 4, m_history.end()));

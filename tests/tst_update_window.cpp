@@ -8,15 +8,14 @@
 #include "common/Clock.h"
 #include "draws/DrawFile.h"
 
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
-#include <QDateEdit>
 #include <QToolButton>
-
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -140,7 +139,8 @@ private Q_SLOTS:
         window->databasePage->updateDatabaseButton->click();
         QTRY_VERIFY_WITH_TIMEOUT(!m_dialogs.isEmpty(), 30000);
         QVERIFY(isIdle(*window));
-        QCOMPARE(DrawFile::read(m_folder->file(u"Orvanto.dat"_s))->records, upTo(m_history, QDate(2023, 3, 12)));
+        QCOMPARE(DrawFile::read(m_folder->file(u"Orvanto.dat"_s))->records,
+                 upTo(m_history, QDate(2023, 3, 12)));
         QCOMPARE(m_dialogs.size(), 1); // a stop is no failure: only the evaluation
     }
 

@@ -27,7 +27,8 @@ Outcome UpdateOperation::start(const UpdateOverrides &overrides)
     const QString address = overrides.site.value_or(m_session.resultsSite());
     const std::optional<QUrl> site = ResultsSite::siteUrl(address);
     if (!site)
-        return Failure::message(u"The results site \"%1\" is no web address (http:// or https:// and a host)."_s.arg(address));
+        return Failure::message(
+            u"The results site \"%1\" is no web address (http:// or https:// and a host)."_s.arg(address));
 
     UpdateRequest request;
     request.lottery = m_session.lottery();

@@ -4,7 +4,6 @@
 #include "draws/DrawUpdate.h"
 
 #include <QObject>
-
 #include <memory>
 #include <optional>
 

@@ -67,7 +67,8 @@ int runUpdate(CliContext &context, const QStringList &arguments)
 
     context.err << u"%1 draws added"_s.arg(report.result.stored);
     if (report.result.rejected > 0)
-        context.err << u", %1 found with numbers outside 1..70 or repeated, not stored"_s.arg(report.result.rejected);
+        context.err << u", %1 found with numbers outside 1..70 or repeated, not stored"_s.arg(
+            report.result.rejected);
     context.err << Qt::endl;
     if (report.result.ending == UpdateResult::Ending::Stopped)
         context.err << report.result.message << Qt::endl;

@@ -21,7 +21,7 @@ public:
     QLineEdit *ProxyHostEdit;
     QLineEdit *ProxyPortEdit;
     QLineEdit *ResultsSiteEdit; ///< scheme and host of the results site
-    QLineEdit *URLEdit; ///< hidden and disabled; only kept in the settings
+    QLineEdit *URLEdit;         ///< hidden and disabled; only kept in the settings
     QList<QLabel *> linkLabels;
 
 Q_SIGNALS:
