@@ -1,11 +1,11 @@
 #include "DrawFixtures.h"
 #include "ResultsSiteServer.h"
 #include "app/gui/DatabasePage.h"
-#include "app/gui/Dialogs.h"
 #include "app/gui/InternetOptionsPage.h"
 #include "app/gui/KenoTipsPage.h"
 #include "app/gui/kenotipp.h"
 #include "common/Clock.h"
+#include "common/gui/Dialogs.h"
 #include "draws/DrawFile.h"
 
 #include <QDateEdit>
