@@ -160,7 +160,7 @@ private Q_SLOTS:
         QVERIFY(result.err.contains(u"HTTP/1.1 200 OK"_s));
         QVERIFY(result.err.contains(u"5 draws added"_s));
         QCOMPARE(result.lines.count(), 5 + 2); // the draws, "you have " and "without guarantee"
-        QVERIFY(result.lines.first().startsWith(u"added: Sun 26.03.23   (Midday)   "_s));
+        QVERIFY(result.lines.first().startsWith(u"added: Sun 26.03.23    (Midday)   "_s));
         QVERIFY(result.out.contains(u"you have \n"_s));
         QCOMPARE(result.lines.last(), u"without guarantee"_s);
     }

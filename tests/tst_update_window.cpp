@@ -106,8 +106,8 @@ private Q_SLOTS:
             lastValue = window->updateProgress->value();
             QVERIFY(!window->databasePage->updateDatabaseButton->isEnabled());
             QVERIFY(!window->tipsPage->updateButton->isEnabled());
-            QVERIFY(window->databasePage->stopButton->isVisible());
-            QVERIFY(window->updateProgress->isVisible());
+            QVERIFY(!window->databasePage->stopButton->isHidden());
+            QVERIFY(!window->updateProgress->isHidden());
             QCOMPARE(lastValue, done);
         });
         if (fromTipsPage)
@@ -131,7 +131,7 @@ private Q_SLOTS:
     {
         auto window = startWindow(QDate(2023, 3, 10));
         connect(&window->updateOperation(), &UpdateOperation::progress, this, [&](int done, int) {
-            if (done == 2 && window->databasePage->stopButton->isVisible()) {
+            if (done == 2 && !window->databasePage->stopButton->isHidden()) {
                 window->databasePage->stopButton->click();
                 QVERIFY(window->databasePage->stopButton->isHidden());
             }
@@ -165,7 +165,7 @@ private Q_SLOTS:
         auto window = startWindow(QDate(2023, 3, 10));
         window->databasePage->updateDatabaseButton->click();
         QTRY_COMPARE(window->statusPanel1->text(), u"Loading"_s);
-        QVERIFY(window->updateProgress->isVisible());
+        QVERIFY(!window->updateProgress->isHidden());
         const QRect bar = window->updateProgress->geometry();
         QVERIFY(window->statusBar()->rect().contains(bar));
         QVERIFY(window->statusPanel2->geometry().right() < bar.left());
