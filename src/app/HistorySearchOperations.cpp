@@ -35,6 +35,12 @@ Result<int> parseThreshold(const QString &answer)
     return *value;
 }
 
+Result<int> askThreshold(Session &session)
+{
+    const QString preset = thresholdPreset(session);
+    return parseThreshold(session.ui().askText(thresholdTitle(), thresholdPrompt(), preset).value_or(preset));
+}
+
 QString hitMessage(const DrawRecord &record)
 {
     return u"A hit on: "_s + Formats::date(record.date);

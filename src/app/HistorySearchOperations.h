@@ -21,6 +21,10 @@ QString thresholdPreset(const Session &session);
 /// The answer as an integer; text that is no integer ends the search with a conversion error.
 Result<int> parseThreshold(const QString &answer);
 
+/// Asks for the threshold in the input box; Cancel gives the preset. An answer that is no integer
+/// fails with the conversion error.
+Result<int> askThreshold(Session &session);
+
 /// "A hit on: dd.mm.yyyy"
 QString hitMessage(const DrawRecord &record);
 /// The cross-sum text the search shows: "Cross-sum: " and the sum.

@@ -398,10 +398,7 @@ void TForm1::evaluateClick()
 
 void TForm1::historySearchClick()
 {
-    const QString preset = TipHistory::thresholdPreset(*m_session);
-    const QString answer =
-        m_ui.askText(TipHistory::thresholdTitle(), TipHistory::thresholdPrompt(), preset).value_or(preset);
-    const auto threshold = TipHistory::parseThreshold(answer);
+    const auto threshold = TipHistory::askThreshold(*m_session);
     if (!m_session->report(threshold.outcome()).ok())
         return;
     const auto result = TipHistory::search(*m_session, *threshold, [this](const DrawRecord &record) {
