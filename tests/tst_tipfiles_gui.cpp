@@ -1,12 +1,12 @@
 #include "DrawFixtures.h"
 #include "app/gui/DatabasePage.h"
-#include "app/gui/DesktopOpener.h"
-#include "app/gui/Dialogs.h"
-#include "app/gui/FileDialogs.h"
 #include "app/gui/KenoTipsPage.h"
 #include "app/gui/kenotipp.h"
 #include "common/Clock.h"
 #include "common/TextFile.h"
+#include "common/gui/DesktopOpener.h"
+#include "common/gui/Dialogs.h"
+#include "common/gui/FileDialogs.h"
 
 #include <QFile>
 #include <QListWidget>

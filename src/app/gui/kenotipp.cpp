@@ -2,8 +2,6 @@
 
 #include "ChartPage.h"
 #include "DatabasePage.h"
-#include "DesktopOpener.h"
-#include "FileDialogs.h"
 #include "HintRouter.h"
 #include "InternetOptionsPage.h"
 #include "KenoTipsPage.h"
@@ -17,6 +15,8 @@
 #include "app/StatisticsOperations.h"
 #include "app/TipFileOperations.h"
 #include "app/TipListOperations.h"
+#include "common/gui/DesktopOpener.h"
+#include "common/gui/FileDialogs.h"
 #include "draws/Lottery.h"
 #include "stats/gui/ChartView.h"
 #include "tips/TipFile.h"
