@@ -1,11 +1,11 @@
 #include "UpdateOperation.h"
 
+#include "EvaluationOperation.h"
 #include "NavigationOperations.h"
 #include "Session.h"
 #include "common/Clock.h"
 #include "draws/DrawCaption.h"
 #include "draws/ResultsSite.h"
-#include "tips/Evaluation.h"
 
 using namespace Qt::StringLiterals;
 
@@ -84,9 +84,7 @@ void UpdateOperation::onFinished(const UpdateResult &result)
     const Outcome search = DrawNavigation(m_session).search();
     if (report.outcome.ok() && !search.ok())
         report.outcome = search;
-    report.evaluation = Evaluation::message(m_session.hitList(), m_session.lottery(),
-                                            m_session.options().value(TipOption::NumbersPerTip),
-                                            Evaluation::stakeOfChoice(m_session.stakeChoice()));
+    report.evaluation = evaluationMessage(m_session);
     Q_EMIT finished(report);
 }
 
