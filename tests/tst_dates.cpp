@@ -3,7 +3,7 @@
 #include "common/OleDate.h"
 #include "common/Rounding.h"
 #include "draws/DatePicker.h"
-#include "draws/DrawNavigation.h"
+#include "draws/DrawCaption.h"
 
 #include <QTest>
 #include <QtEndian>
@@ -99,7 +99,7 @@ private Q_SLOTS:
         DrawRecord record;
         record.date = day;
         record.numbers[0] = 7;
-        QCOMPARE(DrawNavigation::caption(record, 2, true),
+        QCOMPARE(DrawCaption::caption(record, 2, true),
                  u"invalid date   (Midday)   7  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0"_s);
         // A date field never takes such a day: it keeps the date it had.
         DatePicker picker(toOleDate(QDate(2020, 1, 1)), toOleDate(QDate(2001, 10, 22)));

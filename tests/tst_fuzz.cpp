@@ -3,14 +3,19 @@
 // stops at the first one), within a generous time, and leave every file it only read untouched.
 // LUCENTA_FUZZ_SEED=N repeats a failed run with the seed it printed.
 
+#include "CliRunner.h"
 #include "DrawFixtures.h"
+#include "SessionFixture.h"
+#include "app/CheckOperations.h"
+#include "app/NavigationOperations.h"
+#include "app/SessionSettings.h"
 #include "app/SettingsStore.h"
 #include "app/SettingsTable.h"
 #include "common/Formats.h"
 #include "common/TextFile.h"
+#include "draws/DrawCaption.h"
 #include "draws/DrawFile.h"
 #include "draws/DrawFileReader.h"
-#include "draws/DrawNavigation.h"
 #include "tips/MatchCheck.h"
 #include "tips/TipCounter.h"
 
@@ -38,6 +43,9 @@ constexpr int kDrawFileRuns = 1500;
 constexpr int kTipTextRuns = 2000;
 constexpr int kTipFileRuns = 300;
 constexpr int kSettingsRuns = 1200;
+constexpr int kSessionRuns = 300;
+constexpr int kSessionSettingsRuns = 150;
+constexpr int kCliRuns = 8;
 
 quint32 fuzzSeed()
 {
@@ -245,6 +253,44 @@ QByteArray mutateLines(Mutator &mutator, const QByteArray &text)
     return lines.join('\n');
 }
 
+const QStringList &seedTips()
+{
+    static const QStringList tips{
+        u"01,02,03,04,05,06,07,08,09,10"_s,
+        u"4 , 7,9"_s,
+        u"70,69,68,67,66,65,64,63,62,61,60,59,58,57,56,55,54,53,52,51"_s,
+        u""_s,
+        u",,,"_s,
+        u"+5,-3,0x10,  12 ,\t13"_s,
+        u"99999999999999999999,2147483648,-2147483648,1"_s,
+        u"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28"_s};
+    return tips;
+}
+
+/// A tip list of a few damaged tips, blank lines among them.
+QStringList damagedTipList(Mutator &mutator)
+{
+    QStringList tips;
+    for (int i = mutator.below(8); i >= 0; --i) {
+        const QByteArray seed = mutator.pick(seedTips()).toLatin1();
+        tips << (mutator.chance(20) ? QString()
+                                    : QString::fromLatin1(mutator.mutate(seed, mutator.below(4))));
+    }
+    return tips;
+}
+
+/// The damaged real draw file.
+QByteArray damagedDrawFile(Mutator &mutator, const QByteArray &original)
+{
+    return mutator.mutate(original, 1 + mutator.below(6));
+}
+
+QByteArray realDrawFile()
+{
+    QFile real(realOntarioFile());
+    return real.open(QIODevice::ReadOnly) ? real.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestFuzz : public QObject
@@ -263,9 +309,7 @@ private Q_SLOTS:
 
     void damagedDrawFiles()
     {
-        QFile real(realOntarioFile());
-        QVERIFY(real.open(QIODevice::ReadOnly));
-        const QByteArray original = real.readAll();
+        const QByteArray original = realDrawFile();
         QCOMPARE(original.size(), 179 * DrawRecord::kSize);
         const QStringList tips{u"04,07,09,13,22"_s, u"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20"_s,
                                u" 70 ,69,,x,1"_s};
@@ -273,7 +317,7 @@ private Q_SLOTS:
         const QString path = m_dir.filePath(u"Orvanto.dat"_s);
         for (int run = 0; run < kDrawFileRuns; ++run) {
             const QString where = context(m_seed, run);
-            const QByteArray bytes = mutator.mutate(original, 1 + mutator.below(6));
+            const QByteArray bytes = damagedDrawFile(mutator, original);
             QVERIFY(writeFile(path, bytes));
             const ReadOnlyWitness witness = ReadOnlyWitness::of(path);
             QElapsedTimer timer;
@@ -292,7 +336,7 @@ private Q_SLOTS:
                              qPrintable(where + u": "_s + date));
                 else
                     QCOMPARE(date, Formats::invalidDate());
-                const QString caption = DrawNavigation::caption(record, 2, record.isMidday());
+                const QString caption = DrawCaption::caption(record, 2, record.isMidday());
                 const QString captionDate = caption.left(caption.indexOf(u"  "_s));
                 QVERIFY2(isCaptionDate(captionDate), qPrintable(where + u": "_s + caption));
                 QVERIFY(record.crossSum() >= 0 && record.crossSum() <= 20 * 255);
@@ -434,6 +478,124 @@ private Q_SLOTS:
             }
             QVERIFY2(timer.elapsed() < kHangBoundMs, qPrintable(where));
             QVERIFY2(witness.unchanged(), qPrintable(where));
+        }
+    }
+
+    /// Search, steps and the full check of a session over a damaged history and damaged tips.
+    void damagedInputThroughTheSession()
+    {
+        const QByteArray original = realDrawFile();
+        SessionFixture fixture;
+        Session &session = fixture.session;
+        session.setCheckEnabled(true);
+        session.setLotteryChoiceQuietly(1);
+        const QString path = fixture.folder.file(u"Orvanto.dat"_s);
+        Mutator mutator(m_seed ^ 0x5e55u);
+        for (int run = 0; run < kSessionRuns; ++run) {
+            const QString where = context(m_seed, run);
+            QVERIFY(writeFile(path, damagedDrawFile(mutator, original)));
+            session.forgetHistory();
+            QCOMPARE(session.drawFilePath(), path);
+            const ReadOnlyWitness witness = ReadOnlyWitness::of(path);
+            session.setTipList(damagedTipList(mutator));
+            session.options().setValue(TipOption::NumbersPerTip, 1 + mutator.below(20));
+            session.drawDatePicker().setDate(44900 + mutator.below(200) + mutator.below(2) * 0.5);
+            QElapsedTimer timer;
+            timer.start();
+
+            DrawNavigation navigation(session);
+            session.report(navigation.search());
+            for (int step = mutator.below(6); step > 0; --step)
+                session.report(mutator.chance(50) ? navigation.stepBack() : navigation.stepForward());
+            Komplettcheck(session);
+
+            const QString caption = session.drawCaption();
+            QVERIFY2(caption.isEmpty() || isCaptionDate(caption.left(caption.indexOf(u"  "_s))),
+                     qPrintable(where + u": "_s + caption));
+            QVERIFY2(isCalendarDay(session.drawDatePicker().date()), qPrintable(where));
+            QCOMPARE(session.hitList().size(), session.tipList().size());
+            quint32 tallied = 0;
+            for (const quint32 n : session.state().hitHistogram)
+                tallied += n;
+            QVERIFY2(tallied <= quint32(session.tipList().size()), qPrintable(where));
+            QVERIFY2(timer.elapsed() < kHangBoundMs, qPrintable(where));
+            QVERIFY2(witness.unchanged(), qPrintable(where));
+        }
+    }
+
+    /// Loading and saving a damaged settings file: whatever the load reports on survives in the
+    /// ".damaged" copy, and the saved file reads back without a problem.
+    void damagedSettingsThroughTheSession()
+    {
+        ProgramFolder folder;
+        RecordingUserInterface ui;
+        Session session(folder.path(), ui);
+        const QString path = folder.file(u"Orvanto.conf"_s);
+        const QString copyPath = path + u".damaged"_s;
+        session.setSettingsPath(path);
+        const QByteArray original = completeStore().serialize();
+        Mutator mutator(m_seed ^ 0x5e70u);
+        for (int run = 0; run < kSessionSettingsRuns; ++run) {
+            const QString where = context(m_seed, run);
+            QByteArray bytes = mutator.chance(50) ? mutateLines(mutator, original) : original;
+            bytes = mutator.mutate(bytes, mutator.below(4));
+            QVERIFY(writeFile(path, bytes));
+            QFile::remove(copyPath);
+            ui.errors.clear();
+            QElapsedTimer timer;
+            timer.start();
+
+            SessionSettings::load(session);
+            const bool reported = !ui.errors.isEmpty();
+            QVERIFY2(SessionSettings::save(session), qPrintable(where));
+            QStringList problems;
+            SettingsStore::read(path, &problems);
+            QVERIFY2(problems.isEmpty(), qPrintable(where + u": "_s + problems.join(u"; "_s)));
+            if (reported) {
+                QFile copy(copyPath);
+                QVERIFY2(copy.open(QIODevice::ReadOnly), qPrintable(where + u": "_s + ui.errors.join(u' ')));
+                QVERIFY2(copy.readAll() == bytes, qPrintable(where));
+            } else {
+                QVERIFY2(!QFile::exists(copyPath), qPrintable(where));
+            }
+            QVERIFY2(timer.elapsed() < kHangBoundMs, qPrintable(where));
+        }
+    }
+
+    /// The reading commands of the command line on damaged files: they end with success or a
+    /// reported failure, never with a crash or a sanitizer's stop, and change no file.
+    void damagedInputThroughTheCommandLine()
+    {
+        const QByteArray drawFile = realDrawFile();
+        const QByteArray settings = completeStore().serialize();
+        // A sanitizer's stop ends the program with a status of its own, unlike a reported failure.
+        const QMap<QString, QString> environment{{u"ASAN_OPTIONS"_s, u"exitcode=86"_s},
+                                                 {u"UBSAN_OPTIONS"_s, u"exitcode=86:print_stacktrace=1"_s}};
+        Mutator mutator(m_seed ^ 0xc11u);
+        for (int run = 0; run < kCliRuns; ++run) {
+            const QString where = context(m_seed, run);
+            ProgramFolder folder;
+            QVERIFY(writeFile(folder.file(u"Orvanto.dat"_s), damagedDrawFile(mutator, drawFile)));
+            QVERIFY(
+                writeFile(folder.file(u"tipps.txt"_s), damagedTipList(mutator).join(u"\r\n"_s).toLatin1()));
+            QVERIFY(
+                writeFile(folder.file(u"Orvanto.conf"_s), mutator.mutate(mutateLines(mutator, settings), 2)));
+            QList<ReadOnlyWitness> witnesses;
+            for (const QString &name : {u"Orvanto.dat"_s, u"tipps.txt"_s, u"Orvanto.conf"_s})
+                witnesses << ReadOnlyWitness::of(folder.file(name));
+            const QString date = Formats::date(44900.0 + mutator.below(120));
+            const QStringList base{u"--dir"_s, folder.path(), u"--lottery"_s, u"ontario"_s};
+            for (const QStringList &command :
+                 {QStringList{u"draws"_s}, QStringList{u"nav"_s, date, u"back"_s, u"forward"_s, u"forward"_s},
+                  QStringList{u"check"_s, date}, QStringList{u"options"_s},
+                  QStringList{u"--from"_s, u"01.01.2022"_s, u"--to"_s, date, u"stats"_s, u"pairs"_s}}) {
+                const CliResult result = runCli(base + command, environment);
+                QVERIFY2(result.exitCode >= 0 && result.exitCode <= 2,
+                         qPrintable(where + u": "_s + command.join(u' ') + u" ended with "_s +
+                                    QString::number(result.exitCode) + u"\n"_s + result.err.left(2000)));
+            }
+            for (const ReadOnlyWitness &witness : witnesses)
+                QVERIFY2(witness.unchanged(), qPrintable(where + u": "_s + witness.path));
         }
     }
 };
