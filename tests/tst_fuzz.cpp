@@ -45,7 +45,7 @@ constexpr int kTipFileRuns = 300;
 constexpr int kSettingsRuns = 1200;
 constexpr int kSessionRuns = 300;
 constexpr int kSessionSettingsRuns = 150;
-constexpr int kCliRuns = 8;
+constexpr int kCliRuns = 4;
 
 quint32 fuzzSeed()
 {

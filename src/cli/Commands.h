@@ -29,5 +29,7 @@ int runRandom(CliContext &context, const QStringList &arguments);
 /// False with a message in `error` for a malformed date or one before the lottery's first draw.
 bool setDrawDate(CliContext &context, const QString &text, QString *error);
 int runOptions(CliContext &context, const QStringList &arguments);
+/// Prints the files this run uses, one a line: what it is, a tab, its path.
+int runFiles(CliContext &context, const QStringList &arguments);
 
 } // namespace lucenta
