@@ -397,7 +397,7 @@ private Q_SLOTS:
             QString text =
                 QString::fromLatin1(mutator.mutate(mutator.pick(seeds).toLatin1(), 1 + mutator.below(5)));
             if (mutator.chance(10))
-                text.insert(mutator.below(int(text.size()) + 1), QChar(0x2003 + mutator.below(0xfff0)));
+                text.insert(mutator.below(int(text.size()) + 1), QChar(char16_t(0x80 + mutator.below(0xff00))));
             if (mutator.chance(3))
                 text = text.repeated(1 + mutator.below(2000));
             DrawnNumbers drawn = drawnOf(scan->records[size_t(mutator.below(int(scan->size())))]);
