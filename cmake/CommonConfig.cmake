@@ -11,3 +11,16 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(lucenta_common_config INTERFACE
         -Wall -Wextra -Wpedantic -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual)
 endif()
+
+# A build that stops at the first memory error or undefined behaviour, for running the tests and
+# fuzzing damaged input: cmake -S . -B build-asan -G Ninja -DLUCENTA_SANITIZE=ON
+option(LUCENTA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(LUCENTA_SANITIZE)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        message(FATAL_ERROR "LUCENTA_SANITIZE needs GCC or Clang")
+    endif()
+    set(LUCENTA_SANITIZER_FLAGS
+        -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_compile_options(lucenta_common_config INTERFACE ${LUCENTA_SANITIZER_FLAGS})
+    target_link_options(lucenta_common_config INTERFACE ${LUCENTA_SANITIZER_FLAGS})
+endif()

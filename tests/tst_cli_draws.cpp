@@ -2,6 +2,7 @@
 #include "DrawFixtures.h"
 #include "SyntheticHistory.h"
 #include "common/Formats.h"
+#include "common/TextFile.h"
 
 #include <QFile>
 #include <QTest>
@@ -42,7 +43,8 @@ private Q_SLOTS:
     {
         ProgramFolder folder;
         QVERIFY(QFile::copy(realOntarioFile(), folder.file(u"Orvanto.dat"_s)));
-        const CliResult result = runCli({u"--dir"_s, folder.path(), u"--lottery"_s, u"ontario"_s, u"draws"_s});
+        const CliResult result =
+            runCli({u"--dir"_s, folder.path(), u"--lottery"_s, u"ontario"_s, u"draws"_s});
         QCOMPARE(result.exitCode, 0);
         const QStringList lines = result.out.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 179);
@@ -56,7 +58,8 @@ private Q_SLOTS:
         ProgramFolder folder;
         const QString path = folder.file(u"KENOAL.DAT"_s);
         writeDraws(path, syntheticHistory(Lottery::Atlantic, 400, 11, QDate(2019, 5, 1)));
-        const CliResult result = runCli({u"--dir"_s, folder.path(), u"--lottery"_s, u"atlantic"_s, u"draws"_s});
+        const CliResult result =
+            runCli({u"--dir"_s, folder.path(), u"--lottery"_s, u"atlantic"_s, u"draws"_s});
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.out.split(u'\n', Qt::SkipEmptyParts), listingOf(path));
     }
@@ -101,6 +104,63 @@ private Q_SLOTS:
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(result.out.split(u'\n', Qt::SkipEmptyParts).size(), 3);
         QVERIFY(result.err.contains(u"Read error"_s));
+    }
+
+    void damagedDatesShowAsInvalid_data()
+    {
+        QTest::addColumn<QByteArray>("dateBytes"); // the 8 date bytes of the damaged last record
+        QTest::addColumn<bool>("searchTakesIt");   // a search after every draw lands on it
+        QTest::newRow("NaN") << QByteArray::fromHex("ffffffffffffffff") << false;
+        QTest::newRow("just below 2^63 days") << QByteArray::fromHex("ffffffffffffdf43") << true;
+        QTest::newRow("infinity") << QByteArray::fromHex("000000000000f07f") << true;
+        QTest::newRow("1.1.10000") << QByteArray::fromHex("0000000041924641") << true;
+    }
+    void damagedDatesShowAsInvalid()
+    {
+        QFETCH(QByteArray, dateBytes);
+        QFETCH(bool, searchTakesIt);
+        // The first three real draws (27.12 evening, 28.12 Midday and evening), then a copy of the
+        // third with a date that names no day.
+        ProgramFolder folder;
+        QFile real(realOntarioFile());
+        QVERIFY(real.open(QIODevice::ReadOnly));
+        QByteArray bytes = real.read(3 * 40);
+        bytes += dateBytes + bytes.mid(2 * 40 + 8, 32);
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        const QString numbers = u"1 2 7 8 17 28 33 34 36 38 41 42 44 45 46 47 48 57 60 69"_s;
+        const QStringList base{u"--dir"_s, folder.path(), u"--today"_s, u"29.03.2023"_s};
+
+        const CliResult listing = runCli(base + QStringList{u"draws"_s});
+        QCOMPARE(listing.exitCode, 0);
+        QCOMPARE(listing.lines.size(), 4);
+        QCOMPARE(listing.lines[2], u"28.12.2022 0 "_s + numbers);
+        QCOMPARE(listing.lines[3], u"invalid date 0 "_s + numbers);
+
+        const CliResult steps =
+            runCli(base + QStringList{u"nav"_s, u"28.12.2022"_s, u"forward"_s, u"forward"_s, u"back"_s});
+        QCOMPARE(steps.exitCode, 0);
+        QCOMPARE(steps.lines.size(), 4);
+        QCOMPARE(steps.lines[2], u"invalid date  "_s +
+                                     QString(numbers).replace(u" "_s, u"  "_s).prepend(u"  "_s) +
+                                     u"\tcross sum: 703\tDrawCounter 3"_s);
+        // The date field refused the invalid date and kept the draw before it.
+        QVERIFY2(steps.lines[3].startsWith(u"Wed 28.12.22    1  2  7"_s), qPrintable(steps.lines[3]));
+        QVERIFY(steps.lines[3].endsWith(u"\tDrawCounter 2"_s));
+
+        QVERIFY(TextFile::writeLines(folder.file(u"tipps.txt"_s), {u"01,02,07"_s}));
+        const CliResult check = runCli(base + QStringList{u"check"_s, u"29.03.2023"_s});
+        QCOMPARE(check.exitCode, 0);
+        QVERIFY(!check.lines.isEmpty());
+        QCOMPARE(check.lines.first().startsWith(u"draw: invalid date"_s), searchTakesIt);
+        for (const QString &line : listing.lines + steps.lines + check.lines)
+            QVERIFY2(!line.contains(u"00.00."_s), qPrintable(line));
+        // Reading commands leave the file alone.
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
     }
 
     void helpListsTheCommands()

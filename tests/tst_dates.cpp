@@ -2,11 +2,27 @@
 #include "common/Formats.h"
 #include "common/OleDate.h"
 #include "common/Rounding.h"
+#include "draws/DatePicker.h"
+#include "draws/DrawCaption.h"
 
 #include <QTest>
+#include <QtEndian>
+#include <cstring>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using namespace lucenta;
+
+namespace {
+/// The double held by 8 little-endian bytes, as a draw record stores its date.
+double fromBytes(const char (&bytes)[9])
+{
+    const quint64 bits = qFromLittleEndian<quint64>(bytes);
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+} // namespace
 
 class TestDates : public QObject
 {
@@ -42,6 +58,53 @@ private Q_SLOTS:
         QCOMPARE(toOleDateTime(noon), 44986.5);
         QCOMPARE(oleToDate(44986.75), QDate(2023, 3, 1));
         QCOMPARE(oleToDateTime(44986.75), QDateTime(QDate(2023, 3, 1), QTime(18, 0)));
+    }
+
+    void dayNumbersOutsideTheCalendar_data()
+    {
+        QTest::addColumn<double>("day");
+        QTest::addColumn<QDate>("date"); // invalid: no calendar day
+        constexpr double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << QDate();
+        QTest::newRow("NaN of a damaged record") << fromBytes("\xff\xff\xff\xff\xff\xff\xff\xff") << QDate();
+        QTest::newRow("infinity") << inf << QDate();
+        QTest::newRow("minus infinity") << -inf << QDate();
+        QTest::newRow("just below 2^63") << fromBytes("\xff\xff\xff\xff\xff\xff\xdf\x43") << QDate();
+        QTest::newRow("just above -2^63") << fromBytes("\xff\xff\xff\xff\xff\xff\xdf\xc3") << QDate();
+        QTest::newRow("largest double") << std::numeric_limits<double>::max() << QDate();
+        QTest::newRow("1.1.10000") << 2958466.0 << QDate();
+        QTest::newRow("31.12.9999 evening") << 2958465.75 << QDate(9999, 12, 31);
+        QTest::newRow("1.1.100") << -657434.0 << QDate(100, 1, 1);
+        QTest::newRow("1.1.100 noon, counted away from day 0") << -657434.5 << QDate(100, 1, 1);
+        QTest::newRow("31.12.99") << -657435.0 << QDate();
+        QTest::newRow("smallest positive double")
+            << std::numeric_limits<double>::denorm_min() << QDate(1899, 12, 30);
+    }
+    void dayNumbersOutsideTheCalendar()
+    {
+        QFETCH(double, day);
+        QFETCH(QDate, date);
+        QCOMPARE(isCalendarDay(day), date.isValid());
+        QCOMPARE(oleToDate(day), date);
+        QCOMPARE(oleToDateTime(day).isValid(), date.isValid());
+        if (date.isValid()) {
+            QCOMPARE(oleToDateTime(day).date(), date);
+            QCOMPARE(Formats::date(day), date.toString(u"dd.MM.yyyy"_s));
+            return;
+        }
+        // Shown as what it is, never as a made-up "00.00.0000".
+        QCOMPARE(Formats::date(day), u"invalid date"_s);
+        QCOMPARE(Formats::shortDayDate(oleToDate(day)), u"invalid date"_s);
+        QCOMPARE(Formats::longDayDate(oleToDate(day)), u"invalid date"_s);
+        DrawRecord record;
+        record.date = day;
+        record.numbers[0] = 7;
+        QCOMPARE(DrawCaption::caption(record, 2, true),
+                 u"invalid date   (Midday)   7  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0"_s);
+        // A date field never takes such a day: it keeps the date it had.
+        DatePicker picker(toOleDate(QDate(2020, 1, 1)), toOleDate(QDate(2001, 10, 22)));
+        QVERIFY(!picker.setDate(day));
+        QCOMPARE(picker.date(), toOleDate(QDate(2020, 1, 1)));
     }
 
     void roundingHalfToEven_data()

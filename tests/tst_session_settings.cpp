@@ -357,11 +357,13 @@ private Q_SLOTS:
         store.setValue(u"DateTimePicker2"_s, SettingsStore::realBytes(toOleDate(QDate(2015, 1, 1))));
         store.setValue(name, stored);
         writeStore(store);
+        const QByteArray written = store.serialize();
 
         auto session = start();
         QCOMPARE(m_ui.errors.size(), 1);
         QVERIFY2(m_ui.errors.first().contains(u'"' + name + u'"'), qPrintable(m_ui.errors.first()));
         QVERIFY(m_ui.errors.first().contains(settingsFile()));
+        QVERIFY(m_ui.errors.first().contains(settingsFile() + u".damaged"_s));
 
         // The bad value keeps its default, every other one is loaded and start-up goes on.
         const auto is = [&](const QString &row) { return name == row; };
@@ -387,6 +389,10 @@ private Q_SLOTS:
         const auto value = saved.value(name);
         QVERIFY(value);
         QCOMPARE(std::holds_alternative<QString>(*value), row->type == SettingType::Text);
+        // The value replaced by its default survives in the copy of the file as it was.
+        QFile copy(settingsFile() + u".damaged"_s);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), written);
     }
 
     void damagedFileStillStarts_data()
@@ -444,12 +450,15 @@ private Q_SLOTS:
         SettingsStore store;
         store.setValue(u"Fremd"_s, u"keep me"_s);
         store.setValue(u"UpDown18"_s, qint32(3));
+        store.setValue(u"DateTimePicker3"_s, qint32(1));
         writeStore(store);
         auto session = start();
         session->close();
         const SettingsStore saved = savedStore();
         QCOMPARE(std::get<QString>(*saved.value(u"Fremd"_s)), u"keep me"_s);
         QCOMPARE(std::get<qint32>(*saved.value(u"UpDown18"_s)), 3);
+        // A file without a problem leaves no copy (a foreign name of any type is no problem).
+        QVERIFY(!QFile::exists(settingsFile() + u".damaged"_s));
     }
 
     void failedSaveKeepsTheTipsAndIsReported()

@@ -66,6 +66,35 @@ private Q_SLOTS:
         QCOMPARE(std::get<qint32>(*store.value(u"chekcbox1"_s)), 0);
     }
 
+    void manyNamesIgnoreCaseAndKeepTheirPlace()
+    {
+        // A file of thousands of names, each given again later in other case (accents included).
+        QByteArray text = "[\\SOFTWARE\\Quandor\\Orvanto]\r\n";
+        for (int i = 0; i < 5000; ++i)
+            text += QStringLiteral("\"Z\u00e4hler%1\"=dword:%2\r\n")
+                        .arg(i)
+                        .arg(i, 8, 16, QLatin1Char('0'))
+                        .toUtf8();
+        for (int i = 0; i < 5000; i += 2)
+            text += QStringLiteral("\"Z\u00c4HLER%1\"=\"now a text\"\r\n").arg(i).toUtf8();
+        QStringList problems;
+        const SettingsStore store = SettingsStore::parse(text, &problems);
+        QVERIFY(problems.isEmpty());
+        QCOMPARE(store.size(), 5000);
+        const QStringList names = store.names();
+        for (int i = 0; i < 5000; ++i) {
+            QCOMPARE(names[i], QStringLiteral("Z\u00e4hler%1").arg(i));
+            const auto value = store.value(QStringLiteral("z\u00c4hLER%1").arg(i));
+            QVERIFY(value);
+            if (i % 2 == 0)
+                QCOMPARE(std::get<QString>(*value), u"now a text"_s);
+            else
+                QCOMPARE(std::get<qint32>(*value), i);
+        }
+        QVERIFY(!store.contains(u"Zahler1"_s));
+        QVERIFY(!store.contains(u"Z\u00e4hler5000"_s));
+    }
+
     void damagedFilesKeepEveryReadableValue_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -29,7 +29,7 @@ struct MainWindowState
 {
     QString programDir;   ///< ends in "/"
     QString drawFileName; ///< "KenoAl.dat" or "Orvanto.dat"
-    QString soundFile;    ///< programDir + "yippee.wav"
+    QString soundFile;    ///< "yippee.wav" of the program folder or of the shipped data (ProgramDir::dataFile)
     CurrentDraw currentDraw;
     qint32 drawCounter = 0; ///< 0-based file position of the current draw
     OleDate windowStart = 0;

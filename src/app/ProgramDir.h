@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace lucenta::ProgramDir {
 
@@ -8,5 +9,14 @@ namespace lucenta::ProgramDir {
 /// "/". LUCENTA_HOME names it explicitly; otherwise it is the program's own folder, or, when that
 /// is not writable (an installed binary), the per-user data folder.
 QString resolve(const QString &applicationDir);
+
+/// The folders that hold the files shipped with the program (the hit sound, "links.json"), in the
+/// order they are searched: the program's own folder, where the build copies them, and the
+/// installed data folder (share/lucenta-canada beside bin/).
+QStringList dataFolders(const QString &applicationDir);
+
+/// The first existing file `name` in the program folder, then in the data folders. When none holds
+/// it: the path in the program folder, where the user may put it.
+QString dataFile(const QString &name, const QString &programDir, const QString &applicationDir);
 
 } // namespace lucenta::ProgramDir

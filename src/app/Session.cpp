@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include "NavigationOperations.h"
+#include "ProgramDir.h"
 #include "SessionSettings.h"
 #include "StatisticsOperations.h"
 #include "common/Clock.h"
@@ -9,6 +10,7 @@
 #include "draws/ResultsSite.h"
 #include "draws/WindowRule.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QStringBuilder>
@@ -68,7 +70,9 @@ void Session::create()
     loadTipsFile();
     if (m_lotteryChoice < 0)
         setLotteryChoiceQuietly(1);
-    m_state.soundFile = m_state.programDir + u"yippee.wav"_s;
+    // Beside the built program, in the installed data folder, or put into the program folder.
+    m_state.soundFile =
+        ProgramDir::dataFile(u"yippee.wav"_s, m_state.programDir, QCoreApplication::applicationDirPath());
 
     // The draw-date picker is still on its design date here; a start date the picker refuses is
     // ignored and the first activation sets the window again.

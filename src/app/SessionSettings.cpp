@@ -18,9 +18,6 @@ namespace {
 
 using S = SettingTarget;
 
-// The OLE day numbers of 1.1.100 and 1.1.10000: a stored date outside them is no date.
-constexpr double kFirstOleDay = -657434;
-constexpr double kEndOleDay = 2958466;
 // The "Cost per Tip" list holds four entries.
 // A recent evaluation start is not kept from one run to the next.
 constexpr int kRecentStartDays = 5;
@@ -56,9 +53,9 @@ QString expectedKind(SettingType type)
 
 void applyEvaluationStart(Session &session, double day)
 {
+    // The picker refuses what is no calendar day as it refuses a day before its earliest one.
     DatePicker &picker = session.evaluationStartPicker();
-    const bool isDate = std::isfinite(day) && day >= kFirstOleDay && day < kEndOleDay;
-    if (!isDate || !picker.setDate(day))
+    if (!picker.setDate(day))
         picker.setDate(picker.earliest());
 }
 
@@ -117,6 +114,45 @@ void applyText(Session &session, const SettingRow &row, const QString &text)
     }
 }
 
+/// Why a stored value does not fit its row, or nothing when it fits. A missing value fits, and so
+/// does any evaluation start: an unreadable one falls back like a refused date.
+QString valueProblem(const SettingRow &row, const std::optional<StoredValue> &stored)
+{
+    if (!stored)
+        return {};
+    bool fits = false;
+    switch (row.type) {
+    case SettingType::Integer:
+    case SettingType::Truth:
+        fits = std::holds_alternative<qint32>(*stored);
+        break;
+    case SettingType::Text:
+        fits = std::holds_alternative<QString>(*stored);
+        break;
+    case SettingType::Real: {
+        const auto *bytes = std::get_if<QByteArray>(&*stored);
+        fits = row.target == S::EvaluationStart || (bytes && SettingsStore::realFromBytes(*bytes));
+        break;
+    }
+    }
+    if (fits)
+        return {};
+    return u"\"%1\" is stored as %2, not as %3"_s.arg(row.name(), storedKind(*stored),
+                                                      expectedKind(row.type));
+}
+
+/// The values of the store that the load reports as not fitting their rows.
+QStringList valueProblems(const SettingsStore &store)
+{
+    QStringList problems;
+    for (const SettingRow &row : SettingsTable::rows()) {
+        const QString problem = valueProblem(row, store.value(row.name()));
+        if (!problem.isEmpty())
+            problems << problem;
+    }
+    return problems;
+}
+
 /// Applies one row; returns a description of the problem when the stored value does not fit.
 QString applyRow(Session &session, const SettingRow &row, const std::optional<StoredValue> &stored)
 {
@@ -125,37 +161,28 @@ QString applyRow(Session &session, const SettingRow &row, const std::optional<St
             applyInteger(session, row, row.integerDefault());
         return {};
     }
+    if (QString problem = valueProblem(row, stored); !problem.isEmpty())
+        return problem;
     switch (row.type) {
     case SettingType::Integer:
     case SettingType::Truth:
-        if (const auto *number = std::get_if<qint32>(&*stored)) {
-            applyInteger(session, row, *number);
-            return {};
-        }
+        applyInteger(session, row, std::get<qint32>(*stored));
         break;
     case SettingType::Text:
-        if (const auto *text = std::get_if<QString>(&*stored)) {
-            applyText(session, row, *text);
-            return {};
-        }
+        applyText(session, row, std::get<QString>(*stored));
         break;
     case SettingType::Real: {
+        // Only an evaluation start gets this far without a readable real; it then falls back.
         const auto *bytes = std::get_if<QByteArray>(&*stored);
-        const auto real = bytes ? SettingsStore::realFromBytes(*bytes) : std::nullopt;
-        if (row.target == S::EvaluationStart) {
-            // An unreadable start date falls back like a refused one.
-            applyEvaluationStart(session, real.value_or(NAN));
-            return {};
-        }
-        if (real) {
-            session.updateState([price = *real](MainWindowState &state) { state.ticketPrice = price; });
-            return {};
-        }
+        const double real = bytes ? SettingsStore::realFromBytes(*bytes).value_or(NAN) : NAN;
+        if (row.target == S::EvaluationStart)
+            applyEvaluationStart(session, real);
+        else
+            session.updateState([real](MainWindowState &state) { state.ticketPrice = real; });
         break;
     }
     }
-    return u"\"%1\" is stored as %2, not as %3"_s.arg(row.name(), storedKind(*stored),
-                                                      expectedKind(row.type));
+    return {};
 }
 
 void runStartUpStep(Session &session, StartUpStep step)
@@ -184,7 +211,7 @@ void report(Session &session, const QString &path, const QStringList &fileProble
         text += u"\n- "_s + problem;
     text += nothingLoaded ? u"\n\nThe program starts with its default settings."_s
                           : u"\n\nThese settings keep their defaults; all others were loaded."_s;
-    if (!fileProblems.isEmpty() && QFileInfo::exists(path)) {
+    if (QFileInfo::exists(path)) {
         text +=
             u" The next saving of the settings, when the main window closes, keeps the damaged file as \"%1\"."_s
                 .arg(QDir::toNativeSeparators(damagedCopyPath(path)));
@@ -274,8 +301,11 @@ void load(Session &session)
 bool save(Session &session, QString *error)
 {
     const QString path = session.settingsPath();
+    // The file as the load would find it: whatever the load reported on is kept as it was, a value
+    // of the wrong type included, since the store written below replaces that value by its default.
     QStringList problems;
     const SettingsStore onDisk = SettingsStore::read(path, &problems);
+    problems << valueProblems(onDisk);
     if (!problems.isEmpty() && QFileInfo::exists(path)) {
         QFile::remove(damagedCopyPath(path));
         QFile::copy(path, damagedCopyPath(path));

@@ -236,11 +236,13 @@ std::optional<StoredValue> SettingsStore::value(const QString &name) const
 
 void SettingsStore::setValue(const QString &name, const StoredValue &value)
 {
-    const qsizetype i = find(name);
-    if (i >= 0)
-        m_entries[i].value = value;
-    else
-        m_entries.append({name, value});
+    const QString nameKey = key(name);
+    if (const auto known = m_index.constFind(nameKey); known != m_index.cend()) {
+        m_entries[*known].value = value;
+        return;
+    }
+    m_index.insert(nameKey, m_entries.size());
+    m_entries.append({name, value});
 }
 
 QStringList SettingsStore::names() const
@@ -253,11 +255,7 @@ QStringList SettingsStore::names() const
 
 qsizetype SettingsStore::find(const QString &name) const
 {
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
+    return m_index.value(key(name), -1);
 }
 
 QByteArray SettingsStore::realBytes(double value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -59,8 +60,12 @@ private:
         StoredValue value;
     };
     qsizetype find(const QString &name) const;
+    /// The key of a name in `m_index`: names that differ only in case share it.
+    static QString key(const QString &name) { return name.toCaseFolded(); }
 
     QList<Entry> m_entries;
+    /// Position in `m_entries` of every name, so that a file of many names loads in linear time.
+    QHash<QString, qsizetype> m_index;
 };
 
 } // namespace lucenta

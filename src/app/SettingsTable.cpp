@@ -1,5 +1,7 @@
 #include "SettingsTable.h"
 
+#include <QHash>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
@@ -124,11 +126,14 @@ const QList<SettingRow> &rows()
 
 const SettingRow *find(const QString &name)
 {
-    for (const SettingRow &row : rows()) {
-        if (row.name().compare(name, Qt::CaseInsensitive) == 0)
-            return &row;
-    }
-    return nullptr;
+    // Saving asks this for every name of the file, which may hold thousands of foreign ones.
+    static const QHash<QString, const SettingRow *> byName = [] {
+        QHash<QString, const SettingRow *> index;
+        for (const SettingRow &row : rows())
+            index.insert(row.name().toCaseFolded(), &row);
+        return index;
+    }();
+    return byName.value(name.toCaseFolded(), nullptr);
 }
 
 } // namespace SettingsTable

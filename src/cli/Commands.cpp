@@ -46,6 +46,11 @@ const QList<CliCommand> &cliCommands()
         {"options", "options",
          "Print every option with its stored name, current value and caption, then the other stored values.",
          &runOptions},
+        {"files", "files",
+         "Print the files this run uses, one a line with a tab before the path: program folder, draw file, "
+         "tips, settings, hit sound and links (the shipped files are found beside the program or in the "
+         "installed data folder).",
+         &runFiles},
     };
     return commands;
 }

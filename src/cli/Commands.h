@@ -31,6 +31,8 @@ int runUpdate(CliContext &context, const QStringList &arguments);
 /// False with a message in `error` for a malformed date or one before the lottery's first draw.
 bool setDrawDate(CliContext &context, const QString &text, QString *error);
 int runOptions(CliContext &context, const QStringList &arguments);
+/// Prints the files this run uses, one a line: what it is, a tab, its path.
+int runFiles(CliContext &context, const QStringList &arguments);
 int runTips(CliContext &context, const QStringList &arguments);
 int runPrint(CliContext &context, const QStringList &arguments);
 int runEvaluate(CliContext &context, const QStringList &arguments);

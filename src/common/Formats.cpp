@@ -14,8 +14,15 @@ QString twoDigits(int value)
 }
 } // namespace
 
+QString invalidDate()
+{
+    return u"invalid date"_s;
+}
+
 QString date(QDate d)
 {
+    if (!d.isValid())
+        return invalidDate();
     return u"%1.%2.%3"_s.arg(twoDigits(d.day()), twoDigits(d.month())).arg(d.year(), 4, 10, QLatin1Char('0'));
 }
 
@@ -36,12 +43,16 @@ QString dateTime(const QDateTime &dt)
 
 QString shortDayDate(QDate d)
 {
+    if (!d.isValid())
+        return invalidDate();
     return QLocale().dayName(d.dayOfWeek(), QLocale::ShortFormat) + u' ' + twoDigits(d.day()) + u'.' +
            twoDigits(d.month()) + u'.' + twoDigits(d.year() % 100);
 }
 
 QString longDayDate(QDate d)
 {
+    if (!d.isValid())
+        return invalidDate();
     return QLocale().dayName(d.dayOfWeek(), QLocale::LongFormat) + u' ' + twoDigits(d.day()) + u'.' +
            twoDigits(d.month()) + u'.' + twoDigits(d.year() % 100);
 }

@@ -3,7 +3,6 @@
 #include "OleDate.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace lucenta {
@@ -11,6 +10,10 @@ namespace lucenta {
 /// The program's fixed text formats. They do not follow the machine's locale, except for the
 /// day names, which are the locale's own.
 namespace Formats {
+
+/// What every date format shows for an invalid date (a day number that is no calendar day, such
+/// as that of a damaged draw record).
+QString invalidDate();
 
 /// "dd.mm.yyyy"
 QString date(QDate date);

@@ -27,13 +27,25 @@ OleDate toOleDateTime(const QDateTime &dateTime)
     return day < 0 ? day - msOfDay / kMsPerDay : day + msOfDay / kMsPerDay;
 }
 
+bool isCalendarDay(OleDate day)
+{
+    // Comparisons with NaN are false, so NaN fails here too; the check comes before any conversion
+    // to an integer, which would overflow for the infinities and huge values.
+    const double whole = std::trunc(day);
+    return whole >= kFirstOleDay && whole < kEndOleDay;
+}
+
 QDate oleToDate(OleDate day)
 {
+    if (!isCalendarDay(day))
+        return {};
     return QDate::fromJulianDay(kEpochJulianDay + static_cast<qint64>(std::trunc(day)));
 }
 
 QDateTime oleToDateTime(OleDate day)
 {
+    if (!isCalendarDay(day))
+        return {};
     const double whole = std::trunc(day);
     const double fraction = std::fabs(day - whole);
     const int ms = static_cast<int>(std::llround(fraction * kMsPerDay));

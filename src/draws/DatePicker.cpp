@@ -7,7 +7,7 @@ namespace lucenta {
 bool DatePicker::setDate(OleDate date)
 {
     // The limit is a day: any time on the earliest day itself is accepted.
-    if (std::floor(date) < std::floor(m_earliest))
+    if (!isCalendarDay(date) || std::floor(date) < std::floor(m_earliest))
         return false;
     if (m_date != date) {
         m_date = date;

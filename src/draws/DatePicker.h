@@ -18,7 +18,8 @@ public:
     OleDate date() const { return m_date; }
     OleDate earliest() const { return m_earliest; }
 
-    /// Returns false (and changes nothing) when `date` lies before the earliest allowed date.
+    /// Returns false (and changes nothing) when `date` lies before the earliest allowed date or is
+    /// no calendar day at all (the date of a damaged draw record).
     bool setDate(OleDate date);
     /// A date already before the new limit is moved up to it.
     void setEarliest(OleDate earliest);

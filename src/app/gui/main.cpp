@@ -5,14 +5,14 @@
 
 #include <QApplication>
 
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     lucenta::setApplicationIdentity();
 
     const QString programDir = lucenta::ProgramDir::resolve(QApplication::applicationDirPath());
-    const auto links = lucenta::LinkAddresses::load({programDir, QApplication::applicationDirPath()});
+    const auto links = lucenta::LinkAddresses::load(
+        QStringList{programDir} + lucenta::ProgramDir::dataFolders(QApplication::applicationDirPath()));
     lucenta::TForm1 window(programDir, links);
     window.show();
     return QApplication::exec();

@@ -1,0 +1,31 @@
+#include "CliContext.h"
+#include "Commands.h"
+#include "app/ProgramDir.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+int runFiles(CliContext &context, const QStringList &arguments)
+{
+    if (!arguments.isEmpty())
+        return context.fail(u"files takes no arguments"_s);
+    const Session &session = *context.session;
+    const QString programDir = session.state().programDir;
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const auto line = [&](const QString &what, const QString &path) {
+        context.out << what << u'\t' << path << u'\n';
+    };
+    line(u"program folder"_s, programDir);
+    line(u"draw file"_s, session.drawFilePath());
+    line(u"tips"_s, programDir + u"tipps.txt"_s);
+    line(u"settings"_s, session.settingsPath());
+    line(u"hit sound"_s, session.state().soundFile);
+    line(u"links"_s, ProgramDir::dataFile(u"links.json"_s, programDir, appDir));
+    context.out.flush();
+    return 0;
+}
+
+} // namespace lucenta

@@ -1,0 +1,141 @@
+#include "CliRunner.h"
+#include "DrawFixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace lucenta;
+using namespace lucenta::test;
+
+namespace {
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QString &program, const QStringList &arguments, const QMap<QString, QString> &environment = {})
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+    for (auto it = environment.begin(); it != environment.end(); ++it)
+        env.insert(it.key(), it.value());
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+/// The path printed for `what` by "lucenta-cli files".
+QString filesEntry(const QString &out, const QString &what)
+{
+    for (const QString &line : out.split(u'\n')) {
+        if (line.startsWith(what + u'\t'))
+            return line.mid(what.size() + 1);
+    }
+    return {};
+}
+} // namespace
+
+/// Installs the build into a temporary prefix and starts the installed command line.
+class TestInstall : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_prefix;
+    QTemporaryDir m_home;
+
+    QString installed(const QString &path) const { return QDir(m_prefix.path()).filePath(path); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_prefix.isValid() && m_home.isValid());
+        const Run install =
+            run(QStringLiteral(LUCENTA_CMAKE),
+                {u"--install"_s, QStringLiteral(LUCENTA_BUILD_DIR), u"--prefix"_s, m_prefix.path()});
+        QVERIFY2(install.exitCode == 0, qPrintable(install.out + install.err));
+    }
+
+    void filesLandInTheirFolders_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("window program") << u"bin/lucenta"_s;
+        QTest::newRow("command line") << u"bin/lucenta-cli"_s;
+        QTest::newRow("hit sound") << u"share/lucenta-canada/yippee.wav"_s;
+        QTest::newRow("link addresses") << u"share/lucenta-canada/links.json"_s;
+        QTest::newRow("desktop entry") << u"share/applications/lucenta-canada.desktop"_s;
+        QTest::newRow("icon") << u"share/icons/hicolor/256x256/apps/lucenta-canada.png"_s;
+    }
+    void filesLandInTheirFolders()
+    {
+        QFETCH(QString, path);
+        QVERIFY2(QFile::exists(installed(path)), qPrintable(path));
+    }
+
+    void binHoldsOnlyThePrograms()
+    {
+        QCOMPARE(QDir(installed(u"bin"_s)).entryList(QDir::Files, QDir::Name),
+                 (QStringList{u"lucenta"_s, u"lucenta-cli"_s}));
+    }
+
+    void desktopEntryStartsTheWindowWithItsIcon()
+    {
+        QFile entry(installed(u"share/applications/lucenta-canada.desktop"_s));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
+        QCOMPARE(lines.first(), u"[Desktop Entry]"_s);
+        QVERIFY(lines.contains(u"Exec=lucenta"_s));
+        QVERIFY(lines.contains(u"Icon=lucenta-canada"_s));
+        QVERIFY(lines.contains(u"Type=Application"_s));
+        QFile icon(installed(u"share/icons/hicolor/256x256/apps/lucenta-canada.png"_s));
+        QVERIFY(icon.open(QIODevice::ReadOnly));
+        QCOMPARE(icon.read(8), QByteArray("\x89PNG\r\n\x1a\n"));
+    }
+
+    void installedCommandLineFindsItsData()
+    {
+        const QMap<QString, QString> environment{{u"LUCENTA_HOME"_s, m_home.path()},
+                                                 {u"LUCENTA_SETTINGS"_s, m_home.filePath(u"Orvanto.conf"_s)}};
+        const Run files = run(installed(u"bin/lucenta-cli"_s), {u"files"_s}, environment);
+        QCOMPARE(files.exitCode, 0);
+        QCOMPARE(filesEntry(files.out, u"program folder"_s), m_home.path() + u'/');
+        QCOMPARE(filesEntry(files.out, u"hit sound"_s), installed(u"share/lucenta-canada/yippee.wav"_s));
+        QCOMPARE(filesEntry(files.out, u"links"_s), installed(u"share/lucenta-canada/links.json"_s));
+        // A sound of the user's own in the program folder comes first.
+        QVERIFY(
+            QFile::copy(installed(u"share/lucenta-canada/yippee.wav"_s), m_home.filePath(u"yippee.wav"_s)));
+        const Run own = run(installed(u"bin/lucenta-cli"_s), {u"files"_s}, environment);
+        QCOMPARE(filesEntry(own.out, u"hit sound"_s), m_home.filePath(u"yippee.wav"_s));
+        QVERIFY(QFile::remove(m_home.filePath(u"yippee.wav"_s)));
+
+        // And it does its work: the real history, listed.
+        QVERIFY(QFile::copy(realOntarioFile(), m_home.filePath(u"Orvanto.dat"_s)));
+        const Run draws =
+            run(installed(u"bin/lucenta-cli"_s), {u"--lottery"_s, u"ontario"_s, u"draws"_s}, environment);
+        QCOMPARE(draws.exitCode, 0);
+        QCOMPARE(draws.out.split(u'\n', Qt::SkipEmptyParts).size(), 179);
+    }
+
+    void builtCommandLineFindsTheDataBesideItself()
+    {
+        QTemporaryDir home;
+        const CliResult files = runCli({u"files"_s}, {{u"LUCENTA_HOME"_s, home.path()}});
+        QCOMPARE(files.exitCode, 0);
+        const QString builtDir = QFileInfo(QStringLiteral(LUCENTA_BUILT_CLI)).absolutePath();
+        QCOMPARE(filesEntry(files.out, u"hit sound"_s), builtDir + u"/yippee.wav"_s);
+        QCOMPARE(filesEntry(files.out, u"links"_s), builtDir + u"/links.json"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "tst_install.moc"
