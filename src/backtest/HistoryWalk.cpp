@@ -1,5 +1,6 @@
 #include "HistoryWalk.h"
 
+#include "common/Rounding.h"
 #include "draws/WindowRule.h"
 
 #include <algorithm>
@@ -12,6 +13,61 @@ HistoryWalk::HistoryWalk(const DrawScan *history, NavigationState start,
 {
     if (!m_history && !m_readError)
         m_readError = DrawFileError{DrawFileError::Kind::Missing, {}, {}};
+}
+
+void HistoryWalk::take(qsizetype position, int blanks, bool midday)
+{
+    const DrawRecord &record = m_history->records[static_cast<size_t>(position)];
+    m_state.currentDate = record.date;
+    std::copy(record.numbers.begin(), record.numbers.end(), m_state.currentNumbers.begin());
+    m_state.lastTaken = position;
+    m_state.captionBlanks = blanks;
+    m_state.captionMidday = midday && record.isMidday();
+}
+
+bool HistoryWalk::search(OleDate firstDay, DrawFileError *error)
+{
+    if (m_readError) {
+        if (error)
+            *error = *m_readError;
+        return false;
+    }
+    // As a reader from the start: up to the first record dated on or after the target.
+    NavigationState &state = m_state;
+    const DrawScan &history = *m_history;
+    const OleDate target = static_cast<OleDate>(roundHalfEven(state.drawDate.date()));
+    state.windowStart = target;
+    state.drawCounter = 1;
+    OleDate lastDate = 0;
+    qsizetype read = 0;
+    const auto readNext = [&]() -> bool {
+        if (read >= history.size()) {
+            if (error)
+                *error = history.readError();
+            return false;
+        }
+        lastDate = history.records[static_cast<size_t>(read++)].date;
+        return true;
+    };
+    if (!history.atEnd(0)) {
+        if (!readNext())
+            return false;
+        if (lastDate >= target)
+            take(0, 3, false);
+    }
+    while (!history.atEnd(read) && target > lastDate) {
+        if (!readNext())
+            return false;
+        ++state.drawCounter;
+        if (lastDate >= target)
+            take(read - 1, 2, false);
+    }
+    --state.drawCounter;
+    if (history.atEnd(read) && lastDate > 0)
+        take(read - 1, 2, false);
+    if (!state.drawDate.setDate(state.currentDate))
+        state.drawDate.setDate(firstDay);
+    return true;
 }
 
 bool HistoryWalk::stepForward(DrawFileError *error)
@@ -52,12 +108,9 @@ bool HistoryWalk::step(bool forward, DrawFileError *error)
         state.drawCounter = 0;
     } else {
         const qsizetype position = std::min(wanted, history.size() - 1);
-        const DrawRecord &record = history.records[static_cast<size_t>(position)];
         if (forward)
             state.drawCounter = static_cast<qint32>(position);
-        state.currentDate = record.date;
-        std::copy(record.numbers.begin(), record.numbers.end(), state.currentNumbers.begin());
-        state.lastTaken = position;
+        take(position, 2, true);
     }
     if (!forward)
         state.windowStart = state.currentDate;

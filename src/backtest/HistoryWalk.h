@@ -18,8 +18,12 @@ struct NavigationState
     DatePicker drawDate;           ///< `DateTimePicker1`
     DatePicker evaluationStart;    ///< `DateTimePicker2`
     OleDate windowStart = 0;
-    /// Position of the record the last step took, when a step took one (for the draw caption).
+    /// Position of the record the last step or search took, when one took a record, and how its
+    /// caption looks: 3 blanks for a search that found the first record read, else 2; the Midday
+    /// marker only after a step.
     std::optional<qsizetype> lastTaken;
+    int captionBlanks = 2;
+    bool captionMidday = false;
 };
 
 /// Draw navigation's steps over a history held in memory: the same draws, counters, date pickers and
@@ -30,6 +34,9 @@ class HistoryWalk final
 public:
     HistoryWalk(const DrawScan *history, NavigationState start, std::optional<DrawFileError> readError = {});
 
+    /// `SpeedButton5Click`: the first draw dated on or after the draw-date picker's date, else the
+    /// last draw; the picker moves to its date, or to `firstDay` when it refuses that.
+    bool search(OleDate firstDay, DrawFileError *error);
     /// `SpeedButton7Click`: the draw after the current one, the last draw stays. Applies the window
     /// rule with the date of the draw being left first.
     bool stepForward(DrawFileError *error);
@@ -37,6 +44,8 @@ public:
     bool stepBack(DrawFileError *error);
 
     const NavigationState &state() const { return m_state; }
+    /// The date pickers, for a generator run that reads and moves them between the steps.
+    NavigationState &state() { return m_state; }
     /// The date `DateTimePicker1` shows: what the backtests compare before and after each step.
     OleDate pickerDate() const { return m_state.drawDate.date(); }
     const DrawnNumbers &numbers() const { return m_state.currentNumbers; }
@@ -45,6 +54,7 @@ public:
 
 private:
     bool step(bool forward, DrawFileError *error);
+    void take(qsizetype position, int blanks, bool midday);
 
     const DrawScan *m_history;
     NavigationState m_state;
