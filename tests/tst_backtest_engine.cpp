@@ -1,6 +1,7 @@
 #include "DrawFixtures.h"
 #include "backtest/AnalysisReport.h"
 #include "backtest/ChanceYardstick.h"
+#include "backtest/HistoryCache.h"
 #include "backtest/HistoryWalk.h"
 #include "backtest/RecurrenceTest.h"
 #include "backtest/TipListCheck.h"
@@ -113,6 +114,8 @@ private Q_SLOTS:
     void hypergeometricAgainstExhaustiveCount();
     void hypergeometricSmallPopulation();
     void winningsAgainstChance();
+    void comparisonText();
+    void historyReadAgainOnlyWhenChanged();
 };
 
 void TestBacktestEngine::recurrence_data()
@@ -467,6 +470,52 @@ void TestBacktestEngine::winningsAgainstChance()
     QCOMPARE(w.staked, qint64(500));
     QCOMPARE(w.won, qint64(5 * 10 * 7));
     QVERIFY(std::abs(w.expected - 5.0 * 100 * 7 * 190.0 / 2415.0) < 1e-9);
+}
+
+void TestBacktestEngine::comparisonText()
+{
+    HitSums sums{};
+    sums[0] = 50;
+    sums[1] = 40;
+    sums[2] = 10;
+    const QStringList pair = Chance::comparisonLines(sums, 2, 2, Lottery::Atlantic);
+    QCOMPARE(pair.size(), 2 + 3 + 1);
+    QCOMPARE(pair.first(), u"chance: 100 tip-draw pairs, tips of 2 of 70 numbers against 20 drawn"_s);
+    // 100 × C(20,2)/C(70,2) = 7,87 pairs with two hits by chance.
+    QCOMPARE(pair.at(4), u"2\t10\t7,87"_s);
+    QCOMPARE(pair.last(), u"Keno Atlantic, stake 2: staked 200, won 140, random tips 110,14"_s);
+
+    // A draw tip of 20 numbers has no payout row.
+    sums = HitSums{};
+    sums[5] = 3;
+    const QStringList twenty = Chance::comparisonLines(sums, 20, 1, Lottery::Ontario);
+    QCOMPARE(twenty.size(), 2 + 21 + 1);
+    QCOMPARE(twenty.last(), u"Ontario Daily Keno pays nothing for tips of 20 numbers"_s);
+}
+
+void TestBacktestEngine::historyReadAgainOnlyWhenChanged()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"KenoAl.dat"_s);
+    HistoryCache cache;
+    DrawFileError error;
+    QVERIFY(!cache.get(path, &error));
+    QCOMPARE(error.kind, DrawFileError::Kind::Missing);
+
+    DrawScan scan = overlapHistory();
+    writeDraws(path, {scan.records.begin(), scan.records.begin() + 3});
+    const auto first = cache.get(path);
+    QVERIFY(first);
+    QCOMPARE(first->scan.size(), 3);
+    QCOMPARE(first->history.size(), 3);
+    QCOMPARE(cache.get(path), first);
+    QCOMPARE(cache.reads(), 1);
+
+    QVERIFY(DrawFile::append(path, {scan.records[3]}));
+    const auto second = cache.get(path);
+    QCOMPARE(cache.reads(), 2);
+    QCOMPARE(second->scan.size(), 4);
+    QCOMPARE(first->scan.size(), 3); // a walk still holding the old copy keeps it
 }
 
 QTEST_GUILESS_MAIN(TestBacktestEngine)

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "HitSums.h"
+#include "draws/Lottery.h"
 
+#include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace lucenta {
 
@@ -34,6 +37,14 @@ struct Winnings
 /// `multiplier(k)` is the payout row of the tip size: the multiplier for k hits, 0 when k pays
 /// nothing.
 Winnings winnings(const HitSums &sums, int tipSize, int stake, const std::function<int(int)> &multiplier);
+
+/// The winnings under the payout row of `lottery` for tips of `tipSize` numbers; nothing when the
+/// lottery has no row for that size (a draw tip of 20 numbers).
+std::optional<Winnings> lotteryWinnings(const HitSums &sums, int tipSize, int stake, Lottery lottery);
+
+/// The comparison as text, one line each: the pairs, then per hit count 0..tipSize the backtest's
+/// sum and the chance expectation (TAB-separated), then the winnings or why there are none.
+QStringList comparisonLines(const HitSums &sums, int tipSize, int stake, Lottery lottery);
 
 } // namespace Chance
 } // namespace lucenta
