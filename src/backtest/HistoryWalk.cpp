@@ -15,7 +15,7 @@ HistoryWalk::HistoryWalk(const DrawScan *history, NavigationState start,
         m_readError = DrawFileError{DrawFileError::Kind::Missing, {}, {}};
 }
 
-void HistoryWalk::take(qsizetype position, int blanks, bool midday)
+void HistoryWalk::take(qsizetype position, int blanks, bool midday, bool bySearch)
 {
     const DrawRecord &record = m_history->records[static_cast<size_t>(position)];
     m_state.currentDate = record.date;
@@ -23,6 +23,7 @@ void HistoryWalk::take(qsizetype position, int blanks, bool midday)
     m_state.lastTaken = position;
     m_state.captionBlanks = blanks;
     m_state.captionMidday = midday && record.isMidday();
+    m_state.takenBySearch = bySearch;
 }
 
 bool HistoryWalk::search(OleDate firstDay, DrawFileError *error)
@@ -53,18 +54,18 @@ bool HistoryWalk::search(OleDate firstDay, DrawFileError *error)
         if (!readNext())
             return false;
         if (lastDate >= target)
-            take(0, 3, false);
+            take(0, 3, false, true);
     }
     while (!history.atEnd(read) && target > lastDate) {
         if (!readNext())
             return false;
         ++state.drawCounter;
         if (lastDate >= target)
-            take(read - 1, 2, false);
+            take(read - 1, 2, false, true);
     }
     --state.drawCounter;
     if (history.atEnd(read) && lastDate > 0)
-        take(read - 1, 2, false);
+        take(read - 1, 2, false, true);
     if (!state.drawDate.setDate(state.currentDate))
         state.drawDate.setDate(firstDay);
     return true;
@@ -110,7 +111,7 @@ bool HistoryWalk::step(bool forward, DrawFileError *error)
         const qsizetype position = std::min(wanted, history.size() - 1);
         if (forward)
             state.drawCounter = static_cast<qint32>(position);
-        take(position, 2, true);
+        take(position, 2, true, false);
     }
     if (!forward)
         state.windowStart = state.currentDate;

@@ -24,6 +24,7 @@ struct NavigationState
     std::optional<qsizetype> lastTaken;
     int captionBlanks = 2;
     bool captionMidday = false;
+    bool takenBySearch = false; ///< a search takes the extra bytes too, a step only date and numbers
 };
 
 /// Draw navigation's steps over a history held in memory: the same draws, counters, date pickers and
@@ -54,7 +55,7 @@ public:
 
 private:
     bool step(bool forward, DrawFileError *error);
-    void take(qsizetype position, int blanks, bool midday);
+    void take(qsizetype position, int blanks, bool midday, bool bySearch);
 
     const DrawScan *m_history;
     NavigationState m_state;
