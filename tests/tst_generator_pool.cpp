@@ -4,7 +4,6 @@
 
 #include <QTest>
 #include <algorithm>
-#include <numeric>
 
 using namespace Qt::StringLiterals;
 using namespace lucenta;
@@ -45,13 +44,6 @@ std::vector<int> sorted(std::vector<int> values)
 {
     std::sort(values.begin(), values.end());
     return values;
-}
-
-std::vector<int> oneToSeventy()
-{
-    std::vector<int> all(70);
-    std::iota(all.begin(), all.end(), 1);
-    return all;
 }
 
 /// A review window that checks number 7 and gives every chosen number the weight `weight`, then

@@ -6,8 +6,7 @@ namespace lucenta {
 
 /// Every option of the tip generator. The names are the fields the generator reads; each one sits
 /// in one control of the window (see TipOptionInfo::control).
-enum class TipOption
-{
+enum class TipOption {
     // Main page "Keno-Tips"
     NumbersPerTip,
     TipsPerTicket,
@@ -71,22 +70,14 @@ enum class TipOption
 constexpr int kTipOptionCount = static_cast<int>(TipOption::MaxRunsThousands) + 1;
 
 /// The kind of control that holds an option.
-enum class OptionKind
-{
+enum class OptionKind {
     Check,  ///< a check box: 0 or 1
     UpDown, ///< an integer field with up-down arrows and bounds
     Choice, ///< a drop-down list: the item index, -1 for none
 };
 
 /// Where an option sits in the window.
-enum class OptionPage
-{
-    KenoTips,
-    Statistical,
-    TicketOptimization,
-    Mathematically,
-    General
-};
+enum class OptionPage { KenoTips, Statistical, TicketOptimization, Mathematically, General };
 
 /// Fixed facts of one option: its control, stored name, caption, range and default.
 struct TipOptionInfo
