@@ -9,12 +9,20 @@
 #include "stats/ChartModel.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cstdio>
+#include <ctime>
 
 using namespace lucenta;
 
 namespace {
+/// CPU time of this thread: the machine is shared, so wall time says more about the neighbours.
+double cpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 struct Timed
 {
     double milliseconds = 0;
@@ -35,11 +43,10 @@ Timed defaultRun(const DrawHistory &history, quint32 seed, HistoryCounting count
     random.setSeed(seed);
     TipGenerator generator(options, history, random, chart, host);
     generator.setHistoryCounting(counting);
-    QElapsedTimer timer;
-    timer.start();
+    const double start = cpuMilliseconds();
     const GenerationResult result = generator.run(drawDate, evaluationStart, drawDate.date() + 1);
     Timed timed;
-    timed.milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    timed.milliseconds = cpuMilliseconds() - start;
     timed.tips = host.tips();
     timed.attempts = result.funnel.attempts;
     return timed;
@@ -54,11 +61,10 @@ int main(int argc, char **argv)
     const int fastRuns = 40;
     // "--fast" leaves the literal runs out (for profiling the fast path).
     const int literalRuns = app.arguments().contains(QStringLiteral("--fast")) ? 0 : 3;
-    QElapsedTimer timer;
-    timer.start();
-    const DrawHistory history(syntheticHistory(Lottery::Ontario, 20000, 7, QDate(1996, 4, 29)));
-    std::printf("prepare the history (20,000 draws): %.2f ms\n",
-                static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    auto records = syntheticHistory(Lottery::Ontario, 20000, 7, QDate(1996, 4, 29));
+    const double start = cpuMilliseconds();
+    const DrawHistory history(std::move(records));
+    std::printf("prepare the history (20,000 draws): %.2f ms\n", cpuMilliseconds() - start);
 
     double fastTotal = 0;
     qint64 attempts = 0;
@@ -68,7 +74,7 @@ int main(int argc, char **argv)
         fastTotal += fast.back().milliseconds;
         attempts += fast.back().attempts;
     }
-    std::printf("default run, fast path: %.2f ms per run (%d runs, %.0f attempts per run)\n",
+    std::printf("default run, fast path: %.2f ms CPU per run (%d runs, %.0f attempts per run)\n",
                 fastTotal / fastRuns, fastRuns, static_cast<double>(attempts) / fastRuns);
 
     double literalTotal = 0;
@@ -83,7 +89,7 @@ int main(int argc, char **argv)
         }
     }
     if (literalRuns > 0) {
-        std::printf("default run, literal path: %.1f ms per run (%d runs, same tips)\n",
+        std::printf("default run, literal path: %.1f ms CPU per run (%d runs, same tips)\n",
                     literalTotal / literalRuns, literalRuns);
         std::printf("literal / fast: %.0fx\n", literalTotal / fastSame);
     }
