@@ -408,6 +408,8 @@ private Q_SLOTS:
         }
         QCOMPARE(pool.size(), size);
         QCOMPARE(pool.ignoredAdditions(), ignored);
+        if (ignored > 0)
+            QCOMPARE(host.status(), u"The pool is full: 1400 numbers, 700 further additions ignored"_s);
         if (result == int(ModalResult::Retry) && weight.isNull())
             QCOMPARE(pool.weights()[7], 1);
     }

@@ -261,14 +261,14 @@ PoolOutcome PoolBuilder::build(WeightedPool &pool)
     if (on(TipOption::UseSameDayDraws))
         addSameDayDraws();
 
-    if (pool.ignoredAdditions() > 0) {
+    PoolOutcome outcome;
+    if (on(TipOption::EditPool))
+        outcome = review();
+    if (outcome.end == PoolOutcome::End::Built && pool.ignoredAdditions() > 0) {
         status(u"The pool is full: %1 numbers, %2 further additions ignored"_s.arg(WeightedPool::kCapacity)
                    .arg(pool.ignoredAdditions()));
     }
-
-    if (on(TipOption::EditPool))
-        return review();
-    return {};
+    return outcome;
 }
 
 } // namespace lucenta
