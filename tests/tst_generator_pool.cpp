@@ -285,7 +285,7 @@ private Q_SLOTS:
         state.search();
         WeightedPool pool;
         RecentDraws recent;
-        PoolBuilder(rig.options, state, recent, rig.chart, host, rig.sameDay).build(pool);
+        PoolBuilder(rig.options, state, recent, rig.chart, host, rig.sameDay, rig.random).build(pool);
         // The rare quadruple band: lower shown as 0, one blank before "Max:", the pool size before it.
         QCOMPARE(host.texts,
                  (QStringList{u"Calculation of the four group formation"_s, u"Min: 0 Max: 2  0"_s}));
@@ -349,7 +349,7 @@ private Q_SLOTS:
         recent.last = kLast;
         WeightedPool pool;
         const PoolOutcome outcome =
-            PoolBuilder(rig.options, state, recent, rig.chart, host, rig.sameDay).build(pool);
+            PoolBuilder(rig.options, state, recent, rig.chart, host, rig.sameDay, rig.random).build(pool);
         QCOMPARE(outcome.end, PoolOutcome::End::Built);
         QCOMPARE(host.reviews, 1);
         QCOMPARE(host.shownWeights[1], u"1"_s);
@@ -400,7 +400,7 @@ private Q_SLOTS:
         recent.last[4] = 8;
         WeightedPool pool;
         const PoolOutcome outcome =
-            PoolBuilder(rig.options, state, recent, rig.chart, host, rig.sameDay).build(pool);
+            PoolBuilder(rig.options, state, recent, rig.chart, host, rig.sameDay, rig.random).build(pool);
         QCOMPARE(static_cast<int>(outcome.end), end);
         if (outcome.end == PoolOutcome::End::Failed) {
             QCOMPARE(outcome.error, u"'x1' is not a valid integer value."_s);
