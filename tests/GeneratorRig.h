@@ -1,11 +1,12 @@
 #pragma once
 
+#include "common/RandomSource.h"
 #include "draws/Lottery.h"
 #include "generator/DrawHistory.h"
 #include "generator/GeneratorHost.h"
 #include "generator/PoolBuilder.h"
-#include "generator/RandomSource.h"
 #include "generator/RunState.h"
+#include "generator/ScaledCrossSum.h"
 #include "generator/TipGenerator.h"
 #include "generator/TipOptionsModel.h"
 #include "stats/ChartModel.h"
@@ -72,7 +73,8 @@ struct GeneratorRig
         drawDate.setDate(date);
         state.search();
         WeightedPool pool;
-        const PoolOutcome result = PoolBuilder(options, state, recent, chart, host, sameDay).build(pool);
+        const PoolOutcome result =
+            PoolBuilder(options, state, recent, chart, host, sameDay, random).build(pool);
         if (outcome)
             *outcome = result;
         return pool;

@@ -74,12 +74,32 @@ private Q_SLOTS:
             QCOMPARE(results[0].funnel.rejected, results[1].funnel.rejected);
             QCOMPARE(results[0].funnel.attemptsPerTip, results[1].funnel.attemptsPerTip);
             QCOMPARE(results[0].status, results[1].status);
-            // The history tests did work in this case.
+            // The history tests did reject candidates here.
             QVERIFY(results[0].funnel.rejectedBy(FilterStage::History) +
-                            results[0].funnel.rejectedBy(FilterStage::Recent) >
-                        0 ||
-                    results[0].funnel.attempts > 0);
+                        results[0].funnel.rejectedBy(FilterStage::Recent) >
+                    0);
         }
+    }
+
+    // A file out of date order (records appended by hand) is scanned record by record.
+    void historyOutOfDateOrder()
+    {
+        auto draws = historyWithDamage();
+        std::swap(draws[100], draws[1000]);
+        std::swap(draws[1100], draws[1190]);
+        const QDate end = oleToDate(draws[1200].date);
+        QStringList tips[2];
+        for (const int literal : {0, 1}) {
+            GeneratorRig rig(draws, end, end.addDays(-300));
+            rig.run(77, literal ? HistoryCounting::Literal : HistoryCounting::Fast);
+            tips[literal] = rig.host.tips();
+        }
+        QCOMPARE(tips[0], tips[1]);
+        QCOMPARE(tips[0].size(), 5);
+        const DrawHistory history(draws);
+        const HistoryWindow window = history.window(toOleDate(end.addDays(-300)), toOleDate(end));
+        QVERIFY(!window.contiguous);
+        QVERIFY(window.size() > 0);
     }
 
     // A fast path that counted a number a damaged draw holds twice only once would differ from the

@@ -4,7 +4,6 @@
 
 #include <QTest>
 #include <algorithm>
-#include <numeric>
 
 using namespace Qt::StringLiterals;
 using namespace lucenta;
@@ -45,13 +44,6 @@ std::vector<int> sorted(std::vector<int> values)
 {
     std::sort(values.begin(), values.end());
     return values;
-}
-
-std::vector<int> oneToSeventy()
-{
-    std::vector<int> all(70);
-    std::iota(all.begin(), all.end(), 1);
-    return all;
 }
 
 /// A review window that checks number 7 and gives every chosen number the weight `weight`, then
@@ -293,7 +285,7 @@ private Q_SLOTS:
         state.search();
         WeightedPool pool;
         RecentDraws recent;
-        PoolBuilder(rig.options, state, recent, rig.chart, host, rig.sameDay).build(pool);
+        PoolBuilder(rig.options, state, recent, rig.chart, host, rig.sameDay, rig.random).build(pool);
         // The rare quadruple band: lower shown as 0, one blank before "Max:", the pool size before it.
         QCOMPARE(host.texts,
                  (QStringList{u"Calculation of the four group formation"_s, u"Min: 0 Max: 2  0"_s}));
@@ -357,7 +349,7 @@ private Q_SLOTS:
         recent.last = kLast;
         WeightedPool pool;
         const PoolOutcome outcome =
-            PoolBuilder(rig.options, state, recent, rig.chart, host, rig.sameDay).build(pool);
+            PoolBuilder(rig.options, state, recent, rig.chart, host, rig.sameDay, rig.random).build(pool);
         QCOMPARE(outcome.end, PoolOutcome::End::Built);
         QCOMPARE(host.reviews, 1);
         QCOMPARE(host.shownWeights[1], u"1"_s);
@@ -408,7 +400,7 @@ private Q_SLOTS:
         recent.last[4] = 8;
         WeightedPool pool;
         const PoolOutcome outcome =
-            PoolBuilder(rig.options, state, recent, rig.chart, host, rig.sameDay).build(pool);
+            PoolBuilder(rig.options, state, recent, rig.chart, host, rig.sameDay, rig.random).build(pool);
         QCOMPARE(static_cast<int>(outcome.end), end);
         if (outcome.end == PoolOutcome::End::Failed) {
             QCOMPARE(outcome.error, u"'x1' is not a valid integer value."_s);
@@ -416,6 +408,8 @@ private Q_SLOTS:
         }
         QCOMPARE(pool.size(), size);
         QCOMPARE(pool.ignoredAdditions(), ignored);
+        if (ignored > 0)
+            QCOMPARE(host.status(), u"The pool is full: 1400 numbers, 700 further additions ignored"_s);
         if (result == int(ModalResult::Retry) && weight.isNull())
             QCOMPARE(pool.weights()[7], 1);
     }

@@ -91,8 +91,8 @@ private:
     ChartModel &m_chart;
     HistoryCounting m_counting;
     std::array<NumberMask, 3> m_recent;
-    HistoryWindow m_statisticsWindow{-1, -1, {}, {}};
-    HistoryWindow m_recentWindow{-1, -1, {}, {}};
+    HistoryWindow m_statisticsWindow;
+    HistoryWindow m_recentWindow;
     bool m_chartCleared = false;
 };
 

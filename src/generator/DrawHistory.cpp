@@ -22,6 +22,8 @@ DrawHistory::DrawHistory(std::vector<DrawRecord> records) : m_records(std::move(
         }
         m_sets.push_back(set);
     }
+    m_dateOrder = std::is_sorted(m_records.begin(), m_records.end(),
+                                 [](const DrawRecord &a, const DrawRecord &b) { return a.date < b.date; });
 }
 
 qsizetype DrawHistory::searchIndex(OleDate date) const
@@ -38,13 +40,23 @@ qsizetype DrawHistory::searchIndex(OleDate date) const
 
 HistoryWindow DrawHistory::window(OleDate after, OleDate upTo) const
 {
-    HistoryWindow window{after, upTo, {}, {}};
+    HistoryWindow window;
+    window.after = after;
+    window.upTo = upTo;
+    if (m_dateOrder) {
+        const auto begin = std::partition_point(m_records.begin(), m_records.end(),
+                                                [&](const DrawRecord &r) { return r.date <= after; });
+        const auto end =
+            std::partition_point(begin, m_records.end(), [&](const DrawRecord &r) { return r.date <= upTo; });
+        window.first = begin - m_records.begin();
+        window.count = end - begin;
+        return window;
+    }
+    window.contiguous = false;
     for (qsizetype i = 0; i < size(); ++i) {
         const OleDate date = record(i).date;
-        if (date > after && date <= upTo) {
-            window.sets.push_back(m_sets[static_cast<size_t>(i)]);
-            window.records.push_back(static_cast<qint32>(i));
-        }
+        if (date > after && date <= upTo)
+            window.picked.push_back(static_cast<qint32>(i));
     }
     return window;
 }
@@ -64,15 +76,34 @@ int DrawHistory::repeatedMatches(qint32 index, const NumberMask &candidate) cons
     return extra;
 }
 
+// The scan is the generator's hot loop: where the processor has a popcount instruction, a version
+// built for it is chosen at load time.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+#define LUCENTA_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
+#else
+#define LUCENTA_POPCOUNT_CLONES
+#endif
+
+LUCENTA_POPCOUNT_CLONES
 bool DrawHistory::noneReaches(const HistoryWindow &window, const NumberMask &candidate, int limit) const
 {
-    const NumberMask *sets = window.sets.data();
-    const size_t count = window.sets.size();
-    for (size_t i = 0; i < count; ++i) {
-        int hits = candidate.common(sets[i]);
-        if (sets[i].low & 1u) [[unlikely]]
-            hits += repeatedMatches(window.records[i], candidate);
-        if (hits >= limit)
+    const auto reaches = [&](qsizetype index) {
+        const NumberMask &set = m_sets[static_cast<size_t>(index)];
+        int hits = candidate.common(set);
+        if (set.low & 1u) [[unlikely]]
+            hits += repeatedMatches(static_cast<qint32>(index), candidate);
+        return hits >= limit;
+    };
+    if (window.contiguous) {
+        const qsizetype end = window.first + window.count;
+        for (qsizetype i = window.first; i < end; ++i) {
+            if (reaches(i))
+                return false;
+        }
+        return true;
+    }
+    for (const qint32 index : window.picked) {
+        if (reaches(index))
             return false;
     }
     return true;

@@ -9,20 +9,25 @@
 
 namespace lucenta {
 
-/// The draws of a statistics or recent-draws window, prepared for the history tests: each draw's
-/// numbers 1..70 as a set. A draw that holds a number twice (a damaged record) has bit 0 of its set
-/// raised, and its further occurrences are counted from the history, so the counts stay exactly
-/// those of the match checker.
+/// The draws of a statistics or recent-draws window: a run of records when the history is in date
+/// order (the normal case), else the list of the records that belong, in file order.
 struct HistoryWindow
 {
-    OleDate after = 0;
-    OleDate upTo = 0;
-    std::vector<NumberMask> sets;
-    std::vector<qint32> records; ///< the record of each set, in file order
+    OleDate after = -1;
+    OleDate upTo = -1;
+    qsizetype first = 0;
+    qsizetype count = 0;
+    std::vector<qint32> picked; ///< used instead of first/count for a history out of date order
+    bool contiguous = true;
+
+    qsizetype size() const { return contiguous ? count : static_cast<qsizetype>(picked.size()); }
 };
 
 /// The draw history held in memory for the generator: the records in file order, read once by the
-/// caller, and each record's numbers as a set. A run, and every run of a backtest over the same
+/// caller, and each record's numbers 1..70 as a set, so the history tests count matches with an AND
+/// and a popcount. A draw that holds a number twice (a damaged record) has bit 0 of its set raised,
+/// and its further occurrences are counted from the record, so the counts stay exactly those of
+/// the match checker. A run, and every run of a backtest over the same
 /// file, works on one DrawHistory; nothing here reads the file again.
 class DrawHistory final
 {
@@ -57,6 +62,7 @@ private:
 
     std::vector<DrawRecord> m_records;
     std::vector<NumberMask> m_sets;
+    bool m_dateOrder = true;
 };
 
 } // namespace lucenta

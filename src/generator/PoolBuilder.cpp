@@ -17,9 +17,9 @@ using namespace Qt::StringLiterals;
 namespace lucenta {
 
 PoolBuilder::PoolBuilder(const TipOptionsModel &options, RunState &state, const RecentDraws &recent,
-                         ChartModel &chart, GeneratorHost &host, OleDate sameDayDate)
+                         ChartModel &chart, GeneratorHost &host, OleDate sameDayDate, RandomSource &random)
     : m_options(options), m_state(state), m_recent(recent), m_chart(chart), m_host(host),
-      m_sameDayDate(sameDayDate)
+      m_sameDayDate(sameDayDate), m_random(random)
 {}
 
 void PoolBuilder::status(const QString &text)
@@ -129,7 +129,7 @@ void PoolBuilder::addSameDayDraws()
 PoolOutcome PoolBuilder::review()
 {
     m_host.showTipsPage();
-    NumberSelection local;
+    NumberSelection local(m_random);
     NumberSelection *selection = m_host.poolReviewSelection();
     if (!selection)
         selection = &local;
@@ -261,14 +261,14 @@ PoolOutcome PoolBuilder::build(WeightedPool &pool)
     if (on(TipOption::UseSameDayDraws))
         addSameDayDraws();
 
-    if (pool.ignoredAdditions() > 0) {
+    PoolOutcome outcome;
+    if (on(TipOption::EditPool))
+        outcome = review();
+    if (outcome.end == PoolOutcome::End::Built && pool.ignoredAdditions() > 0) {
         status(u"The pool is full: %1 numbers, %2 further additions ignored"_s.arg(WeightedPool::kCapacity)
                    .arg(pool.ignoredAdditions()));
     }
-
-    if (on(TipOption::EditPool))
-        return review();
-    return {};
+    return outcome;
 }
 
 } // namespace lucenta

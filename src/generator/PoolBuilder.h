@@ -8,6 +8,7 @@
 namespace lucenta {
 
 class GeneratorHost;
+class RandomSource;
 class TipOptionsModel;
 struct ChartModel;
 struct RunState;
@@ -34,7 +35,7 @@ class PoolBuilder final
 {
 public:
     PoolBuilder(const TipOptionsModel &options, RunState &state, const RecentDraws &recent, ChartModel &chart,
-                GeneratorHost &host, OleDate sameDayDate);
+                GeneratorHost &host, OleDate sameDayDate, RandomSource &random);
 
     PoolOutcome build(WeightedPool &pool);
 
@@ -59,6 +60,7 @@ private:
     ChartModel &m_chart;
     GeneratorHost &m_host;
     OleDate m_sameDayDate;
+    RandomSource &m_random; ///< the review window's random picking draws from it
     WeightedPool *m_pool = nullptr;
 };
 

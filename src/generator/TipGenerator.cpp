@@ -2,9 +2,10 @@
 
 #include "GeneratorHost.h"
 #include "PoolBuilder.h"
-#include "RandomSource.h"
 #include "RunState.h"
+#include "ScaledCrossSum.h"
 #include "TipOptionsModel.h"
+#include "common/RandomSource.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -113,7 +114,7 @@ GenerationResult TipGenerator::run(DatePicker &drawDate, DatePicker &evaluationS
 
     WeightedPool &pool = result.pool;
     const PoolOutcome built =
-        PoolBuilder(m_options, state, result.recent, m_chart, m_host, sameDayDate).build(pool);
+        PoolBuilder(m_options, state, result.recent, m_chart, m_host, sameDayDate, m_random).build(pool);
     if (built.end == PoolOutcome::End::Aborted) {
         result.end = GenerationResult::End::PoolAborted;
         return result;
