@@ -3,7 +3,7 @@
 #include "backtest/RecurrenceTest.h"
 #include "draws/Lottery.h"
 #include "generator/DrawHistory.h"
-#include "generator/RandomSource.h"
+#include "common/RandomSource.h"
 #include "generator/TipOptionsModel.h"
 #include "stats/ChartModel.h"
 

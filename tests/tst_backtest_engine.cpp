@@ -1,7 +1,6 @@
 #include "DrawFixtures.h"
 #include "backtest/AnalysisReport.h"
 #include "backtest/ChanceYardstick.h"
-#include "backtest/HistoryCache.h"
 #include "backtest/HistoryWalk.h"
 #include "backtest/RecurrenceTest.h"
 #include "backtest/TipListCheck.h"
@@ -115,7 +114,6 @@ private Q_SLOTS:
     void hypergeometricSmallPopulation();
     void winningsAgainstChance();
     void comparisonText();
-    void historyReadAgainOnlyWhenChanged();
 };
 
 void TestBacktestEngine::recurrence_data()
@@ -491,31 +489,6 @@ void TestBacktestEngine::comparisonText()
     const QStringList twenty = Chance::comparisonLines(sums, 20, 1, Lottery::Ontario);
     QCOMPARE(twenty.size(), 2 + 21 + 1);
     QCOMPARE(twenty.last(), u"Ontario Daily Keno pays nothing for tips of 20 numbers"_s);
-}
-
-void TestBacktestEngine::historyReadAgainOnlyWhenChanged()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"KenoAl.dat"_s);
-    HistoryCache cache;
-    DrawFileError error;
-    QVERIFY(!cache.get(path, &error));
-    QCOMPARE(error.kind, DrawFileError::Kind::Missing);
-
-    DrawScan scan = overlapHistory();
-    writeDraws(path, {scan.records.begin(), scan.records.begin() + 3});
-    const auto first = cache.get(path);
-    QVERIFY(first);
-    QCOMPARE(first->scan.size(), 3);
-    QCOMPARE(first->history.size(), 3);
-    QCOMPARE(cache.get(path), first);
-    QCOMPARE(cache.reads(), 1);
-
-    QVERIFY(DrawFile::append(path, {scan.records[3]}));
-    const auto second = cache.get(path);
-    QCOMPARE(cache.reads(), 2);
-    QCOMPARE(second->scan.size(), 4);
-    QCOMPARE(first->scan.size(), 3); // a walk still holding the old copy keeps it
 }
 
 QTEST_GUILESS_MAIN(TestBacktestEngine)

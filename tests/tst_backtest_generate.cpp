@@ -4,7 +4,7 @@
 #include "backtest/GenerateAndTest.h"
 #include "draws/Lottery.h"
 #include "generator/DrawHistory.h"
-#include "generator/RandomSource.h"
+#include "common/RandomSource.h"
 #include "generator/TipOptionsModel.h"
 #include "stats/ChartModel.h"
 

@@ -1,7 +1,7 @@
 #include "GenerateAndTest.h"
 
 #include "generator/GeneratorHost.h"
-#include "generator/RandomSource.h"
+#include "common/RandomSource.h"
 #include "generator/TipGenerator.h"
 #include "generator/TipOptionsModel.h"
 
