@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+class QDialog;
+
 class QDateEdit;
 class QLabel;
 class QListWidget;
@@ -69,6 +71,18 @@ public:
     void SpeedButton11Click(); ///< delete all tips
     void SpeedButton13Click(); ///< lucky number
 
+    /// The backtests of "Database": generate-and-test runs and recurrence tests, each with a
+    /// progress bar and a cancel button, the report opened and shown beside the chance chart.
+    void BitBtn9Click();
+    void ErfolgstestClick();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void Button10Click();
+    void Button11Click();
+    /// The window that shows the last backtest's report and chart (created by the first backtest).
+    QDialog *backtestResult() const { return m_backtestResult; }
+
     WindowUserInterface &userInterface() { return m_ui; }
 
     /// Height at which the contents were last scaled.
@@ -95,6 +109,8 @@ private:
     void linkSelection(QListWidget *from, QListWidget *to);
     void showTicketPosition();
     void scaleContents(double factor);
+    void connectBacktests();
+    void runBacktestFromWindow(int kind, const QString &title);
 
     WindowUserInterface m_ui;
     Session *m_session;
@@ -102,6 +118,7 @@ private:
     HintRouter *m_hints;
     TForm6 *m_form6 = nullptr;
     ChartView *m_chartView = nullptr;
+    QDialog *m_backtestResult = nullptr;
     OptionBinder *m_optionBinder = nullptr;
     bool m_closing = false;
     /// Whether the window's next activation counts as one: true while another window of the
