@@ -1,3 +1,4 @@
+#include "CliRunner.h"
 #include "SessionFixture.h"
 #include "SyntheticHistory.h"
 #include "app/BacktestOperations.h"
@@ -6,6 +7,7 @@
 #include "backtest/AnalysisReport.h"
 #include "backtest/RecurrenceTest.h"
 #include "common/Clock.h"
+#include "common/Formats.h"
 #include "common/RandomSource.h"
 #include "generator/DrawHistory.h"
 #include "generator/GeneratorHost.h"
@@ -227,6 +229,7 @@ private Q_SLOTS:
     void cancelLeavesOptionsAndWritesNothing_data();
     void cancelLeavesOptionsAndWritesNothing();
     void missingDrawFile();
+    void commandLine();
 };
 
 void TestBacktestOps::recurrenceSameAsLiteral_data()
@@ -460,6 +463,40 @@ void TestBacktestOps::missingDrawFile()
     QCOMPARE(f.ui.messages, QStringList({u"First read the data of draws"_s}));
     QVERIFY(!QFile::exists(f.folder.file(u"Analyse.txt"_s)));
     QCOMPARE(f.session.options().numbersPerTip(), 10);
+}
+
+void TestBacktestOps::commandLine()
+{
+    ProgramFolder folder;
+    const std::vector<DrawRecord> records = atlanticHistory(40);
+    writeDraws(folder.file(u"KenoAl.dat"_s), records);
+    const QString date = Formats::date(records[records.size() - 3].date);
+    const QStringList common{u"--dir"_s,    folder.path(), u"--lottery"_s,
+                             u"atlantic"_s, u"--today"_s,  u"01.01.2030"_s};
+
+    const CliResult next =
+        runCli(common + QStringList{u"backtest"_s, u"next"_s, u"--date"_s, date, u"--chance"_s});
+    QCOMPARE(next.exitCode, 0);
+    QFile report(folder.file(u"Analyse.txt"_s));
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    const QStringList written = QString::fromLatin1(report.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    QCOMPARE(next.lines.mid(0, written.size()), written);
+    QCOMPARE(written.last(), u"at 3 draw"_s);
+    QVERIFY(next.out.contains(u"chance: 3 tip-draw pairs, tips of 20 of 70 numbers against 20 drawn"_s));
+    QVERIFY(next.err.contains(u"Analyse.txt"_s));
+
+    const CliResult once =
+        runCli(common + QStringList{u"backtest"_s, u"once"_s, u"--date"_s, date, u"--seed"_s, u"007"_s});
+    QCOMPARE(once.exitCode, 0);
+    QCOMPARE(once.lines.first(), u"Current setting brought: "_s);
+    QCOMPARE(once.lines.last(), u"by 3 draw"_s);
+
+    const CliResult bad =
+        runCli(common + QStringList{u"backtest"_s, u"once"_s, u"--date"_s, date, u"--seed"_s, u"abc"_s});
+    QVERIFY(bad.exitCode != 0);
+    QVERIFY(bad.err.contains(u"Error - lucky number"_s));
+    QVERIFY(runCli(common + QStringList{u"backtest"_s, u"sideways"_s, u"--date"_s, date}).exitCode != 0);
+    QVERIFY(runCli(common + QStringList{u"backtest"_s, u"next"_s}).exitCode != 0);
 }
 
 QTEST_GUILESS_MAIN(TestBacktestOps)
