@@ -1,12 +1,18 @@
 #include "SyntheticHistory.h"
+#include "app/BacktestOperations.h"
+#include "app/CheckOperations.h"
+#include "app/NavigationOperations.h"
+#include "app/Session.h"
+#include "app/UserInterface.h"
 #include "backtest/GenerateAndTest.h"
 #include "backtest/RecurrenceTest.h"
+#include "common/RandomSource.h"
 #include "draws/Lottery.h"
 #include "generator/DrawHistory.h"
-#include "common/RandomSource.h"
 #include "generator/TipOptionsModel.h"
 #include "stats/ChartModel.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +39,12 @@ HistoryWalk walkFrom(const DrawScan &scan, qsizetype position)
     walk.search(first, &error);
     return walk;
 }
+class QuietUserInterface final : public UserInterface
+{
+public:
+    void showMessage(const QString &) override {}
+    void showError(const QString &) override {}
+};
 } // namespace
 
 /// The backtests over a 20,000-draw history held in memory.
@@ -71,6 +83,50 @@ private Q_SLOTS:
                                        m_scan.records[0].date, toOleDate(QDate(2100, 1, 1)));
         }
         QVERIFY(result.steps >= 19997);
+    }
+
+    /// The next-draw test over the last 2,000 draws, literally (every step a navigation step over the
+    /// file and the full check of the session) and through the operation (the walk in memory).
+    void nextDrawLiteralAgainstFast_data()
+    {
+        QTest::addColumn<bool>("literal");
+        QTest::newRow("literal") << true;
+        QTest::newRow("fast") << false;
+    }
+    void nextDrawLiteralAgainstFast()
+    {
+        QFETCH(bool, literal);
+        QTemporaryDir dir;
+        QVERIFY(DrawFile::write(dir.filePath(u"Orvanto.dat"_s), m_scan.records));
+        QuietUserInterface ui;
+        Session session(dir.path(), ui);
+        session.create();
+        const OleDate start = m_scan.records[m_scan.records.size() - 2000].date;
+        qint32 steps = 0;
+        QBENCHMARK_ONCE
+        {
+            QVERIFY(session.drawDatePicker().setDate(start));
+            if (literal) {
+                DrawNavigation navigation(session);
+                QVERIFY(navigation.search());
+                session.options().setBounds(TipOption::NumbersPerTip, 2, 20);
+                session.options().setValue(TipOption::NumbersPerTip, 20);
+                OleDate current = start;
+                OleDate previous = 0;
+                while (current != previous) {
+                    previous = current;
+                    session.setTipList({drawTip(session.state().currentDraw.numbers)});
+                    QVERIFY(navigation.stepForward());
+                    ++steps;
+                    current = session.drawDatePicker().date();
+                }
+            } else {
+                const auto result = runBacktest(session, BacktestKind::NextDraw);
+                QVERIFY(result.ok());
+                steps = result->steps;
+            }
+        }
+        QCOMPARE(steps, 2000);
     }
 
     void generateAndTest_data()
