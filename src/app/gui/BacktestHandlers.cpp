@@ -1,9 +1,9 @@
 // The backtest buttons of the main window.
 #include "DatabasePage.h"
-#include "DesktopOpener.h"
 #include "app/BacktestOperations.h"
 #include "backtest/gui/BacktestProgress.h"
 #include "backtest/gui/BacktestResultView.h"
+#include "common/gui/DesktopOpener.h"
 #include "kenotipp.h"
 
 #include <QDialog>
