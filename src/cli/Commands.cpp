@@ -20,8 +20,29 @@ const QList<CliCommand> &cliCommands()
          "Check the tips (\"tipps.txt\" or FILE) against the draw that the search for DATE finds: each tip "
          "with its hits, the hit histogram (0..20 hits) and the status text.",
          &runCheck},
+        {"update", "update [--site URL] [--proxy HOST:PORT]",
+         "Fetch the missing draws of the selected lottery from the results site's monthly pages and append "
+         "them: from the day after the newest stored draw (an empty file: the day after --to, default today) "
+         "up to today (from 19:00) or yesterday. Progress goes to standard error, each draw added and the "
+         "evaluation of the tips against the newest draw to standard output.",
+         &runUpdate},
         {"random", "random [--seed N] [--count K] [--range N]",
          "Print K values of Random(N) from the seed (default: the clock).", &runRandom},
+        {"tips", "tips save FILE | tips load FILE",
+         "Save the tips to FILE as a tip file, or load FILE as the tip list (for this run): prints TotalTips "
+         "and each tip with its hits against the draw of the draw date (--to, default today).",
+         &runTips},
+        {"print", "print", "Write the printout \"Tipp.txt\" into the program folder and print its path.",
+         &runPrint},
+        {"evaluate", "evaluate DATE",
+         "Check the tips against the draw that the search for DATE finds and print the evaluation message.",
+         &runEvaluate},
+        {"search-tips", "search-tips THRESHOLD",
+         "Check the tips against every draw from --from (evaluation start) to --to (draw date); print the "
+         "date and caption of each draw where some tip hits at least THRESHOLD numbers.",
+         &runSearchTips},
+        {"tip-distribution", "tip-distribution",
+         "Count the numbers of the tips and print the chart as stats does.", &runTipDistribution},
         {"options", "options",
          "Print every option with its stored name, current value and caption, then the other stored values.",
          &runOptions},

@@ -6,6 +6,7 @@
 namespace lucenta {
 
 struct CliContext;
+struct ChartModel;
 
 /// One command of the command line: its name, a line for --help, and what it does.
 struct CliCommand
@@ -24,11 +25,20 @@ int runStats(CliContext &context, const QStringList &arguments);
 int runNav(CliContext &context, const QStringList &arguments);
 int runCheck(CliContext &context, const QStringList &arguments);
 int runRandom(CliContext &context, const QStringList &arguments);
+int runUpdate(CliContext &context, const QStringList &arguments);
 
 /// Puts the draw-date picker on `text` (dd.mm.yyyy), allowing the dates of the selected lottery.
 /// False with a message in `error` for a malformed date or one before the lottery's first draw.
 bool setDrawDate(CliContext &context, const QString &text, QString *error);
 int runOptions(CliContext &context, const QStringList &arguments);
 int runBacktestCommand(CliContext &context, const QStringList &arguments);
+int runTips(CliContext &context, const QStringList &arguments);
+int runPrint(CliContext &context, const QStringList &arguments);
+int runEvaluate(CliContext &context, const QStringList &arguments);
+int runSearchTips(CliContext &context, const QStringList &arguments);
+int runTipDistribution(CliContext &context, const QStringList &arguments);
+
+/// Prints a chart as `stats` does: the bottom-axis title, the value range and one line per bar.
+void printChart(CliContext &context, const ChartModel &chart);
 
 } // namespace lucenta

@@ -2,19 +2,24 @@
 
 #include "ChartPage.h"
 #include "DatabasePage.h"
-#include "common/gui/DesktopOpener.h"
 #include "HintRouter.h"
 #include "InternetOptionsPage.h"
 #include "KenoTipsPage.h"
 #include "OptionBinder.h"
 #include "OptionsPage.h"
 #include "VerticalBanner.h"
+#include "app/EvaluationOperation.h"
+#include "app/HistorySearchOperations.h"
 #include "app/LuckyNumberOperation.h"
 #include "app/NavigationOperations.h"
 #include "app/StatisticsOperations.h"
+#include "app/TipFileOperations.h"
 #include "app/TipListOperations.h"
+#include "common/gui/DesktopOpener.h"
+#include "common/gui/FileDialogs.h"
 #include "draws/Lottery.h"
 #include "stats/gui/ChartView.h"
+#include "tips/TipFile.h"
 #include "tips/TipList.h"
 #include "tips/gui/Zahlenwahl.h"
 
@@ -28,6 +33,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -76,6 +82,7 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
     connectSession();
     connectStatistics();
     connectTipControls();
+    connectUpdate();
     m_session->updateState([this](MainWindowState &state) { state.lastHeight = height(); });
     // The hidden address field's design text; a stored one replaces it.
     m_session->setUrlEdit(m_links.productPage);
@@ -96,6 +103,9 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
     internetPage->ProxyHostEdit->setText(m_session->proxyHost());
     internetPage->ProxyPortEdit->setText(m_session->proxyPort());
     internetPage->URLEdit->setText(m_session->urlEdit());
+    internetPage->ResultsSiteEdit->setText(m_session->resultsSite());
+    connect(internetPage->ResultsSiteEdit, &QLineEdit::textChanged, this,
+            [this](const QString &site) { m_session->setResultsSite(site); });
 
     m_form6 = new TForm6(m_session->numberSelection(), this);
     m_ui.setNumberSelectionWindow(m_form6);
@@ -112,6 +122,13 @@ void TForm1::buildStatusBar()
     statusPanel2->setObjectName(u"statusPanel2"_s);
     statusBar()->addWidget(statusPanel1);
     statusBar()->addWidget(statusPanel2, 1);
+    updateProgress = new QProgressBar(this);
+    updateProgress->setObjectName(u"updateProgress"_s);
+    updateProgress->setFixedWidth(120);
+    updateProgress->setMaximumHeight(16);
+    updateProgress->setFormat(u"%v / %m"_s);
+    updateProgress->setVisible(false);
+    statusBar()->addPermanentWidget(updateProgress);
 }
 
 void TForm1::routeHints()
@@ -275,6 +292,12 @@ void TForm1::connectTipControls()
     connect(tipsPage->editTipButton, &QToolButton::clicked, this, &TForm1::editTipButtonClick);
     connect(tipsPage->SpeedButton11, &QToolButton::clicked, this, &TForm1::SpeedButton11Click);
     connect(tipsPage->SpeedButton13, &QToolButton::clicked, this, &TForm1::SpeedButton13Click);
+    connect(tipsPage->saveTipsButton, &QToolButton::clicked, this, &TForm1::saveTipsClick);
+    connect(tipsPage->loadTipsButton, &QToolButton::clicked, this, &TForm1::loadTipsClick);
+    connect(tipsPage->printButton, &QPushButton::clicked, this, &TForm1::printTipsClick);
+    connect(tipsPage->evaluateButton, &QToolButton::clicked, this, &TForm1::evaluateClick);
+    connect(tipsPage->historySearchButton, &QPushButton::clicked, this, &TForm1::historySearchClick);
+    connect(tipsPage->tipDistributionButton, &QPushButton::clicked, this, &TForm1::tipDistributionClick);
     // The selection moves both lists to the same line; the labels follow once the selection has
     // moved (also by keyboard).
     // A press on the line already selected moves nothing but still refreshes the labels, which
@@ -317,6 +340,55 @@ void TForm1::showTicketPosition()
     tipsPage->tipLabel->setText(position.tipText());
 }
 
+void TForm1::connectUpdate()
+{
+    m_update = new UpdateOperation(*m_session, this);
+    connect(databasePage->updateDatabaseButton, &QPushButton::clicked, this, &TForm1::updateDatabaseClick);
+    connect(tipsPage->updateButton, &QToolButton::clicked, this, &TForm1::updateDatabaseClick);
+    connect(databasePage->stopButton, &QToolButton::clicked, this, &TForm1::stopButtonClick);
+    connect(m_update, &UpdateOperation::progress, this, [this](int done, int total) {
+        updateProgress->setMaximum(qMax(total, 1));
+        updateProgress->setValue(total > 0 ? done : 1);
+    });
+    connect(m_update, &UpdateOperation::finished, this, &TForm1::finishUpdate);
+}
+
+void TForm1::updateDatabaseClick()
+{
+    if (m_update->isRunning())
+        return;
+    databasePage->updateDatabaseButton->setEnabled(false);
+    tipsPage->updateButton->setEnabled(false);
+    databasePage->stopButton->setVisible(true);
+    updateProgress->setRange(0, 1);
+    updateProgress->setValue(0);
+    updateProgress->setVisible(true);
+    if (const Outcome outcome = m_update->start(); !outcome) {
+        // Nothing was fetched (a proxy port that is no number): the buttons are as they were.
+        databasePage->updateDatabaseButton->setEnabled(true);
+        tipsPage->updateButton->setEnabled(true);
+        databasePage->stopButton->setVisible(false);
+        updateProgress->setVisible(false);
+        m_session->report(outcome);
+    }
+}
+
+void TForm1::stopButtonClick()
+{
+    databasePage->stopButton->setVisible(false);
+    m_update->stop();
+}
+
+void TForm1::finishUpdate(const UpdateReport &report)
+{
+    databasePage->updateDatabaseButton->setEnabled(true);
+    tipsPage->updateButton->setEnabled(true);
+    databasePage->stopButton->setVisible(false);
+    updateProgress->setVisible(false);
+    m_session->report(report.outcome);
+    m_ui.showMessage(report.evaluation);
+}
+
 void TForm1::SpeedButton5Click()
 {
     m_session->report(DrawNavigation(*m_session).search());
@@ -355,6 +427,53 @@ void TForm1::SpeedButton11Click()
 void TForm1::SpeedButton13Click()
 {
     askLuckyNumber(*m_session);
+}
+
+void TForm1::saveTipsClick()
+{
+    const QString path = FileDialogs::saveFileName(this, TipFile::filter(), TipFile::suffix(),
+                                                   proposedTipFileName(*m_session));
+    if (!path.isEmpty())
+        m_session->report(saveTips(*m_session, path));
+}
+
+void TForm1::loadTipsClick()
+{
+    const QString path = FileDialogs::openFileName(this, TipFile::filter(), TipFile::suffix(), m_lastTipFile);
+    if (!path.isEmpty())
+        m_lastTipFile = path;
+    // A cancelled dialog loads nothing, but the draw is still searched and the tips checked.
+    m_session->report(loadTips(*m_session, path));
+}
+
+void TForm1::printTipsClick()
+{
+    const auto path = printTips(*m_session);
+    if (m_session->report(path.outcome()).ok())
+        DesktopOpener::open(*path);
+}
+
+void TForm1::evaluateClick()
+{
+    evaluate(*m_session);
+}
+
+void TForm1::historySearchClick()
+{
+    const auto threshold = TipHistory::askThreshold(*m_session);
+    if (!m_session->report(threshold.outcome()).ok())
+        return;
+    const auto result = TipHistory::search(*m_session, *threshold, [this](const DrawRecord &record) {
+        // The draw on screen first, then the message that waits for the user.
+        repaint();
+        m_ui.showMessage(TipHistory::hitMessage(record));
+    });
+    m_session->report(result.outcome());
+}
+
+void TForm1::tipDistributionClick()
+{
+    TipHistory::showDistribution(*m_session);
 }
 
 void TForm1::FormActivate()

@@ -3,12 +3,14 @@
 #include "WindowUserInterface.h"
 #include "app/LinkAddresses.h"
 #include "app/Session.h"
+#include "app/UpdateOperation.h"
 
 #include <QMainWindow>
 
 class QDialog;
 
 class QDateEdit;
+class QProgressBar;
 class QLabel;
 class QListWidget;
 class QTabWidget;
@@ -49,6 +51,14 @@ public:
     QLabel *statusPanel1; ///< results
     QLabel *statusPanel2; ///< hints and progress
 
+    QProgressBar *updateProgress; ///< days done of the days the update walks; shown while it runs
+
+    /// "update database" and the update button of "Keno-Tips": the internet update.
+    void updateDatabaseClick();
+    /// The stop button: hidden, the update ends after the day in progress.
+    void stopButtonClick();
+    UpdateOperation &updateOperation() { return *m_update; }
+
     /// The activation steps (also run by the window system whenever the window becomes active).
     void FormActivate();
 
@@ -70,6 +80,13 @@ public:
     void editTipButtonClick();
     void SpeedButton11Click(); ///< delete all tips
     void SpeedButton13Click(); ///< lucky number
+    // Tip files, printout, evaluation, the search of the tips in the history, their distribution.
+    void saveTipsClick();
+    void loadTipsClick();
+    void printTipsClick();
+    void evaluateClick();
+    void historySearchClick();
+    void tipDistributionClick();
 
     /// The backtests of "Database": generate-and-test runs and recurrence tests, each with a
     /// progress bar and a cancel button, the report opened and shown beside the chance chart.
@@ -111,6 +128,8 @@ private:
     void scaleContents(double factor);
     void connectBacktests();
     void runBacktestFromWindow(int kind, const QString &title);
+    void connectUpdate();
+    void finishUpdate(const UpdateReport &report);
 
     WindowUserInterface m_ui;
     Session *m_session;
@@ -120,6 +139,9 @@ private:
     ChartView *m_chartView = nullptr;
     QDialog *m_backtestResult = nullptr;
     OptionBinder *m_optionBinder = nullptr;
+    UpdateOperation *m_update = nullptr;
+    /// The tip file chosen at the last load, proposed by the next one.
+    QString m_lastTipFile;
     bool m_closing = false;
     /// Whether the window's next activation counts as one: true while another window of the
     /// program is active; the first display activates by itself.
