@@ -51,6 +51,13 @@ const QList<CliCommand> &cliCommands()
          "tips, settings, hit sound and links (the shipped files are found beside the program or in the "
          "installed data folder).",
          &runFiles},
+        {"backtest",
+         "backtest once|each|next|next2|next3|next-three|last-three --date DATE [--seed N] [--chance]",
+         "Backtest from the draw of DATE to the end of the history, write \"Analyse.txt\" and print it: tips "
+         "generated once (once) or before every draw (each) with the lucky number N, or how many numbers "
+         "of a draw come again in the next, second next, third next, each of the next three or each of the "
+         "last three draws. --chance adds the sums beside chance and the winnings beside random tips.",
+         &runBacktestCommand},
     };
     return commands;
 }

@@ -33,6 +33,7 @@ bool setDrawDate(CliContext &context, const QString &text, QString *error);
 int runOptions(CliContext &context, const QStringList &arguments);
 /// Prints the files this run uses, one a line: what it is, a tab, its path.
 int runFiles(CliContext &context, const QStringList &arguments);
+int runBacktestCommand(CliContext &context, const QStringList &arguments);
 int runTips(CliContext &context, const QStringList &arguments);
 int runPrint(CliContext &context, const QStringList &arguments);
 int runEvaluate(CliContext &context, const QStringList &arguments);

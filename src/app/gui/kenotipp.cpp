@@ -206,6 +206,7 @@ void TForm1::connectStatistics()
     connect(databasePage->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(databasePage->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(databasePage->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connectBacktests();
 }
 
 void TForm1::SpeedButton2Click()

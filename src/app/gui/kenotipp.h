@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 
+class QDialog;
+
 class QDateEdit;
 class QProgressBar;
 class QLabel;
@@ -86,6 +88,18 @@ public:
     void historySearchClick();
     void tipDistributionClick();
 
+    /// The backtests of "Database": generate-and-test runs and recurrence tests, each with a
+    /// progress bar and a cancel button, the report opened and shown beside the chance chart.
+    void BitBtn9Click();
+    void ErfolgstestClick();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void Button10Click();
+    void Button11Click();
+    /// The window that shows the last backtest's report and chart (created by the first backtest).
+    QDialog *backtestResult() const { return m_backtestResult; }
+
     WindowUserInterface &userInterface() { return m_ui; }
 
     /// Height at which the contents were last scaled.
@@ -112,6 +126,8 @@ private:
     void linkSelection(QListWidget *from, QListWidget *to);
     void showTicketPosition();
     void scaleContents(double factor);
+    void connectBacktests();
+    void runBacktestFromWindow(int kind, const QString &title);
     void connectUpdate();
     void finishUpdate(const UpdateReport &report);
 
@@ -121,6 +137,7 @@ private:
     HintRouter *m_hints;
     TForm6 *m_form6 = nullptr;
     ChartView *m_chartView = nullptr;
+    QDialog *m_backtestResult = nullptr;
     OptionBinder *m_optionBinder = nullptr;
     UpdateOperation *m_update = nullptr;
     /// The tip file chosen at the last load, proposed by the next one.

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "HistoryWalk.h"
+#include "HitSums.h"
+#include "RunControl.h"
+#include "TipListCheck.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace lucenta {
+
+class DrawHistory;
+class RandomSource;
+class TipOptionsModel;
+struct ChartModel;
+
+/// The two generate-and-test runs.
+enum class GenerateMode
+{
+    Once, ///< `BitBtn9Click`: tips generated once, tested against every following draw
+    Each  ///< `ErfolgstestClick`: fresh tips before every draw, from the history up to the draw before
+};
+
+struct GenerateAndTestInput
+{
+    GenerateMode mode = GenerateMode::Once;
+    qint32 luckyNumber = 0;
+    OleDate startDate = 0; ///< `DateTimePicker1` before the draw search
+    OleDate today = 0;
+    OleDate firstDay = 0;    ///< the lottery's first date: where a refused search date goes
+    OleDate sameDayDate = 0; ///< `DateTimePicker3`
+    QStringList tips;        ///< the TipList before the run
+};
+
+struct GenerateAndTestResult
+{
+    HitSums sums{};
+    qint32 steps = 0;
+    int numbersPerTip = 10;
+    int generations = 0;
+
+    bool cancelled = false;
+    /// Why the run ended without a report: a step that could not read the file, or an error that
+    /// ended a generation.
+    std::optional<QString> error;
+
+    NavigationState navigation;
+    QStringList tips;     ///< the TipList as the last generation and the checks left it
+    CheckTally lastCheck; ///< the full check of the last step (or of the last generation's end)
+    int loudChecks = 0;   ///< tips with 3 or more hits over all checks
+    QString generatorStatus;
+};
+
+/// Runs a generate-and-test backtest over a history held in memory: the generator engine without a
+/// window for the tips, the steps of draw navigation over `walk` for the draws, and the full check
+/// of the tip list parsed once per generation. `walk` stands where the draw search put it.
+/// The random source is seeded with the lucky number before the generation (before every
+/// generation in GenerateMode::Each). The options are read as they are: the caller switches the
+/// pool review off.
+GenerateAndTestResult runGenerateAndTest(const GenerateAndTestInput &input, HistoryWalk walk,
+                                         const DrawHistory &history, TipOptionsModel &options,
+                                         RandomSource &random, ChartModel &chart,
+                                         const RunControl &control = {});
+
+} // namespace lucenta

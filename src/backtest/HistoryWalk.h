@@ -1,0 +1,65 @@
+#pragma once
+
+#include "draws/DatePicker.h"
+#include "draws/DrawFile.h"
+#include "tips/TipCounter.h"
+
+#include <optional>
+
+namespace lucenta {
+
+/// Where draw navigation stands: the fields a step reads and writes. A walk starts from the
+/// session's values and hands them back when it ends.
+struct NavigationState
+{
+    qint32 drawCounter = 0;        ///< 0-based file position of the current draw
+    OleDate currentDate = 0;       ///< the CurrentDraw's date
+    DrawnNumbers currentNumbers{}; ///< the CurrentDraw's 20 numbers
+    DatePicker drawDate;           ///< `DateTimePicker1`
+    DatePicker evaluationStart;    ///< `DateTimePicker2`
+    OleDate windowStart = 0;
+    /// Position of the record the last step or search took, when one took a record, and how its
+    /// caption looks: 3 blanks for a search that found the first record read, else 2; the Midday
+    /// marker only after a step.
+    std::optional<qsizetype> lastTaken;
+    int captionBlanks = 2;
+    bool captionMidday = false;
+    bool takenBySearch = false; ///< a search takes the extra bytes too, a step only date and numbers
+};
+
+/// Draw navigation's steps over a history held in memory: the same draws, counters, date pickers and
+/// statistics window as the steps that open the draw file each time, without opening it. A history
+/// that could not be read makes every step fail with the error of reading it.
+class HistoryWalk final
+{
+public:
+    HistoryWalk(const DrawScan *history, NavigationState start, std::optional<DrawFileError> readError = {});
+
+    /// `SpeedButton5Click`: the first draw dated on or after the draw-date picker's date, else the
+    /// last draw; the picker moves to its date, or to `firstDay` when it refuses that.
+    bool search(OleDate firstDay, DrawFileError *error);
+    /// `SpeedButton7Click`: the draw after the current one, the last draw stays. Applies the window
+    /// rule with the date of the draw being left first.
+    bool stepForward(DrawFileError *error);
+    /// `SpeedButton6Click`: the draw before the current one, the first draw stays.
+    bool stepBack(DrawFileError *error);
+
+    const NavigationState &state() const { return m_state; }
+    /// The date pickers, for a generator run that reads and moves them between the steps.
+    NavigationState &state() { return m_state; }
+    /// The date `DateTimePicker1` shows: what the backtests compare before and after each step.
+    OleDate pickerDate() const { return m_state.drawDate.date(); }
+    const DrawnNumbers &numbers() const { return m_state.currentNumbers; }
+    /// Draws in the history (0 when it could not be read).
+    qsizetype size() const { return m_history ? m_history->size() : 0; }
+
+private:
+    bool step(bool forward, DrawFileError *error);
+    void take(qsizetype position, int blanks, bool midday, bool bySearch);
+
+    const DrawScan *m_history;
+    NavigationState m_state;
+    std::optional<DrawFileError> m_readError;
+};
+
+} // namespace lucenta

@@ -1,0 +1,42 @@
+#include "BacktestProgress.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+namespace {
+/// Time between two looks at pending events: short enough for a cancel to answer at once.
+constexpr qint64 kEventMilliseconds = 30;
+} // namespace
+
+BacktestProgress::BacktestProgress(const QString &title, QWidget *parent)
+    : m_dialog(new QProgressDialog(title, u"Cancel"_s, 0, 100, parent))
+{
+    m_dialog->setWindowTitle(u"Backtest"_s);
+    m_dialog->setWindowModality(Qt::WindowModal);
+    m_dialog->setMinimumDuration(400);
+    m_dialog->setAutoReset(false);
+    m_dialog->setAutoClose(false);
+    m_dialog->setValue(0);
+    m_sinceEvents.start();
+
+    m_control.progress = [this](qint64 done, qint64 total) {
+        if (!m_dialog)
+            return;
+        const int max = static_cast<int>(std::min<qint64>(std::max<qint64>(total, 1), 1 << 30));
+        if (m_dialog->maximum() != max)
+            m_dialog->setMaximum(max);
+        m_dialog->setValue(static_cast<int>(std::min<qint64>(done, max)));
+    };
+    m_control.stopRequested = [this] {
+        if (m_sinceEvents.elapsed() >= kEventMilliseconds) {
+            QCoreApplication::processEvents();
+            m_sinceEvents.restart();
+        }
+        return !m_dialog || m_dialog->wasCanceled();
+    };
+}
+
+} // namespace lucenta

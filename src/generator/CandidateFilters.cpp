@@ -1,0 +1,221 @@
+#include "CandidateFilters.h"
+
+#include "RunState.h"
+#include "TipOptionsModel.h"
+#include "common/PrimeSet.h"
+#include "common/Rounding.h"
+#include "draws/DatePicker.h"
+#include "draws/WindowRule.h"
+#include "stats/ChartModel.h"
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+namespace FilterStages {
+
+QString description(FilterStage stage)
+{
+    switch (stage) {
+    case FilterStage::Overlap:
+        return u"maximum / minimum of matches with other tips"_s;
+    case FilterStage::Pair:
+        return u"Tip enforcing one pairing per"_s;
+    case FilterStage::Runs:
+        return u"no threesomes, foursomes ... pairs"_s;
+    case FilterStage::CrossSum:
+        return u"cross sum in the tip"_s;
+    case FilterStage::LastDraw:
+        return u"maximum and minimum number of the last drawing"_s;
+    case FilterStage::PenultimateDraw:
+        return u"maximum and minimum number of penultimate drawing"_s;
+    case FilterStage::AntepenultimateDraw:
+        return u"maximum and minimum number one before the draw"_s;
+    case FilterStage::History:
+        return u"Tip must still comply with any ... from the database"_s;
+    case FilterStage::Recent:
+        return u"Tip may not correspond to ... in the last ... draws"_s;
+    case FilterStage::Even:
+        return u"at least ... even numbers in any tip"_s;
+    case FilterStage::Odd:
+        return u"at least ... odd numbers in any tip"_s;
+    case FilterStage::Primes:
+        return u"at least ... prime numbers in any tip"_s;
+    }
+    return {};
+}
+
+QString key(FilterStage stage)
+{
+    static const char *const keys[] = {
+        "overlap",         "pair",    "runs",   "cross-sum", "last-draw", "penultimate",
+        "antepenultimate", "history", "recent", "even",      "odd",       "primes"};
+    return QString::fromLatin1(keys[static_cast<int>(stage)]);
+}
+
+} // namespace FilterStages
+
+namespace {
+NumberMask drawSet(const std::array<int, 20> &numbers)
+{
+    NumberMask set;
+    for (const int n : numbers) {
+        if (n >= 1 && n <= 70)
+            set.set(n);
+    }
+    return set;
+}
+
+NumberMask primeSet()
+{
+    NumberMask set;
+    for (const int n : PrimeSet::kMembers)
+        set.set(n);
+    return set;
+}
+
+const NumberMask kPrimes = primeSet();
+} // namespace
+
+CandidateFilters::CandidateFilters(const TipOptionsModel &options, const DrawHistory &history,
+                                   const RecentDraws &recent, RunState &state, ChartModel &chart,
+                                   HistoryCounting counting)
+    : m_options(options), m_history(history), m_dates(state), m_chart(chart),
+      m_counting(counting), m_recent{drawSet(recent.last), drawSet(recent.penultimate),
+                                     drawSet(recent.antepenultimate)}
+{}
+
+int CandidateFilters::recentDays(int recentDrawCount)
+{
+    return static_cast<int>(roundHalfEven(recentDrawCount / 6.0)) * 7;
+}
+
+void CandidateFilters::clearChart()
+{
+    // The history tests use the chart's series as the statistics do: Series2 shown and emptied.
+    if (m_chartCleared)
+        return;
+    m_chart.startStatistic();
+    m_chartCleared = true;
+}
+
+bool CandidateFilters::historyClear(const Candidate &candidate, int limit, OleDate after, OleDate upTo,
+                                    HistoryWindow &cache)
+{
+    const int compared = m_options.numbersPerTip();
+    if (m_counting == HistoryCounting::Literal)
+        return m_history.noneReachesLiteral(after, upTo, candidate.checkText(), compared, limit);
+    if (cache.after != after || cache.upTo != upTo)
+        cache = m_history.window(after, upTo);
+    return m_history.noneReaches(cache, candidate.mask(compared), limit);
+}
+
+bool CandidateFilters::Secheroderfuenfer(const Candidate &candidate, int limit)
+{
+    applyWindowRule(m_dates.evaluationStart, m_dates.drawDate.date(), m_dates.windowStart);
+    m_dates.windowEnd = m_dates.drawDate.date();
+    clearChart();
+    return historyClear(candidate, limit, m_dates.windowStart, m_dates.windowEnd, m_statisticsWindow);
+}
+
+bool CandidateFilters::Dreiodervier(const Candidate &candidate, int limit)
+{
+    const OleDate end = m_dates.drawDate.date();
+    const OleDate start = end - recentDays(m_options.value(TipOption::RecentDrawCount));
+    m_dates.windowEnd = end;
+    clearChart();
+    return historyClear(candidate, limit, start, end, m_recentWindow);
+}
+
+int CandidateFilters::primzahlen(const Candidate &candidate) const
+{
+    return candidate.mask(m_options.numbersPerTip()).common(kPrimes);
+}
+
+std::optional<FilterStage> CandidateFilters::test(const Candidate &candidate, int tip, const TipTable &table)
+{
+    const TipOptionsModel &o = m_options;
+    const int n = candidate.count;
+    const NumberMask set = candidate.mask(n);
+    const auto on = [&](TipOption option) { return o.isOn(option); };
+    const auto value = [&](TipOption option) { return o.value(option); };
+
+    // 1. Overlap with every earlier tip of the table.
+    {
+        const bool every = on(TipOption::OverlapEveryTip);
+        const bool checkMax = every || on(TipOption::LimitMaxOverlap);
+        const bool checkMin = every || on(TipOption::LimitMinOverlap);
+        if (checkMax || checkMin) {
+            const int maxOverlap = value(TipOption::MaxOverlap);
+            const int minOverlap = value(TipOption::MinOverlap);
+            for (int row = 1; row < tip && row <= TipTable::kRows; ++row) {
+                if (!table.holdsTip(row, n))
+                    continue;
+                const int k = table.overlap(row, n, set);
+                if ((checkMax && k > maxOverlap) || (checkMin && k < minOverlap))
+                    return FilterStage::Overlap;
+            }
+        }
+    }
+
+    const auto &numbers = candidate.numbers;
+    const auto at = [&](int p) { return numbers[static_cast<size_t>(p)]; };
+    // 2. A pair of consecutive numbers required.
+    if (on(TipOption::RequirePair)) {
+        bool pair = false;
+        for (int p = 0; p + 1 < n && !pair; ++p)
+            pair = at(p) + 1 == at(p + 1);
+        if (!pair)
+            return FilterStage::Pair;
+    }
+    // 3. No three consecutive numbers.
+    if (on(TipOption::ForbidRuns)) {
+        for (int p = 0; p + 2 < n; ++p) {
+            if (at(p) + 1 == at(p + 1) && at(p) + 2 == at(p + 2))
+                return FilterStage::Runs;
+        }
+    }
+    // 4. Scaled cross sum, always.
+    if (candidate.scaledCrossSum < value(TipOption::CrossSumMin) ||
+        candidate.scaledCrossSum > value(TipOption::CrossSumMax))
+        return FilterStage::CrossSum;
+    // 5.-7. Numbers shared with the last three draws.
+    struct Limits
+    {
+        TipOption check, max, min;
+        FilterStage stage;
+    };
+    static constexpr Limits kLimits[] = {
+        {TipOption::LastDrawLimits, TipOption::LastDrawMax, TipOption::LastDrawMin, FilterStage::LastDraw},
+        {TipOption::PenultimateLimits, TipOption::PenultimateMax, TipOption::PenultimateMin,
+         FilterStage::PenultimateDraw},
+        {TipOption::AntepenultimateLimits, TipOption::AntepenultimateMax, TipOption::AntepenultimateMin,
+         FilterStage::AntepenultimateDraw},
+    };
+    for (size_t d = 0; d < 3; ++d) {
+        const Limits &limits = kLimits[d];
+        if (!on(limits.check))
+            continue;
+        const int common = set.common(m_recent[d]);
+        if (common > value(limits.max) || common < value(limits.min))
+            return limits.stage;
+    }
+    // 8.-9. The history.
+    if (on(TipOption::HistoryCheck) && !Secheroderfuenfer(candidate, value(TipOption::HistoryMaxHits)))
+        return FilterStage::History;
+    if (on(TipOption::RecentCheck) && !Dreiodervier(candidate, value(TipOption::RecentMaxHits)))
+        return FilterStage::Recent;
+    // 10.-12. Even, odd and prime numbers.
+    int even = 0;
+    for (int p = 0; p < n; ++p)
+        even += at(p) % 2 == 0 ? 1 : 0;
+    if (on(TipOption::RequireEven) && even < value(TipOption::MinEven))
+        return FilterStage::Even;
+    if (on(TipOption::RequireOdd) && n - even < value(TipOption::MinOdd))
+        return FilterStage::Odd;
+    if (on(TipOption::RequirePrimes) && primzahlen(candidate) < value(TipOption::MinPrimes))
+        return FilterStage::Primes;
+    return std::nullopt;
+}
+
+} // namespace lucenta

@@ -1,0 +1,126 @@
+#include "DrawHistory.h"
+
+#include "common/Rounding.h"
+#include "tips/MatchCheck.h"
+
+#include <algorithm>
+
+namespace lucenta {
+
+DrawHistory::DrawHistory(std::vector<DrawRecord> records) : m_records(std::move(records))
+{
+    m_sets.reserve(m_records.size());
+    for (const DrawRecord &record : m_records) {
+        NumberMask set;
+        for (const quint8 n : record.numbers) {
+            // Values outside 1..70 never equal a number of a tip.
+            if (!DrawRecord::isValidNumber(n))
+                continue;
+            if (set.test(n))
+                set.set(0);
+            set.set(n);
+        }
+        m_sets.push_back(set);
+    }
+    m_dateOrder = std::is_sorted(m_records.begin(), m_records.end(),
+                                 [](const DrawRecord &a, const DrawRecord &b) { return a.date < b.date; });
+}
+
+qsizetype DrawHistory::searchIndex(OleDate date) const
+{
+    if (m_records.empty())
+        return -1;
+    const auto target = static_cast<OleDate>(roundHalfEven(date));
+    for (qsizetype i = 0; i < size(); ++i) {
+        if (record(i).date >= target)
+            return i;
+    }
+    return size() - 1;
+}
+
+HistoryWindow DrawHistory::window(OleDate after, OleDate upTo) const
+{
+    HistoryWindow window;
+    window.after = after;
+    window.upTo = upTo;
+    if (m_dateOrder) {
+        const auto begin = std::partition_point(m_records.begin(), m_records.end(),
+                                                [&](const DrawRecord &r) { return r.date <= after; });
+        const auto end =
+            std::partition_point(begin, m_records.end(), [&](const DrawRecord &r) { return r.date <= upTo; });
+        window.first = begin - m_records.begin();
+        window.count = end - begin;
+        return window;
+    }
+    window.contiguous = false;
+    for (qsizetype i = 0; i < size(); ++i) {
+        const OleDate date = record(i).date;
+        if (date > after && date <= upTo)
+            window.picked.push_back(static_cast<qint32>(i));
+    }
+    return window;
+}
+
+int DrawHistory::repeatedMatches(qint32 index, const NumberMask &candidate) const
+{
+    // Every occurrence after the first of a candidate number adds one match.
+    int extra = 0;
+    NumberMask seen;
+    for (const quint8 n : record(index).numbers) {
+        if (!DrawRecord::isValidNumber(n))
+            continue;
+        if (seen.test(n) && candidate.test(n))
+            ++extra;
+        seen.set(n);
+    }
+    return extra;
+}
+
+// The scan is the generator's hot loop: where the processor has a popcount instruction, a version
+// built for it is chosen at load time.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+#define LUCENTA_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
+#else
+#define LUCENTA_POPCOUNT_CLONES
+#endif
+
+LUCENTA_POPCOUNT_CLONES
+bool DrawHistory::noneReaches(const HistoryWindow &window, const NumberMask &candidate, int limit) const
+{
+    const auto reaches = [&](qsizetype index) {
+        const NumberMask &set = m_sets[static_cast<size_t>(index)];
+        int hits = candidate.common(set);
+        if (set.low & 1u) [[unlikely]]
+            hits += repeatedMatches(static_cast<qint32>(index), candidate);
+        return hits >= limit;
+    };
+    if (window.contiguous) {
+        const qsizetype end = window.first + window.count;
+        for (qsizetype i = window.first; i < end; ++i) {
+            if (reaches(i))
+                return false;
+        }
+        return true;
+    }
+    for (const qint32 index : window.picked) {
+        if (reaches(index))
+            return false;
+    }
+    return true;
+}
+
+bool DrawHistory::noneReachesLiteral(OleDate after, OleDate upTo, const QString &text, int numbersPerTip,
+                                     int limit) const
+{
+    for (const DrawRecord &record : m_records) {
+        if (!(record.date > after && record.date <= upTo))
+            continue;
+        DrawnNumbers drawn;
+        std::copy(record.numbers.begin(), record.numbers.end(), drawn.begin());
+        if (countMatches(text, drawn, numbersPerTip) >= limit)
+            return false;
+    }
+    return true;
+}
+
+} // namespace lucenta

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "NumberMask.h"
+#include "common/OleDate.h"
+#include "draws/DrawRecord.h"
+
+#include <QString>
+#include <vector>
+
+namespace lucenta {
+
+/// The draws of a statistics or recent-draws window: a run of records when the history is in date
+/// order (the normal case), else the list of the records that belong, in file order.
+struct HistoryWindow
+{
+    OleDate after = -1;
+    OleDate upTo = -1;
+    qsizetype first = 0;
+    qsizetype count = 0;
+    std::vector<qint32> picked; ///< used instead of first/count for a history out of date order
+    bool contiguous = true;
+
+    qsizetype size() const { return contiguous ? count : static_cast<qsizetype>(picked.size()); }
+};
+
+/// The draw history held in memory for the generator: the records in file order, read once by the
+/// caller, and each record's numbers 1..70 as a set, so the history tests count matches with an AND
+/// and a popcount. A draw that holds a number twice (a damaged record) has bit 0 of its set raised,
+/// and its further occurrences are counted from the record, so the counts stay exactly those of
+/// the match checker. A run, and every run of a backtest over the same
+/// file, works on one DrawHistory; nothing here reads the file again.
+class DrawHistory final
+{
+public:
+    DrawHistory() = default;
+    explicit DrawHistory(std::vector<DrawRecord> records);
+
+    const std::vector<DrawRecord> &records() const { return m_records; }
+    const DrawRecord &record(qsizetype index) const { return m_records[static_cast<size_t>(index)]; }
+    qsizetype size() const { return static_cast<qsizetype>(m_records.size()); }
+    bool isEmpty() const { return m_records.empty(); }
+
+    /// Where the search by date lands: the first record in file order dated on or after `date`
+    /// rounded to a whole day, else the last record; -1 for an empty history.
+    qsizetype searchIndex(OleDate date) const;
+
+    /// The draws dated after `after` and on or before `upTo`.
+    HistoryWindow window(OleDate after, OleDate upTo) const;
+
+    /// True when no draw of the window has `limit` or more matches with `candidate` (the numbers
+    /// the match checker compares), counted as the match checker counts them: a number a damaged
+    /// draw holds twice counts twice. Stops at the first draw that reaches the limit.
+    bool noneReaches(const HistoryWindow &window, const NumberMask &candidate, int limit) const;
+
+    /// The reference: the match checker on the candidate text for every draw of the window, in file
+    /// order, as the history tests were first written.
+    bool noneReachesLiteral(OleDate after, OleDate upTo, const QString &text, int numbersPerTip,
+                            int limit) const;
+
+private:
+    int repeatedMatches(qint32 record, const NumberMask &candidate) const;
+
+    std::vector<DrawRecord> m_records;
+    std::vector<NumberMask> m_sets;
+    bool m_dateOrder = true;
+};
+
+} // namespace lucenta

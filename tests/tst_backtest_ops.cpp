@@ -1,0 +1,503 @@
+#include "CliRunner.h"
+#include "SessionFixture.h"
+#include "SyntheticHistory.h"
+#include "app/BacktestOperations.h"
+#include "app/CheckOperations.h"
+#include "app/NavigationOperations.h"
+#include "backtest/AnalysisReport.h"
+#include "backtest/RecurrenceTest.h"
+#include "common/Clock.h"
+#include "common/Formats.h"
+#include "common/RandomSource.h"
+#include "generator/DrawHistory.h"
+#include "generator/GeneratorHost.h"
+#include "generator/TipGenerator.h"
+#include "stats/ChartModel.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace lucenta;
+using namespace lucenta::test;
+
+namespace {
+const QDateTime kNow(QDate(2030, 1, 1), QTime(12, 0));
+
+/// A session on Keno Atlantic (one draw a date) or Ontario over the given draws.
+std::unique_ptr<SessionFixture> sessionWith(const std::vector<DrawRecord> &records, Lottery lottery)
+{
+    auto fixture = std::make_unique<SessionFixture>();
+    writeDraws(fixture->folder.file(Lotteries::drawFileName(lottery)), records);
+    fixture->session.report(DrawNavigation(fixture->session).selectLottery(static_cast<int>(lottery)));
+    return fixture;
+}
+
+QByteArray reportBytes(const SessionFixture &fixture)
+{
+    QFile file(fixture.folder.file(u"Analyse.txt"_s));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// The recurrence test done literally: the draw tip in the session's tip list, every move a
+/// navigation step that re-reads the file and runs the full check, the sums from its histogram.
+QStringList literalRecurrence(Session &session, RecurrenceKind kind)
+{
+    TipOptionsModel &options = session.options();
+    const OleDate start = session.drawDatePicker().date();
+    DrawNavigation navigation(session);
+    session.report(navigation.search());
+    options.setBounds(TipOption::NumbersPerTip, 2, 20);
+    options.setValue(TipOption::NumbersPerTip, 20);
+    RecurrenceResult result;
+    OleDate current = start;
+    OleDate previous = Clock::todayOle();
+    while (current != previous) {
+        previous = current;
+        session.setTipList({drawTip(session.state().currentDraw.numbers)});
+        qint32 score = 0;
+        const auto add = [&] {
+            for (size_t k = 0; k <= 20; ++k) {
+                result.sums[k] += static_cast<qint32>(session.state().hitHistogram[k]);
+                score += static_cast<qint32>(k * session.state().hitHistogram[k]);
+            }
+        };
+        const auto forward = [&] { QVERIFY(navigation.stepForward()); };
+        const auto back = [&] { QVERIFY(navigation.stepBack()); };
+        switch (kind) {
+        case RecurrenceKind::NextDraw:
+            forward();
+            add();
+            break;
+        case RecurrenceKind::SecondNext:
+            forward(), forward(), add(), back();
+            break;
+        case RecurrenceKind::ThirdNext:
+            forward(), forward(), forward(), add(), back(), back();
+            break;
+        case RecurrenceKind::NextThree:
+            forward(), add(), forward(), add(), forward(), add(), back(), back();
+            break;
+        case RecurrenceKind::LastThree:
+            back(), add(), back(), add(), back(), add(), forward(), forward(), forward(), forward();
+            break;
+        }
+        ++result.steps;
+        current = session.drawDatePicker().date();
+        if (score < result.smallest) {
+            result.smallest = score;
+            result.smallestDate = current;
+        }
+        if (score > result.largest) {
+            result.largest = score;
+            result.largestDate = current;
+        }
+    }
+    if (!hasScores(kind)) {
+        result.smallest = 1000;
+        result.largest = 0;
+        result.smallestDate = result.largestDate = 0;
+    }
+    options.setBounds(TipOption::NumbersPerTip, 2, 10);
+    options.setValue(TipOption::NumbersPerTip, 10);
+    return AnalysisReport::recurrenceLines(kind, result);
+}
+
+/// Feeds the generator's tips into the session's tip list, as the window's run does.
+class SessionHost final : public GeneratorHost
+{
+public:
+    explicit SessionHost(Session &session) : m_session(session) {}
+    QStringList tips() const override { return m_session.tipList(); }
+    void clearTips() override { m_session.setTipsAndHits({}, {}); }
+    void appendTip(const QString &tip) override
+    {
+        m_session.setTipList(QStringList(m_session.tipList()) << tip);
+    }
+    void setStatus(const QString &) override {}
+
+private:
+    Session &m_session;
+};
+
+/// A generate-and-test run done literally: the generator over a history read afresh, its end steps
+/// by the draw search, every step by navigation over the file with the full check of the session.
+QStringList literalGenerate(Session &session, bool once, qint32 lucky)
+{
+    const OleDate start = session.drawDatePicker().date();
+    DrawNavigation navigation(session);
+    session.report(navigation.search());
+    const int n = session.options().numbersPerTip();
+    HitSums sums{};
+    qint32 steps = 0;
+    const auto generate = [&] {
+        session.random().setSeed(static_cast<quint32>(lucky));
+        const auto scan = DrawFile::read(session.drawFilePath());
+        QVERIFY(scan.has_value());
+        const DrawHistory history(scan->records);
+        ChartModel chart;
+        SessionHost host(session);
+        session.setCheckEnabled(false);
+        TipGenerator(session.options(), history, session.random(), chart, host)
+            .run(session.drawDatePicker(), session.evaluationStartPicker(), session.sameDayPicker().date());
+        session.setCheckEnabled(true);
+        QVERIFY(navigation.search());
+    };
+    if (once)
+        generate();
+    OleDate current = start;
+    OleDate previous = Clock::todayOle();
+    while (current != previous) {
+        previous = current;
+        if (!once)
+            generate();
+        if (!navigation.stepForward())
+            break;
+        ++steps;
+        for (int k = 0; k <= n; ++k)
+            sums[static_cast<size_t>(k)] +=
+                static_cast<qint32>(session.state().hitHistogram[static_cast<size_t>(k)]);
+        current = session.drawDatePicker().date();
+    }
+    return once ? AnalysisReport::onceLines(sums, n, steps) : AnalysisReport::eachLines(sums, steps);
+}
+
+QByteArray crlf(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    return bytes;
+}
+
+std::vector<DrawRecord> atlanticHistory(int draws)
+{
+    return syntheticHistory(Lottery::Atlantic, draws, 3, QDate(2012, 5, 1));
+}
+
+/// Where navigation and the checks stand: the same after the literal and the fast path.
+struct Standing
+{
+    qint32 drawCounter;
+    OleDate drawDate;
+    OleDate evaluationStart;
+    OleDate windowStart;
+    QString caption;
+    QStringList tips;
+    QStringList hits;
+    std::array<quint32, 21> histogram;
+    QString result;
+    bool operator==(const Standing &) const = default;
+};
+
+Standing standing(const Session &session)
+{
+    return {session.state().drawCounter,
+            session.drawDatePicker().date(),
+            session.evaluationStartPicker().date(),
+            session.state().windowStart,
+            session.drawCaption(),
+            session.tipList(),
+            session.hitList(),
+            session.state().hitHistogram,
+            session.statusText(Session::Panel::Result)};
+}
+
+const std::array kRecurrenceKinds{std::pair{BacktestKind::NextDraw, RecurrenceKind::NextDraw},
+                                  std::pair{BacktestKind::SecondNext, RecurrenceKind::SecondNext},
+                                  std::pair{BacktestKind::ThirdNext, RecurrenceKind::ThirdNext},
+                                  std::pair{BacktestKind::NextThree, RecurrenceKind::NextThree},
+                                  std::pair{BacktestKind::LastThree, RecurrenceKind::LastThree}};
+} // namespace
+
+class TestBacktestOps : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Clock::setFixed(kNow); }
+    void cleanupTestCase() { Clock::reset(); }
+
+    void recurrenceSameAsLiteral_data();
+    void recurrenceSameAsLiteral();
+    void generateSameAsLiteral_data();
+    void generateSameAsLiteral();
+    void luckyNumberText_data();
+    void luckyNumberText();
+    void cancelLeavesOptionsAndWritesNothing_data();
+    void cancelLeavesOptionsAndWritesNothing();
+    void missingDrawFile();
+    void commandLine();
+};
+
+void TestBacktestOps::recurrenceSameAsLiteral_data()
+{
+    QTest::addColumn<int>("lottery");
+    QTest::addColumn<int>("fromEnd"); // -1: today
+    const auto add = [](const char *name, Lottery lottery, int fromEnd) {
+        QTest::newRow(name) << static_cast<int>(lottery) << fromEnd;
+    };
+    add("Atlantic, third-to-last", Lottery::Atlantic, 2);
+    add("Atlantic, next-to-last", Lottery::Atlantic, 1);
+    add("Atlantic, last", Lottery::Atlantic, 0);
+    add("Atlantic, today", Lottery::Atlantic, -1);
+    add("Atlantic, 40 draws before the end", Lottery::Atlantic, 40);
+    add("Ontario, Midday draws", Lottery::Ontario, 25);
+}
+
+void TestBacktestOps::recurrenceSameAsLiteral()
+{
+    QFETCH(int, lottery);
+    QFETCH(int, fromEnd);
+    const auto chosen = static_cast<Lottery>(lottery);
+    std::vector<DrawRecord> records = chosen == Lottery::Atlantic
+                                          ? atlanticHistory(60)
+                                          : syntheticHistory(Lottery::Ontario, 80, 5, QDate(2012, 5, 1));
+    if (chosen == Lottery::Ontario) {
+        // Only every fifth day has a Midday draw: the walk runs until the first of them.
+        std::vector<DrawRecord> thinned;
+        for (size_t i = 0; i < records.size(); ++i) {
+            if (!records[i].isMidday() || i % 10 == 0)
+                thinned.push_back(records[i]);
+        }
+        records = thinned;
+    }
+    const OleDate start =
+        fromEnd < 0 ? Clock::todayOle() : records[records.size() - 1 - static_cast<size_t>(fromEnd)].date;
+
+    for (const auto &[backtest, kind] : kRecurrenceKinds) {
+        const auto literal = sessionWith(records, chosen);
+        const auto fast = sessionWith(records, chosen);
+        for (SessionFixture *f : {literal.get(), fast.get()}) {
+            f->session.setTipList({u"01,02,03"_s, u"04"_s});
+            f->session.options().setValue(TipOption::NumbersPerTip, 6);
+            f->session.options().setValue(TipOption::EditPool, 1);
+            QVERIFY(f->session.drawDatePicker().setDate(start));
+        }
+        const QStringList lines = literalRecurrence(literal->session, kind);
+        const Result<BacktestOutcome> result = runBacktest(fast->session, backtest);
+        QVERIFY2(result.ok(), qPrintable(result ? QString() : result.failure().text));
+        QVERIFY(!result->cancelled);
+        QCOMPARE(result->summary.reportLines, lines);
+        QCOMPARE(reportBytes(*fast), crlf(lines));
+        QCOMPARE(result->reportPath, fast->folder.file(u"Analyse.txt"_s));
+        QVERIFY(standing(fast->session) == standing(literal->session));
+        // Afterwards: tips of 10 numbers, the pool review as it was, the draw tip of the last draw
+        // tested (or the user's list when no draw was tested).
+        QCOMPARE(fast->session.options().numbersPerTip(), 10);
+        QCOMPARE(fast->session.options().maximum(TipOption::NumbersPerTip), 10);
+        QCOMPARE(fast->session.options().value(TipOption::EditPool), 1);
+        if (fromEnd < 0) {
+            QCOMPARE(fast->session.tipList(), QStringList({u"01,02,03"_s, u"04"_s}));
+        } else {
+            QCOMPARE(fast->session.tipList().size(), 1);
+            QVERIFY(QRegularExpression(u"^\\d\\d(,\\d\\d){19}$"_s)
+                        .match(fast->session.tipList().first())
+                        .hasMatch());
+        }
+        QCOMPARE(fast->ui.busyDepth, 0);
+        // The hit sound of a whole walk plays at most once.
+        QVERIFY(fast->ui.sounds.size() <= 1);
+    }
+}
+
+void TestBacktestOps::generateSameAsLiteral_data()
+{
+    QTest::addColumn<bool>("once");
+    QTest::addColumn<int>("fromEnd");
+    QTest::addColumn<int>("numbersPerTip");
+    QTest::addColumn<bool>("deleteBefore");
+    QTest::newRow("once, 12 before the end") << true << 12 << 10 << true;
+    QTest::newRow("once, third-to-last, 5 numbers") << true << 2 << 5 << true;
+    QTest::newRow("once, today") << true << -1 << 10 << true;
+    QTest::newRow("each, 8 before the end") << false << 8 << 10 << true;
+    QTest::newRow("each, keeping the list") << false << 6 << 7 << false;
+}
+
+void TestBacktestOps::generateSameAsLiteral()
+{
+    QFETCH(bool, once);
+    QFETCH(int, fromEnd);
+    QFETCH(int, numbersPerTip);
+    QFETCH(bool, deleteBefore);
+    const std::vector<DrawRecord> records = atlanticHistory(120);
+    const OleDate start =
+        fromEnd < 0 ? Clock::todayOle() : records[records.size() - 1 - static_cast<size_t>(fromEnd)].date;
+    const auto literal = sessionWith(records, Lottery::Atlantic);
+    const auto fast = sessionWith(records, Lottery::Atlantic);
+    for (SessionFixture *f : {literal.get(), fast.get()}) {
+        TipOptionsModel &options = f->session.options();
+        options.setValue(TipOption::EditPool, 0);
+        options.setValue(TipOption::NumbersPerTip, numbersPerTip);
+        options.setValue(TipOption::TotalTips, 6);
+        options.setValue(TipOption::DeleteBeforeCalculating, deleteBefore ? 1 : 0);
+        f->session.setTipList({u"05,10,15"_s, u" "_s});
+        QVERIFY(f->session.drawDatePicker().setDate(start));
+    }
+    const QStringList lines = literalGenerate(literal->session, once, 4711);
+    const Result<BacktestOutcome> result =
+        runBacktest(fast->session, once ? BacktestKind::Once : BacktestKind::Each, {}, u"4711"_s);
+    QVERIFY2(result.ok(), qPrintable(result ? QString() : result.failure().text));
+    QCOMPARE(result->summary.reportLines, lines);
+    QCOMPARE(reportBytes(*fast), crlf(lines));
+    QVERIFY(standing(fast->session) == standing(literal->session));
+    QCOMPARE(fast->session.random().seed(), literal->session.random().seed());
+    QCOMPARE(fast->session.options().numbersPerTip(), numbersPerTip);
+    QCOMPARE(lines.size(), once ? numbersPerTip + 4 : 23);
+}
+
+void TestBacktestOps::luckyNumberText_data()
+{
+    QTest::addColumn<bool>("once");
+    QTest::addColumn<std::optional<QString>>("answer"); // nullopt: Cancel
+    QTest::addColumn<QString>("status");                // empty: the suggestion
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("once, 007") << true << std::optional<QString>(u"007"_s) << u"lucky number 7 set"_s
+                               << QString();
+    QTest::newRow("each, 007") << false << std::optional<QString>(u"007"_s) << u"have lucky number 7 set"_s
+                               << QString();
+    QTest::newRow("once, -5") << true << std::optional<QString>(u"-5"_s) << u"lucky number -5 set"_s
+                              << QString();
+    QTest::newRow("once, abc") << true << std::optional<QString>(u"abc"_s) << QString()
+                               << u"Error - lucky number"_s;
+    QTest::newRow("each, abc") << false << std::optional<QString>(u"abc"_s) << QString()
+                               << u"Error when adding the random number"_s;
+    QTest::newRow("once, cancel") << true << std::optional<QString>() << QString() << QString();
+}
+
+void TestBacktestOps::luckyNumberText()
+{
+    QFETCH(bool, once);
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(QString, status);
+    QFETCH(QString, failure);
+    const std::vector<DrawRecord> records = atlanticHistory(80);
+    const auto f = sessionWith(records, Lottery::Atlantic);
+    Session &session = f->session;
+    session.options().setValue(TipOption::EditPool, 1);
+    session.options().setValue(TipOption::TotalTips, 2);
+    QVERIFY(session.drawDatePicker().setDate(records[records.size() - 3].date));
+    session.random().setSeed(100);
+    RandomSource suggested(100);
+    const QString suggestion = QString::number(suggested.random(99999));
+    f->ui.answers.push_back(answer);
+    QStringList hints;
+    connect(&session, &Session::statusChanged, this, [&](Session::Panel panel, const QString &text) {
+        if (panel == Session::Panel::Hint)
+            hints << text;
+    });
+
+    const Result<BacktestOutcome> result =
+        runBacktest(session, once ? BacktestKind::Once : BacktestKind::Each);
+    QCOMPARE(f->ui.questions.size(), 1);
+    QCOMPARE(f->ui.questions.first(),
+             (once ? u"Your lucky number (1-99999999)?"_s : u"your lucky number (1-99999999)?"_s) +
+                 u"|Enter your lucky number for the random number generator!|"_s + suggestion);
+    QCOMPARE(session.options().value(TipOption::EditPool), 1);
+    QCOMPARE(f->ui.busyDepth, 0);
+    if (!failure.isEmpty()) {
+        QVERIFY(!result.ok());
+        QCOMPARE(result.failure().kind, Failure::Kind::Message);
+        QCOMPARE(result.failure().text, failure);
+        QVERIFY(!QFile::exists(f->folder.file(u"Analyse.txt"_s)));
+        return;
+    }
+    QVERIFY(result.ok());
+    // Cancel runs with the suggestion. The seed's status comes first; the generator writes its own after it.
+    const QString expected =
+        status.isEmpty() ? (once ? u"lucky number "_s : u"have lucky number "_s) + suggestion + u" set"_s
+                         : status;
+    QVERIFY(!hints.isEmpty());
+    QCOMPARE(hints.first(), expected);
+    QVERIFY(QFile::exists(f->folder.file(u"Analyse.txt"_s)));
+}
+
+void TestBacktestOps::cancelLeavesOptionsAndWritesNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("once") << static_cast<int>(BacktestKind::Once);
+    QTest::newRow("each") << static_cast<int>(BacktestKind::Each);
+    QTest::newRow("next") << static_cast<int>(BacktestKind::NextDraw);
+    QTest::newRow("next three") << static_cast<int>(BacktestKind::NextThree);
+}
+
+void TestBacktestOps::cancelLeavesOptionsAndWritesNothing()
+{
+    QFETCH(int, kind);
+    const std::vector<DrawRecord> records = atlanticHistory(100);
+    const auto f = sessionWith(records, Lottery::Atlantic);
+    Session &session = f->session;
+    session.options().setValue(TipOption::EditPool, 1);
+    session.options().setValue(TipOption::NumbersPerTip, 7);
+    session.options().setValue(TipOption::TotalTips, 2);
+    session.setTipList({u"01,02,03,04,05,06,07"_s});
+    QVERIFY(session.drawDatePicker().setDate(records[40].date));
+    qint64 done = 0;
+    RunControl control;
+    control.progress = [&](qint64 passes, qint64) { done = passes; };
+    control.stopRequested = [&] { return done >= 3; };
+    const Result<BacktestOutcome> result =
+        runBacktest(session, static_cast<BacktestKind>(kind), control, u"1"_s);
+    QVERIFY(result.ok());
+    QVERIFY(result->cancelled);
+    QCOMPARE(done, qint64(3));
+    QVERIFY(!QFile::exists(f->folder.file(u"Analyse.txt"_s)));
+    QCOMPARE(session.options().numbersPerTip(), 7);
+    QCOMPARE(session.options().maximum(TipOption::NumbersPerTip), 10);
+    QCOMPARE(session.options().value(TipOption::EditPool), 1);
+    QCOMPARE(session.tipList(), QStringList({u"01,02,03,04,05,06,07"_s}));
+}
+
+void TestBacktestOps::missingDrawFile()
+{
+    // No draw file: the search says so, the first step fails and no report is written.
+    SessionFixture f;
+    f.session.report(DrawNavigation(f.session).selectLottery(0));
+    f.ui.messages.clear();
+    QVERIFY(f.session.drawDatePicker().setDate(toOleDate(QDate(2020, 1, 1))));
+    const Result<BacktestOutcome> result = runBacktest(f.session, BacktestKind::NextDraw);
+    QVERIFY(!result.ok());
+    QCOMPARE(result.failure().text, u"Error when adding the random number"_s);
+    QCOMPARE(f.ui.messages, QStringList({u"First read the data of draws"_s}));
+    QVERIFY(!QFile::exists(f.folder.file(u"Analyse.txt"_s)));
+    QCOMPARE(f.session.options().numbersPerTip(), 10);
+}
+
+void TestBacktestOps::commandLine()
+{
+    ProgramFolder folder;
+    const std::vector<DrawRecord> records = atlanticHistory(40);
+    writeDraws(folder.file(u"KenoAl.dat"_s), records);
+    const QString date = Formats::date(records[records.size() - 3].date);
+    const QStringList common{u"--dir"_s,    folder.path(), u"--lottery"_s,
+                             u"atlantic"_s, u"--today"_s,  u"01.01.2030"_s};
+
+    const CliResult next =
+        runCli(common + QStringList{u"backtest"_s, u"next"_s, u"--date"_s, date, u"--chance"_s});
+    QCOMPARE(next.exitCode, 0);
+    QFile report(folder.file(u"Analyse.txt"_s));
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    const QStringList written = QString::fromLatin1(report.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    QCOMPARE(next.lines.mid(0, written.size()), written);
+    QCOMPARE(written.last(), u"at 3 draw"_s);
+    QVERIFY(next.out.contains(u"chance: 3 tip-draw pairs, tips of 20 of 70 numbers against 20 drawn"_s));
+    QVERIFY(next.err.contains(u"Analyse.txt"_s));
+
+    const CliResult once =
+        runCli(common + QStringList{u"backtest"_s, u"once"_s, u"--date"_s, date, u"--seed"_s, u"007"_s});
+    QCOMPARE(once.exitCode, 0);
+    QCOMPARE(once.lines.first(), u"Current setting brought: "_s);
+    QCOMPARE(once.lines.last(), u"by 3 draw"_s);
+
+    const CliResult bad =
+        runCli(common + QStringList{u"backtest"_s, u"once"_s, u"--date"_s, date, u"--seed"_s, u"abc"_s});
+    QVERIFY(bad.exitCode != 0);
+    QVERIFY(bad.err.contains(u"Error - lucky number"_s));
+    QVERIFY(runCli(common + QStringList{u"backtest"_s, u"sideways"_s, u"--date"_s, date}).exitCode != 0);
+    QVERIFY(runCli(common + QStringList{u"backtest"_s, u"next"_s}).exitCode != 0);
+}
+
+QTEST_GUILESS_MAIN(TestBacktestOps)
+#include "tst_backtest_ops.moc"

@@ -1,0 +1,71 @@
+#include "backtest/AnalysisReport.h"
+#include "backtest/gui/BacktestResultView.h"
+
+#include <QBarSet>
+#include <QChartView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace lucenta;
+
+class TestBacktestView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void chartShowsSumsBesideChance();
+    void drawTipHasNoPayoutRow();
+};
+
+void TestBacktestView::chartShowsSumsBesideChance()
+{
+    HitSums sums{};
+    sums[0] = 300;
+    sums[1] = 50;
+    sums[4] = 15;
+    const QStringList lines = AnalysisReport::onceLines(sums, 4, 73);
+    BacktestResultView view;
+    view.resize(582, 400);
+    view.setSummary(BacktestSummary::make(lines, sums, 4, Lottery::Ontario, 2));
+
+    QCOMPARE(view.reportView()->toPlainText(), lines.join(u'\n'));
+    QCOMPARE(view.backtestBars()->count(), 5);
+    QCOMPARE(view.chanceBars()->count(), 5);
+    for (int k = 0; k <= 4; ++k) {
+        QCOMPARE(view.backtestBars()->at(k), double(sums[static_cast<size_t>(k)]));
+        QVERIFY(std::abs(view.chanceBars()->at(k) - 365 * Chance::hitProbability(k, 4)) < 1e-9);
+    }
+    // 4 of 4 pays 100 in Ontario: 15 × 2 × 100.
+    QCOMPARE(view.winningsLabel()->text().left(44), u"Ontario Daily Keno, stake 2: won 3.000 of 73"_s);
+
+    // Both bar colours are drawn: the chart is not empty.
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QImage image = view.chartView()->grab().toImage();
+    bool green = false;
+    bool grey = false;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            const QColor c = image.pixelColor(x, y);
+            green = green || c == view.backtestBars()->color();
+            grey = grey || c == view.chanceBars()->color();
+        }
+    }
+    QVERIFY(green);
+    QVERIFY(grey);
+}
+
+void TestBacktestView::drawTipHasNoPayoutRow()
+{
+    HitSums sums{};
+    sums[6] = 2;
+    BacktestResultView view;
+    view.setSummary(BacktestSummary::make({}, sums, 20, Lottery::Atlantic, 1));
+    QCOMPARE(view.backtestBars()->count(), 21);
+    QCOMPARE(view.winningsLabel()->text(), u"Keno Atlantic pays nothing for tips of 20 numbers."_s);
+}
+
+QTEST_MAIN(TestBacktestView)
+#include "tst_backtest_view.moc"
