@@ -25,6 +25,12 @@ const QList<CliCommand> &cliCommands()
         {"options", "options",
          "Print every option with its stored name, current value and caption, then the other stored values.",
          &runOptions},
+        {"generate", "generate [--seed N] [--date dd.mm.yyyy] [--funnel]",
+         "Generate tips with the stored options (and --set): --seed sets the lucky number just before the "
+         "run, --date is the draw date, --from the evaluation start. Prints the tips, the status text and "
+         "the full check's result; --funnel adds how many candidates each test rejected. Writes "
+         "\"tipps.txt\".",
+         &runGenerate},
     };
     return commands;
 }

@@ -29,5 +29,6 @@ int runRandom(CliContext &context, const QStringList &arguments);
 /// False with a message in `error` for a malformed date or one before the lottery's first draw.
 bool setDrawDate(CliContext &context, const QString &text, QString *error);
 int runOptions(CliContext &context, const QStringList &arguments);
+int runGenerate(CliContext &context, const QStringList &arguments);
 
 } // namespace lucenta

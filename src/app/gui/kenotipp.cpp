@@ -9,6 +9,7 @@
 #include "OptionBinder.h"
 #include "OptionsPage.h"
 #include "VerticalBanner.h"
+#include "app/GenerateOperation.h"
 #include "app/LuckyNumberOperation.h"
 #include "app/NavigationOperations.h"
 #include "app/StatisticsOperations.h"
@@ -274,6 +275,8 @@ void TForm1::connectTipControls()
     connect(tipsPage->editTipButton, &QToolButton::clicked, this, &TForm1::editTipButtonClick);
     connect(tipsPage->SpeedButton11, &QToolButton::clicked, this, &TForm1::SpeedButton11Click);
     connect(tipsPage->SpeedButton13, &QToolButton::clicked, this, &TForm1::SpeedButton13Click);
+    connect(tipsPage->BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn19Click);
+    connect(m_session, &Session::stateChanged, this, &TForm1::showGenerationState);
     // The selection moves both lists to the same line; the labels follow once the selection has
     // moved (also by keyboard).
     // A press on the line already selected moves nothing but still refreshes the labels, which
@@ -354,6 +357,21 @@ void TForm1::SpeedButton11Click()
 void TForm1::SpeedButton13Click()
 {
     askLuckyNumber(*m_session);
+}
+
+void TForm1::BitBtn19Click()
+{
+    m_session->report(lucenta::BitBtn19Click(*m_session));
+}
+
+void TForm1::showGenerationState()
+{
+    const MainWindowState &state = m_session->state();
+    if (tipsPage->BitBtn4->text() != state.generateCaption)
+        tipsPage->BitBtn4->setText(state.generateCaption);
+    // After a run that gave up, the tip list and the status text tell which test to relax.
+    tipsPage->ListBox1->setToolTip(state.rejectionSummary);
+    statusPanel2->setToolTip(state.rejectionSummary);
 }
 
 void TForm1::FormActivate()

@@ -68,11 +68,15 @@ public:
     void editTipButtonClick();
     void SpeedButton11Click(); ///< delete all tips
     void SpeedButton13Click(); ///< lucky number
+    void BitBtn19Click();      ///< "calculate Tips " / "Stop"
 
     WindowUserInterface &userInterface() { return m_ui; }
 
     /// Height at which the contents were last scaled.
     int lastHeight() const { return m_session->state().lastHeight; }
+
+private:
+    void showGenerationState();
 
 protected:
     void showEvent(QShowEvent *event) override;
