@@ -2,7 +2,7 @@
 
 #include "ChartPage.h"
 #include "DatabasePage.h"
-#include "DesktopOpener.h"
+#include "common/gui/DesktopOpener.h"
 #include "HintRouter.h"
 #include "InternetOptionsPage.h"
 #include "KenoTipsPage.h"
