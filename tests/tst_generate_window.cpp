@@ -3,10 +3,10 @@
 #include "SyntheticHistory.h"
 #include "app/GenerateOperation.h"
 #include "app/LinkAddresses.h"
-#include "app/gui/Dialogs.h"
 #include "app/gui/KenoTipsPage.h"
 #include "app/gui/kenotipp.h"
 #include "common/Clock.h"
+#include "common/gui/Dialogs.h"
 #include "tips/gui/Zahlenwahl.h"
 
 #include <QApplication>
