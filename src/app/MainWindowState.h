@@ -2,9 +2,9 @@
 
 #include "common/OleDate.h"
 #include "draws/DrawRecord.h"
+#include "generator/GeneratorHost.h"
 
 #include <QString>
-
 #include <array>
 
 namespace lucenta {
@@ -45,6 +45,12 @@ struct MainWindowState
     qint32 country = 1;
     bool plusFive = true;
     std::array<quint8, 10> candidateTip{};
+    /// The caption of the start button `BitBtn4`: a run keeps working only while it reads "Stop".
+    QString generateCaption = QStringLiteral("calculate Tips ");
+    /// Raised by the start button while a run works.
+    StopToken generationStop;
+    /// After a run that gave up: which test rejected the most candidates (empty otherwise).
+    QString rejectionSummary;
     quint8 hitCount = 0;
     std::array<quint32, 21> hitHistogram{};
 };

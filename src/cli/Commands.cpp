@@ -58,6 +58,12 @@ const QList<CliCommand> &cliCommands()
          "of a draw come again in the next, second next, third next, each of the next three or each of the "
          "last three draws. --chance adds the sums beside chance and the winnings beside random tips.",
          &runBacktestCommand},
+        {"generate", "generate [--seed N] [--date dd.mm.yyyy] [--funnel]",
+         "Generate tips with the stored options (and --set): --seed sets the lucky number just before the "
+         "run, --date is the draw date, --from the evaluation start. Prints the tips, the status text and "
+         "the full check's result; --funnel adds how many candidates each test rejected. Writes "
+         "\"tipps.txt\".",
+         &runGenerate},
     };
     return commands;
 }

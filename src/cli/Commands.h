@@ -34,6 +34,7 @@ int runOptions(CliContext &context, const QStringList &arguments);
 /// Prints the files this run uses, one a line: what it is, a tab, its path.
 int runFiles(CliContext &context, const QStringList &arguments);
 int runBacktestCommand(CliContext &context, const QStringList &arguments);
+int runGenerate(CliContext &context, const QStringList &arguments);
 int runTips(CliContext &context, const QStringList &arguments);
 int runPrint(CliContext &context, const QStringList &arguments);
 int runEvaluate(CliContext &context, const QStringList &arguments);

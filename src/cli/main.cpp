@@ -111,11 +111,13 @@ int main(int argc, char *argv[])
          u"dd.mm.yyyy"_s},
         {u"tips"_s, u"Take the tip list from this file instead of \"tipps.txt\"."_s, u"FILE"_s},
         {u"seed"_s,
-         u"random: the seed, a 32-bit integer (default: the clock). backtest: the lucky number (default: "
-         u"the suggested one)."_s,
+         u"random, generate: the seed, a 32-bit integer (default: the clock). backtest: the lucky number "
+         u"(default: the suggested one)."_s,
          u"N"_s},
-        {u"date"_s, u"backtest: the draw date to start from."_s, u"dd.mm.yyyy"_s},
+        {u"date"_s, u"generate: the draw date (default: as stored, today). backtest: the draw date to start from."_s,
+         u"dd.mm.yyyy"_s},
         {u"chance"_s, u"backtest: also print the comparison with chance."_s},
+        {u"funnel"_s, u"generate: print how many candidates each test rejected."_s},
         {u"count"_s, u"random: how many values to print."_s, u"K"_s, u"10"_s},
         {u"range"_s, u"random: N of Random(N), the values are 0..N-1."_s, u"N"_s, u"70"_s},
         {u"site"_s, u"update: the results site, scheme and host (default: the stored \"ResultsSiteEdit\")."_s,

@@ -8,6 +8,7 @@
 #include "OptionBinder.h"
 #include "OptionsPage.h"
 #include "VerticalBanner.h"
+#include "app/GenerateOperation.h"
 #include "app/EvaluationOperation.h"
 #include "app/HistorySearchOperations.h"
 #include "app/LuckyNumberOperation.h"
@@ -292,6 +293,8 @@ void TForm1::connectTipControls()
     connect(tipsPage->editTipButton, &QToolButton::clicked, this, &TForm1::editTipButtonClick);
     connect(tipsPage->SpeedButton11, &QToolButton::clicked, this, &TForm1::SpeedButton11Click);
     connect(tipsPage->SpeedButton13, &QToolButton::clicked, this, &TForm1::SpeedButton13Click);
+    connect(tipsPage->BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn19Click);
+    connect(m_session, &Session::stateChanged, this, &TForm1::showGenerationState);
     connect(tipsPage->saveTipsButton, &QToolButton::clicked, this, &TForm1::saveTipsClick);
     connect(tipsPage->loadTipsButton, &QToolButton::clicked, this, &TForm1::loadTipsClick);
     connect(tipsPage->printButton, &QPushButton::clicked, this, &TForm1::printTipsClick);
@@ -427,6 +430,21 @@ void TForm1::SpeedButton11Click()
 void TForm1::SpeedButton13Click()
 {
     askLuckyNumber(*m_session);
+}
+
+void TForm1::BitBtn19Click()
+{
+    m_session->report(lucenta::BitBtn19Click(*m_session));
+}
+
+void TForm1::showGenerationState()
+{
+    const MainWindowState &state = m_session->state();
+    if (tipsPage->BitBtn4->text() != state.generateCaption)
+        tipsPage->BitBtn4->setText(state.generateCaption);
+    // After a run that gave up, the tip list and the status text tell which test to relax.
+    tipsPage->ListBox1->setToolTip(state.rejectionSummary);
+    statusPanel2->setToolTip(state.rejectionSummary);
 }
 
 void TForm1::saveTipsClick()

@@ -80,6 +80,7 @@ public:
     void editTipButtonClick();
     void SpeedButton11Click(); ///< delete all tips
     void SpeedButton13Click(); ///< lucky number
+    void BitBtn19Click();      ///< "calculate Tips " / "Stop"
     // Tip files, printout, evaluation, the search of the tips in the history, their distribution.
     void saveTipsClick();
     void loadTipsClick();
@@ -104,6 +105,9 @@ public:
 
     /// Height at which the contents were last scaled.
     int lastHeight() const { return m_session->state().lastHeight; }
+
+private:
+    void showGenerationState();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,0 +1,145 @@
+#include "GenerateOperation.h"
+
+#include "CheckOperations.h"
+#include "NavigationOperations.h"
+#include "Session.h"
+#include "TipListOperations.h"
+#include "generator/DrawHistory.h"
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+namespace {
+/// The run's side effects on the session: the tip list, the status text, the chart, the pages, the
+/// pool review in the number selection window and the event processing that keeps "Stop" alive.
+class SessionGeneratorHost final : public GeneratorHost
+{
+public:
+    SessionGeneratorHost(Session &session, ChartModel &chart) : m_session(session), m_chart(chart) {}
+
+    QStringList tips() const override { return m_session.tipList(); }
+    void clearTips() override { deleteAllTips(m_session); }
+    void appendTip(const QString &tip) override
+    {
+        QStringList tips = m_session.tipList();
+        tips.append(tip);
+        m_session.setTipList(tips);
+    }
+    void setStatus(const QString &text) override { m_session.setStatusText(Session::Panel::Hint, text); }
+    void showMessage(const QString &text) override { m_session.ui().showMessage(text); }
+    void breathe() override { m_session.ui().processEvents(); }
+    void chartChanged(bool showChartPage) override
+    {
+        m_session.setChart(m_chart);
+        if (showChartPage)
+            m_session.showPage(Session::Page::Chart);
+    }
+    void showTipsPage() override { m_session.showPage(Session::Page::KenoTips); }
+    NumberSelection *poolReviewSelection() override { return &m_session.numberSelection(); }
+    ModalResult showPoolReview(NumberSelection &selection) override
+    {
+        // The normal cursor while the user works in the window.
+        m_session.ui().setBusy(false);
+        const ModalResult result = m_session.ui().showNumberSelection(selection);
+        m_session.ui().setBusy(true);
+        return result;
+    }
+
+private:
+    Session &m_session;
+    ChartModel &m_chart;
+};
+
+void finish(Session &session, const QString &caption, const QString &summary = {})
+{
+    session.updateState([&](MainWindowState &state) {
+        state.checkEnabled = true;
+        state.generateCaption = caption;
+        state.rejectionSummary = summary;
+    });
+}
+} // namespace
+
+Result<GenerationResult> Label28Click(Session &session)
+{
+    session.updateState([&](MainWindowState &state) {
+        state.checkEnabled = false;
+        state.runLimit = session.options().value(TipOption::MaxRunsThousands) * 1000;
+        state.rejectionSummary.clear();
+    });
+    const BusyScope busy(session.ui());
+
+    if (!session.drawFileExists()) {
+        finish(session, GenerateCaption::done);
+        return Failure::message(u"First read the data of draws"_s);
+    }
+    const auto scan = session.history();
+    if (!scan) {
+        finish(session, GenerateCaption::done);
+        return scan.failure();
+    }
+    // Every history test reads the file to its end: a partial last record is a read error.
+    if ((*scan)->partialTail) {
+        finish(session, GenerateCaption::done);
+        return Failure::error((*scan)->readError().message());
+    }
+    const DrawHistory history((*scan)->records);
+
+    ChartModel chart = session.chart();
+    SessionGeneratorHost host(session, chart);
+    TipGenerator generator(session.options(), history, session.random(), chart, host);
+    generator.setStopToken(&session.state().generationStop);
+    GenerationResult result = generator.run(session.drawDatePicker(), session.evaluationStartPicker(),
+                                            session.sameDayPicker().date());
+
+    switch (result.end) {
+    case GenerationResult::End::PoolAborted:
+        finish(session, GenerateCaption::aborted);
+        return result;
+    case GenerationResult::End::Failed:
+        finish(session, GenerateCaption::done);
+        return Failure::error(result.message);
+    default:
+        break;
+    }
+
+    // The end steps: the full check is back on, the CurrentDraw goes to the draw date the run left
+    // (the same-day draws may have moved it) and every tip is checked against it.
+    const QString summary =
+        result.end == GenerationResult::End::LimitReached ? result.funnel.summary() : QString();
+    session.setCheckEnabled(true);
+    const Outcome positioned = DrawNavigation(session).search();
+    if (!positioned.ok()) {
+        finish(session, GenerateCaption::done, summary);
+        return positioned.failure();
+    }
+    Komplettcheck(session);
+    finish(session, GenerateCaption::done, summary);
+    if (result.end == GenerationResult::End::PoolTooSmall)
+        return Failure::message(result.message);
+    return result;
+}
+
+Result<GenerationResult> startGeneration(Session &session)
+{
+    session.updateState([](MainWindowState &state) {
+        state.generateCaption = GenerateCaption::running;
+        state.generationStop.reset();
+    });
+    return Label28Click(session);
+}
+
+Outcome BitBtn19Click(Session &session)
+{
+    if (session.state().generateCaption == GenerateCaption::running) {
+        session.updateState([](MainWindowState &state) {
+            state.generateCaption = GenerateCaption::done;
+            state.generationStop.request();
+        });
+        return {};
+    }
+    return startGeneration(session).outcome();
+}
+
+} // namespace lucenta

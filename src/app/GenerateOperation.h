@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Outcome.h"
+#include "generator/TipGenerator.h"
+
+#include <QString>
+
+namespace lucenta {
+
+class Session;
+
+/// The captions of the start button `BitBtn4`.
+namespace GenerateCaption {
+inline const QString start = QStringLiteral("calculate Tips ");   ///< before the first run
+inline const QString running = QStringLiteral("Stop");            ///< while a run works
+inline const QString done = QStringLiteral("calculate tips");     ///< after a run, or a stop requested
+inline const QString aborted = QStringLiteral("calculation tip"); ///< the pool review was aborted
+} // namespace GenerateCaption
+
+/// `Label28Click`: one generation run over the session. The full check is off while it works
+/// (CheckEnabled), the busy cursor shows, the tips go to the TipList as they are accepted and the
+/// status text follows the attempts; the window stays responsive and other commands stay usable.
+/// At the end the CurrentDraw is positioned at the draw date and the full check runs. After an
+/// abort in the pool review the caption reads "calculation tip", after any other end "calculate
+/// tips"; CheckEnabled and the cursor are restored whatever the end. A pool with fewer numbers than
+/// a tip needs, a missing or unreadable draw file and a weight that is no number fail with the
+/// user's text.
+Result<GenerationResult> Label28Click(Session &session);
+
+/// The start button in the start state: its caption becomes "Stop" and a run starts.
+Result<GenerationResult> startGeneration(Session &session);
+
+/// `BitBtn19Click`, the start button: starts a run, or while one works ("Stop") asks it to stop
+/// after its current attempt (the caption reads "calculate tips" at once).
+Outcome BitBtn19Click(Session &session);
+
+} // namespace lucenta

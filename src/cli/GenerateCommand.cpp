@@ -1,0 +1,67 @@
+#include "CliContext.h"
+#include "Commands.h"
+#include "app/GenerateOperation.h"
+#include "common/Formats.h"
+#include "common/TextFile.h"
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+int runGenerate(CliContext &context, const QStringList &arguments)
+{
+    if (!arguments.isEmpty())
+        return context.fail(u"generate takes only the options --seed, --date and --funnel"_s);
+    const QCommandLineParser &parser = context.parser;
+    Session &session = *context.session;
+    if (parser.isSet(u"date"_s)) {
+        const auto date = Formats::parseDate(parser.value(u"date"_s));
+        if (!date)
+            return context.fail(u"--date expects dd.mm.yyyy"_s);
+        if (!session.drawDatePicker().setDate(toOleDate(*date)))
+            return context.fail(u"--date lies before the earliest allowed date %1"_s.arg(
+                Formats::date(session.drawDatePicker().earliest())));
+    }
+    if (parser.isSet(u"seed"_s)) {
+        bool ok = false;
+        const qint64 seed = parser.value(u"seed"_s).toLongLong(&ok);
+        if (!ok || seed < std::numeric_limits<qint32>::min() || seed > std::numeric_limits<quint32>::max())
+            return context.fail(u"--seed expects a 32-bit integer"_s);
+        // Set just before the run, as the lucky number is.
+        session.random().setSeed(static_cast<quint32>(seed));
+    }
+
+    const Result<GenerationResult> result = startGeneration(session);
+    for (const QString &tip : session.tipList())
+        context.out << tip << u'\n';
+    context.out << u"status: "_s << session.statusText(Session::Panel::Hint) << u'\n';
+    context.out << u"check: "_s << session.statusText(Session::Panel::Result) << u'\n';
+    if (parser.isSet(u"funnel"_s) && result.ok()) {
+        const GenerationFunnel &funnel = result->funnel;
+        context.out << u"attempts: "_s << funnel.attempts << u'\n';
+        QStringList perTip;
+        for (const qint64 attempts : funnel.attemptsPerTip)
+            perTip << QString::number(attempts);
+        context.out << u"attempts per tip: "_s << perTip.join(u' ') << u'\n';
+        for (int stage = 0; stage < kFilterStageCount; ++stage) {
+            const auto filter = static_cast<FilterStage>(stage);
+            context.out << u"rejected "_s << FilterStages::key(filter) << u": "_s << funnel.rejectedBy(filter)
+                        << u'\n';
+        }
+        if (const QString summary = funnel.summary(); !summary.isEmpty())
+            context.out << summary << u'\n';
+    }
+    context.out.flush();
+
+    // As the window program does at close.
+    QString error;
+    const QString tipsFile = session.state().programDir + u"tipps.txt"_s;
+    if (!TextFile::writeLines(tipsFile, session.tipList(), &error))
+        return context.report(
+            Failure::error(u"The tips could not be saved to \"%1\": %2"_s.arg(tipsFile, error)));
+    return context.report(result.outcome());
+}
+
+} // namespace lucenta
