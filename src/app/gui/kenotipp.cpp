@@ -8,6 +8,7 @@
 #include "KenoTipsPage.h"
 #include "OptionBinder.h"
 #include "OptionsPage.h"
+#include "ScalingStyle.h"
 #include "VerticalBanner.h"
 #include "draws/DrawNavigation.h"
 #include "draws/Lottery.h"
@@ -65,6 +66,10 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
     PageControl1->addTab(databasePage, u"Database"_s);
     PageControl1->addTab(internetPage, u"Internet-Options"_s);
     setCentralWidget(PageControl1);
+    // Icons and indicators on the pages grow and shrink with their fonts.
+    m_style = new ScalingStyle(windowFont.pointSizeF());
+    m_style->setParent(this);
+    m_style->apply(PageControl1);
     // The contents scale with the window's height; their scaled size must not stop the user from
     // making the window smaller again.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
