@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -29,6 +30,7 @@ DateField::DateField(QWidget *parent) : QDateEdit(parent)
     calendar->setGridVisible(true);
     addYearButtons(calendar);
     setCalendarWidget(calendar);
+    lineEdit()->installEventFilter(this);
 }
 
 void DateField::addYearButtons(QCalendarWidget *calendar)
@@ -89,7 +91,7 @@ void DateField::keyPressEvent(QKeyEvent *event)
             if (m_typed.isEmpty())
                 cancelTyping();
             else
-                lineEdit()->setText(m_typed);
+                showText(m_typed);
             return;
         case Qt::Key_Escape:
             cancelTyping();
@@ -111,8 +113,7 @@ void DateField::type(const QString &text)
     if (m_typed.isEmpty())
         QToolTip::hideText();
     m_typed += text;
-    lineEdit()->setText(m_typed);
-    lineEdit()->setCursorPosition(static_cast<int>(m_typed.size()));
+    showText(m_typed);
     bool complete = false;
     typedDate(m_typed, &complete);
     if (complete)
@@ -137,9 +138,9 @@ void DateField::finishTyping()
     } else {
         m_refusal.clear();
         setToolTip(QString());
+        // The text shows the date again also when it did not change.
+        showText(textFromDateTime(QDateTime(date, QTime())));
         setDate(date);
-        // The text shows the date again even when it did not change.
-        lineEdit()->setText(textFromDateTime(dateTime()));
         return;
     }
 }
@@ -147,16 +148,33 @@ void DateField::finishTyping()
 void DateField::cancelTyping()
 {
     m_typed.clear();
-    lineEdit()->setText(textFromDateTime(dateTime()));
+    showText(textFromDateTime(dateTime()));
 }
 
 void DateField::refuse(const QString &reason)
 {
     m_refusal = reason;
-    lineEdit()->setText(textFromDateTime(dateTime()));
+    showText(textFromDateTime(dateTime()));
     // The reason stays on the field as its tooltip after the pop-up note has gone.
     setToolTip(reason);
     QToolTip::showText(mapToGlobal(QPoint(0, height())), reason, this);
+}
+
+void DateField::showText(const QString &text)
+{
+    // QDateEdit reads its text back section by section whenever the text or the cursor moves;
+    // a date being typed is shown without it looking.
+    const QSignalBlocker blocker(lineEdit());
+    lineEdit()->setText(text);
+    lineEdit()->setCursorPosition(static_cast<int>(text.size()));
+}
+
+bool DateField::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click into the text ends the typing; the cursor then stands in the date shown.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress)
+        finishTyping();
+    return QDateEdit::eventFilter(watched, event);
 }
 
 void DateField::focusOutEvent(QFocusEvent *event)

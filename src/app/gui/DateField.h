@@ -37,6 +37,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     QValidator::State validate(QString &input, int &pos) const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void type(const QString &text);
@@ -44,6 +45,7 @@ private:
     void finishTyping();
     void cancelTyping();
     void refuse(const QString &reason);
+    void showText(const QString &text);
     void addYearButtons(QCalendarWidget *calendar);
 
     QString m_typed;
