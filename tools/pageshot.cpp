@@ -2,6 +2,7 @@
 // file (the real Ontario draws of the tests by default), shows each page and saves it as PNG.
 //   xvfb-run -a build/tools/pageshot --draws tests/data/... --out docs [--scale 1.5]
 #include "SyntheticHistory.h"
+#include "app/gui/ApplicationIdentity.h"
 #include "app/gui/OptionsPage.h"
 #include "app/gui/kenotipp.h"
 #include "common/Clock.h"
@@ -34,6 +35,7 @@ void settle()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    setApplicationIdentity();
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Saves a picture of each page of the window."_s);
     parser.addHelpOption();
@@ -61,7 +63,9 @@ int main(int argc, char *argv[])
     tips.close();
     qputenv("LUCENTA_SETTINGS", programDir.filePath(u"Orvanto.conf"_s).toUtf8());
 
-    TForm1 window(programDir.path(), LinkAddresses{});
+    // The addresses installed beside the window program.
+    const QString appDir = QApplication::applicationDirPath();
+    TForm1 window(programDir.path(), LinkAddresses::load({appDir, appDir + u"/../src"_s}));
     window.show();
     settle();
     const double scale = parser.value(u"scale"_s).toDouble();
