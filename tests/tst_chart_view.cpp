@@ -15,6 +15,7 @@
 #include <QLegend>
 #include <QStackedBarSeries>
 #include <QTabWidget>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 #include <QValueAxis>
@@ -198,6 +199,13 @@ private Q_SLOTS:
                 ++stubPixels;
         }
         QVERIFY2(stubPixels >= 2, qPrintable(QString::number(stubPixels)));
+        // The stub takes the mouse like any bar: hovering it tells its exact value.
+        QSignalSpy hovered(view.barSeries(), &QStackedBarSeries::hovered);
+        QTest::mouseMove(view.viewport(), QPoint(bottom.x() - 30, bottom.y() - 100));
+        QTest::mouseMove(view.viewport(), QPoint(bottom.x(), bottom.y() - 2));
+        QTRY_VERIFY(!hovered.isEmpty());
+        QCOMPARE(hovered.last().at(0).toBool(), true);
+        QCOMPARE(hovered.last().at(1).toInt(), 6);
         // An automatic range keeps a bar of 0 without height.
         ChartModel automatic = numberChart(70);
         automatic.LeftAxis.automatic = true;
