@@ -12,6 +12,7 @@
 #include "generator/OptionLines.h"
 #include "stats/gui/ChartView.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCategoryAxis>
@@ -65,6 +66,9 @@ class TestWindowFit : public QObject
 
     std::unique_ptr<ProgramFolder> m_folder;
     QStringList m_dialogs;
+    QWidget *m_window = nullptr;
+    Session *m_session = nullptr;
+    QList<int> m_stakesDuringBoxes;
 
     /// The window on the real Ontario draws, shown and resized to `size`.
     std::unique_ptr<TForm1> startWindow(QSize size = kDesign)
@@ -113,6 +117,32 @@ class TestWindowFit : public QObject
                  qPrintable(u"%1: %2 pixels drawn, %3 expected"_s.arg(text).arg(drawnWidth).arg(plainWidth)));
     }
 
+    /// Message boxes as the window system shows them: a modal window that takes the focus, during
+    /// which the window system may hand the main window the focus for a moment, and whose closing
+    /// makes the main window active again (which is an activation).
+    void showMessagesAsWindows(TForm1 *window)
+    {
+        m_window = window;
+        m_session = &window->session();
+        Dialogs::setResponder({[this](const QString &text) {
+                                   m_dialogs << text;
+                                   if (!m_window || m_dialogs.size() > 5)
+                                       return;
+                                   QWidget box;
+                                   box.setWindowModality(Qt::ApplicationModal);
+                                   box.show();
+                                   QApplication::setActiveWindow(&box);
+                                   QApplication::setActiveWindow(m_window);
+                                   // The activation waits while the box is open: it would reset
+                                   // the stake choice.
+                                   m_stakesDuringBoxes << m_session->stakeChoice();
+                                   QApplication::setActiveWindow(&box);
+                                   box.close();
+                                   QApplication::setActiveWindow(m_window);
+                               },
+                               {}});
+    }
+
     static void showPage(TForm1 &window, Session::Page page)
     {
         window.PageControl1->setCurrentIndex(static_cast<int>(page));
@@ -129,6 +159,8 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        m_window = nullptr;
+        m_session = nullptr;
         Dialogs::setResponder({});
         Clock::reset();
     }
@@ -357,6 +389,57 @@ private Q_SLOTS:
         // The room goes to the gap before "calculate Tips ".
         QVERIFY(window->tipsPage->BitBtn4->x() - window->tipsPage->SpeedButton13->geometry().right() >
                 kDesign.width() / 2);
+    }
+
+    void oneMessagePerActionWithoutDrawFile_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("step back") << u"SpeedButton6"_s << u"Cannot open file"_s;
+        QTest::newRow("step forward") << u"SpeedButton7"_s << u"Cannot open file"_s;
+        QTest::newRow("search") << u"SpeedButton5"_s << u"First read the data of draws"_s;
+    }
+    void oneMessagePerActionWithoutDrawFile()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, message);
+        // Ontario's draws are there, Atlantic's are not.
+        auto window = startWindow();
+        showMessagesAsWindows(window.get());
+        QVERIFY(m_dialogs.isEmpty());
+        const QString ontarioCaption = window->tipsPage->drawCaptionCopy->text();
+        QVERIFY(!ontarioCaption.isEmpty());
+
+        // A stake chosen by the user, which only an activation resets.
+        Session &session = window->session();
+        const int chosenStake = (session.state().savedStakeChoice + 1) % int(Session::stakeEntries().size());
+        session.changeStakeChoice(chosenStake);
+        m_stakesDuringBoxes.clear();
+
+        // The switch: one message, and no draw on screen under the new name.
+        window->tipsPage->atlanticButton->click();
+        QCOMPARE(m_stakesDuringBoxes, QList<int>{chosenStake});
+        QCOMPARE(m_dialogs, QStringList{u"First read the data of draws"_s});
+        QVERIFY(window->tipsPage->drawCaptionCopy->text().isEmpty());
+        QVERIFY(window->tipsPage->crossSumLabel->text().isEmpty());
+        QVERIFY(window->databasePage->drawCaption->text().isEmpty());
+
+        // An action there: one message, whichever way it words the missing file.
+        m_dialogs.clear();
+        auto *button = window->findChild<QAbstractButton *>(control);
+        QVERIFY(button);
+        button->click();
+        QCOMPARE(m_dialogs.size(), 1);
+        QVERIFY2(m_dialogs.first().startsWith(message), qPrintable(m_dialogs.first()));
+
+        // Back to Ontario: its draw again, no message; the next switch to Atlantic says it again.
+        m_dialogs.clear();
+        window->tipsPage->ontarioButton->click();
+        QCOMPARE(window->tipsPage->drawCaptionCopy->text(), ontarioCaption);
+        QVERIFY(m_dialogs.isEmpty());
+        window->tipsPage->atlanticButton->click();
+        QCOMPARE(m_dialogs, QStringList{u"First read the data of draws"_s});
+        m_window = nullptr;
     }
 
     void hitHeaderAndLotteryColumns()

@@ -388,7 +388,11 @@ void TForm1::changeEvent(QEvent *event)
         m_activateOnReturn = QApplication::activeWindow() != nullptr;
         return;
     }
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closing && m_activateOnReturn)
+    // While a message box or another modal window of the program is still open, the window system
+    // may hand this window the focus for a moment; the activation waits for the real return, or
+    // its own message would stand on top of the one still open.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closing && m_activateOnReturn &&
+        !QApplication::activeModalWidget())
         FormActivate();
 }
 
