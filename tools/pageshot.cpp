@@ -2,7 +2,7 @@
 // file (the real Ontario draws of the tests by default), shows each page and saves it as PNG.
 //   xvfb-run -a build/tools/pageshot --draws tests/data/... --out docs [--scale 1.5]
 #include "SyntheticHistory.h"
-#include "app/gui/ApplicationIdentity.h"
+#include "common/gui/ApplicationIdentity.h"
 #include "app/gui/OptionsPage.h"
 #include "app/gui/kenotipp.h"
 #include "common/Clock.h"

@@ -6,6 +6,7 @@
 namespace lucenta {
 
 struct CliContext;
+struct ChartModel;
 
 /// One command of the command line: its name, a line for --help, and what it does.
 struct CliCommand
@@ -29,5 +30,13 @@ int runRandom(CliContext &context, const QStringList &arguments);
 /// False with a message in `error` for a malformed date or one before the lottery's first draw.
 bool setDrawDate(CliContext &context, const QString &text, QString *error);
 int runOptions(CliContext &context, const QStringList &arguments);
+int runTips(CliContext &context, const QStringList &arguments);
+int runPrint(CliContext &context, const QStringList &arguments);
+int runEvaluate(CliContext &context, const QStringList &arguments);
+int runSearchTips(CliContext &context, const QStringList &arguments);
+int runTipDistribution(CliContext &context, const QStringList &arguments);
+
+/// Prints a chart as `stats` does: the bottom-axis title, the value range and one line per bar.
+void printChart(CliContext &context, const ChartModel &chart);
 
 } // namespace lucenta

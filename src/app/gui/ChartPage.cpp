@@ -1,6 +1,6 @@
 #include "ChartPage.h"
 
-#include "DateField.h"
+#include "common/gui/DateField.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>

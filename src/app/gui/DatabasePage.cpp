@@ -1,6 +1,6 @@
 #include "DatabasePage.h"
 
-#include "DateField.h"
+#include "common/gui/DateField.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

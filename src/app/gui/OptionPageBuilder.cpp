@@ -1,7 +1,7 @@
 #include "OptionPageBuilder.h"
 
 #include "CaptionLine.h"
-#include "DateField.h"
+#include "common/gui/DateField.h"
 #include "GapCaption.h"
 #include "HintRouter.h"
 #include "OptionSpinBox.h"

@@ -69,6 +69,13 @@ public:
     void editTipButtonClick();
     void SpeedButton11Click(); ///< delete all tips
     void SpeedButton13Click(); ///< lucky number
+    // Tip files, printout, evaluation, the search of the tips in the history, their distribution.
+    void saveTipsClick();
+    void loadTipsClick();
+    void printTipsClick();
+    void evaluateClick();
+    void historySearchClick();
+    void tipDistributionClick();
 
     WindowUserInterface &userInterface() { return m_ui; }
 
@@ -105,6 +112,8 @@ private:
     TForm6 *m_form6 = nullptr;
     ChartView *m_chartView = nullptr;
     OptionBinder *m_optionBinder = nullptr;
+    /// The tip file chosen at the last load, proposed by the next one.
+    QString m_lastTipFile;
     bool m_closing = false;
     /// Whether the window's next activation counts as one: true while another window of the
     /// program is active; the first display activates by itself.
