@@ -15,6 +15,7 @@
 #include <QLegend>
 #include <QStackedBarSeries>
 #include <QTabWidget>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 #include <QValueAxis>
@@ -136,9 +137,14 @@ private Q_SLOTS:
         QCOMPARE(sets.size(), 2);
         QCOMPARE(sets[0]->color(), QColor(255, 0, 0)); // 1 comes first and is red
         QCOMPARE(sets[1]->color(), QColor(0, 128, 0));
+        // Each bar in the set of its colour with its value; the bars at the bottom of the fixed
+        // range (value 2) as a stub just above it.
+        const double stub = 2.0 + 6.0 * ChartView::kStubFraction;
+        QCOMPARE(ChartView::stubFloor(model), stub);
         for (int i = 0; i < 70; ++i) {
-            const bool red = model.Series2.bars[static_cast<size_t>(i)].color == ChartModel::red();
-            QCOMPARE(sets[red ? 0 : 1]->at(i), model.Series2.bars[static_cast<size_t>(i)].y);
+            const ChartBar &bar = model.Series2.bars[static_cast<size_t>(i)];
+            const bool red = bar.color == ChartModel::red();
+            QCOMPARE(sets[red ? 0 : 1]->at(i), bar.y == 2.0 ? stub : bar.y);
             QCOMPARE(sets[red ? 1 : 0]->at(i), 0.0);
         }
         QCOMPARE(view.valueAxis()->min(), 2.0);
@@ -167,6 +173,44 @@ private Q_SLOTS:
         QTRY_COMPARE(QToolTip::text(), u"10: 5"_s);
         Q_EMIT view.barSeries()->hovered(false, 9, set);
         QTRY_VERIFY(QToolTip::text().isEmpty() || !QToolTip::isVisible());
+    }
+
+    void smallestBarsShowAsStubs()
+    {
+        // Bar 7 holds the smallest value, which is the bottom of the fixed range.
+        const ChartModel model = numberChart(70);
+        ChartView view(model);
+        view.resize(600, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QApplication::processEvents();
+        QCOMPARE(model.Series2.bars[6].y, 2.0);
+        QCOMPARE(view.valueAxis()->min(), 2.0);
+        QCOMPARE(view.barToolTip(6), u"7: 2"_s);
+
+        const QImage image = view.grab().toImage();
+        const QPointF base = view.chart()->mapToPosition(QPointF(6, 2.0), view.barSeries());
+        const QPoint bottom = view.mapFromScene(base);
+        const QColor red(255, 0, 0); // 7 is a prime
+        int stubPixels = 0;
+        for (int y = bottom.y() - 1; y > bottom.y() - 12; --y) {
+            if (image.pixelColor(bottom.x(), y).rgb() == red.rgb())
+                ++stubPixels;
+        }
+        QVERIFY2(stubPixels >= 2, qPrintable(QString::number(stubPixels)));
+        // The stub takes the mouse like any bar: hovering it tells its exact value.
+        QSignalSpy hovered(view.barSeries(), &QStackedBarSeries::hovered);
+        QTest::mouseMove(view.viewport(), QPoint(bottom.x() - 30, bottom.y() - 100));
+        QTest::mouseMove(view.viewport(), QPoint(bottom.x(), bottom.y() - 2));
+        QTRY_VERIFY(!hovered.isEmpty());
+        QCOMPARE(hovered.last().at(0).toBool(), true);
+        QCOMPARE(hovered.last().at(1).toInt(), 6);
+        // An automatic range keeps a bar of 0 without height.
+        ChartModel automatic = numberChart(70);
+        automatic.LeftAxis.automatic = true;
+        automatic.Series2.bars[6].y = 0;
+        ChartView automaticView(automatic);
+        QCOMPARE(automaticView.barSeries()->barSets().at(1)->at(6), 0.0);
     }
 
     void valueAxisRange_data()

@@ -1,4 +1,5 @@
 #include "DrawFixtures.h"
+#include "Pixels.h"
 #include "app/NavigationOperations.h"
 #include "app/gui/ChartPage.h"
 #include "app/gui/DatabasePage.h"
@@ -33,9 +34,10 @@ using namespace lucenta;
 using namespace lucenta::test;
 
 namespace {
+/// Whether the number's box is drawn yellow: most of it, not an outline or a palette entry.
 bool isYellow(QCheckBox *box)
 {
-    return box->palette().color(QPalette::Window) == QColor(Qt::yellow);
+    return colourShare(drawn(box), QColor(Qt::yellow)) > 0.5;
 }
 
 std::vector<int> checkedNumbers(TForm6 &form)

@@ -169,6 +169,9 @@ Outcome DrawNavigation::selectLottery(int index)
         evaluationStart.setDate(first);
     }
     drawDate.setDate(Clock::todayOle());
+    // The other lottery's draw must not stay on screen under this one's name: until a draw of
+    // this lottery is taken, none is shown.
+    session.setDrawTexts(QString(), QString());
     return search();
 }
 

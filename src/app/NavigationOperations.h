@@ -32,7 +32,9 @@ public:
     /// rule with the date of the draw being left first.
     Outcome stepForward();
     /// The "Keno Lottery" choice: 0 Keno Atlantic, any other Ontario Daily Keno. Sets the draw file
-    /// and the date limits of both pickers, puts the draw-date picker on today and searches.
+    /// and the date limits of both pickers, puts the draw-date picker on today and searches. Where
+    /// the search takes no draw of the new lottery (no draw file), the caption and the cross-sum
+    /// text are empty rather than showing the other lottery's draw.
     Outcome selectLottery(int index);
 
     static QString caption(const DrawRecord &record, int blanks, bool middayMarker)

@@ -25,6 +25,7 @@ namespace {
 // The window design's date of the pickers, also their earliest date until the lottery is changed.
 const QDate kDesignDate(2001, 10, 22);
 const QString kTipsFile = u"tipps.txt"_s;
+const QString kNoDrawsText = u"First read the data of draws"_s;
 
 /// The file's modification time to the nanosecond where the file system keeps it (QFileInfo keeps
 /// milliseconds, and a draw file can be replaced twice within one).
@@ -108,20 +109,36 @@ const Outcome &Session::report(const Outcome &outcome)
     if (outcome.ok())
         return outcome;
     const Failure &failure = outcome.failure();
+    const QString cause = failureCause(failure);
     if (m_activating) {
         // Closing the message box activates the window again: a failure the previous activation
-        // showed is not shown again until an activation runs without it.
-        const bool shown = m_failuresThisActivation.contains(failure.text) ||
-                           m_failuresShownByActivation.contains(failure.text);
-        m_failuresThisActivation.insert(failure.text);
+        // or the user's action before it showed is not shown again until an activation runs
+        // without it. One action, one message.
+        const bool shown =
+            m_failuresThisActivation.contains(cause) || m_failuresShownByActivation.contains(cause);
+        m_failuresThisActivation.insert(cause);
         if (shown)
             return outcome;
+    } else {
+        m_failuresShownByActivation.insert(cause);
     }
     if (failure.kind == Failure::Kind::Message)
         m_ui.showMessage(failure.text);
     else
         m_ui.showError(failure.text);
     return outcome;
+}
+
+QString Session::failureCause(const Failure &failure) const
+{
+    // A missing draw file is one cause, however an operation words it: the search asks for the
+    // draws, a step cannot open the file.
+    if (!drawFileExists()) {
+        const QString file = QFileInfo(drawFilePath()).fileName();
+        if (failure.text == kNoDrawsText || failure.text.contains(file))
+            return u"missing draw file "_s + drawFilePath();
+    }
+    return failure.text;
 }
 
 void Session::close()

@@ -202,8 +202,11 @@ private:
     QString m_historyPath;
     qint64 m_historySize = -1;
     qint64 m_historyModified = 0;
+    /// What makes two failures the same for the user, so an activation does not repeat it.
+    QString failureCause(const Failure &failure) const;
+
     // Failures that activations show once: those of the activation running now, and those the
-    // previous activation showed (not shown again while they persist).
+    // previous activation or the action before it showed (not shown again while they persist).
     bool m_activating = false;
     QSet<QString> m_failuresThisActivation;
     QSet<QString> m_failuresShownByActivation;

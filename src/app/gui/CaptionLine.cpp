@@ -1,12 +1,11 @@
 #include "CaptionLine.h"
 
+#include "GapCaption.h"
 #include "generator/OptionLines.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 namespace lucenta {
 
@@ -15,8 +14,6 @@ namespace {
 constexpr int kPad = 3;
 // Room between the caption and a field that follows it.
 constexpr int kTrailingGap = 6;
-// More than this would tear the sentence apart; a field then overlaps the words beside it.
-constexpr int kMaxExtraSpacing = 40;
 } // namespace
 
 CaptionLine::CaptionLine(QWidget *caption, QWidget *parent) : QWidget(parent), m_caption(caption)
@@ -44,51 +41,14 @@ QString CaptionLine::captionText() const
     return {};
 }
 
-int CaptionLine::textLeft() const
-{
-    if (auto *box = qobject_cast<QCheckBox *>(m_caption)) {
-        QStyleOptionButton option;
-        option.initFrom(box);
-        option.text = box->text();
-        option.iconSize = box->iconSize();
-        return box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).left();
-    }
-    if (const auto *label = qobject_cast<QLabel *>(m_caption))
-        return label->contentsRect().left() + label->margin();
-    return 0;
-}
-
-int CaptionLine::extraWordSpacing() const
-{
-    const QString text = captionText();
-    const QList<CaptionGap> gaps = TipOptions::captionGaps(text);
-    QFont font = m_caption->font();
-    // Measured rather than derived: how the spacing spreads over a run of blanks is up to the text engine.
-    for (int extra = 0; extra < kMaxExtraSpacing; ++extra) {
-        font.setWordSpacing(extra);
-        const QFontMetrics metrics(font);
-        bool fits = true;
-        for (qsizetype i = 0; i < gaps.size() && i < m_fields.size() && fits; ++i) {
-            const int have = metrics.horizontalAdvance(text.left(gaps[i].end)) -
-                             metrics.horizontalAdvance(text.left(gaps[i].start));
-            fits = have >= m_fields[i]->sizeHint().width() + 2 * kPad;
-        }
-        if (fits)
-            return extra;
-    }
-    return kMaxExtraSpacing;
-}
-
 std::pair<int, int> CaptionLine::gapSpan(int index) const
 {
-    const QString text = captionText();
-    const QList<CaptionGap> gaps = TipOptions::captionGaps(text);
-    if (index < 0 || index >= gaps.size())
+    const auto *gapCaption = dynamic_cast<const GapCaption *>(m_caption);
+    const qsizetype gapCount = TipOptions::captionGaps(captionText()).size();
+    if (!gapCaption || index < 0 || index >= gapCount)
         return {0, 0};
-    const QFontMetrics metrics(m_caption->font());
-    const int left = m_caption->x() + textLeft();
-    return {left + metrics.horizontalAdvance(text.left(gaps[index].start)),
-            left + metrics.horizontalAdvance(text.left(gaps[index].end))};
+    const auto [left, right] = gapCaption->gapSpan(index);
+    return {m_caption->x() + left, m_caption->x() + right};
 }
 
 void CaptionLine::place()
@@ -96,19 +56,19 @@ void CaptionLine::place()
     if (m_placing)
         return;
     m_placing = true;
-    // Only the word spacing is set on the caption, so it still follows the page's font otherwise.
-    const int extra = extraWordSpacing();
-    if (m_caption->font().wordSpacing() != extra) {
-        QFont spacing;
-        spacing.setWordSpacing(extra);
-        m_caption->setFont(spacing);
+    // Each gap widens to hold its field; the words keep their spacing.
+    const qsizetype gapCount = TipOptions::captionGaps(captionText()).size();
+    if (auto *gapCaption = dynamic_cast<GapCaption *>(m_caption)) {
+        QList<int> widths;
+        for (qsizetype i = 0; i < gapCount && i < m_fields.size(); ++i)
+            widths.append(m_fields[i]->sizeHint().width() + 2 * kPad);
+        gapCaption->setGapWidths(widths);
     }
 
     const int height = sizeHint().height();
     const QSize captionSize = m_caption->sizeHint();
     m_caption->setGeometry(0, (height - captionSize.height()) / 2, captionSize.width(), captionSize.height());
 
-    const qsizetype gapCount = TipOptions::captionGaps(captionText()).size();
     int trailingX = m_caption->geometry().right() + 1;
     for (qsizetype i = 0; i < m_fields.size(); ++i) {
         QWidget *field = m_fields[i];

@@ -7,15 +7,16 @@ namespace lucenta {
 
 /// A caption whose runs of blanks hold value fields, so that caption and fields read as one
 /// sentence: "maximum [ 3 ] and minimum [ 0 ] number of the last drawing permit". The caption
-/// (a check box or a label) keeps its exact text; the fields lie over the gaps, and the blanks are
-/// widened just enough for the fields to fit. Fields beyond the gaps follow the caption.
+/// (a GapCheckBox or a GapLabel) keeps its exact text; the fields lie over the gaps, and each gap
+/// is widened just enough for its field. Fields beyond the gaps follow the caption.
 class CaptionLine final : public QWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CaptionLine)
 
 public:
-    /// `caption` is a QCheckBox or a QLabel; the line takes it over.
+    /// `caption` is a GapCheckBox or a GapLabel (or another QCheckBox or QLabel, whose gaps then
+    /// keep their width); the line takes it over.
     explicit CaptionLine(QWidget *caption, QWidget *parent = nullptr);
 
     /// The next value field: into the next gap of the caption, or after it when no gap is left.
@@ -34,8 +35,6 @@ protected:
 
 private:
     QString captionText() const;
-    int textLeft() const;
-    int extraWordSpacing() const;
     void place();
 
     QWidget *m_caption;

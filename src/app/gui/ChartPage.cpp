@@ -1,5 +1,7 @@
 #include "ChartPage.h"
 
+#include "common/gui/DateField.h"
+
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,10 +35,8 @@ ChartPage::ChartPage(QWidget *parent) : QWidget(parent)
     triplesButton = flatButton(u"triplesButton"_s, u"three"_s, this);
     quadsButton = flatButton(u"quadsButton"_s, u"four"_s, this);
     overdueButton = flatButton(u"overdueButton"_s, u"pending"_s, this);
-    DateTimePicker2 = new QDateEdit(this);
+    DateTimePicker2 = new DateField(this);
     DateTimePicker2->setObjectName(u"DateTimePicker2"_s);
-    DateTimePicker2->setDisplayFormat(u"dd.MM.yyyy"_s);
-    DateTimePicker2->setCalendarPopup(true);
     for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton2, SpeedButton9, pairsButton, triplesButton,
                                                         quadsButton, overdueButton})
         toolBar->addWidget(w);

@@ -1,5 +1,7 @@
 #include "DatabasePage.h"
 
+#include "common/gui/DateField.h"
+
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -43,10 +45,9 @@ DatabasePage::DatabasePage(QWidget *parent) : QWidget(parent)
     drawCaption = new QLabel(drawBox);
     drawCaption->setObjectName(u"drawCaption"_s);
     drawCaption->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    DateTimePicker1 = new QDateEdit(drawBox);
+    drawCaption->setWordWrap(true);
+    DateTimePicker1 = new DateField(drawBox);
     DateTimePicker1->setObjectName(u"DateTimePicker1"_s);
-    DateTimePicker1->setDisplayFormat(u"dd.MM.yyyy"_s);
-    DateTimePicker1->setCalendarPopup(true);
     SpeedButton5 = new QToolButton(drawBox);
     SpeedButton5->setObjectName(u"SpeedButton5"_s);
     SpeedButton5->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));

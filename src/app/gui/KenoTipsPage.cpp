@@ -1,9 +1,9 @@
 #include "KenoTipsPage.h"
 
 #include "HintRouter.h"
-#include "app/Session.h"
 #include "OptionSpinBox.h"
 #include "VerticalBanner.h"
+#include "app/Session.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -41,6 +42,40 @@ QToolButton *toolButton(const QString &name, const QString &text, QStyle::Standa
     button->setAutoRaise(true);
     return button;
 }
+
+/// A right-aligned label whose trailing blanks reach past its right edge: the words end at the
+/// edge, over the column they head, while the caption keeps its blanks.
+class TrailingBlanksLabel final : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize minimumSizeHint() const override { return sizeFor(shownText()); }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(), isEnabled(),
+                              shownText(), foregroundRole());
+    }
+
+private:
+    QString shownText() const
+    {
+        QString shown = text();
+        while (shown.endsWith(u' '))
+            shown.chop(1);
+        return shown;
+    }
+    QSize sizeFor(const QString &shown) const
+    {
+        const QMargins margins = contentsMargins();
+        return QSize(fontMetrics().horizontalAdvance(shown) + margins.left() + margins.right() + 2 * margin(),
+                     fontMetrics().height() + margins.top() + margins.bottom() + 2 * margin());
+    }
+};
 
 QSpinBox *upDown(const QString &name, const QString &editName, QWidget *parent)
 {
@@ -74,9 +109,11 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     lotteryChoice = new QButtonGroup(this);
     lotteryChoice->addButton(atlanticButton, 0);
     lotteryChoice->addButton(ontarioButton, 1);
+    // Three columns of equal width, the third one empty.
     lotteryGrid->addWidget(atlanticButton, 0, 0);
     lotteryGrid->addWidget(ontarioButton, 0, 1);
-    lotteryGrid->setColumnStretch(2, 1);
+    for (int column = 0; column < 3; ++column)
+        lotteryGrid->setColumnStretch(column, 1);
     centre->addWidget(RadioGroup1);
 
     // Draw stepping
@@ -92,6 +129,9 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     drawCaptionCopy->setBackgroundRole(QPalette::ToolTipBase);
     drawCaptionCopy->setForegroundRole(QPalette::ToolTipText);
     drawCaptionCopy->setMinimumWidth(200);
+    // The caption with its 20 numbers is wider than the row at any scale: it continues on further
+    // lines rather than being cut.
+    drawCaptionCopy->setWordWrap(true);
     drawCaptionCopy->setTextInteractionFlags(Qt::TextSelectableByMouse);
     SpeedButton7 = toolButton(u"SpeedButton7"_s, {}, QStyle::SP_ArrowRight, this);
     crossSumLabel = named(new QLabel(u"Summer cross"_s, this), u"crossSumLabel"_s);
@@ -122,11 +162,10 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     middle->addLayout(tipColumn, 4);
 
     auto *hitColumn = new QVBoxLayout;
-    hitHeader = named(new QLabel(u"properly             "_s, this), u"hitHeader"_s);
+    hitHeader = named(new TrailingBlanksLabel(u"properly             "_s, this), u"hitHeader"_s);
     hitHeader->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ListBox2 = named(new QListWidget(this), u"ListBox2"_s);
     ListBox2->setFont(mono);
-    ListBox2->setMaximumWidth(70);
     hitColumn->addWidget(hitHeader);
     hitColumn->addWidget(ListBox2, 1);
     middle->addLayout(hitColumn, 1);
@@ -185,8 +224,13 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     setHint(closeButton, u"close"_s);
     for (QWidget *w : std::initializer_list<QWidget *>{saveTipsButton, loadTipsButton, printButton,
                                                         historySearchButton, tipDistributionButton,
-                                                        SpeedButton13, BitBtn4, closeButton})
+                                                        SpeedButton13, BitBtn4, closeButton}) {
+        // A wider window widens the gap before the last two buttons, not the buttons.
+        if (w == BitBtn4)
+            bar->addStretch(1);
+        w->setSizePolicy(QSizePolicy::Fixed, w->sizePolicy().verticalPolicy());
         bar->addWidget(w);
+    }
     centre->addLayout(bar);
 }
 

@@ -1,6 +1,8 @@
 #include "OptionPageBuilder.h"
 
 #include "CaptionLine.h"
+#include "common/gui/DateField.h"
+#include "GapCaption.h"
 #include "HintRouter.h"
 #include "OptionSpinBox.h"
 #include "generator/OptionLines.h"
@@ -61,10 +63,8 @@ QCheckBox *checkBox(TipOption option, QWidget *parent)
 
 QDateEdit *sameDayField(QWidget *parent)
 {
-    auto *date = new QDateEdit(parent);
+    auto *date = new DateField(parent);
     date->setObjectName(u"DateTimePicker3"_s);
-    date->setDisplayFormat(u"dd.MM.yyyy"_s);
-    date->setCalendarPopup(true);
     return date;
 }
 
@@ -72,9 +72,12 @@ QWidget *buildLine(const OptionLine &line, QWidget *page)
 {
     QWidget *caption = nullptr;
     if (line.check) {
-        caption = checkBox(*line.check, page);
+        const TipOptionInfo &info = TipOptions::info(*line.check);
+        auto *box = new GapCheckBox(info.captionText(), page);
+        box->setObjectName(info.controlName());
+        caption = box;
     } else {
-        auto *label = new QLabel(line.captionText(), page);
+        auto *label = new GapLabel(line.captionText(), page);
         label->setObjectName(line.hidden ? u"weekdayLabel"_s
                                          : TipOptions::info(*line.fields[0]).controlName() + u"Label"_s);
         caption = label;

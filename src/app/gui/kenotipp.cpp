@@ -7,6 +7,7 @@
 #include "KenoTipsPage.h"
 #include "OptionBinder.h"
 #include "OptionsPage.h"
+#include "ScalingStyle.h"
 #include "VerticalBanner.h"
 #include "app/GenerateOperation.h"
 #include "app/EvaluationOperation.h"
@@ -70,6 +71,10 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
     PageControl1->addTab(databasePage, u"Database"_s);
     PageControl1->addTab(internetPage, u"Internet-Options"_s);
     setCentralWidget(PageControl1);
+    // Icons and indicators on the pages grow and shrink with their fonts.
+    m_style = new ScalingStyle(windowFont.pointSizeF());
+    m_style->setParent(this);
+    m_style->apply(PageControl1);
     // The contents scale with the window's height; their scaled size must not stop the user from
     // making the window smaller again.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
@@ -521,7 +526,11 @@ void TForm1::changeEvent(QEvent *event)
         m_activateOnReturn = QApplication::activeWindow() != nullptr;
         return;
     }
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closing && m_activateOnReturn)
+    // While a message box or another modal window of the program is still open, the window system
+    // may hand this window the focus for a moment; the activation waits for the real return, or
+    // its own message would stand on top of the one still open.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closing && m_activateOnReturn &&
+        !QApplication::activeModalWidget())
         FormActivate();
 }
 

@@ -25,6 +25,7 @@ class InternetOptionsPage;
 class KenoTipsPage;
 class OptionBinder;
 class OptionsPage;
+class ScalingStyle;
 class TForm6;
 
 /// The main window. It owns the session (all state of a run) and shows it; its handlers read
@@ -139,6 +140,7 @@ private:
     Session *m_session;
     LinkAddresses m_links;
     HintRouter *m_hints;
+    ScalingStyle *m_style = nullptr;
     TForm6 *m_form6 = nullptr;
     ChartView *m_chartView = nullptr;
     QDialog *m_backtestResult = nullptr;

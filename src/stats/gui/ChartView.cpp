@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <QValueAxis>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +61,7 @@ ChartView::ChartView(const ChartModel &model, QWidget *parent) : QChartView(pare
     m_valueAxis->setTickAnchor(0);
     m_valueAxis->setLabelFormat(u"%.0f"_s);
     c->addAxis(m_valueAxis, Qt::AlignLeft);
+    applyFonts();
     refresh();
 }
 
@@ -86,6 +88,8 @@ void ChartView::refresh()
     c->removeAllSeries();
     const ChartSeries &source = m_model.Series2;
     const auto &bars = source.bars;
+    const auto [low, high] = drawnRange(m_model.valueRange());
+    const double floor = stubFloor(m_model);
     m_series = new QStackedBarSeries;
     m_series->setBarWidth(0.8);
     if (source.active) {
@@ -101,7 +105,7 @@ void ChartView::refresh()
             set->setColor(toQColor(color));
             set->setBorderColor(toQColor(color).darker(130));
             for (const ChartBar &bar : bars)
-                set->append(bar.color == color ? bar.y : 0.0);
+                set->append(bar.color == color ? std::max(bar.y, floor) : 0.0);
             m_series->append(set);
         }
     }
@@ -125,9 +129,38 @@ void ChartView::refresh()
     // Axis titles are rich text, which would fold the title's runs of blanks into one.
     m_categoryAxis->setTitleText(m_model.BottomAxis.title.toHtmlEscaped().replace(u' ', QChar::Nbsp));
 
-    const auto [low, high] = drawnRange(m_model.valueRange());
     m_valueAxis->setRange(low, high);
     m_valueAxis->setTickInterval(tickInterval(high - low));
+}
+
+double ChartView::stubFloor(const ChartModel &model)
+{
+    // An automatic range starts at 0, where a bar of 0 is no bar.
+    if (model.LeftAxis.automatic)
+        return -std::numeric_limits<double>::infinity();
+    const auto [low, high] = drawnRange(model.valueRange());
+    return low + (high - low) * kStubFraction;
+}
+
+void ChartView::applyFonts()
+{
+    // The chart draws its texts with fonts of its own; they follow the widget's, which scales
+    // with the window.
+    const QFont labels = font();
+    QFont title = font();
+    title.setBold(true);
+    for (QAbstractAxis *axis :
+         {static_cast<QAbstractAxis *>(m_categoryAxis), static_cast<QAbstractAxis *>(m_valueAxis)}) {
+        axis->setLabelsFont(labels);
+        axis->setTitleFont(title);
+    }
+}
+
+void ChartView::changeEvent(QEvent *event)
+{
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::FontChange && m_valueAxis)
+        applyFonts();
 }
 
 QString ChartView::barToolTip(int index) const

@@ -37,9 +37,19 @@ public:
     static int labelStep(int bars);
     /// The range drawn for a model range: a range without extent gets a scale of one above it.
     static std::pair<double, double> drawnRange(std::pair<double, double> range);
+    /// The least height a bar is drawn with: in a fixed range from the smallest to the largest
+    /// value the smallest bars would have none and look like missing data, so they are drawn as a
+    /// stub this far above the bottom of the axis. The model and the tooltips keep the values.
+    static double stubFloor(const ChartModel &model);
+    /// The stub's share of the value axis.
+    static constexpr double kStubFraction = 0.015;
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     void showToolTip(bool entered, int index);
+    void applyFonts();
 
     const ChartModel &m_model;
     QStackedBarSeries *m_series = nullptr;

@@ -1,5 +1,6 @@
 #include "Zahlenwahl.h"
 
+#include "common/gui/DateField.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/FileDialogs.h"
 #include "tips/NumberSelection.h"
@@ -41,6 +42,9 @@ TForm6::TForm6(NumberSelection &selection, QWidget *parent) : QDialog(parent), m
     for (int n = 1; n <= 70; ++n) {
         auto *box = new QCheckBox(QString::number(n), this);
         box->setObjectName(u"CheckBox%1"_s.arg(n));
+        // A button fills its background from the Button role, which the style paints over;
+        // the Window role is filled as it is, so the whole number box shows its colour.
+        box->setBackgroundRole(QPalette::Window);
         box->setAutoFillBackground(true);
         connect(box, &QCheckBox::clicked, this,
                 [this, n](bool checked) { m_selection.setChosen(n, checked); });
@@ -60,10 +64,8 @@ TForm6::TForm6(NumberSelection &selection, QWidget *parent) : QDialog(parent), m
     loadButton->setToolTip(u"Laden der Liste"_s);
     randomButton = new QPushButton(this);
     randomButton->setObjectName(u"randomButton"_s);
-    dateField = new QDateEdit(this);
+    dateField = new DateField(this);
     dateField->setObjectName(u"dateField"_s);
-    dateField->setDisplayFormat(u"dd.MM.yyyy"_s);
-    dateField->setCalendarPopup(true);
     abortButton = new QPushButton(u"Abort"_s, this);
     abortButton->setObjectName(u"abortButton"_s);
     okButton = new QPushButton(u"OK"_s, this);
@@ -117,8 +119,9 @@ void TForm6::showNumbers()
         box->setToolTip(m_selection.weight(n));
         QPalette palette = box->palette();
         const QColor neutral = QPalette().color(QPalette::ToolTipBase);
-        palette.setColor(QPalette::Window,
-                         m_selection.colour(n) == NumberPool::Colour::Yellow ? QColor(Qt::yellow) : neutral);
+        const bool yellow = m_selection.colour(n) == NumberPool::Colour::Yellow;
+        palette.setColor(QPalette::Window, yellow ? QColor(Qt::yellow) : neutral);
+        palette.setColor(QPalette::WindowText, QPalette().color(QPalette::ToolTipText));
         box->setPalette(palette);
     }
 }
