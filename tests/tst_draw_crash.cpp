@@ -2,6 +2,7 @@
 #include "SyntheticHistory.h"
 #include "common/Formats.h"
 #include "draws/DrawExport.h"
+#include "draws/DrawFileEdits.h"
 #include "draws/DrawMaintenance.h"
 
 #include <QDir>
@@ -93,6 +94,43 @@ private Q_SLOTS:
         QVERIFY(error.message().contains(u"Orvanto.dat"_s));
         QCOMPARE(QDir(folder.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  before);
+    }
+
+    /// Every record after a partial one would be rewritten shifted: the edits refuse such a file
+    /// and leave it as it is.
+    void editsRefuseAFileEndingInAPartialRecord()
+    {
+        ProgramFolder folder;
+        const QString path = folder.file(u"KenoAl.dat"_s);
+        QByteArray bytes = draw({2023, 1, 1}, {}).toBytes() + QByteArray(7, 'x');
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        DrawFileError error;
+        QVERIFY(!DrawFileEdits::removeDate(path, toOleDate(QDate(2023, 1, 1)), &error));
+        QCOMPARE(error.kind, DrawFileError::Kind::Read);
+        QVERIFY(!DrawFileEdits::import(path, "02.01.2023,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20;",
+                                       Lottery::Atlantic, &error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+    }
+
+    void importCreatesAMissingFile()
+    {
+        ProgramFolder folder;
+        const QString path = folder.file(u"KenoAl.dat"_s);
+        DrawFileError error;
+        const auto report =
+            DrawFileEdits::import(path, "02.01.2023,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20;\n",
+                                  Lottery::Atlantic, &error);
+        QVERIFY(report);
+        QCOMPARE(report->added, 1);
+        const auto scan = DrawFile::read(path);
+        QVERIFY(scan);
+        QCOMPARE(scan->size(), 1);
     }
 };
 

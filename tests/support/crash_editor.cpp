@@ -7,6 +7,7 @@
 #include "common/Formats.h"
 #include "draws/DrawExport.h"
 #include "draws/DrawFile.h"
+#include "draws/DrawFileEdits.h"
 #include "draws/DrawImport.h"
 #include "draws/DrawMaintenance.h"
 
@@ -33,24 +34,24 @@ int main(int argc, char **argv)
 
     for (long step = 0;; ++step) {
         DrawFileError error;
-        const auto scan = DrawFile::read(path, &error);
-        if (!scan || scan->partialTail || scan->isEmpty())
+        const auto scan = DrawFileEdits::readForEdit(path, &error);
+        if (!scan || scan->isEmpty())
             return 3;
-        std::vector<DrawRecord> records;
+        bool done = false;
         if (DrawMaintenance::holdsDate(scan->records, date)) {
-            records = DrawMaintenance::deleteDate(scan->records, date);
+            done = DrawFileEdits::removeDate(path, date, &error);
         } else if (step % 4 == 0) {
             const auto entered = DrawMaintenance::enteredRecord(scan->records.back(), date, chosen);
-            records = DrawMaintenance::insertDraw(scan->records, *entered);
+            done = DrawFileEdits::insert(path, *entered, &error);
         } else {
             DrawRecord line;
             line.date = date;
             for (int i = 0; i < 20; ++i)
                 line.numbers[static_cast<size_t>(i)] = static_cast<quint8>(chosen[i]);
             const QByteArray text = DrawExport::textLine(line).toLatin1() + "\r\n";
-            records = DrawImport::merge(scan->records, text, Lottery::Ontario).records;
+            done = DrawFileEdits::import(path, text, Lottery::Ontario, &error).has_value();
         }
-        if (!DrawFile::write(path, records, &error))
+        if (!done)
             return 4;
         if (step == 0) {
             std::puts("edited");
