@@ -1,8 +1,8 @@
 #include "SyntheticHistory.h"
+#include "app/NavigationOperations.h"
 #include "app/Session.h"
 #include "app/UserInterface.h"
 #include "draws/DrawFile.h"
-#include "draws/DrawNavigation.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,7 +42,7 @@ private Q_SLOTS:
         qint32 counter = 0;
         QBENCHMARK
         {
-            session.state().drawCounter = 9999;
+            session.updateState([&](MainWindowState &state) { state.drawCounter = 9999; });
             DrawNavigation navigation(session);
             for (int i = 0; i < 10000; ++i)
                 navigation.stepForward();

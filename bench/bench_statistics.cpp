@@ -1,5 +1,6 @@
 #include "SyntheticHistory.h"
 #include "app/Session.h"
+#include "app/StatisticsOperations.h"
 #include "draws/DrawFile.h"
 #include "stats/CrossSumDistribution.h"
 #include "stats/NumberDistribution.h"

@@ -60,7 +60,6 @@ class TestChartView : public QObject
         Session &session = window->session();
         session.drawDatePicker().setDate(toOleDate(kLast));
         session.evaluationStartPicker().setDate(toOleDate(kLast.addDays(-100)));
-        session.notifyPickersChanged();
         return window;
     }
 

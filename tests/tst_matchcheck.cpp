@@ -1,6 +1,7 @@
 #include "DrawFixtures.h"
-#include "SessionFixture.h"
 #include "RecordingUserInterface.h"
+#include "SessionFixture.h"
+#include "app/CheckOperations.h"
 #include "app/Session.h"
 #include "tips/MatchCheck.h"
 #include "tips/TipCounter.h"
@@ -46,7 +47,7 @@ private Q_SLOTS:
     void init()
     {
         m_fixture = std::make_unique<SessionFixture>();
-        session().state().currentDraw.numbers = sampleDraw();
+        session().updateState([&](MainWindowState &state) { state.currentDraw.numbers = sampleDraw(); });
     }
 
     void singleCheck_data()
@@ -101,7 +102,7 @@ private Q_SLOTS:
             all << QString::number(n);
         session().options().setBounds(TipOption::NumbersPerTip, 2, 20);
         session().options().setValue(TipOption::NumbersPerTip, 20);
-        session().tipList() = {all.join(u',')};
+        session().setTipList({all.join(u',')});
         QCOMPARE(Komplettcheck(session()), 20);
         QCOMPARE(session().state().hitHistogram[20], 1u);
         // With the usual NumbersPerTip only the first 10 are compared.
@@ -144,9 +145,9 @@ private Q_SLOTS:
         QFETCH(QStringList, hits);
         QFETCH(QString, status);
         QFETCH(int, sounds);
-        session().state().hitHistogram.fill(9);
+        session().updateState([&](MainWindowState &state) { state.hitHistogram.fill(9); });
         session().setStatusText(Session::Panel::Result, u"old"_s);
-        session().tipList() = tips;
+        session().setTipList(tips);
         const int best = Komplettcheck(session());
         QCOMPARE(session().tipList(), tipsAfter);
         QCOMPARE(session().hitList(), hits);
@@ -166,11 +167,11 @@ private Q_SLOTS:
 
     void switchedOffOnlyClearsTheHistogram()
     {
-        session().tipList() = {u"03,05,15"_s};
-        session().hitList() = {u"7"_s};
+        session().setTipList({u"03,05,15"_s});
+        session().setHitList({u"7"_s});
         session().setStatusText(Session::Panel::Result, u"Max Win:  7x"_s);
-        session().state().hitHistogram.fill(4);
-        session().state().checkEnabled = false;
+        session().updateState([&](MainWindowState &state) { state.hitHistogram.fill(4); });
+        session().updateState([&](MainWindowState &state) { state.checkEnabled = false; });
         QCOMPARE(Komplettcheck(session()), 0);
         QCOMPARE(session().state().hitHistogram, (std::array<quint32, 21>{}));
         QCOMPARE(session().hitList(), QStringList{u"7"_s});
@@ -183,8 +184,8 @@ private Q_SLOTS:
         // A draw of twenty 5s: each 5 of the tip matches twenty times.
         DrawnNumbers fives;
         fives.fill(5);
-        session().state().currentDraw.numbers = fives;
-        session().tipList() = {u"5,5"_s, u"03"_s};
+        session().updateState([&](MainWindowState &state) { state.currentDraw.numbers = fives; });
+        session().setTipList({u"5,5"_s, u"03"_s});
         QCOMPARE(Komplettcheck(session()), 40);
         QCOMPARE(session().hitList(), (QStringList{u"40"_s, u"0"_s}));
         std::array<quint32, 21> histogram{};

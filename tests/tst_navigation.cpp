@@ -1,9 +1,9 @@
 #include "DrawFixtures.h"
 #include "RecordingUserInterface.h"
 #include "SyntheticHistory.h"
+#include "app/NavigationOperations.h"
 #include "app/Session.h"
 #include "common/Clock.h"
-#include "draws/DrawNavigation.h"
 
 #include <QFile>
 #include <QTest>
@@ -43,7 +43,7 @@ class TestNavigation : public QObject
     std::vector<DrawRecord> m_records;
 
     Session &session() { return *m_session; }
-    MainWindowState &state() { return m_session->state(); }
+    const MainWindowState &state() const { return m_session->state(); }
     DrawNavigation nav() { return DrawNavigation(*m_session); }
 
     void useHistory(const std::vector<DrawRecord> &records, const QString &name = u"Orvanto.dat"_s)
@@ -54,7 +54,7 @@ class TestNavigation : public QObject
     void searchFor(OleDate date)
     {
         QVERIFY(session().drawDatePicker().setDate(date));
-        nav().search();
+        session().report(nav().search());
     }
     /// The CurrentDraw is record `position` and the counter says so.
     void verifyOn(qsizetype position)
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QFETCH(int, blanks);
         QFETCH(OleDate, windowStart);
         useHistory(smallHistory());
-        session().tipList() = {u"04,05,06"_s};
+        session().setTipList({u"04,05,06"_s});
         searchFor(date);
         verifyOn(position);
         QCOMPARE(session().drawCaption(),
@@ -127,11 +127,11 @@ private Q_SLOTS:
             session().drawCaption(),
             u"Thu 02.01.20     1  2  3  70  69  68  67  66  65  64  63  62  61  60  59  58  57  56  55  54"_s);
         QCOMPARE(session().crossSumText(), u"cross sum: %1"_s.arg(6 + (70 + 54) * 17 / 2));
-        nav().stepForward();
+        session().report(nav().stepForward());
         QCOMPARE(session().drawCaption(),
                  u"Fri 03.01.20   (Midday)   4  5  6  70  69  68  67  66  65  64  63  62  "
                  "61  60  59  58  57  56  55  54"_s);
-        nav().stepForward();
+        session().report(nav().stepForward());
         verifyOn(2);
         QVERIFY(session().drawCaption().startsWith(u"Fri 03.01.20    7  8  9  70"_s));
         // The search lands on the Midday draw but never marks it.
@@ -155,18 +155,18 @@ private Q_SLOTS:
         searchFor(day(2015, 6, 1));
         verifyOn(0);
         for (qsizetype k = 1; k <= last + 2; ++k) {
-            nav().stepForward();
+            session().report(nav().stepForward());
             const qsizetype expected = std::min(k, last);
             verifyOn(expected);
             const DrawRecord &record = m_records[size_t(expected)];
             QCOMPARE(session().drawCaption(), DrawNavigation::caption(record, 2, record.isMidday()));
         }
         for (qsizetype k = last - 1; k >= -2; --k) {
-            nav().stepBack();
+            session().report(nav().stepBack());
             verifyOn(std::max<qsizetype>(k, 0));
             QCOMPARE(state().windowStart, state().currentDraw.date);
         }
-        nav().stepForward();
+        session().report(nav().stepForward());
         verifyOn(1);
     }
 
@@ -176,8 +176,8 @@ private Q_SLOTS:
         searchFor(day(2020, 1, 2));
         const auto extras = state().currentDraw.extras;
         QCOMPARE(extras, (std::array<int, 5>{0, 9, 8, 7, 6}));
-        nav().stepForward();
-        nav().stepForward();
+        session().report(nav().stepForward());
+        session().report(nav().stepForward());
         verifyOn(2);
         QCOMPARE(state().currentDraw.extras, extras);
     }
@@ -187,7 +187,7 @@ private Q_SLOTS:
         useHistory(smallHistory());
         searchFor(day(2020, 1, 3));
         QVERIFY(session().evaluationStartPicker().setDate(day(2021, 1, 1)));
-        nav().stepForward();
+        session().report(nav().stepForward());
         // The rule takes the date of the draw being left.
         QCOMPARE(session().evaluationStartPicker().date(), day(2020, 1, 3) - 365);
         QCOMPARE(state().windowStart, day(2020, 1, 3) - 365);
@@ -195,7 +195,7 @@ private Q_SLOTS:
 
         // A start date within the window is kept and becomes WindowStart.
         QVERIFY(session().evaluationStartPicker().setDate(day(2019, 12, 1)));
-        nav().stepForward();
+        session().report(nav().stepForward());
         QCOMPARE(state().windowStart, day(2019, 12, 1));
     }
 
@@ -206,7 +206,7 @@ private Q_SLOTS:
         searchFor(day(2002, 1, 1));
         const OleDate windowStart = state().windowStart;
         QVERIFY(session().evaluationStartPicker().setDate(day(2003, 1, 1)));
-        nav().stepForward();
+        session().report(nav().stepForward());
         QCOMPARE(session().evaluationStartPicker().date(), day(2003, 1, 1));
         QCOMPARE(state().windowStart, windowStart);
         verifyOn(1);
@@ -215,15 +215,15 @@ private Q_SLOTS:
     void missingDrawFile()
     {
         session().setDrawTexts(u"previous"_s, u"cross sum: 1"_s);
-        state().drawCounter = 4;
-        nav().search();
-        nav().search();
+        session().updateState([&](MainWindowState &state) { state.drawCounter = 4; });
+        session().report(nav().search());
+        session().report(nav().search());
         QCOMPARE(m_ui->messages,
                  (QStringList{u"First read the data of draws"_s, u"First read the data of draws"_s}));
         QCOMPARE(session().drawCaption(), u"previous"_s);
         QCOMPARE(state().drawCounter, 4);
-        nav().stepBack();
-        nav().stepForward();
+        session().report(nav().stepBack());
+        session().report(nav().stepForward());
         QCOMPARE(m_ui->errors.size(), 2);
         QVERIFY(m_ui->errors[0].contains(u"does not exist"_s));
         QCOMPARE(session().drawCaption(), u"previous"_s);
@@ -239,9 +239,9 @@ private Q_SLOTS:
         writeDraws(m_folder->file(u"Orvanto.dat"_s), {});
         for (const auto operation :
              {&DrawNavigation::search, &DrawNavigation::stepBack, &DrawNavigation::stepForward}) {
-            state().drawCounter = 3;
+            session().updateState([&](MainWindowState &state) { state.drawCounter = 3; });
             DrawNavigation navigation(session());
-            (navigation.*operation)();
+            session().report((navigation.*operation)());
             QCOMPARE(state().drawCounter, 0);
             QCOMPARE(session().drawCaption(), caption);
             QCOMPARE(state().currentDraw.numbers, numbers);
@@ -263,14 +263,14 @@ private Q_SLOTS:
         searchFor(day(2020, 1, 7));
         verifyOn(4);
         QCOMPARE(session().drawCaption(), DrawNavigation::caption(m_records[4], 2, false));
-        nav().stepBack();
+        session().report(nav().stepBack());
         verifyOn(3);
-        nav().stepForward();
+        session().report(nav().stepForward());
         verifyOn(4);
         QVERIFY(m_ui->errors.isEmpty());
 
         // Past the last complete record the reader reaches the partial one.
-        nav().stepForward();
+        session().report(nav().stepForward());
         QCOMPARE(m_ui->errors.size(), 1);
         QVERIFY(m_ui->errors[0].contains(u"Read error"_s));
         QCOMPARE(state().currentDraw.date, m_records[4].date);
@@ -284,12 +284,12 @@ private Q_SLOTS:
     void pickerFallsBackToTheLotteryFirstDate()
     {
         // A stray draw before the lottery's first date: the picker cannot show it.
-        nav().selectLottery(1);
+        session().report(nav().selectLottery(1));
         m_ui->messages.clear();
         useHistory({draw(QDate(1995, 5, 1), {1}), draw(QDate(1996, 5, 1), {2})});
         searchFor(day(1996, 4, 29));
         verifyOn(1);
-        nav().stepBack();
+        session().report(nav().stepBack());
         QCOMPARE(state().currentDraw.date, day(1995, 5, 1));
         // Step back leaves a refused date alone.
         QCOMPARE(session().drawDatePicker().date(), day(1996, 5, 1));
@@ -304,7 +304,7 @@ private Q_SLOTS:
         // At start the pickers keep the design limit 22.10.2001, below Ontario's first date: the
         // fallback is refused too, the picker keeps its date and the full check still runs.
         useHistory({draw(QDate(1999, 3, 1), {1, 2, 3})});
-        session().tipList() = {u"01,02,03"_s};
+        session().setTipList({u"01,02,03"_s});
         searchFor(day(2005, 1, 1));
         QCOMPARE(state().currentDraw.date, day(1999, 3, 1));
         QCOMPARE(session().drawDatePicker().date(), day(2005, 1, 1));
@@ -328,9 +328,9 @@ private Q_SLOTS:
             syntheticHistory(index == 0 ? Lottery::Atlantic : Lottery::Ontario, 40, 3, QDate(2023, 2, 1)),
             file);
         // Coming from the other lottery, whose limits differ.
-        nav().selectLottery(1 - index);
+        session().report(nav().selectLottery(1 - index));
         QCOMPARE(m_ui->messages, QStringList{u"First read the data of draws"_s});
-        nav().selectLottery(index);
+        session().report(nav().selectLottery(index));
         QCOMPARE(state().drawFileName, file);
         QCOMPARE(session().lotteryChoice(), index);
         QCOMPARE(session().drawDatePicker().earliest(), toOleDate(first));
@@ -346,13 +346,13 @@ private Q_SLOTS:
         // The newest draw is yesterday's; today is 29.03.2023.
         useHistory(syntheticHistory(Lottery::Ontario, 20, 9, QDate(2023, 3, 19)));
         QCOMPARE(m_records.back().date, day(2023, 3, 28));
-        session().tipList() = {u"01,02,03,04,05,06,07,08,09,10"_s};
+        session().setTipList({u"01,02,03,04,05,06,07,08,09,10"_s});
         session().activate();
         verifyOn(19);
         QCOMPARE(session().hitList().size(), 1);
         // A later activation searches again from the picker's date.
-        nav().stepBack();
-        nav().stepBack();
+        session().report(nav().stepBack());
+        session().report(nav().stepBack());
         // From the evening draw of 27.03 the search by its date lands on that day's Midday draw.
         verifyOn(17);
         session().activate();
@@ -364,7 +364,7 @@ private Q_SLOTS:
         session().activate();
         session().activate();
         QCOMPARE(m_ui->messages, QStringList{u"First read the data of draws"_s});
-        nav().search();
+        session().report(nav().search());
         QCOMPARE(m_ui->messages.size(), 2);
     }
 };

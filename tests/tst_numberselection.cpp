@@ -1,5 +1,5 @@
 #include "common/Clock.h"
-#include "generator/RandomSource.h"
+#include "common/RandomSource.h"
 #include "tips/NumberSelection.h"
 
 #include <QFile>
@@ -23,10 +23,13 @@ class TestNumberSelection : public QObject
 {
     Q_OBJECT
 
+private:
+    RandomSource m_random;
+
 private Q_SLOTS:
     void newWindowHasEverythingChosen()
     {
-        NumberSelection window;
+        NumberSelection window(m_random);
         QCOMPARE(window.chosenNumbers().size(), size_t(70));
         QCOMPARE(window.caption(), u"What numbers to calculate"_s);
         QVERIFY(!window.isVisible(NumberSelection::Control::Random));
@@ -51,7 +54,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, before);
         QFETCH(QString, after);
-        NumberSelection window;
+        NumberSelection window(m_random);
         window.setWeight(9, before);
         window.setChosen(9, true); // already chosen: no change
         QCOMPARE(window.weight(9), before);
@@ -67,7 +70,7 @@ private Q_SLOTS:
         QCOMPARE(NumberSelection::proposedListName(), u"20230329.hlw"_s);
         Clock::reset();
         QTemporaryDir dir;
-        NumberSelection window;
+        NumberSelection window(m_random);
         window.clearAll();
         window.setChosen(5, true);
         window.setWeight(5, u"2"_s);
@@ -90,7 +93,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("4\r\n\r\n1\r\n");
         file.close();
-        NumberSelection window;
+        NumberSelection window(m_random);
         window.setColour(1, NumberPool::Colour::Yellow);
         QVERIFY(window.loadList(path));
         QVERIFY(window.isChosen(1) && window.isChosen(3));
@@ -105,7 +108,7 @@ private Q_SLOTS:
         window.setWeight(3, u"7"_s);
         const QString copy = dir.filePath(u"copy.hlw"_s);
         QVERIFY(window.saveList(copy));
-        NumberSelection other;
+        NumberSelection other(m_random);
         QVERIFY(other.loadList(copy));
         QCOMPARE(other.chosenNumbers(), window.chosenNumbers());
         for (int n = 1; n <= 70; ++n)
@@ -117,8 +120,8 @@ private Q_SLOTS:
 
     void randomRunPicksSixWithSevenPresses()
     {
-        RandomSource::setSeed(12345);
-        NumberSelection window;
+        m_random.setSeed(12345);
+        NumberSelection window(m_random);
         window.prepareTipEditing(6, {1, 2});
         QSignalSpy running(&window, &NumberSelection::randomRunningChanged);
         for (int press = 1; press <= 7; ++press) {
@@ -142,8 +145,8 @@ private Q_SLOTS:
 
     void keptNumberStaysAndEveryTickChoosesAnew()
     {
-        RandomSource::setSeed(99);
-        NumberSelection window;
+        m_random.setSeed(99);
+        NumberSelection window(m_random);
         window.prepareTipEditing(3, {});
         window.pressRandom();
         window.tickRandom();
@@ -168,8 +171,8 @@ private Q_SLOTS:
 
     void pressBeforeTheFirstTickStillFillsEverySlot()
     {
-        RandomSource::setSeed(3);
-        NumberSelection window;
+        m_random.setSeed(3);
+        NumberSelection window(m_random);
         window.prepareTipEditing(4, {});
         window.pressRandom();
         window.pressRandom();
@@ -180,8 +183,8 @@ private Q_SLOTS:
 
     void leavingTheWindowEndsTheRun()
     {
-        RandomSource::setSeed(5);
-        NumberSelection window;
+        m_random.setSeed(5);
+        NumberSelection window(m_random);
         window.prepareTipEditing(5, {});
         window.pressRandom();
         window.pressRandom();
@@ -197,7 +200,7 @@ private Q_SLOTS:
 
     void drawEntryPreparesAndRestores()
     {
-        NumberSelection window;
+        NumberSelection window(m_random);
         window.prepareDrawEntry();
         using C = NumberSelection::Control;
         for (const C c : {C::Save, C::Load, C::Random, C::Calculate})
@@ -221,7 +224,7 @@ private Q_SLOTS:
 
     void renewStartsAfresh()
     {
-        NumberSelection window;
+        NumberSelection window(m_random);
         window.prepareTipEditing(3, {5});
         window.setWeight(5, u"9"_s);
         window.renew();

@@ -1,8 +1,9 @@
 #include "DrawFixtures.h"
 #include "RecordingUserInterface.h"
+#include "app/LuckyNumberOperation.h"
 #include "app/Session.h"
-#include "generator/LuckyNumber.h"
-#include "generator/RandomSource.h"
+#include "common/RandomSource.h"
+#include "generator/ScaledCrossSum.h"
 
 #include <QTest>
 
@@ -17,10 +18,10 @@ class TestRandom : public QObject
 private Q_SLOTS:
     void seedZeroGivesZeroThenThree()
     {
-        RandomSource::setSeed(0);
-        QCOMPARE(RandomSource::random(100), 0);
-        QCOMPARE(RandomSource::seed(), 1u);
-        QCOMPARE(RandomSource::random(100), 3);
+        RandomSource random(0);
+        QCOMPARE(random.random(100), 0);
+        QCOMPARE(random.seed(), 1u);
+        QCOMPARE(random.random(100), 3);
     }
 
     // Expected values worked out apart from the program: seed' = seed * 134775813 + 1 mod 2^32,
@@ -43,17 +44,17 @@ private Q_SLOTS:
         QFETCH(int, n);
         QFETCH(int, result);
         QFETCH(quint32, nextSeed);
-        RandomSource::setSeed(seed);
-        QCOMPARE(RandomSource::random(n), result);
-        QCOMPARE(RandomSource::seed(), nextSeed);
+        RandomSource random(seed);
+        QCOMPARE(random.random(n), result);
+        QCOMPARE(random.seed(), nextSeed);
     }
 
     void sequenceFromALuckyNumber()
     {
-        RandomSource::setSeed(12345);
+        RandomSource random(12345);
         QList<int> values;
         for (int i = 0; i < 8; ++i)
-            values << RandomSource::random(70);
+            values << random.random(70);
         QCOMPARE(values, (QList<int>{26, 20, 5, 38, 44, 23, 30, 5}));
     }
 
@@ -61,10 +62,10 @@ private Q_SLOTS:
     {
         ProgramFolder dir;
         RecordingUserInterface ui;
-        RandomSource::setSeed(0);
         Session session(dir.path(), ui);
+        session.random().setSeed(0);
         session.create();
-        QVERIFY(RandomSource::seed() != 0);
+        QVERIFY(session.random().seed() != 0);
     }
 
     void luckyNumber_data()
@@ -94,13 +95,13 @@ private Q_SLOTS:
         RecordingUserInterface ui;
         Session session(dir.path(), ui);
         session.setStatusText(Session::Panel::Hint, u"before"_s);
-        RandomSource::setSeed(77);
+        session.random().setSeed(77);
         ui.answers.push_back(answer);
         askLuckyNumber(session);
         QCOMPARE(
             ui.questions,
             QStringList{u"you lucky number (1-99999999)?|Enter your lucky number for the random one!|77"_s});
-        QCOMPARE(RandomSource::seed(), seed);
+        QCOMPARE(session.random().seed(), seed);
         QCOMPARE(session.statusText(Session::Panel::Hint), status);
         QVERIFY(ui.messages.isEmpty() && ui.errors.isEmpty());
     }
@@ -110,7 +111,7 @@ private Q_SLOTS:
         ProgramFolder dir;
         RecordingUserInterface ui;
         Session session(dir.path(), ui);
-        RandomSource::setSeed(4294967291u);
+        session.random().setSeed(4294967291u);
         askLuckyNumber(session);
         QVERIFY(ui.questions.first().endsWith(u"|-5"_s));
         QCOMPARE(session.statusText(Session::Panel::Hint), u"set lucky number -5"_s);

@@ -140,11 +140,13 @@ private Q_SLOTS:
                 const TipOptionInfo &info = TipOptions::all()[i];
                 session->options().setValue(info.option, otherValue(info));
             }
-            session->state().newTicketSetting = 3;
-            session->state().country = 2;
-            session->state().tipTop = 11;
-            session->state().tipLeft = 12;
-            session->state().ticketPrice = 62.5;
+            session->updateState([](MainWindowState &state) {
+                state.newTicketSetting = 3;
+                state.country = 2;
+                state.tipTop = 11;
+                state.tipLeft = 12;
+                state.ticketPrice = 62.5;
+            });
             session->setStakeChoice(3);
             session->setLotteryChoiceQuietly(0);
             session->setProxy(u"proxy.example"_s, u"3128"_s);
@@ -449,7 +451,7 @@ private Q_SLOTS:
         auto session = start();
         writeBytes(m_folder->file(u"blocker"_s), "file");
         session->setSettingsPath(m_folder->file(u"blocker/Orvanto.conf"_s));
-        session->tipList() << u"01,02,03"_s;
+        session->setTipList(session->tipList() + QStringList{u"01,02,03"_s});
         session->close();
         QFile tips(m_folder->file(u"tipps.txt"_s));
         QVERIFY(tips.open(QIODevice::ReadOnly));

@@ -4,16 +4,16 @@
 #include "app/gui/ApplicationIdentity.h"
 #include "app/gui/ChartPage.h"
 #include "app/gui/DatabasePage.h"
-#include "app/gui/Dialogs.h"
 #include "app/gui/DesktopOpener.h"
+#include "app/gui/Dialogs.h"
 #include "app/gui/InternetOptionsPage.h"
 #include "app/gui/KenoTipsPage.h"
 #include "app/gui/OptionsPage.h"
 #include "app/gui/VerticalBanner.h"
 #include "app/gui/kenotipp.h"
-#include "tips/gui/Zahlenwahl.h"
 #include "common/Clock.h"
 #include "common/TextFile.h"
+#include "tips/gui/Zahlenwahl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,9 +25,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QTest>
-
+#include <QToolButton>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -255,7 +254,7 @@ private Q_SLOTS:
             auto window = startWindow();
             QCOMPARE(window->tipsPage->ListBox1->count(), 2);
             QCOMPARE(window->tipsPage->ListBox1->item(1)->text(), u"04,05,06"_s);
-            window->session().tipList() << u"07,08,09"_s;
+            window->session().setTipList(window->session().tipList() + QStringList{u"07,08,09"_s});
             window->close();
         }
         QFile file(m_folder->file(u"tipps.txt"_s));
@@ -286,15 +285,19 @@ private Q_SLOTS:
         QTest::newRow("stop") << u"stopButton"_s << u"Stop reading"_s;
         QTest::newRow("numbers") << u"SpeedButton2"_s << u"Distribution of numbers drawn"_s;
         QTest::newRow("cross sum") << u"SpeedButton9"_s << u"Distribution of cross sums"_s;
-        QTest::newRow("pairs") << u"pairsButton"_s
-                               << u"How many pairs of which was drawn. Below is the first number of the pair"_s;
-        QTest::newRow("three") << u"triplesButton"_s
-                               << u"How often triple what was drawn. Below is the first number of the three"_s;
-        QTest::newRow("four") << u"quadsButton"_s
-                              << u"How often which of four was drawn. Below is the first number of the four"_s;
+        QTest::newRow("pairs")
+            << u"pairsButton"_s
+            << u"How many pairs of which was drawn. Below is the first number of the pair"_s;
+        QTest::newRow("three")
+            << u"triplesButton"_s
+            << u"How often triple what was drawn. Below is the first number of the three"_s;
+        QTest::newRow("four")
+            << u"quadsButton"_s
+            << u"How often which of four was drawn. Below is the first number of the four"_s;
         QTest::newRow("pending") << u"overdueButton"_s << u"Which number was not drawn the longest?"_s;
         QTest::newRow("calculate") << u"BitBtn4"_s << u"start Tips calculate"_s;
-        QTest::newRow("evaluation start") << u"DateTimePicker2"_s << u"With the chosen date starts the evaluation"_s;
+        QTest::newRow("evaluation start")
+            << u"DateTimePicker2"_s << u"With the chosen date starts the evaluation"_s;
         QTest::newRow("Tip has none") << u"printButton"_s << QString();
         QTest::newRow("update database has none") << u"updateDatabaseButton"_s << QString();
     }
@@ -366,9 +369,9 @@ private Q_SLOTS:
         QCOMPARE(window->lastHeight(), baseHeight * 2);
         QCOMPARE(window->PageControl1->font().pointSizeF(), baseSize * 2);
         // Everything on the pages follows, the widgets with fonts of their own included.
-        for (QWidget *w : std::initializer_list<QWidget *>{window->tipsPage->ListBox1, window->tipsPage->ListBox2,
-                                                            window->tipsPage->drawCaptionCopy,
-                                                            window->databasePage->DateTimePicker1})
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 window->tipsPage->ListBox1, window->tipsPage->ListBox2, window->tipsPage->drawCaptionCopy,
+                 window->databasePage->DateTimePicker1})
             QCOMPARE(w->font().pointSizeF(), baseSize * 2);
         QVERIFY(window->tipsPage->ListBox1->font().bold() == false);
         QVERIFY(window->tipsPage->drawCaptionCopy->font().bold());

@@ -1,4 +1,5 @@
 #include "StatsFixture.h"
+#include "app/StatisticsOperations.h"
 #include "common/Clock.h"
 #include "common/PrimeSet.h"
 #include "stats/CrossSumDistribution.h"
@@ -17,10 +18,7 @@ const QDate kEnd(2022, 3, 31);
 
 void runStatistic(const QString &name, Session &session)
 {
-    if (name == u"numbers"_s)
-        runNumberDistribution(session);
-    else
-        runCrossSumDistribution(session);
+    session.report(name == u"numbers"_s ? runNumberDistribution(session) : runCrossSumDistribution(session));
 }
 
 /// D as the title shows it.
@@ -154,9 +152,9 @@ private Q_SLOTS:
 
         StatsFixture f(records);
         f.setWindow(kStart, kEnd);
-        f.session->state().currentDraw.numbers.fill(5);
+        f.session->updateState([](MainWindowState &state) { state.currentDraw.numbers.fill(5); });
         QSignalSpy pages(f.session.get(), &Session::pageRequested);
-        runNumberDistribution(*f.session);
+        f.session->report(runNumberDistribution(*f.session));
 
         const ChartModel &chart = f.chart();
         QVERIFY(chart.Series2.active);
@@ -185,7 +183,7 @@ private Q_SLOTS:
     {
         StatsFixture f({drawWithSum(kStart.addDays(2), 712), drawWithSum(kStart.addDays(3), 690)});
         f.setWindow(kStart, kEnd);
-        runCrossSumDistribution(*f.session);
+        f.session->report(runCrossSumDistribution(*f.session));
         const ChartModel &chart = f.chart();
         QCOMPARE(chart.Series2.bars.size(), size_t(23));
         QCOMPARE(chart.Series2.bars.front().x, 690.0);
@@ -270,7 +268,7 @@ private Q_SLOTS:
         const QDate previousStart(2002, 1, 1);
         StatsFixture f({drawWithSum(QDate(2002, 1, 15), 700), drawWithSum(QDate(2002, 3, 20), 700),
                         drawWithSum(QDate(2002, 4, 5), 700)});
-        f.session->state().windowStart = toOleDate(previousStart);
+        f.session->setWindowStart(toOleDate(previousStart));
         QVERIFY(f.session->drawDatePicker().setDate(toOleDate(QDate(2002, 3, 1))));
         QVERIFY(f.session->evaluationStartPicker().setDate(toOleDate(QDate(2002, 6, 1))));
         runStatistic(statistic, *f.session);

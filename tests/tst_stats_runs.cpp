@@ -1,4 +1,5 @@
 #include "StatsFixture.h"
+#include "app/StatisticsOperations.h"
 #include "stats/OverdueNumbers.h"
 #include "stats/RunCounts.h"
 #include "stats/StatisticTitles.h"
@@ -82,7 +83,7 @@ private Q_SLOTS:
         StatsFixture f({record});
         f.setWindow(kStart, kEnd);
         f.setNumbersPerTip(numbersPerTip);
-        runRunCounts(*f.session, runLength);
+        f.session->report(runRunCounts(*f.session, runLength));
         QVERIFY(f.ui.errors.isEmpty());
         QCOMPARE(nonZero(f.chart()), expected);
         int found = 0;
@@ -110,9 +111,11 @@ private Q_SLOTS:
         // Five pairs (10, 20, 21, 22, 67), two triples (20, 21), one quadruple (20).
         StatsFixture f({sparseDraw(kStart.addDays(1), {10, 11, 67, 68}), sparseDraw(kEnd, {20, 21, 22, 23})});
         f.setWindow(kStart, kEnd);
-        f.session->chart().LeftAxis.setFixedRange(3, 4);
+        ChartModel before = f.session->chart();
+        before.LeftAxis.setFixedRange(3, 4);
+        f.session->setChart(before);
         QSignalSpy pages(f.session.get(), &Session::pageRequested);
-        runRunCounts(*f.session, runLength);
+        f.session->report(runRunCounts(*f.session, runLength));
         const ChartModel &chart = f.chart();
         QCOMPARE(static_cast<int>(chart.Series2.bars.size()), bars);
         for (int i = 0; i < bars; ++i) {
@@ -148,7 +151,7 @@ private Q_SLOTS:
         records.push_back(sparseDraw(kStart.addDays(3), {30, 31}));
         StatsFixture f(records);
         f.setWindow(kStart, kEnd);
-        runPairCounts(*f.session);
+        f.session->report(runPairCounts(*f.session));
         QVERIFY(!f.chart().LeftAxis.automatic);
         QCOMPARE(f.chart().LeftAxis.minimum, 1.0);
         QCOMPARE(f.chart().LeftAxis.maximum, 3.0);
@@ -173,10 +176,12 @@ private Q_SLOTS:
         StatsFixture f(
             {sparseDraw(kStart, {1, 2, 3, 4}), midday, evening, sparseDraw(kEnd.addDays(1), {5, 6})});
         f.setWindow(kStart, kEnd);
-        MainWindowState &state = f.session->state();
-        state.currentDraw.date = 12345;
-        state.windowEnd = 777;
-        runRunCounts(*f.session, runLength);
+        f.session->updateState([](MainWindowState &state) {
+            state.currentDraw.date = 12345;
+            state.windowEnd = 777;
+        });
+        const MainWindowState &state = f.session->state();
+        f.session->report(runRunCounts(*f.session, runLength));
         const Counters counts = nonZero(f.chart());
         QVERIFY(!counts.contains(1));
         QVERIFY(counts.contains(40));
@@ -204,8 +209,8 @@ private Q_SLOTS:
         QFETCH(QString, title);
         StatsFixture f({sparseDraw(kEnd.addDays(1), {1, 2, 3, 4})});
         f.setWindow(kStart, kEnd);
-        f.session->state().currentDraw.numbers.fill(9);
-        runRunCounts(*f.session, runLength);
+        f.session->updateState([](MainWindowState &state) { state.currentDraw.numbers.fill(9); });
+        f.session->report(runRunCounts(*f.session, runLength));
         QCOMPARE(f.chart().BottomAxis.title, title);
         QVERIFY(nonZero(f.chart()).isEmpty());
         QCOMPARE(f.chart().valueRange(), (std::pair<double, double>{0, 0}));
@@ -215,10 +220,10 @@ private Q_SLOTS:
     void refusedWindowRuleIsIgnored()
     {
         StatsFixture f({sparseDraw(QDate(2002, 1, 15), {20, 21}), sparseDraw(QDate(2002, 3, 2), {30, 31})});
-        f.session->state().windowStart = toOleDate(QDate(2002, 1, 1));
+        f.session->setWindowStart(toOleDate(QDate(2002, 1, 1)));
         QVERIFY(f.session->drawDatePicker().setDate(toOleDate(QDate(2002, 3, 1))));
         QVERIFY(f.session->evaluationStartPicker().setDate(toOleDate(QDate(2002, 6, 1))));
-        runPairCounts(*f.session);
+        f.session->report(runPairCounts(*f.session));
         QVERIFY(f.ui.errors.isEmpty());
         QCOMPARE(f.session->state().windowStart, toOleDate(QDate(2002, 1, 1)));
         QCOMPARE(nonZero(f.chart()), (Counters{{20, 1}}));
@@ -230,7 +235,7 @@ private Q_SLOTS:
         f.setWindow(kStart, kEnd);
         QVERIFY(QFile::remove(f.folder.file(u"Orvanto.dat"_s)));
         QSignalSpy pages(f.session.get(), &Session::pageRequested);
-        runPairCounts(*f.session);
+        f.session->report(runPairCounts(*f.session));
         QCOMPARE(f.ui.errors.size(), 1);
         QVERIFY(f.ui.errors.first().contains(u"does not exist"_s));
         QCOMPARE(pages.count(), 0);
@@ -286,9 +291,9 @@ private Q_SLOTS:
                         sparseDraw(kEnd, {8, 11}, true), sparseDraw(kEnd, {6}),
                         sparseDraw(kEnd.addDays(1), {7, 6})});
         f.setWindow(kStart, kEnd);
-        f.session->state().currentDraw.numbers.fill(9);
+        f.session->updateState([](MainWindowState &state) { state.currentDraw.numbers.fill(9); });
         QSignalSpy pages(f.session.get(), &Session::pageRequested);
-        runOverdueNumbers(*f.session);
+        f.session->report(runOverdueNumbers(*f.session));
         QVERIFY(f.ui.errors.isEmpty());
 
         const ChartModel &chart = f.chart();
@@ -322,7 +327,7 @@ private Q_SLOTS:
     {
         StatsFixture f({sparseDraw(kEnd.addDays(1), {7})});
         f.setWindow(kStart, kEnd);
-        runOverdueNumbers(*f.session);
+        f.session->report(runOverdueNumbers(*f.session));
         const std::vector<double> values = f.barValues();
         QCOMPARE(values, std::vector<double>(70, 1.0));
         QCOMPARE(f.chart().valueRange(), (std::pair<double, double>{1, 1}));
@@ -334,12 +339,14 @@ private Q_SLOTS:
         StatsFixture f({sparseDraw(QDate(2002, 1, 15), {7})});
         QVERIFY(f.session->drawDatePicker().setDate(toOleDate(QDate(2002, 3, 1))));
         QVERIFY(f.session->evaluationStartPicker().setDate(toOleDate(QDate(2002, 6, 1))));
-        f.session->state().windowStart = 100;
-        f.session->state().windowEnd = 200;
-        f.session->chart().BottomAxis.title = u"before"_s;
+        f.session->setWindowStart(100);
+        f.session->setWindowEnd(200);
+        ChartModel chart = f.session->chart();
+        chart.BottomAxis.title = u"before"_s;
+        f.session->setChart(chart);
         QVERIFY(QFile::remove(f.folder.file(u"Orvanto.dat"_s)));
         QSignalSpy pages(f.session.get(), &Session::pageRequested);
-        runOverdueNumbers(*f.session);
+        f.session->report(runOverdueNumbers(*f.session));
         QCOMPARE(f.ui.errors,
                  QStringList{u"The date 01.03.2001 lies before the earliest allowed date 22.10.2001."_s});
         QCOMPARE(f.chart().BottomAxis.title, u"before"_s);

@@ -1,7 +1,8 @@
 #include "DrawFixtures.h"
-#include "SessionFixture.h"
 #include "RecordingUserInterface.h"
+#include "SessionFixture.h"
 #include "app/Session.h"
+#include "app/TipListOperations.h"
 #include "tips/NumberSelection.h"
 #include "tips/TipList.h"
 
@@ -28,9 +29,11 @@ private Q_SLOTS:
     void init()
     {
         m_fixture = std::make_unique<SessionFixture>();
-        session().state().currentDraw.numbers.fill(0);
-        for (int i = 0; i < 20; ++i)
-            session().state().currentDraw.numbers[size_t(i)] = i + 1; // 1..20 drawn
+        session().updateState([&](MainWindowState &state) { state.currentDraw.numbers.fill(0); });
+        session().updateState([](MainWindowState &state) {
+            for (int i = 0; i < 20; ++i)
+                state.currentDraw.numbers[size_t(i)] = i + 1; // 1..20 drawn
+        });
     }
 
     void ticketPosition_data()
@@ -108,7 +111,7 @@ private Q_SLOTS:
             window.setChosen(12, true);
             return ModalResult::Ok;
         };
-        QCOMPARE(TipList::editSelectedTip(session(), -1), 0);
+        QCOMPARE(editSelectedTip(session(), -1), 0);
         QCOMPARE(shown, Numbers{});
         QCOMPARE(session().tipList(), QStringList{u"03,07,12"_s});
         // The full check ran: 3, 7 and 12 are drawn.
@@ -119,7 +122,7 @@ private Q_SLOTS:
     void editingKeepsTheLowestNumbersPerTip()
     {
         session().options().setValue(TipOption::NumbersPerTip, 6);
-        session().tipList() = {u"01,02"_s, u"05,12,23,34,45,51,56,61,66,70"_s};
+        session().setTipList({u"01,02"_s, u"05,12,23,34,45,51,56,61,66,70"_s});
         Numbers shown;
         QList<NumberPool::Colour> colours;
         int pickCount = 0;
@@ -133,7 +136,7 @@ private Q_SLOTS:
             window.setChosen(3, true);
             return ModalResult::Ok;
         };
-        QCOMPARE(TipList::editSelectedTip(session(), 1), 1);
+        QCOMPARE(editSelectedTip(session(), 1), 1);
         QCOMPARE(shown, (Numbers{5, 12, 23, 34, 45, 51, 56, 61, 66, 70}));
         QCOMPARE(colours, (QList<NumberPool::Colour>{NumberPool::Colour::Yellow, NumberPool::Colour::Yellow,
                                                      NumberPool::Colour::Neutral}));
@@ -160,12 +163,12 @@ private Q_SLOTS:
     void leavingWithoutOkChangesNothing()
     {
         QFETCH(ModalResult, result);
-        session().tipList() = {u"01,02,03"_s};
+        session().setTipList({u"01,02,03"_s});
         ui().numberSelectionResponder = [&](NumberSelection &window) {
             window.setChosen(40, true);
             return result;
         };
-        TipList::editSelectedTip(session(), 0);
+        editSelectedTip(session(), 0);
         QCOMPARE(session().tipList(), QStringList{u"01,02,03"_s});
         QCOMPARE(session().hitList(), QStringList{u"3"_s});
         QCOMPARE(session().numberSelection().caption(), u"Select numbers for calculation"_s);
@@ -173,13 +176,13 @@ private Q_SLOTS:
 
     void editingWithoutSelection()
     {
-        session().tipList() = {u"01,02,03"_s};
+        session().setTipList({u"01,02,03"_s});
         bool shown = false;
         ui().numberSelectionResponder = [&](NumberSelection &) {
             shown = true;
             return ModalResult::Ok;
         };
-        QCOMPARE(TipList::editSelectedTip(session(), -1), -1);
+        QCOMPARE(editSelectedTip(session(), -1), -1);
         QCOMPARE(ui().messages, QStringList{u"First select a tip from"_s});
         QVERIFY(!shown);
         QVERIFY(session().hitList().isEmpty());
@@ -188,17 +191,17 @@ private Q_SLOTS:
     void cancellingOnAnEmptyListLeavesItEmpty()
     {
         // The blank line added for editing is removed again by the full check.
-        TipList::editSelectedTip(session(), -1);
+        editSelectedTip(session(), -1);
         QVERIFY(session().tipList().isEmpty());
         QVERIFY(session().hitList().isEmpty());
     }
 
     void deleteAllKeepsTheStatus()
     {
-        session().tipList() = {u"01,02,03"_s, u"04"_s};
-        session().hitList() = {u"3"_s, u"1"_s};
+        session().setTipList({u"01,02,03"_s, u"04"_s});
+        session().setHitList({u"3"_s, u"1"_s});
         session().setStatusText(Session::Panel::Result, u"Max Win:  3x"_s);
-        TipList::deleteAll(session());
+        deleteAllTips(session());
         QVERIFY(session().tipList().isEmpty());
         QVERIFY(session().hitList().isEmpty());
         QCOMPARE(session().statusText(Session::Panel::Result), u"Max Win:  3x"_s);

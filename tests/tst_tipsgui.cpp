@@ -1,4 +1,5 @@
 #include "DrawFixtures.h"
+#include "app/NavigationOperations.h"
 #include "app/gui/ChartPage.h"
 #include "app/gui/DatabasePage.h"
 #include "app/gui/Dialogs.h"
@@ -6,8 +7,7 @@
 #include "app/gui/KenoTipsPage.h"
 #include "app/gui/kenotipp.h"
 #include "common/Clock.h"
-#include "draws/DrawNavigation.h"
-#include "generator/RandomSource.h"
+#include "common/RandomSource.h"
 #include "tips/NumberSelection.h"
 #include "tips/gui/Zahlenwahl.h"
 
@@ -74,11 +74,7 @@ class TestTipsGui : public QObject
             return nullptr;
         return startWindow();
     }
-    void setTips(TForm1 &window, const QStringList &tips)
-    {
-        window.session().tipList() = tips;
-        window.session().notifyTipsChanged();
-    }
+    void setTips(TForm1 &window, const QStringList &tips) { window.session().setTipList(tips); }
 
 private Q_SLOTS:
     void init()
@@ -169,7 +165,7 @@ private Q_SLOTS:
     {
         auto window = startWindow();
         window->session().options().setValue(TipOption::NumbersPerTip, 6);
-        RandomSource::setSeed(4711);
+        window->session().random().setSeed(4711);
         std::vector<int> picked;
         bool allYellow = false;
         TForm6::setModalResponder([&](TForm6 &form) {
@@ -203,7 +199,7 @@ private Q_SLOTS:
     {
         auto window = startWindow();
         window->session().options().setValue(TipOption::NumbersPerTip, 5);
-        RandomSource::setSeed(1);
+        window->session().random().setSeed(1);
         std::vector<int> picked;
         TForm6::setModalResponder([&](TForm6 &form) {
             form.randomButton->click();
@@ -279,8 +275,7 @@ private Q_SLOTS:
         QCOMPARE(window->tipsPage->ticketLabel->text(), u"8. ticket"_s);
 
         // A line the hit list does not have leaves it without selection.
-        window->session().hitList().clear();
-        window->session().notifyTipsChanged();
+        window->session().setHitList({});
         clickRow(tipList, 2);
         QCOMPARE(hitList->currentRow(), -1);
         window->close();
@@ -290,9 +285,8 @@ private Q_SLOTS:
     {
         auto window = startWindow();
         setTips(*window, {u"01,02"_s, u"03,04"_s});
-        window->session().hitList() = {u"0"_s, u"0"_s};
+        window->session().setHitList({u"0"_s, u"0"_s});
         window->session().setStatusText(Session::Panel::Result, u"Max Win:  3x"_s);
-        window->session().notifyTipsChanged();
         window->tipsPage->SpeedButton11->click();
         QCOMPARE(window->tipsPage->ListBox1->count(), 0);
         QCOMPARE(window->tipsPage->ListBox2->count(), 0);
@@ -350,7 +344,7 @@ private Q_SLOTS:
         QCOMPARE(window->databasePage->DateTimePicker1->date(), QDate(2023, 3, 28));
 
         // A change made by other operations shows in the choice.
-        DrawNavigation(window->session()).selectLottery(0);
+        window->session().report(DrawNavigation(window->session()).selectLottery(0));
         QVERIFY(window->tipsPage->atlanticButton->isChecked());
     }
 
@@ -372,7 +366,7 @@ private Q_SLOTS:
         m_answer = [](const QString &, const QString &) { return std::optional<QString>(u"12345"_s); };
         window->tipsPage->SpeedButton13->click();
         QCOMPARE(m_dialogs, QStringList{u"you lucky number (1-99999999)?"_s});
-        QCOMPARE(RandomSource::seed(), 12345u);
+        QCOMPARE(window->session().random().seed(), 12345u);
         QCOMPARE(window->statusPanel2->text(), u"set lucky number 12345"_s);
     }
 

@@ -52,7 +52,6 @@ int main(int argc, char *argv[])
     Session &session = window.session();
     session.drawDatePicker().setDate(lastDay);
     session.evaluationStartPicker().setDate(lastDay - 365);
-    session.notifyPickersChanged();
 
     const QList<std::pair<QString, void (TForm1::*)()>> statistics{
         {u"numbers"_s, &TForm1::SpeedButton2Click}, {u"crosssums"_s, &TForm1::SpeedButton9Click},

@@ -1,16 +1,17 @@
 #include "Session.h"
 
+#include "NavigationOperations.h"
 #include "SessionSettings.h"
+#include "StatisticsOperations.h"
 #include "common/Clock.h"
+#include "common/Formats.h"
 #include "common/TextFile.h"
-#include "draws/DrawNavigation.h"
 #include "draws/WindowRule.h"
-#include "generator/RandomSource.h"
-#include "stats/NumberDistribution.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
-
+#include <QStringBuilder>
+#include <filesystem>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -21,13 +22,25 @@ namespace {
 // The window design's date of the pickers, also their earliest date until the lottery is changed.
 const QDate kDesignDate(2001, 10, 22);
 const QString kTipsFile = u"tipps.txt"_s;
+
+/// The file's modification time to the nanosecond where the file system keeps it (QFileInfo keeps
+/// milliseconds, and a draw file can be replaced twice within one).
+qint64 modificationTime(const QString &path)
+{
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(std::filesystem::path(path.toStdU16String()), error);
+    return error ? 0 : static_cast<qint64>(time.time_since_epoch().count());
+}
 } // namespace
 
 Session::Session(const QString &programDir, UserInterface &ui, QObject *parent)
     : QObject(parent), m_ui(ui), m_drawDate(toOleDate(kDesignDate), toOleDate(kDesignDate)),
       m_evaluationStart(toOleDate(kDesignDate), toOleDate(kDesignDate)), m_sameDay(toOleDate(kDesignDate), 0),
-      m_drawCaption(), m_crossSumText(u"Summer cross"_s)
+      m_numberSelection(m_random), m_drawCaption(), m_crossSumText(u"Summer cross"_s)
 {
+    watchPicker(m_drawDate);
+    watchPicker(m_evaluationStart);
+    watchPicker(m_sameDay);
     m_state.programDir = programDir;
     if (!m_state.programDir.endsWith(u'/'))
         m_state.programDir += u'/';
@@ -40,7 +53,7 @@ Session::Session(const QString &programDir, UserInterface &ui, QObject *parent)
 
 void Session::create()
 {
-    RandomSource::seedFromClock();
+    m_random.seedFromClock();
     m_state.runLimit = 100000;
     m_state.checkEnabled = false;
 
@@ -57,41 +70,52 @@ void Session::create()
 
     // The draw-date picker is still on its design date here; a start date the picker refuses is
     // ignored and the first activation sets the window again.
-    applyWindowRule(m_evaluationStart, m_drawDate.date(), m_state.windowStart);
+    OleDate windowStart = m_state.windowStart;
+    applyWindowRule(m_evaluationStart, m_drawDate.date(), windowStart);
+    setWindowStart(windowStart);
     m_drawDate.setDate(Clock::todayOle());
-    Q_EMIT pickersChanged();
 }
 
 void Session::activate()
 {
-    // 1. The search by the draw-date picker's date (today at the first activation).
-    // Without a draw file the search reports it, and closing that message activates the window
-    // again: report it once per start so that the user can reach the update. The number
-    // distribution could not open the file either, so it is skipped for the same reason.
-    if (!drawFileExists()) {
-        if (!m_missingDrawFileReported) {
-            m_missingDrawFileReported = true;
-            m_ui.showMessage(u"First read the data of draws"_s);
-        }
-    } else {
-        // A file that exists but cannot be read (a partial last record) would report the same
-        // error in the same endless cycle: while activating, an error already shown by the
-        // previous activation is not shown again until an activation runs without it.
-        m_activating = true;
-        m_errorsThisActivation.clear();
-        const auto finish = qScopeGuard([this] {
-            m_activating = false;
-            m_errorsShownByActivation = m_errorsThisActivation;
-        });
-        DrawNavigation(*this).search();
+    m_activating = true;
+    m_failuresThisActivation.clear();
+    const auto finish = qScopeGuard([this] {
+        m_activating = false;
+        m_failuresShownByActivation = m_failuresThisActivation;
+    });
 
+    // 1. The search by the draw-date picker's date (today at the first activation). Without a
+    // draw file the number distribution could not open it either, and would only say so again.
+    if (report(DrawNavigation(*this).search()) || drawFileExists()) {
         // 2. The number distribution.
-        runNumberDistribution(*this);
+        report(runNumberDistribution(*this));
     }
 
     // 3. The "Cost per Tip" choice goes back to the one read at start.
     const int saved = m_state.savedStakeChoice;
     changeStakeChoice(saved >= 0 && saved < stakeEntries().size() ? saved : -1);
+}
+
+const Outcome &Session::report(const Outcome &outcome)
+{
+    if (outcome.ok())
+        return outcome;
+    const Failure &failure = outcome.failure();
+    if (m_activating) {
+        // Closing the message box activates the window again: a failure the previous activation
+        // showed is not shown again until an activation runs without it.
+        const bool shown = m_failuresThisActivation.contains(failure.text) ||
+                           m_failuresShownByActivation.contains(failure.text);
+        m_failuresThisActivation.insert(failure.text);
+        if (shown)
+            return outcome;
+    }
+    if (failure.kind == Failure::Kind::Message)
+        m_ui.showMessage(failure.text);
+    else
+        m_ui.showError(failure.text);
+    return outcome;
 }
 
 void Session::close()
@@ -114,9 +138,15 @@ void Session::loadTipsFile()
     if (!QFileInfo::exists(path))
         return;
     QString error;
-    if (const auto lines = TextFile::readLines(path, &error)) {
-        m_tipList = *lines;
-        Q_EMIT tipsChanged();
+    bool truncated = false;
+    if (const auto lines = TextFile::readLines(path, &error, &truncated)) {
+        setTipList(*lines);
+        if (truncated) {
+            m_ui.showError(
+                u"The tips file \"%1\" is larger than %2 MiB: only its first %3 lines were read."_s.arg(
+                    path, QString::number(TextFile::kMaxTextFileBytes / (1024 * 1024)),
+                    QString::number(lines->size())));
+        }
     } else {
         // Said at once: the close would otherwise replace the unread tips without a word.
         m_ui.showError(u"The tips could not be read from \"%1\": %2"_s.arg(path, error));
@@ -160,25 +190,93 @@ bool Session::drawFileExists() const
     return QFileInfo::exists(drawFilePath());
 }
 
-std::optional<DrawScan> Session::readDraws()
+Result<std::shared_ptr<const DrawScan>> Session::history()
 {
+    const QString path = drawFilePath();
+    const QFileInfo info(path);
+    const qint64 modified = modificationTime(path);
+    if (m_history && path == m_historyPath && info.size() == m_historySize && modified == m_historyModified)
+        return m_history;
+
+    m_history.reset();
     DrawFileError error;
-    auto scan = DrawFile::read(drawFilePath(), &error);
+    auto scan = DrawFile::read(path, &error);
     if (!scan)
-        reportFileError(error);
-    return scan;
+        return Failure::error(error.message());
+    m_history = std::make_shared<const DrawScan>(std::move(*scan));
+    m_historyPath = path;
+    m_historySize = info.size();
+    m_historyModified = modified;
+    return m_history;
 }
 
-void Session::reportFileError(const DrawFileError &error)
+void Session::setCurrentDraw(const CurrentDraw &draw, qint32 drawCounter)
 {
-    const QString text = error.message();
-    if (m_activating) {
-        const bool shown = m_errorsThisActivation.contains(text) || m_errorsShownByActivation.contains(text);
-        m_errorsThisActivation.insert(text);
-        if (shown)
-            return;
-    }
-    m_ui.showError(text);
+    m_state.currentDraw = draw;
+    m_state.drawCounter = drawCounter;
+    Q_EMIT stateChanged();
+}
+
+void Session::setWindowStart(OleDate date)
+{
+    m_state.windowStart = date;
+    Q_EMIT stateChanged();
+}
+
+void Session::setWindowEnd(OleDate date)
+{
+    m_state.windowEnd = date;
+    Q_EMIT stateChanged();
+}
+
+void Session::setCheckEnabled(bool enabled)
+{
+    m_state.checkEnabled = enabled;
+    Q_EMIT stateChanged();
+}
+
+void Session::setHitCount(quint8 hitCount)
+{
+    m_state.hitCount = hitCount;
+    Q_EMIT stateChanged();
+}
+
+void Session::setChart(ChartModel chart)
+{
+    m_chart = std::move(chart);
+    Q_EMIT chartChanged();
+}
+
+void Session::setTipList(const QStringList &tips)
+{
+    m_tipList = tips;
+    Q_EMIT tipsChanged();
+}
+
+void Session::setTip(qsizetype row, const QString &tip)
+{
+    if (row < 0 || row >= m_tipList.size())
+        return;
+    m_tipList[row] = tip;
+    Q_EMIT tipsChanged();
+}
+
+void Session::setHitList(const QStringList &hits)
+{
+    m_hitList = hits;
+    Q_EMIT tipsChanged();
+}
+
+void Session::setTipsAndHits(const QStringList &tips, const QStringList &hits)
+{
+    m_tipList = tips;
+    m_hitList = hits;
+    Q_EMIT tipsChanged();
+}
+
+void Session::watchPicker(DatePicker &picker)
+{
+    picker.setChangeHandler([this] { Q_EMIT pickersChanged(); });
 }
 
 void Session::setDrawTexts(const QString &caption, const QString &crossSum)

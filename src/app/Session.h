@@ -1,8 +1,10 @@
 #pragma once
 
 #include "MainWindowState.h"
+#include "Outcome.h"
 #include "SettingsStore.h"
 #include "UserInterface.h"
+#include "common/RandomSource.h"
 #include "draws/DatePicker.h"
 #include "draws/DrawFile.h"
 #include "draws/Lottery.h"
@@ -13,7 +15,7 @@
 #include <QObject>
 #include <QSet>
 #include <QStringList>
-
+#include <memory>
 #include <optional>
 
 namespace lucenta {
@@ -28,34 +30,68 @@ class Session final : public QObject
 
 public:
     /// The pages of the main window, in order.
-    enum class Page { KenoTips, Options, Chart, Database, InternetOptions };
+    enum class Page
+    {
+        KenoTips,
+        Options,
+        Chart,
+        Database,
+        InternetOptions
+    };
     /// The two panels of the status bar.
-    enum class Panel { Result = 0, Hint = 1 };
+    enum class Panel
+    {
+        Result = 0,
+        Hint = 1
+    };
 
     Session(const QString &programDir, UserInterface &ui, QObject *parent = nullptr);
 
     /// The create steps of the main window: locale-independent formats, random seed, settings,
     /// "tipps.txt", lottery choice, window rule, draw-date picker on today.
     void create();
-    /// The steps run whenever the main window becomes active.
+    /// The steps run whenever the main window becomes active. Their failures are shown here, each
+    /// at most once while activations keep failing the same way (closing the message box activates
+    /// the window again).
     void activate();
-    /// Saves what must survive the run. Errors end the saving silently.
+    /// Saves what must survive the run; a failure of either save is reported, the other still runs.
     void close();
 
-    MainWindowState &state() { return m_state; }
+    /// Shows the failure of an operation, if any: the program's own text as a message, file and
+    /// conversion errors as the standard error report. Returns the outcome for chaining.
+    const Outcome &report(const Outcome &outcome);
+
     const MainWindowState &state() const { return m_state; }
+    /// Changes the private fields in one step; the views hear of it through stateChanged().
+    template <typename Edit> void updateState(Edit &&edit)
+    {
+        edit(m_state);
+        Q_EMIT stateChanged();
+    }
+    void setCurrentDraw(const CurrentDraw &draw, qint32 drawCounter);
+    void setWindowStart(OleDate date);
+    void setWindowEnd(OleDate date);
+    void setCheckEnabled(bool enabled);
+    void setHitCount(quint8 hitCount);
+
     TipOptionsModel &options() { return m_options; }
     const TipOptionsModel &options() const { return m_options; }
-    ChartModel &chart() { return m_chart; }
     const ChartModel &chart() const { return m_chart; }
+    /// Replaces what the chart shows (a statistic's result).
+    void setChart(ChartModel chart);
     UserInterface &ui() { return m_ui; }
+    /// The program's random generator (`RandomSeed`, Random(N)).
+    RandomSource &random() { return m_random; }
 
     /// `DateTimePicker1`, the draw date on "Database".
     DatePicker &drawDatePicker() { return m_drawDate; }
+    const DatePicker &drawDatePicker() const { return m_drawDate; }
     /// `DateTimePicker2`, the evaluation start on "Chart".
     DatePicker &evaluationStartPicker() { return m_evaluationStart; }
+    const DatePicker &evaluationStartPicker() const { return m_evaluationStart; }
     /// `DateTimePicker3`, the same-day option's date.
     DatePicker &sameDayPicker() { return m_sameDay; }
+    const DatePicker &sameDayPicker() const { return m_sameDay; }
 
     /// The "Keno Lottery" choice.
     Lottery lottery() const { return m_lottery; }
@@ -67,17 +103,22 @@ public:
     /// ProgramDir + DrawFileName, matched to an existing file without regard to case.
     QString drawFilePath() const;
     bool drawFileExists() const;
-    /// Reads the current draw file. On failure the error is reported to the user and nothing is returned.
-    std::optional<DrawScan> readDraws();
-    /// Reports a draw-file error the way every file error is reported.
-    void reportFileError(const DrawFileError &error);
+    /// The selected lottery's draw file as read in one pass, kept in memory and read again only when
+    /// the file changed (another path, size or modification time) or after forgetHistory().
+    Result<std::shared_ptr<const DrawScan>> history();
+    /// Drops the history kept in memory; operations that write the draw file call it.
+    void forgetHistory() { m_history.reset(); }
 
     /// The number selection window's state (`TForm6`), kept for the whole run.
     NumberSelection &numberSelection() { return m_numberSelection; }
 
-    QStringList &tipList() { return m_tipList; }
-    QStringList &hitList() { return m_hitList; }
-    void notifyTipsChanged() { Q_EMIT tipsChanged(); }
+    const QStringList &tipList() const { return m_tipList; }
+    const QStringList &hitList() const { return m_hitList; }
+    void setTipList(const QStringList &tips);
+    void setTip(qsizetype row, const QString &tip);
+    void setHitList(const QStringList &hits);
+    /// Both lists in one change (what the full check leaves).
+    void setTipsAndHits(const QStringList &tips, const QStringList &hits);
 
     /// The draw caption on "Database" (copied to the tips page) and the cross-sum text.
     QString drawCaption() const { return m_drawCaption; }
@@ -116,12 +157,9 @@ public:
     /// Asks the window to show a page (statistics show "Chart").
     void showPage(Page page) { Q_EMIT pageRequested(page); }
 
-    /// Tells the views that the date pickers, draw texts or chart changed.
-    void notifyPickersChanged() { Q_EMIT pickersChanged(); }
-    void notifyChartChanged() { Q_EMIT chartChanged(); }
-
 Q_SIGNALS:
     void drawChanged();
+    void stateChanged();
     void pickersChanged();
     void tipsChanged();
     void chartChanged();
@@ -132,8 +170,10 @@ Q_SIGNALS:
 
 private:
     void loadTipsFile();
+    void watchPicker(DatePicker &picker);
 
     UserInterface &m_ui;
+    RandomSource m_random;
     MainWindowState m_state;
     TipOptionsModel m_options;
     ChartModel m_chart;
@@ -154,10 +194,15 @@ private:
     QString m_settingsPath;
     SettingsStore m_settingOverrides;
     int m_stakeChoice = 0;
-    bool m_missingDrawFileReported = false;
+    std::shared_ptr<const DrawScan> m_history;
+    QString m_historyPath;
+    qint64 m_historySize = -1;
+    qint64 m_historyModified = 0;
+    // Failures that activations show once: those of the activation running now, and those the
+    // previous activation showed (not shown again while they persist).
     bool m_activating = false;
-    QSet<QString> m_errorsThisActivation;
-    QSet<QString> m_errorsShownByActivation;
+    QSet<QString> m_failuresThisActivation;
+    QSet<QString> m_failuresShownByActivation;
 };
 
 } // namespace lucenta

@@ -64,28 +64,28 @@ void applyEvaluationStart(Session &session, double day)
 
 void applyInteger(Session &session, const SettingRow &row, qint32 value)
 {
-    MainWindowState &state = session.state();
+    const auto set = [&session](auto edit) { session.updateState(edit); };
     switch (row.target) {
     case S::Option:
         session.options().setValue(row.option, row.type == SettingType::Truth ? (value != 0 ? 1 : 0) : value);
         break;
     case S::NewTicketSetting:
-        state.newTicketSetting = value;
+        set([value](MainWindowState &state) { state.newTicketSetting = value; });
         break;
     case S::PlusFive:
-        state.plusFive = value != 0;
+        set([value](MainWindowState &state) { state.plusFive = value != 0; });
         break;
     case S::Country:
-        state.country = value;
+        set([value](MainWindowState &state) { state.country = value; });
         break;
     case S::TipTop:
-        state.tipTop = value;
+        set([value](MainWindowState &state) { state.tipTop = value; });
         break;
     case S::TipLeft:
-        state.tipLeft = value;
+        set([value](MainWindowState &state) { state.tipLeft = value; });
         break;
     case S::StakeChoice:
-        state.savedStakeChoice = value;
+        set([value](MainWindowState &state) { state.savedStakeChoice = value; });
         session.setStakeChoice(value);
         break;
     case S::Lottery:
@@ -145,7 +145,7 @@ QString applyRow(Session &session, const SettingRow &row, const std::optional<St
             return {};
         }
         if (real) {
-            session.state().ticketPrice = *real;
+            session.updateState([price = *real](MainWindowState &state) { state.ticketPrice = price; });
             return {};
         }
         break;
@@ -165,7 +165,7 @@ void runStartUpStep(Session &session, StartUpStep step)
         break;
     case StartUpStep::ExtraOptionDate:
         session.sameDayPicker().setDate(Clock::nowOle() + 1);
-        session.state().checkEnabled = true;
+        session.setCheckEnabled(true);
         break;
     }
 }

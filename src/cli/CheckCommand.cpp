@@ -1,6 +1,6 @@
 #include "CliContext.h"
 #include "Commands.h"
-#include "draws/DrawNavigation.h"
+#include "app/NavigationOperations.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,9 +16,8 @@ int runCheck(CliContext &context, const QStringList &arguments)
 
     Session &session = *context.session;
     // The search ends with the full check of the TipList against the draw it finds.
-    DrawNavigation(session).search();
-    if (context.ui.failures() > 0)
-        return context.result();
+    if (const Outcome outcome = DrawNavigation(session).search(); !outcome)
+        return context.report(outcome);
 
     context.out << u"draw: "_s << session.drawCaption() << u'\n';
     const QStringList &tips = session.tipList();
@@ -31,7 +30,7 @@ int runCheck(CliContext &context, const QStringList &arguments)
     context.out << u"histogram: "_s << histogram.join(u' ') << u'\n';
     context.out << u"status: "_s << session.statusText(Session::Panel::Result) << u'\n';
     context.out.flush();
-    return context.result();
+    return 0;
 }
 
 } // namespace lucenta

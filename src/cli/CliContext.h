@@ -5,7 +5,6 @@
 
 #include <QCommandLineParser>
 #include <QTextStream>
-
 #include <memory>
 
 namespace lucenta {
@@ -28,11 +27,15 @@ struct CliContext
         err << message << Qt::endl;
         return 2;
     }
-    /// What start-up reported (a damaged settings store) is a warning, not a failure of the command.
-    int startUpReports = 0;
-
-    /// 0 unless the core reported something to the user.
-    int result() const { return ui.failures() > startUpReports ? 1 : 0; }
+    /// The exit status of an operation's outcome: 0 when it did its work, else 1 with its text on
+    /// standard error.
+    int report(const Outcome &outcome)
+    {
+        if (outcome.ok())
+            return 0;
+        err << outcome.failure().text << Qt::endl;
+        return 1;
+    }
 };
 
 } // namespace lucenta

@@ -6,7 +6,8 @@
 
 namespace lucenta {
 
-/// The core's requests answered on a terminal: messages and errors go to standard error.
+/// The core's requests answered on a terminal: messages and errors shown along the way go to
+/// standard error. Whether a command failed is its operation's outcome, not what was shown.
 class ConsoleUserInterface final : public UserInterface
 {
 public:
@@ -15,12 +16,8 @@ public:
     void showMessage(const QString &text) override;
     void showError(const QString &text) override;
 
-    /// Messages and errors shown so far; a command that showed one fails.
-    int failures() const { return m_failures; }
-
 private:
     QTextStream m_err;
-    int m_failures = 0;
 };
 
 } // namespace lucenta

@@ -11,23 +11,23 @@ int runDraws(CliContext &context, const QStringList &arguments)
     if (!arguments.isEmpty())
         return context.fail(u"draws takes no arguments"_s);
     Session &session = *context.session;
-    if (!session.drawFileExists()) {
-        session.ui().showMessage(u"First read the data of draws"_s);
-        return context.result();
-    }
-    const auto scan = session.readDraws();
-    if (!scan)
-        return context.result();
-    for (const DrawRecord &record : scan->records) {
+    if (!session.drawFileExists())
+        return context.report(Failure::message(u"First read the data of draws"_s));
+    const auto history = session.history();
+    if (!history)
+        return context.report(history.outcome());
+    const DrawScan &scan = **history;
+    for (const DrawRecord &record : scan.records) {
         QString line = Formats::date(record.date) + u' ' + QString::number(record.midday);
         for (const quint8 n : record.numbers)
             line += u' ' + QString::number(n);
         context.out << line << u'\n';
     }
     context.out.flush();
-    if (scan->partialTail)
-        session.reportFileError(scan->readError());
-    return context.result();
+    // The complete records are listed; a partial last one is the file's read error.
+    if (scan.partialTail)
+        return context.report(Failure::error(scan.readError().message()));
+    return 0;
 }
 
 } // namespace lucenta

@@ -1,7 +1,7 @@
 #include "CliContext.h"
 #include "Commands.h"
+#include "app/NavigationOperations.h"
 #include "common/Formats.h"
-#include "draws/DrawNavigation.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,20 +51,16 @@ int runNav(CliContext &context, const QStringList &arguments)
         return context.fail(u"nav: "_s + error);
 
     DrawNavigation navigation(*context.session);
-    navigation.search();
-    if (context.ui.failures() > 0)
-        return context.result();
+    if (const Outcome outcome = navigation.search(); !outcome)
+        return context.report(outcome);
     printDraw(context);
     for (const QString &step : steps) {
-        if (step == u"back"_s)
-            navigation.stepBack();
-        else
-            navigation.stepForward();
-        if (context.ui.failures() > 0)
-            break;
+        const Outcome outcome = step == u"back"_s ? navigation.stepBack() : navigation.stepForward();
+        if (!outcome)
+            return context.report(outcome);
         printDraw(context);
     }
-    return context.result();
+    return 0;
 }
 
 } // namespace lucenta

@@ -55,7 +55,7 @@ int runOptions(CliContext &context, const QStringList &arguments)
                     row.caption());
     }
     out.flush();
-    return context.result();
+    return 0;
 }
 
 } // namespace lucenta

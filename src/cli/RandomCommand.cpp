@@ -1,6 +1,5 @@
 #include "CliContext.h"
 #include "Commands.h"
-#include "generator/RandomSource.h"
 
 #include <limits>
 
@@ -19,7 +18,7 @@ int runRandom(CliContext &context, const QStringList &arguments)
         // Signed as the lucky number shows it, or unsigned as the generator holds it.
         if (!ok || seed < std::numeric_limits<qint32>::min() || seed > std::numeric_limits<quint32>::max())
             return context.fail(u"--seed expects a 32-bit integer"_s);
-        RandomSource::setSeed(static_cast<quint32>(seed));
+        context.session->random().setSeed(static_cast<quint32>(seed));
     }
     bool countOk = false;
     bool rangeOk = false;
@@ -30,9 +29,9 @@ int runRandom(CliContext &context, const QStringList &arguments)
     if (!rangeOk || range < 1)
         return context.fail(u"--range expects an integer of 1 or more"_s);
     for (int i = 0; i < count; ++i)
-        context.out << RandomSource::random(range) << u'\n';
+        context.out << context.session->random().random(range) << u'\n';
     context.out.flush();
-    return context.result();
+    return 0;
 }
 
 } // namespace lucenta

@@ -1,9 +1,6 @@
 #include "CliContext.h"
 #include "Commands.h"
-#include "stats/CrossSumDistribution.h"
-#include "stats/NumberDistribution.h"
-#include "stats/OverdueNumbers.h"
-#include "stats/RunCounts.h"
+#include "app/StatisticsOperations.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +10,7 @@ namespace {
 struct StatisticKind
 {
     QString name;
-    void (*run)(Session &session);
+    Outcome (*run)(Session &session);
 };
 
 const QList<StatisticKind> &statisticKinds()
@@ -59,9 +56,8 @@ int runStats(CliContext &context, const QStringList &arguments)
             u"Unknown statistic \"%1\"; expected one of: %2"_s.arg(arguments.first(), names.join(u", "_s)));
 
     Session &session = *context.session;
-    kind->run(session);
-    if (context.result() != 0)
-        return context.result();
+    if (const Outcome outcome = kind->run(session); !outcome)
+        return context.report(outcome);
 
     const ChartModel &chart = session.chart();
     context.out << u"title: "_s << chart.BottomAxis.title << u'\n';
@@ -74,7 +70,7 @@ int runStats(CliContext &context, const QStringList &arguments)
         context.out << number(bar.x) << u' ' << number(bar.y) << u' ' << colorName(bar.color, chart.Series2)
                     << u'\n';
     context.out.flush();
-    return context.result();
+    return 0;
 }
 
 } // namespace lucenta

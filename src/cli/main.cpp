@@ -18,7 +18,8 @@ QString helpText(const QCommandLineParser &parser)
     QString text = parser.helpText();
     text += u"\nCommands:\n"_s;
     for (const CliCommand &command : cliCommands())
-        text += u"  %1\n      %2\n"_s.arg(QString::fromLatin1(command.usage), QString::fromLatin1(command.description));
+        text += u"  %1\n      %2\n"_s.arg(QString::fromLatin1(command.usage),
+                                          QString::fromLatin1(command.description));
     return text;
 }
 
@@ -48,14 +49,13 @@ QString applyOptions(CliContext &context)
             return error;
     }
     context.session->create();
-    context.startUpReports = context.ui.failures();
 
     if (parser.isSet(u"tips"_s)) {
         QString error;
         const auto tips = TextFile::readLines(parser.value(u"tips"_s), &error);
         if (!tips)
             return u"--tips: cannot read \"%1\": %2"_s.arg(parser.value(u"tips"_s), error);
-        context.session->tipList() = *tips;
+        context.session->setTipList(*tips);
     }
 
     if (parser.isSet(u"lottery"_s)) {
@@ -74,7 +74,8 @@ QString applyOptions(CliContext &context)
         if (!date)
             return u"--%1 expects dd.mm.yyyy"_s.arg(option);
         if (!picker.setDate(toOleDate(*date)))
-            return u"--%1 lies before the earliest allowed date %2"_s.arg(option, Formats::date(picker.earliest()));
+            return u"--%1 lies before the earliest allowed date %2"_s.arg(option,
+                                                                          Formats::date(picker.earliest()));
         return {};
     };
     if (QString error = setPicker(u"to"_s, context.session->drawDatePicker()); !error.isEmpty())
@@ -94,17 +95,20 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(u"Quandor"_s);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(u"Lucenta Canada without windows: the same core as the window program."_s);
+    parser.setApplicationDescription(
+        u"Lucenta Canada without windows: the same core as the window program."_s);
     const QCommandLineOption help({u"h"_s, u"help"_s}, u"Show this help with the list of commands."_s);
     parser.addOption(help);
     parser.addVersionOption();
     parser.addOptions({
-        {u"dir"_s, u"The program folder holding the draw files (default: as the window program)."_s, u"DIR"_s},
+        {u"dir"_s, u"The program folder holding the draw files (default: as the window program)."_s,
+         u"DIR"_s},
         {u"lottery"_s, u"atlantic or ontario (default: the stored choice)."_s, u"LOTTERY"_s},
         {u"today"_s, u"Run as if today were this date."_s, u"dd.mm.yyyy"_s},
         {u"now"_s, u"Run as if this were the current date and time."_s, u"dd.mm.yyyy hh:nn"_s},
         {u"from"_s, u"The evaluation start, the first day of the statistics window."_s, u"dd.mm.yyyy"_s},
-        {u"to"_s, u"The draw date, the last day of the statistics window (default: today)."_s, u"dd.mm.yyyy"_s},
+        {u"to"_s, u"The draw date, the last day of the statistics window (default: today)."_s,
+         u"dd.mm.yyyy"_s},
         {u"tips"_s, u"Take the tip list from this file instead of \"tipps.txt\"."_s, u"FILE"_s},
         {u"seed"_s, u"random: the seed, a 32-bit integer (default: the clock)."_s, u"N"_s},
         {u"count"_s, u"random: how many values to print."_s, u"K"_s, u"10"_s},
@@ -114,7 +118,8 @@ int main(int argc, char *argv[])
          u"The settings are those of the window program (LUCENTA_SETTINGS names another file)."_s,
          u"NAME=VALUE"_s},
     });
-    parser.addPositionalArgument(u"command"_s, u"What to do; see the list of commands below."_s, u"command [args...]"_s);
+    parser.addPositionalArgument(u"command"_s, u"What to do; see the list of commands below."_s,
+                                 u"command [args...]"_s);
     parser.process(app);
 
     CliContext context(parser);

@@ -5,11 +5,7 @@
 
 namespace lucenta::TextFile {
 
-namespace {
-constexpr qint64 kMaxTextFile = qint64(64) * 1024 * 1024;
-}
-
-std::optional<QStringList> readLines(const QString &path, QString *error)
+std::optional<QStringList> readLines(const QString &path, QString *error, bool *truncated)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -17,7 +13,9 @@ std::optional<QStringList> readLines(const QString &path, QString *error)
             *error = file.errorString();
         return std::nullopt;
     }
-    const QByteArray bytes = file.read(kMaxTextFile);
+    const QByteArray bytes = file.read(kMaxTextFileBytes);
+    if (truncated)
+        *truncated = !file.atEnd();
     QStringList lines = QString::fromLatin1(bytes).split(u'\n');
     // A final line end does not start another line.
     if (!lines.isEmpty() && lines.last().isEmpty())

@@ -2,10 +2,14 @@
 
 #include "common/OleDate.h"
 
+#include <functional>
+#include <utility>
+
 namespace lucenta {
 
 /// A date field with an earliest allowed date, as the date pickers of the main window are.
-/// Setting a date before the earliest one is refused and leaves the field as it was.
+/// Setting a date before the earliest one is refused and leaves the field as it was. Whoever shows
+/// the field learns of every change through the change handler.
 class DatePicker final
 {
 public:
@@ -19,7 +23,17 @@ public:
     /// A date already before the new limit is moved up to it.
     void setEarliest(OleDate earliest);
 
+    /// Called after every change of the date or the limit.
+    void setChangeHandler(std::function<void()> handler) { m_changed = std::move(handler); }
+
 private:
+    void changed()
+    {
+        if (m_changed)
+            m_changed();
+    }
+
+    std::function<void()> m_changed;
     OleDate m_date;
     OleDate m_earliest;
 };

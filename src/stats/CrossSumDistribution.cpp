@@ -1,7 +1,6 @@
 #include "CrossSumDistribution.h"
 
 #include "StatisticTitles.h"
-#include "app/Session.h"
 #include "stats/ChartModel.h"
 
 #include <algorithm>
@@ -32,22 +31,6 @@ void showCrossSumDistribution(ChartModel &chart, const CrossSumCounts &counts)
     chart.LeftAxis.automatic = true;
     chart.BottomAxis.automatic = true;
     chart.BottomAxis.title = StatisticTitles::crossSumDistribution(counts.draws, counts.total);
-}
-
-void runCrossSumDistribution(Session &session)
-{
-    const BusyScope busy(session.ui());
-    // A start date the picker refuses leaves the old start; the end stays the draw date.
-    applyStatisticWindowRule(session, session.drawDatePicker().date());
-    MainWindowState &state = session.state();
-    state.windowEnd = session.drawDatePicker().date();
-
-    const auto scan = readStatisticDraws(session);
-    if (!scan)
-        return;
-    showCrossSumDistribution(session.chart(),
-                             countCrossSums(scan->records, {state.windowStart, state.windowEnd}));
-    session.notifyChartChanged();
 }
 
 } // namespace lucenta

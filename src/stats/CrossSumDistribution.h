@@ -7,7 +7,6 @@
 
 namespace lucenta {
 
-class Session;
 struct ChartModel;
 
 /// How often each cross sum occurred in a window.
@@ -28,9 +27,5 @@ CrossSumCounts countCrossSums(const std::vector<DrawRecord> &records, const Draw
 /// Fills the chart: a bar in the series colour for every sum from the smallest to the largest
 /// that occurred (0 for the sums between that did not), an automatic value axis, and the title.
 void showCrossSumDistribution(ChartModel &chart, const CrossSumCounts &counts);
-
-/// The cross-sum distribution over the draws after the evaluation start up to the draw date
-/// (`SpeedButton9Click`). Sets WindowEnd; file errors are reported to the user.
-void runCrossSumDistribution(Session &session);
 
 } // namespace lucenta

@@ -1,8 +1,6 @@
 #include "NumberDistribution.h"
 
 #include "StatisticTitles.h"
-#include "app/Session.h"
-#include "common/Clock.h"
 #include "stats/ChartModel.h"
 
 #include <algorithm>
@@ -38,23 +36,6 @@ void showNumberDistribution(ChartModel &chart, const NumberCounts &counts)
     chart.LeftAxis.setFixedRange(*smallest, *largest);
     chart.BottomAxis.automatic = true;
     chart.BottomAxis.title = StatisticTitles::numberDistribution(counts.draws, counts.crossSumTotal);
-}
-
-void runNumberDistribution(Session &session)
-{
-    const BusyScope busy(session.ui());
-    OleDate end = session.drawDatePicker().date();
-    // When the start picker refuses the moved date the window keeps its old start, and the end
-    // falls back to a month before today.
-    if (applyStatisticWindowRule(session, end))
-        end = Clock::todayOle() - 30;
-
-    const auto scan = readStatisticDraws(session);
-    if (!scan)
-        return;
-    const DrawWindow window{session.state().windowStart, end, true};
-    showNumberDistribution(session.chart(), countNumbers(scan->records, window));
-    session.notifyChartChanged();
 }
 
 } // namespace lucenta

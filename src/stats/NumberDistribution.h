@@ -9,7 +9,6 @@
 
 namespace lucenta {
 
-class Session;
 struct ChartModel;
 
 /// How often each number was drawn in a window, with the draws and their cross sums.
@@ -25,9 +24,5 @@ NumberCounts countNumbers(const std::vector<DrawRecord> &records, const DrawWind
 /// Fills the chart: a bar per number 1..70 (red for the PrimeSet, green otherwise), the value
 /// range fixed to the smallest..largest count, the title with the draws and the mean cross sum.
 void showNumberDistribution(ChartModel &chart, const NumberCounts &counts);
-
-/// The number distribution over the statistics window, from the evaluation start (included) to
-/// the draw date (`SpeedButton2Click`). File errors are reported to the user.
-void runNumberDistribution(Session &session);
 
 } // namespace lucenta

@@ -1,7 +1,6 @@
 #include "OverdueNumbers.h"
 
 #include "StatisticTitles.h"
-#include "app/Session.h"
 #include "stats/ChartModel.h"
 
 #include <algorithm>
@@ -34,25 +33,6 @@ void showOverdueNumbers(ChartModel &chart, const OverdueGaps &gaps)
     chart.LeftAxis.setFixedRange(*smallest, *largest);
     chart.BottomAxis.automatic = true;
     chart.BottomAxis.title = StatisticTitles::overdueNumbers();
-}
-
-void runOverdueNumbers(Session &session)
-{
-    const BusyScope busy(session.ui());
-    if (const auto refusal = applyStatisticWindowRule(session, session.drawDatePicker().date())) {
-        session.ui().showError(*refusal);
-        return;
-    }
-    MainWindowState &state = session.state();
-    state.windowEnd = session.drawDatePicker().date();
-
-    const auto scan = readStatisticDraws(session);
-    if (!scan)
-        return;
-    showOverdueNumbers(session.chart(),
-                       countOverdueGaps(scan->records, {state.windowStart, state.windowEnd}));
-    session.notifyChartChanged();
-    session.showPage(Session::Page::Chart);
 }
 
 } // namespace lucenta

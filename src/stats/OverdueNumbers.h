@@ -8,7 +8,6 @@
 
 namespace lucenta {
 
-class Session;
 struct ChartModel;
 
 /// For each number, 1 + the draws of the window that came after the last one containing it: 1 for
@@ -26,10 +25,5 @@ OverdueGaps countOverdueGaps(const std::vector<DrawRecord> &records, const DrawW
 /// Fills the chart: a bar per number 1..70 with its gap, red for the PrimeSet and green otherwise,
 /// the value range fixed to the smallest..largest gap, and the title.
 void showOverdueNumbers(ChartModel &chart, const OverdueGaps &gaps);
-
-/// The overdue numbers over the draws after the evaluation start up to the draw date
-/// (`Button5Click`). Sets WindowEnd and shows the "Chart" page. Unlike the other statistics, a
-/// start date the picker refuses ends it with the refusal reported and the chart unchanged.
-void runOverdueNumbers(Session &session);
 
 } // namespace lucenta

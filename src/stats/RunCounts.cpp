@@ -1,7 +1,6 @@
 #include "RunCounts.h"
 
 #include "StatisticTitles.h"
-#include "app/Session.h"
 #include "stats/ChartModel.h"
 
 #include <algorithm>
@@ -86,48 +85,6 @@ void showRunCounts(ChartModel &chart, const RunCounts &counts)
     }
     chart.BottomAxis.automatic = true;
     chart.BottomAxis.title = StatisticTitles::runCounts(counts.runLength, counts.draws, counts.found);
-}
-
-void runRunCounts(Session &session, int runLength)
-{
-    const BusyScope busy(session.ui());
-    // A start date the picker refuses leaves the old start; the end stays the draw date.
-    const OleDate end = session.drawDatePicker().date();
-    applyStatisticWindowRule(session, end);
-    MainWindowState &state = session.state();
-    if (runLength > 2)
-        state.windowEnd = end;
-
-    const auto scan = readStatisticDraws(session);
-    if (!scan)
-        return;
-    const RunCounts counts =
-        countRuns(scan->records, {state.windowStart, end}, runLength, session.options().numbersPerTip());
-    // The CurrentDraw served as the scratch record of every group check: it keeps its date and
-    // holds the numbers of the last draw taken.
-    if (counts.lastTaken >= 0) {
-        const DrawRecord &last = scan->records[static_cast<size_t>(counts.lastTaken)];
-        std::copy(last.numbers.begin(), last.numbers.end(), state.currentDraw.numbers.begin());
-        state.hitCount = static_cast<quint8>(counts.lastHitCount);
-    }
-    showRunCounts(session.chart(), counts);
-    session.notifyChartChanged();
-    session.showPage(Session::Page::Chart);
-}
-
-void runPairCounts(Session &session)
-{
-    runRunCounts(session, 2);
-}
-
-void runTripleCounts(Session &session)
-{
-    runRunCounts(session, 3);
-}
-
-void runQuadrupleCounts(Session &session)
-{
-    runRunCounts(session, 4);
 }
 
 } // namespace lucenta

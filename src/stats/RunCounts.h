@@ -8,7 +8,6 @@
 
 namespace lucenta {
 
-class Session;
 struct ChartModel;
 
 /// How often runs of consecutive numbers (n, n+1, ...) were drawn together in a window.
@@ -38,13 +37,5 @@ int barCount(int runLength);
 /// Fills the chart: one bar per run start in the series colour; pairs and triples fix the value
 /// range to their smallest..largest count, quadruples leave it automatic; the title with D and F.
 void showRunCounts(ChartModel &chart, const RunCounts &counts);
-
-/// The pair (`Button2Click`), triple (`Button3Click`) and quadruple (`Button4Click`) counts over the
-/// draws after the evaluation start up to the draw date. They leave the numbers of the last draw
-/// taken in the CurrentDraw, triples and quadruples set WindowEnd, and all show the "Chart" page.
-void runPairCounts(Session &session);
-void runTripleCounts(Session &session);
-void runQuadrupleCounts(Session &session);
-void runRunCounts(Session &session, int runLength);
 
 } // namespace lucenta

@@ -8,7 +8,8 @@ using namespace Qt::StringLiterals;
 
 namespace lucenta {
 
-NumberSelection::NumberSelection(QObject *parent) : QObject(parent)
+NumberSelection::NumberSelection(RandomSource &random, QObject *parent)
+    : QObject(parent), m_randomSource(random)
 {
     renew();
 }
@@ -161,7 +162,7 @@ void NumberSelection::tickRandom()
 {
     if (!m_random.isRunning())
         return;
-    m_random.tick(m_pool);
+    m_random.tick(m_pool, m_randomSource);
     Q_EMIT numbersChanged();
     Q_EMIT layoutChanged();
 }

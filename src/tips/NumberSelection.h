@@ -4,6 +4,7 @@
 #include "NumberPool.h"
 #include "RandomPick.h"
 #include "common/OleDate.h"
+#include "common/RandomSource.h"
 
 #include <QObject>
 #include <vector>
@@ -36,7 +37,8 @@ public:
     static constexpr int kDesignHeight = 330;
     static constexpr int kDrawEntryHeight = 390;
 
-    explicit NumberSelection(QObject *parent = nullptr);
+    /// The random run draws from `random`, which must outlive the window.
+    explicit NumberSelection(RandomSource &random, QObject *parent = nullptr);
 
     /// Back to a newly created window (what the generator's pool review starts from).
     void renew();
@@ -103,6 +105,7 @@ Q_SIGNALS:
 private:
     void setRandomRunning(bool wasRunning);
 
+    RandomSource &m_randomSource;
     NumberPool m_pool;
     RandomPick m_random;
     std::array<bool, 7> m_visible{};

@@ -1,7 +1,5 @@
 #include "RandomPick.h"
 
-#include "generator/RandomSource.h"
-
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
@@ -20,7 +18,7 @@ void RandomPick::press(NumberPool &pool)
     }
 }
 
-void RandomPick::tick(NumberPool &pool)
+void RandomPick::tick(NumberPool &pool, RandomSource &random)
 {
     if (!m_running)
         return;
@@ -41,7 +39,7 @@ void RandomPick::tick(NumberPool &pool)
             continue;
         int n = 0;
         do {
-            n = RandomSource::random(NumberPool::kNumbers) + 1;
+            n = random.random(NumberPool::kNumbers) + 1;
         } while (pool.isChosen(n));
         m_slots[size_t(slot)] = n;
         pool.setChosen(n, true);

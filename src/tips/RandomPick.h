@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NumberPool.h"
+#include "common/RandomSource.h"
 
 #include <algorithm>
 #include <array>
@@ -28,7 +29,7 @@ public:
     QString caption() const { return m_caption; }
 
     void press(NumberPool &pool);
-    void tick(NumberPool &pool);
+    void tick(NumberPool &pool, RandomSource &random);
     /// Ends a run the way leaving the window does: the numbers of the last tick stay chosen.
     void stop();
 

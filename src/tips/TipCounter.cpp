@@ -1,6 +1,6 @@
 #include "TipCounter.h"
 
-#include "common/IntegerText.h"
+#include "TipText.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,8 +8,6 @@
 namespace lucenta {
 
 namespace {
-constexpr int kMaxElementLength = 20;
-
 bool setBit(quint64 &low, quint64 &high, qint32 value)
 {
     quint64 &word = value < 64 ? low : high;
@@ -55,31 +53,13 @@ int DrawNumbers::occurrences(qint32 value) const
 
 TipCounter::TipCounter(QStringView text)
 {
-    // The same split as countMatches(), on positions instead of copies: the text ends in a virtual
-    // "," at position size, so the trimming at the end of the remaining text never removes anything.
-    const qsizetype size = text.size();
-    const auto at = [&](qsizetype i) { return i < size ? text[i].unicode() : u','; };
-    qsizetype pos = 0;
-    bool integersSoFar = true;
+    const auto elements = TipText::checkedElements(text);
+    m_elements = static_cast<int>(elements.size());
     m_distinct[0] = true;
-    while (pos <= size && m_elements < kMaxElements) {
-        while (at(pos) <= 32)
-            ++pos;
-        qsizetype comma = pos;
-        while (at(comma) != u',')
-            ++comma;
-        // pos <= comma <= size: the virtual comma is found at the latest.
-        const QStringView element = text.mid(pos, comma - pos);
-        ++m_elements;
-        pos = comma + 1;
-
-        if (!integersSoFar)
-            continue;
-        const auto value = element.size() <= kMaxElementLength ? parseInteger(element) : std::nullopt;
-        if (!value) {
-            integersSoFar = false;
-            continue;
-        }
+    for (const QStringView element : elements) {
+        const auto value = TipText::elementValue(element);
+        if (!value)
+            break;
         const int p = m_integers++;
         m_values[static_cast<size_t>(p)] = *value;
         const auto next = static_cast<size_t>(p + 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MatchCheck.h"
+#include "TipText.h"
 
 #include <QStringView>
 #include <array>
@@ -46,7 +47,7 @@ public:
     int leadingIntegers() const { return m_integers; }
 
 private:
-    static constexpr int kMaxElements = 26;
+    static constexpr int kMaxElements = TipText::kMaxElements;
 
     int m_elements = 0;
     int m_integers = 0;

@@ -6,8 +6,6 @@
 
 namespace lucenta {
 
-class Session;
-
 /// Where a TipList line sits: ticket `ticket`, tip `tip` of that ticket (both from 1).
 struct TicketPosition
 {
@@ -34,14 +32,6 @@ QStringList elements(const QString &line);
 std::vector<int> markedNumbers(const QString &line);
 /// The Tip text of the lowest `numbersPerTip` of `ascending`: two digits each, joined by ",".
 QString tipText(const std::vector<int> &ascending, int numbersPerTip);
-
-/// Edits line `selected` in the number selection window; an empty list first gets a blank line,
-/// which is selected. Without a selected line it shows "First select a tip from". Ends with the
-/// full check. Returns the line selected afterwards.
-int editSelectedTip(Session &session, int selected);
-
-/// Empties the TipList and the HitList. No full check: the status text stays.
-void deleteAll(Session &session);
 
 } // namespace TipList
 } // namespace lucenta

@@ -9,13 +9,11 @@
 #include "OptionBinder.h"
 #include "OptionsPage.h"
 #include "VerticalBanner.h"
-#include "draws/DrawNavigation.h"
+#include "app/LuckyNumberOperation.h"
+#include "app/NavigationOperations.h"
+#include "app/StatisticsOperations.h"
+#include "app/TipListOperations.h"
 #include "draws/Lottery.h"
-#include "generator/LuckyNumber.h"
-#include "stats/CrossSumDistribution.h"
-#include "stats/NumberDistribution.h"
-#include "stats/OverdueNumbers.h"
-#include "stats/RunCounts.h"
 #include "stats/gui/ChartView.h"
 #include "tips/TipList.h"
 #include "tips/gui/Zahlenwahl.h"
@@ -78,7 +76,7 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
     connectSession();
     connectStatistics();
     connectTipControls();
-    m_session->state().lastHeight = height();
+    m_session->updateState([this](MainWindowState &state) { state.lastHeight = height(); });
     // The hidden address field's design text; a stored one replaces it.
     m_session->setUrlEdit(m_links.productPage);
     m_session->create();
@@ -129,9 +127,12 @@ void TForm1::routeHints()
     route(databasePage->stopButton, u"Stop reading"_s);
     route(chartPage->SpeedButton2, u"Distribution of numbers drawn"_s);
     route(chartPage->SpeedButton9, u"Distribution of cross sums"_s);
-    route(chartPage->pairsButton, u"How many pairs of which was drawn. Below is the first number of the pair"_s);
-    route(chartPage->triplesButton, u"How often triple what was drawn. Below is the first number of the three"_s);
-    route(chartPage->quadsButton, u"How often which of four was drawn. Below is the first number of the four"_s);
+    route(chartPage->pairsButton,
+          u"How many pairs of which was drawn. Below is the first number of the pair"_s);
+    route(chartPage->triplesButton,
+          u"How often triple what was drawn. Below is the first number of the three"_s);
+    route(chartPage->quadsButton,
+          u"How often which of four was drawn. Below is the first number of the four"_s);
     route(chartPage->overdueButton, u"Which number was not drawn the longest?"_s);
     route(tipsPage->BitBtn4, u"start Tips calculate"_s);
     route(tipsPage->printButton, QString());
@@ -143,7 +144,8 @@ void TForm1::routeHints()
     const auto openProductPage = [this] { DesktopOpener::open(m_links.productPage); };
     connect(tipsPage->leftBanner, &VerticalBanner::clicked, this, openProductPage);
     connect(tipsPage->rightBanner, &VerticalBanner::clicked, this, openProductPage);
-    connect(internetPage, &InternetOptionsPage::linkClicked, this, [](const QString &a) { DesktopOpener::open(a); });
+    connect(internetPage, &InternetOptionsPage::linkClicked, this,
+            [](const QString &a) { DesktopOpener::open(a); });
     connect(tipsPage->closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -159,7 +161,8 @@ void TForm1::connectSession()
             [this](Session::Page page) { PageControl1->setCurrentIndex(static_cast<int>(page)); });
 
     const auto bindPicker = [this](QDateEdit *edit, DatePicker &picker) {
-        connect(edit, &QDateEdit::dateChanged, this, [&picker](QDate date) { picker.setDate(toOleDate(date)); });
+        connect(edit, &QDateEdit::dateChanged, this,
+                [&picker](QDate date) { picker.setDate(toOleDate(date)); });
     };
     bindPicker(databasePage->DateTimePicker1, m_session->drawDatePicker());
     bindPicker(chartPage->DateTimePicker2, m_session->evaluationStartPicker());
@@ -190,32 +193,32 @@ void TForm1::connectStatistics()
 
 void TForm1::SpeedButton2Click()
 {
-    runNumberDistribution(*m_session);
+    m_session->report(runNumberDistribution(*m_session));
 }
 
 void TForm1::SpeedButton9Click()
 {
-    runCrossSumDistribution(*m_session);
+    m_session->report(runCrossSumDistribution(*m_session));
 }
 
 void TForm1::Button2Click()
 {
-    runPairCounts(*m_session);
+    m_session->report(runPairCounts(*m_session));
 }
 
 void TForm1::Button3Click()
 {
-    runTripleCounts(*m_session);
+    m_session->report(runTripleCounts(*m_session));
 }
 
 void TForm1::Button4Click()
 {
-    runQuadrupleCounts(*m_session);
+    m_session->report(runQuadrupleCounts(*m_session));
 }
 
 void TForm1::Button5Click()
 {
-    runOverdueNumbers(*m_session);
+    m_session->report(runOverdueNumbers(*m_session));
 }
 
 void TForm1::showDrawTexts()
@@ -315,17 +318,17 @@ void TForm1::showTicketPosition()
 
 void TForm1::SpeedButton5Click()
 {
-    DrawNavigation(*m_session).search();
+    m_session->report(DrawNavigation(*m_session).search());
 }
 
 void TForm1::SpeedButton6Click()
 {
-    DrawNavigation(*m_session).stepBack();
+    m_session->report(DrawNavigation(*m_session).stepBack());
 }
 
 void TForm1::SpeedButton7Click()
 {
-    DrawNavigation(*m_session).stepForward();
+    m_session->report(DrawNavigation(*m_session).stepForward());
 }
 
 void TForm1::RadioGroup1Click(int index)
@@ -333,19 +336,19 @@ void TForm1::RadioGroup1Click(int index)
     // Only a change of the choice selects the lottery; clicking the chosen one again does nothing.
     if (index == m_session->lotteryChoice())
         return;
-    DrawNavigation(*m_session).selectLottery(index);
+    m_session->report(DrawNavigation(*m_session).selectLottery(index));
 }
 
 void TForm1::editTipButtonClick()
 {
-    const int row = TipList::editSelectedTip(*m_session, selectedRow(tipsPage->ListBox1));
+    const int row = editSelectedTip(*m_session, selectedRow(tipsPage->ListBox1));
     if (row >= 0 && row < tipsPage->ListBox1->count())
         tipsPage->ListBox1->setCurrentRow(row);
 }
 
 void TForm1::SpeedButton11Click()
 {
-    TipList::deleteAll(*m_session);
+    deleteAllTips(*m_session);
 }
 
 void TForm1::SpeedButton13Click()
@@ -388,10 +391,10 @@ void TForm1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     const int newHeight = height();
-    int &lastHeight = m_session->state().lastHeight;
+    const int lastHeight = m_session->state().lastHeight;
     if (lastHeight > 0 && newHeight != lastHeight) {
         scaleContents(static_cast<double>(newHeight) / lastHeight);
-        lastHeight = newHeight;
+        m_session->updateState([newHeight](MainWindowState &state) { state.lastHeight = newHeight; });
     }
 }
 

@@ -1,160 +1,157 @@
-#include "DrawNavigation.h"
+#include "NavigationOperations.h"
 
-#include "DrawFileReader.h"
-#include "WindowRule.h"
-#include "app/Session.h"
+#include "CheckOperations.h"
+#include "Session.h"
 #include "common/Clock.h"
-#include "common/Formats.h"
 #include "common/Rounding.h"
-#include "tips/MatchCheck.h"
+#include "draws/DrawFileReader.h"
+#include "draws/WindowRule.h"
 
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
 
-QString DrawNavigation::caption(const DrawRecord &record, int blanks, bool middayMarker)
+namespace {
+Failure fileFailure(const DrawFileError &error)
 {
-    QString text = Formats::shortDayDate(oleToDate(record.date)) + QString(blanks, u' ');
-    if (middayMarker)
-        text += u" (Midday) "_s;
-    for (const quint8 n : record.numbers)
-        text += u"  "_s + QString::number(n);
-    return text;
+    return Failure::error(error.message());
 }
-
-QString DrawNavigation::crossSumText(int sum)
-{
-    return u"cross sum: "_s + QString::number(sum);
-}
+} // namespace
 
 void DrawNavigation::showDraw(const DrawRecord &record, int blanks, bool middayMarker)
 {
     m_session.setDrawTexts(caption(record, blanks, middayMarker), crossSumText(record.crossSum()));
 }
 
-void DrawNavigation::search()
+Outcome DrawNavigation::search()
 {
     Session &session = m_session;
-    MainWindowState &state = session.state();
-    if (!session.drawFileExists()) {
-        session.ui().showMessage(u"First read the data of draws"_s);
-        return;
-    }
-    const auto scan = session.readDraws();
-    if (!scan)
-        return;
+    if (!session.drawFileExists())
+        return Failure::message(u"First read the data of draws"_s);
+    const auto history = session.history();
+    if (!history)
+        return history.failure();
+    const DrawScan &scan = **history;
 
     const OleDate target = static_cast<OleDate>(roundHalfEven(session.drawDatePicker().date()));
-    state.windowStart = target;
+    session.setWindowStart(target);
+    CurrentDraw current = session.state().currentDraw;
     const auto take = [&](const DrawRecord &record, int blanks) {
-        state.currentDraw.take(record);
+        current.take(record);
         showDraw(record, blanks, false);
     };
 
     // Goes through the records as far as a reader from the start would: up to the first one dated
     // on or after the target. Reading into a partial last record fails where that reader fails.
-    state.drawCounter = 1;
+    qint32 counter = 1;
     OleDate lastDate = 0;
     qsizetype read = 0;
     const auto readNext = [&]() -> const DrawRecord * {
-        if (read >= scan->size()) {
-            session.reportFileError(scan->readError());
+        if (read >= scan.size())
             return nullptr;
-        }
-        return &scan->records[static_cast<size_t>(read++)];
+        return &scan.records[static_cast<size_t>(read++)];
     };
-    if (!scan->atEnd(0)) {
+    // What a failed read leaves: the draws taken so far and the counter as far as it went.
+    const auto readFailure = [&]() -> Outcome {
+        session.setCurrentDraw(current, counter);
+        return fileFailure(scan.readError());
+    };
+    if (!scan.atEnd(0)) {
         const DrawRecord *record = readNext();
         if (!record)
-            return;
+            return readFailure();
         lastDate = record->date;
         if (record->date >= target)
             take(*record, 3);
     }
-    while (!scan->atEnd(read) && target > lastDate) {
+    while (!scan.atEnd(read) && target > lastDate) {
         const DrawRecord *record = readNext();
         if (!record)
-            return;
-        ++state.drawCounter;
+            return readFailure();
+        ++counter;
         lastDate = record->date;
         if (record->date >= target)
             take(*record, 2);
     }
-    --state.drawCounter;
+    --counter;
     // A date later than every draw selects the last draw; a found last draw is taken once more.
-    if (scan->atEnd(read) && lastDate > 0)
-        take(scan->records[static_cast<size_t>(read - 1)], 2);
+    if (scan.atEnd(read) && lastDate > 0)
+        take(scan.records[static_cast<size_t>(read - 1)], 2);
+    session.setCurrentDraw(current, counter);
 
     DatePicker &picker = session.drawDatePicker();
-    if (!picker.setDate(state.currentDraw.date))
+    if (!picker.setDate(current.date))
         picker.setDate(Lotteries::firstDay(session.lottery()));
-    session.notifyPickersChanged();
     Komplettcheck(session);
+    return {};
 }
 
-void DrawNavigation::stepBack()
+Outcome DrawNavigation::stepBack()
 {
-    step(Step::Back);
+    return step(Step::Back);
 }
 
-void DrawNavigation::stepForward()
+Outcome DrawNavigation::stepForward()
 {
-    step(Step::Forward);
+    return step(Step::Forward);
 }
 
-void DrawNavigation::step(Step direction)
+Outcome DrawNavigation::step(Step direction)
 {
     Session &session = m_session;
-    MainWindowState &state = session.state();
     DrawFileReader file;
     DrawFileError error;
-    if (!file.open(session.drawFilePath(), &error)) {
-        session.reportFileError(error);
-        return;
-    }
+    if (!file.open(session.drawFilePath(), &error))
+        return fileFailure(error);
 
+    qint32 counter = session.state().drawCounter;
     if (direction == Step::Forward) {
-        applyWindowRule(session.evaluationStartPicker(), session.drawDatePicker().date(), state.windowStart);
-        session.notifyPickersChanged();
-        ++state.drawCounter;
+        OleDate windowStart = session.state().windowStart;
+        applyWindowRule(session.evaluationStartPicker(), session.drawDatePicker().date(), windowStart);
+        session.setWindowStart(windowStart);
+        ++counter;
     } else {
-        state.drawCounter = std::max(state.drawCounter - 1, 0);
+        counter = std::max(counter - 1, 0);
     }
+    CurrentDraw current = session.state().currentDraw;
+    // The counter moves before the record is read, also when the read then fails.
+    const auto failWith = [&](const DrawFileError &failure) -> Outcome {
+        session.setCurrentDraw(current, counter);
+        return fileFailure(failure);
+    };
 
     // A reader from the start reads records 0..DrawCounter and stops early at the end of the file:
     // it ends on record min(DrawCounter, size - 1), or fails on a partial last record it reaches.
-    const qsizetype wanted = state.drawCounter;
+    const qsizetype wanted = counter;
     std::optional<DrawRecord> record;
     if (wanted >= file.size() && file.partialTail()) {
         file.recordAt(file.size(), &error);
-        session.reportFileError(error);
-        return;
+        return failWith(error);
     }
     if (file.size() == 0) {
-        state.drawCounter = 0;
+        counter = 0;
     } else {
         const qsizetype position = std::min(wanted, file.size() - 1);
         record = file.recordAt(position, &error);
-        if (!record) {
-            session.reportFileError(error);
-            return;
-        }
+        if (!record)
+            return failWith(error);
         if (direction == Step::Forward)
-            state.drawCounter = static_cast<qint32>(position);
+            counter = static_cast<qint32>(position);
     }
 
     if (record) {
-        state.currentDraw.takeDateAndNumbers(*record);
+        current.takeDateAndNumbers(*record);
         showDraw(*record, 2, record->isMidday());
     }
+    session.setCurrentDraw(current, counter);
     if (direction == Step::Back)
-        state.windowStart = state.currentDraw.date;
-    session.drawDatePicker().setDate(state.currentDraw.date);
-    session.notifyPickersChanged();
+        session.setWindowStart(current.date);
+    session.drawDatePicker().setDate(current.date);
     Komplettcheck(session);
+    return {};
 }
 
-void DrawNavigation::selectLottery(int index)
+Outcome DrawNavigation::selectLottery(int index)
 {
     Session &session = m_session;
     const bool atlantic = index == 0;
@@ -172,8 +169,7 @@ void DrawNavigation::selectLottery(int index)
         evaluationStart.setDate(first);
     }
     drawDate.setDate(Clock::todayOle());
-    session.notifyPickersChanged();
-    search();
+    return search();
 }
 
 } // namespace lucenta

@@ -1,7 +1,6 @@
-#include "LuckyNumber.h"
+#include "LuckyNumberOperation.h"
 
-#include "RandomSource.h"
-#include "app/Session.h"
+#include "Session.h"
 #include "common/IntegerText.h"
 
 using namespace Qt::StringLiterals;
@@ -10,7 +9,7 @@ namespace lucenta {
 
 void askLuckyNumber(Session &session)
 {
-    const QString preset = QString::number(RandomSource::signedSeed());
+    const QString preset = QString::number(session.random().signedSeed());
     const QString text = session.ui()
                              .askText(u"you lucky number (1-99999999)?"_s,
                                       u"Enter your lucky number for the random one!"_s, preset)
@@ -19,7 +18,7 @@ void askLuckyNumber(Session &session)
     if (!value)
         return;
     // The range in the title is not enforced: a negative number is taken in two's complement.
-    RandomSource::setSeed(static_cast<quint32>(*value));
+    session.random().setSeed(static_cast<quint32>(*value));
     session.setStatusText(Session::Panel::Hint, u"set lucky number "_s + QString::number(*value));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "DrawRecord.h"
+#include "Outcome.h"
+#include "draws/DrawCaption.h"
+#include "draws/DrawRecord.h"
 
 #include <QString>
 
@@ -22,21 +24,22 @@ public:
     explicit DrawNavigation(Session &session) : m_session(session) {}
 
     /// `SpeedButton5Click`: the first draw dated on or after the draw-date picker's date, else the
-    /// last draw. Without a draw file it shows "First read the data of draws" and changes nothing.
-    void search();
+    /// last draw. Without a draw file it fails with "First read the data of draws" and changes nothing.
+    Outcome search();
     /// `SpeedButton6Click`: the draw before the current one; the first draw stays.
-    void stepBack();
+    Outcome stepBack();
     /// `SpeedButton7Click`: the draw after the current one; the last draw stays. Applies the window
     /// rule with the date of the draw being left first.
-    void stepForward();
+    Outcome stepForward();
     /// The "Keno Lottery" choice: 0 Keno Atlantic, any other Ontario Daily Keno. Sets the draw file
     /// and the date limits of both pickers, puts the draw-date picker on today and searches.
-    void selectLottery(int index);
+    Outcome selectLottery(int index);
 
-    /// "DDD dd.mm.yy", `blanks` blanks, " (Midday) " when asked for, then each number after two blanks.
-    static QString caption(const DrawRecord &record, int blanks, bool middayMarker);
-    /// "cross sum: " and the sum of the 20 numbers.
-    static QString crossSumText(int sum);
+    static QString caption(const DrawRecord &record, int blanks, bool middayMarker)
+    {
+        return DrawCaption::caption(record, blanks, middayMarker);
+    }
+    static QString crossSumText(int sum) { return DrawCaption::crossSumText(sum); }
 
 private:
     enum class Step
@@ -44,7 +47,7 @@ private:
         Back,
         Forward
     };
-    void step(Step direction);
+    Outcome step(Step direction);
     void showDraw(const DrawRecord &record, int blanks, bool middayMarker);
 
     Session &m_session;

@@ -1,0 +1,1 @@
+// A layer whose folder holds no code yet.

@@ -1,0 +1,48 @@
+#include "CheckOperations.h"
+
+#include "Session.h"
+#include "tips/FullCheck.h"
+#include "tips/TipCounter.h"
+
+#include <algorithm>
+
+namespace lucenta {
+
+namespace {
+// HitCount is 8 bits wide; only a damaged draw with repeated numbers could go beyond.
+quint8 hitCountField(int hits)
+{
+    return static_cast<quint8>(std::min(hits, 255));
+}
+} // namespace
+
+int Zettelcheck(Session &session, const QString &text)
+{
+    const int hits =
+        TipCounter(text).count(session.state().currentDraw.numbers, session.options().numbersPerTip());
+    session.setHitCount(hitCountField(hits));
+    return session.state().hitCount;
+}
+
+int Komplettcheck(Session &session)
+{
+    if (!session.state().checkEnabled) {
+        session.updateState([](MainWindowState &state) { state.hitHistogram.fill(0); });
+        return 0;
+    }
+
+    const FullCheckResult result =
+        fullCheck(session.tipList(), session.state().currentDraw.numbers, session.options().numbersPerTip());
+    session.updateState([&](MainWindowState &state) {
+        state.hitHistogram = result.histogram;
+        if (result.lastHitCount >= 0)
+            state.hitCount = hitCountField(result.lastHitCount);
+    });
+    for (int i = 0; i < result.soundCount; ++i)
+        session.ui().playSound(session.state().soundFile);
+    session.setStatusText(Session::Panel::Result, maxWinText(result.best));
+    session.setTipsAndHits(result.tips, result.hits);
+    return result.best;
+}
+
+} // namespace lucenta

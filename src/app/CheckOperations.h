@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace lucenta {
+
+class Session;
+
+/// `Zettelcheck`: checks `text` against the CurrentDraw with the current NumbersPerTip and leaves
+/// the result in HitCount (which is also returned).
+int Zettelcheck(Session &session, const QString &text);
+
+/// `Komplettcheck`: the full check of the TipList against the CurrentDraw. Rebuilds HitList and
+/// HitHistogram, removes blank lines, shows the best result in the first status panel and starts
+/// the hit sound for every tip with 3 or more matches. Returns the best hit count; with
+/// CheckEnabled off it only clears HitHistogram and returns 0.
+int Komplettcheck(Session &session);
+
+} // namespace lucenta

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "MatchCheck.h"
+
+#include <QStringList>
+#include <array>
+
+namespace lucenta {
+
+/// What the full check of a tip list against one draw leaves behind.
+struct FullCheckResult
+{
+    QStringList tips;                    ///< the list with its blank lines removed (see fullCheck)
+    QStringList hits;                    ///< the hit count of each remaining line, as text
+    std::array<quint32, 21> histogram{}; ///< tips by hit count 0..20
+    int best = 0;                        ///< the best hit count
+    int lastHitCount = -1;               ///< the count of the last line checked, -1 without lines
+    int soundCount = 0;                  ///< lines with 3 or more hits, each of which plays the hit sound
+};
+
+/// Checks every line of `tips` against `drawn` with `numbersPerTip`, as the full check does: a blank
+/// line goes, and the line after it is checked in its place without a second test, so of two blank
+/// lines in a row the second stays and counts as a tip with no hits. Counts with the parse-once
+/// counter; one pass over the list.
+FullCheckResult fullCheck(const QStringList &tips, const DrawnNumbers &drawn, int numbersPerTip);
+
+/// The first status panel's text after a full check: "Max Win:  Nx", or nothing without a hit.
+QString maxWinText(int best);
+
+} // namespace lucenta
