@@ -29,5 +29,11 @@ int runRandom(CliContext &context, const QStringList &arguments);
 /// False with a message in `error` for a malformed date or one before the lottery's first draw.
 bool setDrawDate(CliContext &context, const QString &text, QString *error);
 int runOptions(CliContext &context, const QStringList &arguments);
+int runInsert(CliContext &context, const QStringList &arguments);
+int runDelete(CliContext &context, const QStringList &arguments);
+int runExport(CliContext &context, const QStringList &arguments);
+int runExportAll(CliContext &context, const QStringList &arguments);
+int runImport(CliContext &context, const QStringList &arguments);
+int runCheckFile(CliContext &context, const QStringList &arguments);
 
 } // namespace lucenta

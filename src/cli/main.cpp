@@ -113,6 +113,7 @@ int main(int argc, char *argv[])
         {u"seed"_s, u"random: the seed, a 32-bit integer (default: the clock)."_s, u"N"_s},
         {u"count"_s, u"random: how many values to print."_s, u"K"_s, u"10"_s},
         {u"range"_s, u"random: N of Random(N), the values are 0..N-1."_s, u"N"_s, u"70"_s},
+        {u"csv"_s, u"export-all: write CSV (Date,Midday,N1..N20) instead of the text form."_s},
         {u"set"_s,
          u"Use VALUE for the stored setting NAME in this run only (repeatable), e.g. --set UpDown18=6. "
          u"The settings are those of the window program (LUCENTA_SETTINGS names another file)."_s,
