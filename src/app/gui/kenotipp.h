@@ -66,8 +66,14 @@ public:
     void SpeedButton7Click(); ///< step forward
     void RadioGroup1Click(int index);
     void editTipButtonClick();
-    void SpeedButton11Click(); ///< delete all tips
-    void SpeedButton13Click(); ///< lucky number
+    void SpeedButton11Click();    ///< delete all tips
+    void SpeedButton13Click();    ///< lucky number
+    void deleteButtonClick();     ///< "delete": the draws of the current draw's date
+    void insertEditButtonClick(); ///< "insert/edit": draw entry
+    void exportButtonClick();     ///< "Export to Text": the draws of the draw date
+    void importButtonClick();     ///< "Import"
+    void exportAllButtonClick();  ///< "Export all"
+    void checkFileButtonClick();  ///< "Check file"
 
     WindowUserInterface &userInterface() { return m_ui; }
 
@@ -92,6 +98,7 @@ private:
     /// The selected line of a list, -1 for none.
     static int selectedRow(const QListWidget *list);
     void connectTipControls();
+    void connectMaintenance();
     void linkSelection(QListWidget *from, QListWidget *to);
     void showTicketPosition();
     void scaleContents(double factor);
