@@ -2,7 +2,7 @@
 #include "SyntheticHistory.h"
 #include "app/gui/ChartPage.h"
 #include "app/gui/DatabasePage.h"
-#include "app/gui/Dialogs.h"
+#include "common/gui/Dialogs.h"
 #include "app/gui/kenotipp.h"
 #include "common/Clock.h"
 #include "stats/ChartModel.h"

@@ -57,6 +57,45 @@ private Q_SLOTS:
         QVERIFY(result.err.isEmpty());
     }
 
+    // A damaged settings store is reported at start-up, but whether a command failed is its
+    // operation's outcome alone.
+    void exitStatusFollowsTheOperationNotTheStartUpReport_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("withDrawFile");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("nav") << QStringList{u"nav"_s, u"01.01.2000"_s} << true << 0 << u"Tue 27.12.22"_s;
+        QTest::newRow("check") << QStringList{u"check"_s, u"01.01.2000"_s} << true << 0
+                               << u"draw: Tue 27.12.22"_s;
+        QTest::newRow("nav without draws")
+            << QStringList{u"nav"_s, u"01.01.2000"_s} << false << 1 << QString();
+        QTest::newRow("check without draws")
+            << QStringList{u"check"_s, u"01.01.2000"_s} << false << 1 << QString();
+    }
+    void exitStatusFollowsTheOperationNotTheStartUpReport()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, withDrawFile);
+        QFETCH(int, exitCode);
+        QFETCH(QString, firstLine);
+        if (!withDrawFile)
+            QVERIFY(QFile::remove(m_folder->file(u"Orvanto.dat"_s)));
+        const QString settings = m_folder->file(u"damaged.conf"_s);
+        QVERIFY(TextFile::writeLines(settings, {u"[\\SOFTWARE\\Quandor\\Orvanto]"_s,
+                                                u"\"UpDown18\"=\"ten\""_s, u"\"Radio1\"=dword:00000001"_s}));
+        const CliResult result = runCli(base() + arguments, {{u"LUCENTA_SETTINGS"_s, settings}});
+        QCOMPARE(result.exitCode, exitCode);
+        QVERIFY2(result.err.contains(u"UpDown18"_s), qPrintable(result.err));
+        if (firstLine.isEmpty()) {
+            QVERIFY(result.lines.isEmpty());
+            QVERIFY(result.err.contains(u"First read the data of draws"_s));
+        } else {
+            QVERIFY(!result.lines.isEmpty());
+            QVERIFY2(result.lines.first().startsWith(firstLine), qPrintable(result.lines.first()));
+        }
+    }
+
     void staysOnTheLastDraw()
     {
         const CliResult result =

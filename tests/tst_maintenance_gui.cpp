@@ -1,9 +1,9 @@
 #include "DrawFixtures.h"
 #include "app/gui/DatabasePage.h"
-#include "app/gui/Dialogs.h"
-#include "app/gui/FileDialogs.h"
 #include "app/gui/kenotipp.h"
 #include "common/Clock.h"
+#include "common/gui/Dialogs.h"
+#include "common/gui/FileDialogs.h"
 
 #include <QFile>
 #include <QPushButton>

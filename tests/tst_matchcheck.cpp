@@ -3,6 +3,7 @@
 #include "SessionFixture.h"
 #include "app/CheckOperations.h"
 #include "app/Session.h"
+#include "tips/FullCheck.h"
 #include "tips/MatchCheck.h"
 #include "tips/TipCounter.h"
 
@@ -44,6 +45,19 @@ class TestMatchCheck : public QObject
     RecordingUserInterface &ui() { return m_fixture->ui; }
 
 private Q_SLOTS:
+    // Blank lines are dropped in one pass: a list of 300,000 tips alternating with blank lines
+    // (minutes when each removal moved the rest of the list) keeps every tip.
+    void blankLinesOfAHugeListGoInOnePass()
+    {
+        QStringList tips;
+        for (int i = 0; i < 150000; ++i)
+            tips << u"01,02,03"_s << QString();
+        const FullCheckResult result = lucenta::fullCheck(tips, sampleDraw(), 10);
+        QCOMPARE(result.tips.size(), 150000);
+        QCOMPARE(result.hits.size(), 150000);
+        QVERIFY(result.tips.count(QString()) == 0);
+    }
+
     void init()
     {
         m_fixture = std::make_unique<SessionFixture>();

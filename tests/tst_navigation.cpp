@@ -359,6 +359,19 @@ private Q_SLOTS:
         verifyOn(16);
     }
 
+    // The history is kept in memory between operations, but a draw file replaced in the meantime
+    // (same size, within the same moment) is what the next search reads.
+    void searchReadsADrawFileReplacedMeanwhile()
+    {
+        useHistory({draw(QDate(2020, 1, 2), {1, 2, 3}), draw(QDate(2020, 1, 3), {4, 5, 6})});
+        searchFor(day(2020, 1, 3));
+        verifyOn(1);
+        useHistory({draw(QDate(2020, 1, 2), {1, 2, 3}), draw(QDate(2020, 1, 3), {7, 8, 9})});
+        searchFor(day(2020, 1, 3));
+        verifyOn(1);
+        QCOMPARE(state().currentDraw.numbers[0], 7);
+    }
+
     void activationReportsAMissingFileOnce()
     {
         session().activate();

@@ -1,7 +1,7 @@
 #include "DrawFixtures.h"
 #include "app/SettingsStore.h"
 #include "app/gui/CaptionLine.h"
-#include "app/gui/Dialogs.h"
+#include "common/gui/Dialogs.h"
 #include "app/gui/InternetOptionsPage.h"
 #include "app/gui/KenoTipsPage.h"
 #include "app/gui/OptionsPage.h"

@@ -3,9 +3,12 @@
 #include "SessionFixture.h"
 #include "app/Session.h"
 #include "app/TipListOperations.h"
+#include "common/TextFile.h"
 #include "tips/NumberSelection.h"
 #include "tips/TipList.h"
 
+#include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -117,6 +120,42 @@ private Q_SLOTS:
         // The full check ran: 3, 7 and 12 are drawn.
         QCOMPARE(session().hitList(), QStringList{u"3"_s});
         QCOMPARE(session().statusText(Session::Panel::Result), u"Max Win:  3x"_s);
+    }
+
+    // With the full check switched off (as while the generator runs) an edited tip still reaches
+    // the views: the change itself announces it, not the check that follows.
+    void editWithTheCheckOffStillRefreshesTheViews()
+    {
+        session().setTipList({u"01,02,03"_s});
+        session().setCheckEnabled(false);
+        ui().numberSelectionResponder = [](NumberSelection &window) {
+            window.setChosen(9, true);
+            return ModalResult::Ok;
+        };
+        QSignalSpy changes(&session(), &Session::tipsChanged);
+        QCOMPARE(editSelectedTip(session(), 0), 0);
+        QCOMPARE(session().tipList(), QStringList{u"01,02,03,09"_s});
+        QVERIFY(!changes.isEmpty());
+        QVERIFY(session().hitList().isEmpty());
+    }
+
+    // A tip file beyond the reader's size cap is read up to the cap, and the user is told so.
+    void oversizedTipFileIsReported()
+    {
+        ProgramFolder folder;
+        {
+            QFile file(folder.file(u"tipps.txt"_s));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const QByteArray line = QByteArray(1024 * 1024 - 2, '7') + "\r\n";
+            for (qint64 written = 0; written <= TextFile::kMaxTextFileBytes; written += line.size())
+                QCOMPARE(file.write(line), line.size());
+        }
+        RecordingUserInterface ui;
+        Session session(folder.path(), ui);
+        session.create();
+        QCOMPARE(ui.errors.size(), 1);
+        QVERIFY2(ui.errors.first().contains(u"only its first 64 lines"_s), qPrintable(ui.errors.first()));
+        QCOMPARE(session.tipList().size(), 64);
     }
 
     void editingKeepsTheLowestNumbersPerTip()

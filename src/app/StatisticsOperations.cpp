@@ -44,6 +44,18 @@ Result<std::shared_ptr<const DrawScan>> statisticDraws(Session &session)
     return history;
 }
 
+/// Reads the history and lets `show` fill the chart from the draws after WindowStart up to WindowEnd.
+template <typename Show> Outcome showOverWindow(Session &session, Show &&show)
+{
+    const auto draws = statisticDraws(session);
+    if (!draws)
+        return draws.failure();
+    ChartModel chart = session.chart();
+    show(chart, (*draws)->records, DrawWindow{session.state().windowStart, session.state().windowEnd});
+    session.setChart(std::move(chart));
+    return {};
+}
+
 } // namespace
 
 Outcome runNumberDistribution(Session &session)
@@ -72,14 +84,10 @@ Outcome runCrossSumDistribution(Session &session)
     applyStatisticWindowRule(session, session.drawDatePicker().date());
     session.setWindowEnd(session.drawDatePicker().date());
 
-    const auto draws = statisticDraws(session);
-    if (!draws)
-        return draws.failure();
-    const MainWindowState &state = session.state();
-    ChartModel chart = session.chart();
-    showCrossSumDistribution(chart, countCrossSums((*draws)->records, {state.windowStart, state.windowEnd}));
-    session.setChart(std::move(chart));
-    return {};
+    return showOverWindow(session,
+                          [](ChartModel &chart, const std::vector<DrawRecord> &records, DrawWindow window) {
+                              showCrossSumDistribution(chart, countCrossSums(records, window));
+                          });
 }
 
 Outcome runOverdueNumbers(Session &session)
@@ -89,15 +97,13 @@ Outcome runOverdueNumbers(Session &session)
         return Failure::error(*refusal);
     session.setWindowEnd(session.drawDatePicker().date());
 
-    const auto draws = statisticDraws(session);
-    if (!draws)
-        return draws.failure();
-    const MainWindowState &state = session.state();
-    ChartModel chart = session.chart();
-    showOverdueNumbers(chart, countOverdueGaps((*draws)->records, {state.windowStart, state.windowEnd}));
-    session.setChart(std::move(chart));
-    session.showPage(Session::Page::Chart);
-    return {};
+    const Outcome outcome = showOverWindow(
+        session, [](ChartModel &chart, const std::vector<DrawRecord> &records, DrawWindow window) {
+            showOverdueNumbers(chart, countOverdueGaps(records, window));
+        });
+    if (outcome)
+        session.showPage(Session::Page::Chart);
+    return outcome;
 }
 
 Outcome runRunCounts(Session &session, int runLength)

@@ -1,6 +1,6 @@
 #include "WindowUserInterface.h"
 
-#include "Dialogs.h"
+#include "common/gui/Dialogs.h"
 #include "tips/gui/Zahlenwahl.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "app/LinkAddresses.h"
 #include "app/ProgramDir.h"
-#include "app/gui/ApplicationIdentity.h"
+#include "common/gui/ApplicationIdentity.h"
 #include "app/gui/kenotipp.h"
 
 #include <QApplication>

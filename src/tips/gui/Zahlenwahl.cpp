@@ -1,7 +1,7 @@
 #include "Zahlenwahl.h"
 
-#include "app/gui/Dialogs.h"
-#include "app/gui/FileDialogs.h"
+#include "common/gui/Dialogs.h"
+#include "common/gui/FileDialogs.h"
 #include "tips/NumberSelection.h"
 
 #include <QCheckBox>
