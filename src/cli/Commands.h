@@ -6,6 +6,7 @@
 namespace lucenta {
 
 struct CliContext;
+struct ChartModel;
 
 /// One command of the command line: its name, a line for --help, and what it does.
 struct CliCommand
@@ -35,5 +36,13 @@ int runExport(CliContext &context, const QStringList &arguments);
 int runExportAll(CliContext &context, const QStringList &arguments);
 int runImport(CliContext &context, const QStringList &arguments);
 int runCheckFile(CliContext &context, const QStringList &arguments);
+int runTips(CliContext &context, const QStringList &arguments);
+int runPrint(CliContext &context, const QStringList &arguments);
+int runEvaluate(CliContext &context, const QStringList &arguments);
+int runSearchTips(CliContext &context, const QStringList &arguments);
+int runTipDistribution(CliContext &context, const QStringList &arguments);
+
+/// Prints a chart as `stats` does: the bottom-axis title, the value range and one line per bar.
+void printChart(CliContext &context, const ChartModel &chart);
 
 } // namespace lucenta

@@ -59,7 +59,12 @@ int runStats(CliContext &context, const QStringList &arguments)
     if (const Outcome outcome = kind->run(session); !outcome)
         return context.report(outcome);
 
-    const ChartModel &chart = session.chart();
+    printChart(context, session.chart());
+    return 0;
+}
+
+void printChart(CliContext &context, const ChartModel &chart)
+{
     context.out << u"title: "_s << chart.BottomAxis.title << u'\n';
     if (chart.LeftAxis.automatic)
         context.out << u"range: auto\n"_s;
@@ -70,7 +75,6 @@ int runStats(CliContext &context, const QStringList &arguments)
         context.out << number(bar.x) << u' ' << number(bar.y) << u' ' << colorName(bar.color, chart.Series2)
                     << u'\n';
     context.out.flush();
-    return 0;
 }
 
 } // namespace lucenta

@@ -8,16 +8,20 @@
 #include "OptionBinder.h"
 #include "OptionsPage.h"
 #include "VerticalBanner.h"
+#include "app/EvaluationOperation.h"
+#include "app/HistorySearchOperations.h"
 #include "app/LuckyNumberOperation.h"
 #include "app/MaintenanceOperations.h"
 #include "app/NavigationOperations.h"
 #include "app/StatisticsOperations.h"
+#include "app/TipFileOperations.h"
 #include "app/TipListOperations.h"
 #include "common/gui/DesktopOpener.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/FileDialogs.h"
 #include "draws/Lottery.h"
 #include "stats/gui/ChartView.h"
+#include "tips/TipFile.h"
 #include "tips/TipList.h"
 #include "tips/gui/Zahlenwahl.h"
 
@@ -279,6 +283,12 @@ void TForm1::connectTipControls()
     connect(tipsPage->editTipButton, &QToolButton::clicked, this, &TForm1::editTipButtonClick);
     connect(tipsPage->SpeedButton11, &QToolButton::clicked, this, &TForm1::SpeedButton11Click);
     connect(tipsPage->SpeedButton13, &QToolButton::clicked, this, &TForm1::SpeedButton13Click);
+    connect(tipsPage->saveTipsButton, &QToolButton::clicked, this, &TForm1::saveTipsClick);
+    connect(tipsPage->loadTipsButton, &QToolButton::clicked, this, &TForm1::loadTipsClick);
+    connect(tipsPage->printButton, &QPushButton::clicked, this, &TForm1::printTipsClick);
+    connect(tipsPage->evaluateButton, &QToolButton::clicked, this, &TForm1::evaluateClick);
+    connect(tipsPage->historySearchButton, &QPushButton::clicked, this, &TForm1::historySearchClick);
+    connect(tipsPage->tipDistributionButton, &QPushButton::clicked, this, &TForm1::tipDistributionClick);
     // The selection moves both lists to the same line; the labels follow once the selection has
     // moved (also by keyboard).
     // A press on the line already selected moves nothing but still refreshes the labels, which
@@ -359,6 +369,53 @@ void TForm1::SpeedButton11Click()
 void TForm1::SpeedButton13Click()
 {
     askLuckyNumber(*m_session);
+}
+
+void TForm1::saveTipsClick()
+{
+    const QString path = FileDialogs::saveFileName(this, TipFile::filter(), TipFile::suffix(),
+                                                   proposedTipFileName(*m_session));
+    if (!path.isEmpty())
+        m_session->report(saveTips(*m_session, path));
+}
+
+void TForm1::loadTipsClick()
+{
+    const QString path = FileDialogs::openFileName(this, TipFile::filter(), TipFile::suffix(), m_lastTipFile);
+    if (!path.isEmpty())
+        m_lastTipFile = path;
+    // A cancelled dialog loads nothing, but the draw is still searched and the tips checked.
+    m_session->report(loadTips(*m_session, path));
+}
+
+void TForm1::printTipsClick()
+{
+    const auto path = printTips(*m_session);
+    if (m_session->report(path.outcome()).ok())
+        DesktopOpener::open(*path);
+}
+
+void TForm1::evaluateClick()
+{
+    evaluate(*m_session);
+}
+
+void TForm1::historySearchClick()
+{
+    const auto threshold = TipHistory::askThreshold(*m_session);
+    if (!m_session->report(threshold.outcome()).ok())
+        return;
+    const auto result = TipHistory::search(*m_session, *threshold, [this](const DrawRecord &record) {
+        // The draw on screen first, then the message that waits for the user.
+        repaint();
+        m_ui.showMessage(TipHistory::hitMessage(record));
+    });
+    m_session->report(result.outcome());
+}
+
+void TForm1::tipDistributionClick()
+{
+    TipHistory::showDistribution(*m_session);
 }
 
 void TForm1::FormActivate()

@@ -66,8 +66,15 @@ public:
     void SpeedButton7Click(); ///< step forward
     void RadioGroup1Click(int index);
     void editTipButtonClick();
-    void SpeedButton11Click();    ///< delete all tips
-    void SpeedButton13Click();    ///< lucky number
+    void SpeedButton11Click(); ///< delete all tips
+    void SpeedButton13Click(); ///< lucky number
+    // Tip files, printout, evaluation, the search of the tips in the history, their distribution.
+    void saveTipsClick();
+    void loadTipsClick();
+    void printTipsClick();
+    void evaluateClick();
+    void historySearchClick();
+    void tipDistributionClick();
     void deleteButtonClick();     ///< "delete": the draws of the current draw's date
     void insertEditButtonClick(); ///< "insert/edit": draw entry
     void exportButtonClick();     ///< "Export to Text": the draws of the draw date
@@ -110,6 +117,8 @@ private:
     TForm6 *m_form6 = nullptr;
     ChartView *m_chartView = nullptr;
     OptionBinder *m_optionBinder = nullptr;
+    /// The tip file chosen at the last load, proposed by the next one.
+    QString m_lastTipFile;
     bool m_closing = false;
     /// Whether the window's next activation counts as one: true while another window of the
     /// program is active; the first display activates by itself.

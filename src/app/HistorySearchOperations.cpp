@@ -1,0 +1,115 @@
+#include "HistorySearchOperations.h"
+
+#include "CheckOperations.h"
+#include "Session.h"
+#include "common/Formats.h"
+#include "common/IntegerText.h"
+#include "draws/DrawCaption.h"
+#include "draws/WindowRule.h"
+#include "tips/TipDistribution.h"
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta::TipHistory {
+
+QString thresholdTitle()
+{
+    return u"Stop at conformity of x numbers"_s;
+}
+
+QString thresholdPrompt()
+{
+    return u"x numbers"_s;
+}
+
+QString thresholdPreset(const Session &session)
+{
+    return QString::number(session.options().numbersPerTip());
+}
+
+Result<int> parseThreshold(const QString &answer)
+{
+    const auto value = parseInteger(answer);
+    if (!value)
+        return Failure::error(u"\"%1\" is no integer."_s.arg(answer));
+    return *value;
+}
+
+Result<int> askThreshold(Session &session)
+{
+    const QString preset = thresholdPreset(session);
+    return parseThreshold(session.ui().askText(thresholdTitle(), thresholdPrompt(), preset).value_or(preset));
+}
+
+QString hitMessage(const DrawRecord &record)
+{
+    return u"A hit on: "_s + Formats::date(record.date);
+}
+
+QString crossSumText(int sum)
+{
+    return u"Cross-sum: "_s + QString::number(sum);
+}
+
+Result<HistorySearch::Result> search(Session &session, int threshold, const HitHandler &onHit)
+{
+    const BusyScope busy(session.ui());
+    const auto history = session.history();
+    if (!history)
+        return history.failure();
+
+    // The window runs from the evaluation start to the draw date; a start the picker refuses keeps
+    // the previous WindowStart.
+    const OleDate end = session.drawDatePicker().date();
+    OleDate windowStart = session.state().windowStart;
+    applyWindowRule(session.evaluationStartPicker(), end, windowStart);
+    session.setWindowStart(windowStart);
+    session.setWindowEnd(end);
+
+    ChartModel chart = session.chart();
+    chart.startStatistic();
+    session.setChart(chart);
+
+    const std::vector<DrawRecord> &records = (*history)->records;
+    const HistorySearch::Result result =
+        HistorySearch::run(records, windowStart, end, session.tipList(), session.options().numbersPerTip(),
+                           threshold, session.state().checkEnabled);
+
+    // Every draw was checked above; the window shows (and fully checks) the draws it stops at and
+    // the one it ends on, so only those replace the CurrentDraw, the hit list and the status text.
+    const auto show = [&](qsizetype index) {
+        const DrawRecord &record = records[static_cast<size_t>(index)];
+        CurrentDraw draw = session.state().currentDraw;
+        draw.take(record);
+        session.setCurrentDraw(draw, session.state().drawCounter);
+        session.setDrawTexts(DrawCaption::caption(record, 2, false), crossSumText(record.crossSum()));
+        Komplettcheck(session);
+        return record;
+    };
+    for (const qsizetype index : result.hits) {
+        const DrawRecord record = show(index);
+        if (onHit)
+            onHit(record);
+    }
+    if (result.lastDraw >= 0 && (result.hits.empty() || result.hits.back() != result.lastDraw))
+        show(result.lastDraw);
+
+    // A reader that goes on to the end of the file fails on a partial last record, before the bars.
+    if ((*history)->partialTail)
+        return Failure::error((*history)->readError().message());
+    chart = session.chart();
+    HistorySearch::show(chart, result);
+    session.setChart(chart);
+    return result;
+}
+
+void showDistribution(Session &session)
+{
+    const BusyScope busy(session.ui());
+    ChartModel chart = session.chart();
+    TipDistribution::show(chart, TipDistribution::count(session.tipList()));
+    session.setChart(chart);
+    session.showPage(Session::Page::Chart);
+}
+
+} // namespace lucenta::TipHistory

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Outcome.h"
+#include "draws/DrawRecord.h"
+#include "tips/HistorySearch.h"
+
+#include <QString>
+#include <functional>
+
+namespace lucenta {
+
+class Session;
+
+/// The search of the tips in the history and the tip distribution.
+namespace TipHistory {
+
+/// The input box of the search: caption, prompt, and the preset (NumbersPerTip).
+QString thresholdTitle();
+QString thresholdPrompt();
+QString thresholdPreset(const Session &session);
+/// The answer as an integer; text that is no integer ends the search with a conversion error.
+Result<int> parseThreshold(const QString &answer);
+
+/// Asks for the threshold in the input box; Cancel gives the preset. An answer that is no integer
+/// fails with the conversion error.
+Result<int> askThreshold(Session &session);
+
+/// "A hit on: dd.mm.yyyy"
+QString hitMessage(const DrawRecord &record);
+/// The cross-sum text the search shows: "Cross-sum: " and the sum.
+QString crossSumText(int sum);
+
+/// Called for every draw where some tip reaches the threshold, after it has been shown and checked.
+using HitHandler = std::function<void(const DrawRecord &record)>;
+
+/// Checks the TipList against every draw from the evaluation start to the draw date (the window rule
+/// applies first; WindowStart and WindowEnd take the bounds). Every draw where some tip hits at least
+/// `threshold` numbers becomes the CurrentDraw, is shown and fully checked, and goes to `onHit`; at
+/// the end the last draw of the window is the CurrentDraw (unless it was a hit, which the handler
+/// saw last). The chart then shows the draws by the best hit count of the tips, 0..9.
+Result<HistorySearch::Result> search(Session &session, int threshold, const HitHandler &onHit);
+
+/// Counts the numbers of the TipList and shows them on the chart; asks for the "Chart" page.
+void showDistribution(Session &session);
+
+} // namespace TipHistory
+} // namespace lucenta

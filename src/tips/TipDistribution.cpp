@@ -1,0 +1,46 @@
+#include "TipDistribution.h"
+
+#include "common/IntegerText.h"
+#include "stats/ChartModel.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta::TipDistribution {
+
+TipNumberCounts count(const QStringList &tips)
+{
+    TipNumberCounts counts{};
+    for (const QString &tip : tips) {
+        const QString text = tip + u',';
+        qsizetype start = 0;
+        for (qsizetype comma = text.indexOf(u','); comma >= 0; comma = text.indexOf(u',', start)) {
+            const QStringView element = QStringView(text).mid(start, comma - start);
+            start = comma + 1;
+            const auto n = element.size() <= kMaxElementLength ? parseInteger(element) : std::nullopt;
+            if (!n || *n < 0 || *n > DrawRecord::kHighestNumber)
+                return counts;
+            ++counts[static_cast<size_t>(*n)];
+        }
+    }
+    return counts;
+}
+
+QString title()
+{
+    return u"Number distribution of the tips"_s;
+}
+
+void show(ChartModel &chart, const TipNumberCounts &counts)
+{
+    chart.startStatistic();
+    for (int n = 1; n <= DrawRecord::kHighestNumber; ++n)
+        chart.Series2.add(n, counts[static_cast<size_t>(n)], ChartModel::numberColor(n));
+    const auto [smallest, largest] = std::minmax_element(counts.begin() + 1, counts.end());
+    chart.LeftAxis.setFixedRange(*smallest, *largest);
+    chart.BottomAxis.automatic = true;
+    chart.BottomAxis.title = title();
+}
+
+} // namespace lucenta::TipDistribution

@@ -1,0 +1,93 @@
+#include "TipFile.h"
+
+#include "common/Formats.h"
+#include "common/Rounding.h"
+#include "common/TextFile.h"
+
+#include <QSaveFile>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+namespace TipFile {
+
+QString filter()
+{
+    return u"Tipfile (*.hlt)"_s;
+}
+
+QString suffix()
+{
+    return u"hlt"_s;
+}
+
+QString proposedName(OleDate drawDate)
+{
+    const auto day = static_cast<OleDate>(roundHalfEven(drawDate + 1));
+    return Formats::compactDate(oleToDate(day)) + u".hlt"_s;
+}
+
+int totalTipsFor(qsizetype lines)
+{
+    return static_cast<int>(std::clamp<qsizetype>(lines, kMinTotalTips, kMaxTotalTips));
+}
+
+std::optional<QStringList> read(const QString &path, QString *error)
+{
+    return TextFile::readLines(path, error);
+}
+
+bool write(const QString &path, const QStringList &tips, QString *error)
+{
+    return TextFile::writeLines(path, tips, error);
+}
+
+} // namespace TipFile
+
+namespace Printout {
+
+QString fileName()
+{
+    return u"Tipp.txt"_s;
+}
+
+QStringList lines(const QStringList &tips, int tipsPerTicket, int totalTips, QDate today)
+{
+    QStringList result{u"Lucenta Tip from "_s + Formats::longDayDate(today), QString(39, u'~'), QString()};
+    const int perTicket = std::max(tipsPerTicket, 1);
+    const int total = std::max(totalTips, 0);
+    const int tickets = total / perTicket + (total % perTicket != 0 ? 1 : 0);
+    for (int ticket = 0; ticket < tickets; ++ticket) {
+        for (int i = 1; i <= perTicket; ++i) {
+            const qsizetype line = qsizetype(ticket) * perTicket + i; // counted from 1
+            if (tips.size() >= line)
+                result << u"%1. Tip:  "_s.arg(i, 2) + tips.at(line - 1);
+        }
+        result << u" "_s;
+    }
+    return result;
+}
+
+bool write(const QString &path, const QStringList &lines, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace Printout
+} // namespace lucenta

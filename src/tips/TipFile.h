@@ -1,0 +1,53 @@
+#pragma once
+
+#include "common/OleDate.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace lucenta {
+
+/// Tip files ("*.hlt") and the printout "Tipp.txt".
+///
+/// A tip file holds one TipList line per text line, blank lines included, with no header and no
+/// count, lines ended by CR LF. Like "tipps.txt" it is read and written byte for byte as 8-bit text
+/// (Latin-1), so a file the program loads is saved again unchanged.
+namespace TipFile {
+
+/// "Tipfile (*.hlt)" and "hlt": the filter and default extension of the file dialogs.
+QString filter();
+QString suffix();
+
+/// The name proposed for saving: the day after `drawDate` as "yyyymmdd.hlt".
+QString proposedName(OleDate drawDate);
+
+/// TotalTips after loading `lines` lines: the number of lines, held to its range 1..120 (an empty
+/// file gives 1, a longer one 120; the list itself keeps every line).
+int totalTipsFor(qsizetype lines);
+constexpr int kMinTotalTips = 1;
+constexpr int kMaxTotalTips = 120;
+
+std::optional<QStringList> read(const QString &path, QString *error = nullptr);
+bool write(const QString &path, const QStringList &tips, QString *error = nullptr);
+
+} // namespace TipFile
+
+namespace Printout {
+
+/// "Tipp.txt", in the program folder.
+QString fileName();
+
+/// The printout: the heading "Lucenta Tip from " with the full day name of the platform's language
+/// and "dd.mm.yy", 39 "~" and an empty line; then the tickets of TotalTips tips, TipsPerTicket to
+/// a ticket, each tip as "%2d. Tip:  " and its line, each ticket closed by a line holding one blank.
+/// A ticket position beyond the end of the TipList is left out; its ticket still gets its blank line.
+QStringList lines(const QStringList &tips, int tipsPerTicket, int totalTips, QDate today);
+
+/// Writes the printout as UTF-8 (the day name may lie beyond Latin-1; the file is only read by the
+/// desktop's text viewer), replacing any earlier file.
+bool write(const QString &path, const QStringList &lines, QString *error = nullptr);
+
+} // namespace Printout
+} // namespace lucenta

@@ -1,0 +1,154 @@
+#include "DrawFixtures.h"
+#include "app/gui/DatabasePage.h"
+#include "app/gui/KenoTipsPage.h"
+#include "app/gui/kenotipp.h"
+#include "common/Clock.h"
+#include "common/TextFile.h"
+#include "common/gui/DesktopOpener.h"
+#include "common/gui/Dialogs.h"
+#include "common/gui/FileDialogs.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+using namespace lucenta;
+using namespace lucenta::test;
+
+/// The tip-file, printout, evaluation, search and distribution buttons of the main window.
+class TestTipFilesGui : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> m_folder;
+    QStringList m_dialogs;
+    QStringList m_inputBoxes;
+    std::optional<QString> m_answer;
+    QStringList m_proposedNames;
+    QString m_nextFile;
+    QStringList m_opened;
+
+    std::unique_ptr<TForm1> startWindow()
+    {
+        if (!QFile::copy(realOntarioFile(), m_folder->file(u"Orvanto.dat"_s)))
+            return nullptr;
+        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
+        window->session().setLotteryChoiceQuietly(1);
+        return window;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<ProgramFolder>();
+        m_dialogs.clear();
+        m_inputBoxes.clear();
+        m_answer.reset();
+        m_proposedNames.clear();
+        m_nextFile.clear();
+        m_opened.clear();
+        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; },
+                               [this](const QString &title, const QString &preset) -> std::optional<QString> {
+                                   m_inputBoxes << title + u'|' + preset;
+                                   return m_answer;
+                               }});
+        FileDialogs::setResponder([this](FileDialogs::Kind, const QString &proposed) {
+            m_proposedNames << proposed;
+            return m_nextFile;
+        });
+        DesktopOpener::setInterceptor([this](const QString &file) { m_opened << file; });
+        Clock::setFixed(QDateTime(QDate(2023, 3, 29), QTime(10, 15)));
+    }
+    void cleanup()
+    {
+        Dialogs::setResponder({});
+        FileDialogs::setResponder({});
+        DesktopOpener::setInterceptor({});
+        Clock::reset();
+    }
+
+    void saveAndLoadButtons()
+    {
+        auto window = startWindow();
+        QVERIFY(window);
+        window->session().drawDatePicker().setDate(toOleDate(QDate(2016, 3, 4)));
+        window->session().setTipList({u"04,07,09"_s, u"01,02"_s});
+        m_nextFile = m_folder->file(u"mine.hlt"_s);
+        window->tipsPage->saveTipsButton->click();
+        QCOMPARE(m_proposedNames, QStringList{u"20160305.hlt"_s});
+        QCOMPARE(TextFile::readLines(m_nextFile), std::optional<QStringList>({u"04,07,09"_s, u"01,02"_s}));
+
+        window->session().setTipList({});
+        window->session().drawDatePicker().setDate(toOleDate(QDate(2022, 12, 27)));
+        window->tipsPage->loadTipsButton->click();
+        QCOMPARE(window->tipsPage->ListBox1->count(), 2);
+        QCOMPARE(window->tipsPage->ListBox2->item(0)->text(), u"3"_s);
+        QCOMPARE(window->tipsPage->UpDown9->value(), 2);
+        // The next load proposes this file; cancelling loads nothing but still checks the tips.
+        m_nextFile.clear();
+        window->session().setHitList({});
+        window->tipsPage->loadTipsButton->click();
+        QCOMPARE(m_proposedNames.last(), m_folder->file(u"mine.hlt"_s));
+        QCOMPARE(window->tipsPage->ListBox2->count(), 2);
+        QVERIFY(m_dialogs.isEmpty());
+    }
+
+    void printButtonOpensThePrintout()
+    {
+        auto window = startWindow();
+        QVERIFY(window);
+        window->session().setTipList({u"04,07,09"_s});
+        window->tipsPage->printButton->click();
+        QCOMPARE(m_opened, QStringList{m_folder->path() + u"Tipp.txt"_s});
+        QVERIFY(QFile::exists(m_opened.value(0)));
+    }
+
+    void evaluateButton()
+    {
+        auto window = startWindow();
+        QVERIFY(window);
+        window->session().options().setValue(TipOption::NumbersPerTip, 10);
+        window->session().setHitList({u"0"_s});
+        window->tipsPage->evaluateButton->click();
+        QCOMPARE(m_dialogs.value(0), u"you have \n1 x  0er \t2\n\nwithout guarantee"_s);
+    }
+
+    void searchButton()
+    {
+        auto window = startWindow();
+        QVERIFY(window);
+        window->session().setCheckEnabled(true);
+        window->session().options().setValue(TipOption::NumbersPerTip, 5);
+        window->session().setTipList({u"04,07,09,13,22"_s});
+        window->session().evaluationStartPicker().setDate(toOleDate(QDate(2022, 12, 27)));
+        window->session().drawDatePicker().setDate(toOleDate(QDate(2022, 12, 31)));
+        window->tipsPage->historySearchButton->click();
+        QCOMPARE(m_inputBoxes, QStringList{u"Stop at conformity of x numbers|5"_s});
+        // The input box is recorded by its caption, then the one hit of the window.
+        QCOMPARE(m_dialogs, (QStringList{u"Stop at conformity of x numbers"_s, u"A hit on: 27.12.2022"_s}));
+
+        m_dialogs.clear();
+        m_answer = u"x"_s;
+        window->tipsPage->historySearchButton->click();
+        QCOMPARE(m_dialogs.size(), 2);
+        QVERIFY(m_dialogs.last().contains(u"\"x\""_s));
+    }
+
+    void distributionButtonShowsTheChart()
+    {
+        auto window = startWindow();
+        QVERIFY(window);
+        window->session().setTipList({u"03,15,22"_s});
+        window->tipDistributionClick();
+        QCOMPARE(window->PageControl1->currentIndex(), static_cast<int>(Session::Page::Chart));
+        QCOMPARE(window->session().chart().BottomAxis.title, u"Number distribution of the tips"_s);
+    }
+};
+
+QTEST_MAIN(TestTipFilesGui)
+#include "tst_tipfiles_gui.moc"
