@@ -18,19 +18,23 @@ namespace {
 
 // The stored names in the order start-up reads them.
 const QStringList kRowOrder{
-    u"NeuerSchein"_s, u"Chekcbox1"_s,  u"Chekcbox2"_s,     u"Chekcbox3"_s,     u"Chekcbox4"_s,
-    u"Chekcbox5"_s,   u"Chekcbox6"_s,  u"Chekcbox7"_s,     u"Chekcbox8"_s,     u"Chekcbox9"_s,
-    u"Chekcbox10"_s,  u"Chekcbox11"_s, u"Chekcbox12"_s,    u"Chekcbox13"_s,    u"Chekcbox14"_s,
-    u"Chekcbox15"_s,  u"Chekcbox17"_s, u"Chekcbox18"_s,    u"Chekcbox19"_s,    u"Chekcbox20"_s,
-    u"Chekcbox22"_s,  u"Chekcbox23"_s, u"Chekcbox24"_s,    u"Chekcbox25"_s,    u"Chekcbox26"_s,
-    u"Chekcbox27"_s,  u"Chekcbox28"_s, u"Chekcbox30"_s,    u"Chekcbox31"_s,    u"Plus5"_s,
-    u"Land"_s,        u"TippTop"_s,    u"TippLeft"_s,      u"System"_s,        u"ComboBox2"_s,
-    u"ComboBox3"_s,   u"UpDown1"_s,    u"UpDown2"_s,       u"UpDown3"_s,       u"UpDown4"_s,
-    u"UpDown5"_s,     u"UpDown6"_s,    u"UpDown7"_s,       u"UpDown8"_s,       u"UpDown9"_s,
-    u"UpDown10"_s,    u"UpDown11"_s,   u"UpDown12"_s,      u"UpDown13"_s,      u"UpDown14"_s,
-    u"UpDown15"_s,    u"UpDown16"_s,   u"UpDown17"_s,      u"UpDown18"_s,      u"UpDown19"_s,
-    u"UpDown20"_s,    u"UpDown21"_s,   u"UpDown22"_s,      u"UpDown23"_s,      u"Radio1"_s,
-    u"Preis"_s,       u"URLEdit"_s,    u"ProxyHostEdit"_s, u"ProxyPortEdit"_s, u"DateTimePicker2"_s,
+    u"NeuerSchein"_s,     u"Chekcbox1"_s,       u"Chekcbox2"_s,     u"Chekcbox3"_s,
+    u"Chekcbox4"_s,       u"Chekcbox5"_s,       u"Chekcbox6"_s,     u"Chekcbox7"_s,
+    u"Chekcbox8"_s,       u"Chekcbox9"_s,       u"Chekcbox10"_s,    u"Chekcbox11"_s,
+    u"Chekcbox12"_s,      u"Chekcbox13"_s,      u"Chekcbox14"_s,    u"Chekcbox15"_s,
+    u"Chekcbox17"_s,      u"Chekcbox18"_s,      u"Chekcbox19"_s,    u"Chekcbox20"_s,
+    u"Chekcbox22"_s,      u"Chekcbox23"_s,      u"Chekcbox24"_s,    u"Chekcbox25"_s,
+    u"Chekcbox26"_s,      u"Chekcbox27"_s,      u"Chekcbox28"_s,    u"Chekcbox30"_s,
+    u"Chekcbox31"_s,      u"Plus5"_s,           u"Land"_s,          u"TippTop"_s,
+    u"TippLeft"_s,        u"System"_s,          u"ComboBox2"_s,     u"ComboBox3"_s,
+    u"UpDown1"_s,         u"UpDown2"_s,         u"UpDown3"_s,       u"UpDown4"_s,
+    u"UpDown5"_s,         u"UpDown6"_s,         u"UpDown7"_s,       u"UpDown8"_s,
+    u"UpDown9"_s,         u"UpDown10"_s,        u"UpDown11"_s,      u"UpDown12"_s,
+    u"UpDown13"_s,        u"UpDown14"_s,        u"UpDown15"_s,      u"UpDown16"_s,
+    u"UpDown17"_s,        u"UpDown18"_s,        u"UpDown19"_s,      u"UpDown20"_s,
+    u"UpDown21"_s,        u"UpDown22"_s,        u"UpDown23"_s,      u"Radio1"_s,
+    u"Preis"_s,           u"URLEdit"_s,         u"ProxyHostEdit"_s, u"ProxyPortEdit"_s,
+    u"ResultsSiteEdit"_s, u"DateTimePicker2"_s,
 };
 
 const QDateTime kNow(QDate(2023, 3, 29), QTime(10, 15));
@@ -128,6 +132,8 @@ private Q_SLOTS:
         }
         QCOMPARE(std::get<QString>(*store.value(u"ProxyPortEdit"_s)), u"80"_s);
         QCOMPARE(std::get<QString>(*store.value(u"ProxyHostEdit"_s)), QString());
+        QCOMPARE(std::get<QString>(*store.value(u"ResultsSiteEdit"_s)),
+                 u"https://www.keno-results.example"_s);
         QCOMPARE(storedReal(store, u"Preis"_s), 0.0);
         QCOMPARE(storedReal(store, u"DateTimePicker2"_s), toOleDate(kDesignDate));
     }

@@ -6,6 +6,7 @@
 #include "common/Clock.h"
 #include "common/Formats.h"
 #include "common/TextFile.h"
+#include "draws/ResultsSite.h"
 #include "draws/WindowRule.h"
 
 #include <QFileInfo>
@@ -36,7 +37,8 @@ qint64 modificationTime(const QString &path)
 Session::Session(const QString &programDir, UserInterface &ui, QObject *parent)
     : QObject(parent), m_ui(ui), m_drawDate(toOleDate(kDesignDate), toOleDate(kDesignDate)),
       m_evaluationStart(toOleDate(kDesignDate), toOleDate(kDesignDate)), m_sameDay(toOleDate(kDesignDate), 0),
-      m_numberSelection(m_random), m_drawCaption(), m_crossSumText(u"Summer cross"_s)
+      m_numberSelection(m_random), m_drawCaption(), m_crossSumText(u"Summer cross"_s),
+      m_resultsSite(ResultsSite::defaultAddress())
 {
     watchPicker(m_drawDate);
     watchPicker(m_evaluationStart);

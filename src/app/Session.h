@@ -131,6 +131,9 @@ public:
     QString proxyHost() const { return m_proxyHost; }
     QString proxyPort() const { return m_proxyPort; }
     void setProxy(const QString &host, const QString &port);
+    /// Scheme and host of the results site whose monthly pages the update reads.
+    QString resultsSite() const { return m_resultsSite; }
+    void setResultsSite(const QString &address) { m_resultsSite = address; }
     QString urlEdit() const { return m_urlEdit; }
     void setUrlEdit(const QString &text) { m_urlEdit = text; }
 
@@ -190,6 +193,7 @@ private:
     QString m_status[2];
     QString m_proxyHost;
     QString m_proxyPort = QStringLiteral("80");
+    QString m_resultsSite;
     QString m_urlEdit;
     QString m_settingsPath;
     SettingsStore m_settingOverrides;

@@ -109,6 +109,9 @@ void applyText(Session &session, const SettingRow &row, const QString &text)
     case S::ProxyPort:
         session.setProxy(session.proxyHost(), text);
         break;
+    case S::ResultsSite:
+        session.setResultsSite(text);
+        break;
     default:
         break;
     }
@@ -218,6 +221,8 @@ StoredValue currentStoredValue(Session &session, const SettingRow &row)
         return session.proxyHost();
     case S::ProxyPort:
         return session.proxyPort();
+    case S::ResultsSite:
+        return session.resultsSite();
     case S::EvaluationStart: {
         DatePicker &picker = session.evaluationStartPicker();
         if (picker.date() > Clock::todayOle() - kRecentStartDays)
@@ -358,6 +363,8 @@ QString currentValueText(Session &session, const SettingRow &row)
         return session.proxyHost();
     case S::ProxyPort:
         return session.proxyPort();
+    case S::ResultsSite:
+        return session.resultsSite();
     case S::EvaluationStart:
         return Formats::date(session.evaluationStartPicker().date());
     }

@@ -91,6 +91,8 @@ QList<SettingRow> buildRows()
         value(S::UrlEdit, "URLEdit", T::Text, "hidden address field, no other use"),
         value(S::ProxyHost, "ProxyHostEdit", T::Text, "Proxy-Server"),
         value(S::ProxyPort, "ProxyPortEdit", T::Text, "Porxy-Port"),
+        value(S::ResultsSite, "ResultsSiteEdit", T::Text,
+              "Results site (scheme and host of the monthly pages)"),
         value(S::EvaluationStart, "DateTimePicker2", T::Real, "evaluation start (dd.mm.yyyy)"),
     };
 }

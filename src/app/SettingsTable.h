@@ -31,6 +31,7 @@ enum class SettingTarget
     UrlEdit,
     ProxyHost,
     ProxyPort,
+    ResultsSite,
     EvaluationStart,
 };
 

@@ -20,6 +20,12 @@ const QList<CliCommand> &cliCommands()
          "Check the tips (\"tipps.txt\" or FILE) against the draw that the search for DATE finds: each tip "
          "with its hits, the hit histogram (0..20 hits) and the status text.",
          &runCheck},
+        {"update", "update [--site URL] [--proxy HOST:PORT]",
+         "Fetch the missing draws of the selected lottery from the results site's monthly pages and append "
+         "them: from the day after the newest stored draw (an empty file: the day after --to, default today) "
+         "up to today (from 19:00) or yesterday. Progress goes to standard error, each draw added and the "
+         "evaluation of the tips against the newest draw to standard output.",
+         &runUpdate},
         {"random", "random [--seed N] [--count K] [--range N]",
          "Print K values of Random(N) from the seed (default: the clock).", &runRandom},
         {"tips", "tips save FILE | tips load FILE",

@@ -25,6 +25,7 @@ int runStats(CliContext &context, const QStringList &arguments);
 int runNav(CliContext &context, const QStringList &arguments);
 int runCheck(CliContext &context, const QStringList &arguments);
 int runRandom(CliContext &context, const QStringList &arguments);
+int runUpdate(CliContext &context, const QStringList &arguments);
 
 /// Puts the draw-date picker on `text` (dd.mm.yyyy), allowing the dates of the selected lottery.
 /// False with a message in `error` for a malformed date or one before the lottery's first draw.

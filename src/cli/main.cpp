@@ -114,6 +114,12 @@ int main(int argc, char *argv[])
         {u"count"_s, u"random: how many values to print."_s, u"K"_s, u"10"_s},
         {u"range"_s, u"random: N of Random(N), the values are 0..N-1."_s, u"N"_s, u"70"_s},
         {u"csv"_s, u"export-all: write CSV (Date,Midday,N1..N20) instead of the text form."_s},
+        {u"site"_s, u"update: the results site, scheme and host (default: the stored \"ResultsSiteEdit\")."_s,
+         u"URL"_s},
+        {u"proxy"_s, u"update: fetch through this HTTP proxy (default: the stored proxy fields)."_s,
+         u"HOST:PORT"_s},
+        {u"timeout"_s, u"update: give up a request after this many milliseconds without progress."_s, u"MS"_s,
+         u"5000"_s},
         {u"set"_s,
          u"Use VALUE for the stored setting NAME in this run only (repeatable), e.g. --set UpDown18=6. "
          u"The settings are those of the window program (LUCENTA_SETTINGS names another file)."_s,

@@ -127,7 +127,9 @@ bool write(const QString &path, const std::vector<DrawRecord> &records, DrawFile
 bool append(const QString &path, const std::vector<DrawRecord> &records, DrawFileError *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) {
+    // Unbuffered: bytes that a failed write leaves in a buffer would be written by the close,
+    // after the truncation below, and leave a partial record behind.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         setError(error, DrawFileError::Kind::Write, path, file.errorString());
         return false;
     }

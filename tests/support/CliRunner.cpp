@@ -1,12 +1,15 @@
 #include "CliRunner.h"
 
+#include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace lucenta::test {
 
-CliResult runCli(const QStringList &arguments, const QMap<QString, QString> &environment)
+namespace {
+CliResult run(const QStringList &arguments, const QMap<QString, QString> &environment, bool serving)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -15,13 +18,33 @@ CliResult runCli(const QStringList &arguments, const QMap<QString, QString> &env
         env.insert(it.key(), it.value());
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(LUCENTA_CLI), arguments);
-    process.waitForFinished(60000);
+    if (serving) {
+        QEventLoop loop;
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit); // a bound against hangs only
+        if (process.state() != QProcess::NotRunning)
+            loop.exec();
+    } else {
+        process.waitForFinished(60000);
+    }
     CliResult result;
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.lines = result.out.split(u'\n', Qt::SkipEmptyParts);
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+} // namespace
+
+CliResult runCli(const QStringList &arguments, const QMap<QString, QString> &environment)
+{
+    return run(arguments, environment, false);
+}
+
+CliResult runCliServing(const QStringList &arguments, const QMap<QString, QString> &environment)
+{
+    return run(arguments, environment, true);
 }
 
 } // namespace lucenta::test

@@ -20,6 +20,10 @@ InternetOptionsPage::InternetOptionsPage(const LinkAddresses &links, QWidget *pa
     ProxyPortEdit->setMaximumWidth(80);
     proxy->addRow(u"Proxy-Server"_s, ProxyHostEdit);
     proxy->addRow(u"Porxy-Port"_s, ProxyPortEdit);
+    ResultsSiteEdit = new QLineEdit(this);
+    ResultsSiteEdit->setObjectName(u"ResultsSiteEdit"_s);
+    ResultsSiteEdit->setToolTip(u"Scheme and host of the site whose monthly pages the update reads"_s);
+    proxy->addRow(u"Results site"_s, ResultsSiteEdit);
     layout->addLayout(proxy);
     URLEdit = new QLineEdit(this);
     URLEdit->setObjectName(u"URLEdit"_s);

@@ -20,7 +20,8 @@ public:
 
     QLineEdit *ProxyHostEdit;
     QLineEdit *ProxyPortEdit;
-    QLineEdit *URLEdit; ///< hidden and disabled; only kept in the settings
+    QLineEdit *ResultsSiteEdit; ///< scheme and host of the results site
+    QLineEdit *URLEdit;         ///< hidden and disabled; only kept in the settings
     QList<QLabel *> linkLabels;
 
 Q_SIGNALS:

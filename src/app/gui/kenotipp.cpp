@@ -35,6 +35,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -85,6 +86,7 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
     connectStatistics();
     connectTipControls();
     connectMaintenance();
+    connectUpdate();
     m_session->updateState([this](MainWindowState &state) { state.lastHeight = height(); });
     // The hidden address field's design text; a stored one replaces it.
     m_session->setUrlEdit(m_links.productPage);
@@ -105,6 +107,9 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
     internetPage->ProxyHostEdit->setText(m_session->proxyHost());
     internetPage->ProxyPortEdit->setText(m_session->proxyPort());
     internetPage->URLEdit->setText(m_session->urlEdit());
+    internetPage->ResultsSiteEdit->setText(m_session->resultsSite());
+    connect(internetPage->ResultsSiteEdit, &QLineEdit::textChanged, this,
+            [this](const QString &site) { m_session->setResultsSite(site); });
 
     m_form6 = new TForm6(m_session->numberSelection(), this);
     m_ui.setNumberSelectionWindow(m_form6);
@@ -121,6 +126,13 @@ void TForm1::buildStatusBar()
     statusPanel2->setObjectName(u"statusPanel2"_s);
     statusBar()->addWidget(statusPanel1);
     statusBar()->addWidget(statusPanel2, 1);
+    updateProgress = new QProgressBar(this);
+    updateProgress->setObjectName(u"updateProgress"_s);
+    updateProgress->setFixedWidth(120);
+    updateProgress->setMaximumHeight(16);
+    updateProgress->setFormat(u"%v / %m"_s);
+    updateProgress->setVisible(false);
+    statusBar()->addPermanentWidget(updateProgress);
 }
 
 void TForm1::routeHints()
@@ -329,6 +341,55 @@ void TForm1::showTicketPosition()
         TipList::ticketPosition(selectedRow(tipsPage->ListBox1), m_session->options().tipsPerTicket());
     tipsPage->ticketLabel->setText(position.ticketText());
     tipsPage->tipLabel->setText(position.tipText());
+}
+
+void TForm1::connectUpdate()
+{
+    m_update = new UpdateOperation(*m_session, this);
+    connect(databasePage->updateDatabaseButton, &QPushButton::clicked, this, &TForm1::updateDatabaseClick);
+    connect(tipsPage->updateButton, &QToolButton::clicked, this, &TForm1::updateDatabaseClick);
+    connect(databasePage->stopButton, &QToolButton::clicked, this, &TForm1::stopButtonClick);
+    connect(m_update, &UpdateOperation::progress, this, [this](int done, int total) {
+        updateProgress->setMaximum(qMax(total, 1));
+        updateProgress->setValue(total > 0 ? done : 1);
+    });
+    connect(m_update, &UpdateOperation::finished, this, &TForm1::finishUpdate);
+}
+
+void TForm1::updateDatabaseClick()
+{
+    if (m_update->isRunning())
+        return;
+    databasePage->updateDatabaseButton->setEnabled(false);
+    tipsPage->updateButton->setEnabled(false);
+    databasePage->stopButton->setVisible(true);
+    updateProgress->setRange(0, 1);
+    updateProgress->setValue(0);
+    updateProgress->setVisible(true);
+    if (const Outcome outcome = m_update->start(); !outcome) {
+        // Nothing was fetched (a proxy port that is no number): the buttons are as they were.
+        databasePage->updateDatabaseButton->setEnabled(true);
+        tipsPage->updateButton->setEnabled(true);
+        databasePage->stopButton->setVisible(false);
+        updateProgress->setVisible(false);
+        m_session->report(outcome);
+    }
+}
+
+void TForm1::stopButtonClick()
+{
+    databasePage->stopButton->setVisible(false);
+    m_update->stop();
+}
+
+void TForm1::finishUpdate(const UpdateReport &report)
+{
+    databasePage->updateDatabaseButton->setEnabled(true);
+    tipsPage->updateButton->setEnabled(true);
+    databasePage->stopButton->setVisible(false);
+    updateProgress->setVisible(false);
+    m_session->report(report.outcome);
+    m_ui.showMessage(report.evaluation);
 }
 
 void TForm1::SpeedButton5Click()

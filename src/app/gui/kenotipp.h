@@ -3,10 +3,12 @@
 #include "WindowUserInterface.h"
 #include "app/LinkAddresses.h"
 #include "app/Session.h"
+#include "app/UpdateOperation.h"
 
 #include <QMainWindow>
 
 class QDateEdit;
+class QProgressBar;
 class QLabel;
 class QListWidget;
 class QTabWidget;
@@ -46,6 +48,14 @@ public:
     InternetOptionsPage *internetPage;
     QLabel *statusPanel1; ///< results
     QLabel *statusPanel2; ///< hints and progress
+
+    QProgressBar *updateProgress; ///< days done of the days the update walks; shown while it runs
+
+    /// "update database" and the update button of "Keno-Tips": the internet update.
+    void updateDatabaseClick();
+    /// The stop button: hidden, the update ends after the day in progress.
+    void stopButtonClick();
+    UpdateOperation &updateOperation() { return *m_update; }
 
     /// The activation steps (also run by the window system whenever the window becomes active).
     void FormActivate();
@@ -109,6 +119,8 @@ private:
     void linkSelection(QListWidget *from, QListWidget *to);
     void showTicketPosition();
     void scaleContents(double factor);
+    void connectUpdate();
+    void finishUpdate(const UpdateReport &report);
 
     WindowUserInterface m_ui;
     Session *m_session;
@@ -117,6 +129,7 @@ private:
     TForm6 *m_form6 = nullptr;
     ChartView *m_chartView = nullptr;
     OptionBinder *m_optionBinder = nullptr;
+    UpdateOperation *m_update = nullptr;
     /// The tip file chosen at the last load, proposed by the next one.
     QString m_lastTipFile;
     bool m_closing = false;

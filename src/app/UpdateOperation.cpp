@@ -1,0 +1,91 @@
+#include "UpdateOperation.h"
+
+#include "EvaluationOperation.h"
+#include "NavigationOperations.h"
+#include "Session.h"
+#include "common/Clock.h"
+#include "draws/DrawCaption.h"
+#include "draws/ResultsSite.h"
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+UpdateOperation::UpdateOperation(Session &session, QObject *parent) : QObject(parent), m_session(session) {}
+
+UpdateOperation::~UpdateOperation() = default;
+
+Outcome UpdateOperation::start(const UpdateOverrides &overrides)
+{
+    if (m_update)
+        return {};
+    const QString host = overrides.proxyHost.value_or(m_session.proxyHost());
+    const QString port = overrides.proxyPort.value_or(m_session.proxyPort());
+    const std::optional<QNetworkProxy> proxy = ResultsSite::proxy(host, port);
+    if (!proxy)
+        return Failure::error(ResultsSite::invalidPortMessage(port));
+    const QString address = overrides.site.value_or(m_session.resultsSite());
+    const std::optional<QUrl> site = ResultsSite::siteUrl(address);
+    if (!site)
+        return Failure::message(
+            u"The results site \"%1\" is no web address (http:// or https:// and a host)."_s.arg(address));
+
+    UpdateRequest request;
+    request.lottery = m_session.lottery();
+    request.drawFilePath = m_session.drawFilePath();
+    request.pickerDay = oleToDate(m_session.drawDatePicker().date());
+    request.now = Clock::now();
+    request.site = *site;
+    request.fetch.proxy = *proxy;
+    if (overrides.timeoutMs)
+        request.fetch.timeoutMs = *overrides.timeoutMs;
+
+    m_update = std::make_unique<DrawUpdate>(request);
+    connect(m_update.get(), &DrawUpdate::statusChanged, this, [this](int panel, const QString &text) {
+        m_session.setStatusText(panel == 0 ? Session::Panel::Result : Session::Panel::Hint, text);
+    });
+    connect(m_update.get(), &DrawUpdate::progress, this, &UpdateOperation::progress);
+    connect(m_update.get(), &DrawUpdate::drawStored, this, &UpdateOperation::onStored);
+    connect(m_update.get(), &DrawUpdate::finished, this, &UpdateOperation::onFinished);
+    m_update->start();
+    return {};
+}
+
+void UpdateOperation::stop()
+{
+    if (m_update)
+        m_update->stop();
+}
+
+void UpdateOperation::onStored(const DrawRecord &record)
+{
+    m_session.forgetHistory();
+    m_session.setDrawTexts(DrawCaption::caption(record, 3, record.isMidday()),
+                           DrawCaption::crossSumText(record.crossSum()));
+    m_session.setWindowStart(record.date);
+}
+
+void UpdateOperation::onFinished(const UpdateResult &result)
+{
+    // The engine is done with its signal; it goes when control is back in the event loop.
+    m_update.release()->deleteLater();
+    m_session.forgetHistory();
+
+    UpdateReport report;
+    report.result = result;
+    if (result.ending == UpdateResult::Ending::FileFailed)
+        report.outcome = Failure::error(result.message);
+    else if (result.ending == UpdateResult::Ending::PageFailed)
+        report.outcome = Failure::message(result.message);
+
+    // Completion: the full check on, the newest draw on screen, its evaluation.
+    m_session.setCheckEnabled(true);
+    m_session.drawDatePicker().setDate(toOleDate(result.nextDay));
+    const Outcome search = DrawNavigation(m_session).search();
+    if (report.outcome.ok() && !search.ok())
+        report.outcome = search;
+    report.evaluation = evaluationMessage(m_session);
+    Q_EMIT finished(report);
+}
+
+} // namespace lucenta

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "DrawFile.h"
+#include "Lottery.h"
+#include "PageFetcher.h"
+#include "ResultPage.h"
+#include "ResultsSite.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+#include <QUrl>
+
+namespace lucenta {
+
+/// What an update is asked to do.
+struct UpdateRequest
+{
+    Lottery lottery = Lottery::Ontario;
+    /// The draw file of the lottery; created empty when missing.
+    QString drawFilePath;
+    /// The draw-date picker's day when the update starts.
+    QDate pickerDay;
+    /// The local date and time the update runs at: today is walked only from 19:00 on.
+    QDateTime now;
+    /// Scheme and host (and an optional folder) of the results site.
+    QUrl site;
+    FetchSettings fetch;
+};
+
+/// How an update ended and what it did.
+struct UpdateResult
+{
+    enum class Ending
+    {
+        Completed,  ///< walked up to the last day due
+        Stopped,    ///< the user stopped it between two days
+        PageFailed, ///< a month's page could not be fetched, or lists no draw at all
+        FileFailed  ///< the draw file could not be read or written
+    };
+    Ending ending = Ending::Completed;
+    /// Draws appended to the file.
+    int stored = 0;
+    /// Draws found on a page whose numbers are not 20 distinct numbers of 1..70: not stored.
+    int rejected = 0;
+    /// The day after the last day processed: where the draw-date picker stands at the end, so that
+    /// the search that follows finds the newest stored draw.
+    QDate nextDay;
+    /// The message for the user when the update did not complete or was stopped.
+    QString message;
+    /// The draw file's error when it ended with FileFailed.
+    std::optional<DrawFileError> fileError;
+
+    bool failed() const { return ending == Ending::PageFailed || ending == Ending::FileFailed; }
+};
+
+/// The internet update as an engine: walks day by day from the first missing day up to the last
+/// day due, fetches each month's page(s) once, and appends the draw(s) of every day to the draw
+/// file, each as soon as it is found. The walk is driven by the replies of the network and by the
+/// event loop, one day per turn, so a window that runs it stays responsive; stop() takes effect
+/// before the next day starts, the day in progress is finished.
+///
+/// The first day is the later of the day after the draw-date picker's day (the picker's day
+/// itself when the newest stored draw is a Midday draw) and the day after the newest stored draw
+/// (its own day when it is a Midday draw, whose evening draw is then still missing), and never
+/// before the lottery's first date. So no draw is stored twice and the file stays in date order.
+class DrawUpdate final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DrawUpdate)
+
+public:
+    explicit DrawUpdate(const UpdateRequest &request, QObject *parent = nullptr);
+
+    /// Starts the walk; finished() follows, also when nothing is due.
+    void start();
+    /// Ends the walk before the next day.
+    void stop() { m_stopRequested = true; }
+    bool isRunning() const { return m_running; }
+
+    /// The last day the walk processes for a local time: today from 19:00 on, yesterday before.
+    static QDate lastDay(const QDateTime &now);
+    /// The first day to walk, given the newest stored draw (nothing for an empty file).
+    static QDate firstDay(Lottery lottery, QDate pickerDay, const std::optional<DrawRecord> &newest);
+
+Q_SIGNALS:
+    /// A status-bar text: panel 0 for "Loading" and the status line, panel 1 for hints.
+    void statusChanged(int panel, const QString &text);
+    /// Days processed of the days to walk.
+    void progress(int done, int total);
+    /// A draw was appended to the file.
+    void drawStored(const lucenta::DrawRecord &record);
+    void finished(const lucenta::UpdateResult &result);
+
+private:
+    void nextDay();
+    void fetchMonth();
+    void onPageFetched(const FetchResult &result);
+    void processDay();
+    bool store(const std::array<int, DrawRecord::kNumbers> &numbers, bool midday);
+    void finish(UpdateResult::Ending ending, const QString &message = {});
+    void scheduleNextDay();
+    QString monthName() const;
+
+    UpdateRequest m_request;
+    PageFetcher m_fetcher;
+    bool m_running = false;
+    bool m_stopRequested = false;
+
+    QDate m_day;
+    QDate m_lastDay;
+    int m_total = 0;
+    int m_done = 0;
+    int m_monthKey = 0;      ///< year * 12 + month of the pages held; 0 before the first fetch
+    QDate m_storedMiddayDay; ///< the day of a stored Midday draw whose evening draw may be missing
+    ResultsSite::PageKind m_fetching = ResultsSite::PageKind::Main;
+    ResultPage m_mainPage;
+    ResultPage m_middayPage;
+    QString m_lastStatusLine;
+    DrawRecord m_buffer; ///< the record last read or written: new records take over its extra bytes
+    UpdateResult m_result;
+};
+
+} // namespace lucenta

@@ -1,0 +1,165 @@
+#include "PageFetcher.h"
+
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+namespace {
+
+QString statusLineOf(QNetworkReply *reply)
+{
+    const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!code.isValid())
+        return {};
+    const bool http2 = reply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
+    const QString reason =
+        QString::fromLatin1(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
+    QString line = (http2 ? u"HTTP/2 "_s : u"HTTP/1.1 "_s) + QString::number(code.toInt());
+    if (!reason.isEmpty())
+        line += u' ' + reason;
+    return line;
+}
+
+} // namespace
+
+PageFetcher::PageFetcher(QObject *parent) : QObject(parent), m_manager(new QNetworkAccessManager(this))
+{
+    m_manager->setCookieJar(new QNetworkCookieJar(m_manager));
+    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+PageFetcher::~PageFetcher()
+{
+    abort();
+}
+
+QByteArray PageFetcher::acceptHeader()
+{
+    return QByteArrayLiteral("text/html, */*");
+}
+
+QByteArray PageFetcher::userAgent()
+{
+    return QByteArrayLiteral("Mozilla/3.0 (compatible; Indy Library)");
+}
+
+void PageFetcher::fetch(const QUrl &url)
+{
+    abort();
+    m_url = url;
+    m_redirects = 0;
+    m_manager->setProxy(m_settings.proxy);
+    startRequest(url);
+}
+
+void PageFetcher::startRequest(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept", acceptHeader());
+    request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
+    request.setTransferTimeout(m_settings.timeoutMs);
+    // Redirects are followed here rather than by Qt, whose own limit lets more through than it is
+    // given.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // One page at a time, so there is nothing to gain from HTTP/2 multiplexing; HTTP/1.1 keeps the
+    // status line what the site sends.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    m_body.clear();
+    m_bodyError.clear();
+    m_reply = m_manager->get(request);
+    QNetworkReply *reply = m_reply;
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > m_settings.maxBodySize)
+            failBody(u"The page is larger than %1 bytes."_s.arg(m_settings.maxBodySize));
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        if (!m_bodyError.isEmpty())
+            return;
+        m_body += reply->read(m_settings.maxBodySize + 1 - m_body.size());
+        if (m_body.size() > m_settings.maxBodySize)
+            failBody(u"The page is larger than %1 bytes."_s.arg(m_settings.maxBodySize));
+    });
+    connect(reply, &QNetworkReply::finished, this, &PageFetcher::onFinished);
+}
+
+void PageFetcher::failBody(const QString &error)
+{
+    if (!m_bodyError.isEmpty() || !m_reply)
+        return;
+    m_bodyError = error;
+    m_body.clear();
+    m_reply->abort(); // emits finished, which reports the error
+}
+
+void PageFetcher::abort()
+{
+    if (!m_reply)
+        return;
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+}
+
+void PageFetcher::onFinished()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply)
+        return;
+    m_reply = nullptr;
+    reply->disconnect(this);
+    reply->deleteLater();
+
+    FetchResult result;
+    result.url = m_url;
+    result.statusLine = statusLineOf(reply);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (m_bodyError.isEmpty() && status >= 300 && status < 400 && location.isValid()) {
+        const QUrl target = reply->url().resolved(location);
+        if (++m_redirects > m_settings.maxRedirects) {
+            result.error = u"More than %1 redirects."_s.arg(m_settings.maxRedirects);
+        } else if (target.scheme() == u"http"_s && reply->url().scheme() == u"https"_s) {
+            result.error =
+                u"Redirected from a secure to an insecure address (%1)."_s.arg(target.toDisplayString());
+        } else if (target.scheme() != u"http"_s && target.scheme() != u"https"_s) {
+            result.error =
+                u"Redirected to an address that is no web page (%1)."_s.arg(target.toDisplayString());
+        } else {
+            m_body.clear();
+            startRequest(target);
+            return;
+        }
+        m_body.clear();
+        Q_EMIT finished(result);
+        return;
+    }
+    if (!m_bodyError.isEmpty()) {
+        result.error = m_bodyError;
+    } else if (reply->error() == QNetworkReply::OperationCanceledError) {
+        result.error =
+            u"No answer within %1 seconds."_s.arg(QLocale::c().toString(m_settings.timeoutMs / 1000.0));
+    } else if (reply->error() != QNetworkReply::NoError) {
+        result.error = reply->errorString();
+    } else {
+        m_body += reply->read(m_settings.maxBodySize + 1 - m_body.size());
+        if (m_body.size() > m_settings.maxBodySize) {
+            result.error = u"The page is larger than %1 bytes."_s.arg(m_settings.maxBodySize);
+        } else {
+            result.ok = true;
+            result.body = m_body;
+        }
+    }
+    m_body.clear();
+    Q_EMIT finished(result);
+}
+
+} // namespace lucenta

@@ -1,0 +1,507 @@
+#include "DrawFixtures.h"
+#include "ResultsSiteServer.h"
+#include "SyntheticHistory.h"
+#include "draws/DrawFile.h"
+#include "draws/DrawUpdate.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTest>
+#include <csignal>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using namespace lucenta;
+using namespace lucenta::test;
+using Fault = ResultsSiteServer::Fault;
+
+Q_DECLARE_METATYPE(lucenta::test::ResultsSiteServer::Fault)
+
+namespace {
+
+std::vector<DrawRecord> realHistory()
+{
+    const auto scan = DrawFile::read(realOntarioFile());
+    if (!scan)
+        qFatal("cannot read the real history");
+    return scan->records;
+}
+
+/// The records of the history up to and including the last one dated on or before `day` (and,
+/// when `middayOnly`, only the Midday draw of `day`).
+std::vector<DrawRecord> historyUpTo(const std::vector<DrawRecord> &history, QDate day,
+                                    bool middayOnly = false)
+{
+    std::vector<DrawRecord> part;
+    for (const DrawRecord &r : history) {
+        const QDate d = oleToDate(r.date);
+        if (d < day || (d == day && (!middayOnly || r.isMidday())))
+            part.push_back(r);
+    }
+    return part;
+}
+
+std::vector<DrawRecord> fileRecords(const QString &path)
+{
+    const auto scan = DrawFile::read(path);
+    if (!scan || scan->partialTail)
+        return {};
+    return scan->records;
+}
+
+/// The file holds whole records, in date order, a Midday draw before the evening draw of its day,
+/// no day twice.
+bool isValidDrawFile(const QString &path)
+{
+    const auto scan = DrawFile::read(path);
+    if (!scan || scan->partialTail)
+        return false;
+    for (size_t i = 1; i < scan->records.size(); ++i) {
+        const DrawRecord &a = scan->records[i - 1];
+        const DrawRecord &b = scan->records[i];
+        if (a.date > b.date || (a.date == b.date && !(a.isMidday() && !b.isMidday())))
+            return false;
+    }
+    return true;
+}
+
+QDateTime at(int day, int month, int year, int hour, int minute = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute));
+}
+
+} // namespace
+
+class TestDrawUpdate : public QObject
+{
+    Q_OBJECT
+
+    ResultsSiteServer m_site;
+    std::vector<DrawRecord> m_history;
+
+    UpdateRequest request(const ProgramFolder &folder, QDate picker, const QDateTime &now)
+    {
+        UpdateRequest r;
+        r.lottery = Lottery::Ontario;
+        r.drawFilePath = folder.file(u"Orvanto.dat"_s);
+        r.pickerDay = picker;
+        r.now = now;
+        r.site = m_site.siteUrl();
+        r.fetch.timeoutMs = 300;
+        r.fetch.maxBodySize = 1024 * 1024;
+        return r;
+    }
+
+    static UpdateResult run(DrawUpdate &update)
+    {
+        QSignalSpy finished(&update, &DrawUpdate::finished);
+        update.start();
+        if (finished.isEmpty() && !finished.wait(30000))
+            qFatal("the update did not finish");
+        return finished.takeFirst().at(0).value<UpdateResult>();
+    }
+
+    static UpdateResult run(const UpdateRequest &r)
+    {
+        DrawUpdate update(r);
+        return run(update);
+    }
+
+    /// The request targets of the pages fetched, in order.
+    QList<QByteArray> targets() const
+    {
+        QList<QByteArray> list;
+        for (const auto &request : m_site.requests())
+            list.append(request.target);
+        return list;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qRegisterMetaType<UpdateResult>();
+        m_history = realHistory();
+        m_site.setHistory(Lottery::Ontario, m_history);
+        QVERIFY(m_site.start());
+    }
+
+    void cleanupTestCase() { m_site.stop(); }
+
+    void init()
+    {
+        m_site.setFault(Fault::None);
+        m_site.clearRequests();
+    }
+
+    /// Two months of the site (February and March 2023) on a file that ends with January: the
+    /// file afterwards is the site's history record for record, byte for byte.
+    void twoMonthsGiveExactlyTheHistory()
+    {
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        writeDraws(path, historyUpTo(m_history, QDate(2023, 1, 31)));
+        DrawUpdate update(request(folder, QDate(2023, 1, 31), at(28, 3, 2023, 20)));
+        QList<int> progress;
+        int totalDays = -1;
+        connect(&update, &DrawUpdate::progress, this, [&](int done, int total) {
+            progress.append(done);
+            totalDays = total;
+        });
+        QStringList status;
+        connect(&update, &DrawUpdate::statusChanged, this,
+                [&](int panel, const QString &text) { status.append(QString::number(panel) + u':' + text); });
+        const UpdateResult result = run(update);
+
+        QCOMPARE(result.ending, UpdateResult::Ending::Completed);
+        QCOMPARE(fileRecords(path), m_history);
+        QCOMPARE(result.stored, int(m_history.size() - historyUpTo(m_history, QDate(2023, 1, 31)).size()));
+        QCOMPARE(result.nextDay, QDate(2023, 3, 29));
+        QCOMPARE(totalDays, 28 + 28);
+        QCOMPARE(progress.size(), 57);
+        QCOMPARE(progress.last(), 56);
+        QCOMPARE(status.first(), u"0:Loading"_s);
+        QVERIFY(status.contains(u"0:HTTP/1.1 200 OK"_s));
+        QVERIFY(status.contains(u"1:Not guarantee the accuracy of the figures!"_s));
+
+        // One request per page and month, exactly as the site expects them, with the program's headers.
+        QCOMPARE(targets(),
+                 (QList<QByteArray>{
+                     "/ontario-daily-keno?draw_month[month]=2&draw_month[year]=2023&btnGo=Search",
+                     "/ontario-daily-keno-midday?draw_month[month]=2&draw_month[year]=2023&btnGo=Search",
+                     "/ontario-daily-keno?draw_month[month]=3&draw_month[year]=2023&btnGo=Search",
+                     "/ontario-daily-keno-midday?draw_month[month]=3&draw_month[year]=2023&btnGo=Search"}));
+        const auto &headers = m_site.requests().first().headers;
+        QCOMPARE(headers.value("accept"), QByteArray("text/html, */*"));
+        QCOMPARE(headers.value("user-agent"), QByteArray("Mozilla/3.0 (compatible; Indy Library)"));
+    }
+
+    /// Keno Atlantic: one page a month, one draw a day.
+    void atlantic()
+    {
+        ProgramFolder folder;
+        const auto history = syntheticHistory(Lottery::Atlantic, 60, 11, QDate(2020, 1, 1));
+        ResultsSiteServer site;
+        site.setHistory(Lottery::Atlantic, history);
+        QVERIFY(site.start());
+        UpdateRequest r = request(folder, QDate(2019, 12, 31), at(29, 2, 2020, 19));
+        r.lottery = Lottery::Atlantic;
+        r.drawFilePath = folder.file(u"KenoAl.dat"_s);
+        r.site = site.siteUrl();
+        const UpdateResult result = run(r);
+        QCOMPARE(result.ending, UpdateResult::Ending::Completed);
+        QCOMPARE(fileRecords(r.drawFilePath), history);
+        QCOMPARE(site.requests().size(), 2);
+        QVERIFY(site.requests().first().target.startsWith(
+            "/atlantic-keno?draw_month[month]=1&draw_month[year]=2020"));
+    }
+
+    /// The newest stored draw is a Midday draw: the walk starts on its day, fetches only that
+    /// day's evening draw, then both draws of every following day.
+    void middayNewestDraw()
+    {
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        writeDraws(path, historyUpTo(m_history, QDate(2023, 3, 20), true));
+        const UpdateResult result = run(request(folder, QDate(2023, 3, 20), at(28, 3, 2023, 23)));
+        QCOMPARE(result.ending, UpdateResult::Ending::Completed);
+        QCOMPARE(fileRecords(path), m_history);
+        QCOMPARE(result.stored, 1 + 2 * 8 - 1); // the 26th has its Midday draw only
+    }
+
+    void eveningHour_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("18:59 does not fetch today") << at(28, 3, 2023, 18, 59) << 0 << 0;
+        QTest::newRow("19:00 fetches today") << at(28, 3, 2023, 19, 0) << 2 << 2;
+    }
+
+    void eveningHour()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(int, stored);
+        QFETCH(int, requests);
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        writeDraws(path, historyUpTo(m_history, QDate(2023, 3, 27)));
+        const UpdateResult result = run(request(folder, QDate(2023, 3, 27), now));
+        QCOMPARE(result.ending, UpdateResult::Ending::Completed);
+        QCOMPARE(result.stored, stored);
+        QCOMPARE(m_site.requests().size(), requests);
+        QCOMPARE(fileRecords(path), historyUpTo(m_history, stored ? QDate(2023, 3, 28) : QDate(2023, 3, 27)));
+        QCOMPARE(result.nextDay, QDate(2023, 3, 28).addDays(stored ? 1 : 0));
+    }
+
+    /// Across the end of a month and of a year: December 2022's pages, then month 1 of 2023.
+    void monthAndYearBoundary()
+    {
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        writeDraws(path, historyUpTo(m_history, QDate(2022, 12, 30)));
+        const UpdateResult result = run(request(folder, QDate(2022, 12, 30), at(2, 1, 2023, 19)));
+        QCOMPARE(result.ending, UpdateResult::Ending::Completed);
+        QCOMPARE(fileRecords(path), historyUpTo(m_history, QDate(2023, 1, 2)));
+        QCOMPARE(targets(),
+                 (QList<QByteArray>{
+                     "/ontario-daily-keno?draw_month[month]=12&draw_month[year]=2022&btnGo=Search",
+                     "/ontario-daily-keno-midday?draw_month[month]=12&draw_month[year]=2022&btnGo=Search",
+                     "/ontario-daily-keno?draw_month[month]=1&draw_month[year]=2023&btnGo=Search",
+                     "/ontario-daily-keno-midday?draw_month[month]=1&draw_month[year]=2023&btnGo=Search"}));
+    }
+
+    void emptyFile_data()
+    {
+        QTest::addColumn<bool>("fileExists");
+        QTest::addColumn<QDate>("picker");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("picker on today: nothing to fetch") << true << QDate(2023, 3, 28) << 0;
+        QTest::newRow("missing file, picker on today") << false << QDate(2023, 3, 28) << 0;
+        QTest::newRow("picker on the day before the first wanted") << true << QDate(2023, 3, 24) << 7;
+        QTest::newRow("missing file, picker before the history") << false << QDate(2022, 12, 1) << 179;
+    }
+
+    /// An empty (or missing) file starts the day after the draw-date picker's day.
+    void emptyFile()
+    {
+        QFETCH(bool, fileExists);
+        QFETCH(QDate, picker);
+        QFETCH(int, stored);
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        if (fileExists)
+            writeDraws(path, {});
+        const UpdateResult result = run(request(folder, picker, at(28, 3, 2023, 20)));
+        QCOMPARE(result.ending, UpdateResult::Ending::Completed);
+        QCOMPARE(result.stored, stored);
+        QVERIFY(QFile::exists(path));
+        const auto records = fileRecords(path);
+        QCOMPARE(int(records.size()), stored);
+        QCOMPARE(records, std::vector<DrawRecord>(m_history.end() - stored, m_history.end()));
+    }
+
+    /// The walk never goes back behind the newest stored draw, wherever the picker stands: nothing
+    /// is stored twice and the file stays in date order.
+    void pickerBehindTheNewestDraw()
+    {
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        writeDraws(path, historyUpTo(m_history, QDate(2023, 3, 20)));
+        const UpdateResult result = run(request(folder, QDate(2023, 1, 10), at(28, 3, 2023, 20)));
+        QCOMPARE(result.ending, UpdateResult::Ending::Completed);
+        QCOMPARE(fileRecords(path), m_history);
+        QCOMPARE(m_site.requests().size(), 2);
+    }
+
+    /// Stop pressed while a day is in progress (after its Midday draw): that day's evening draw is
+    /// still stored, then the update ends; what was stored stays.
+    void stopAfterTheDayInProgress()
+    {
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        writeDraws(path, historyUpTo(m_history, QDate(2023, 3, 10)));
+        DrawUpdate update(request(folder, QDate(2023, 3, 10), at(28, 3, 2023, 20)));
+        connect(&update, &DrawUpdate::drawStored, this, [&](const DrawRecord &record) {
+            if (record.isMidday() && oleToDate(record.date) == QDate(2023, 3, 14))
+                update.stop();
+        });
+        const UpdateResult result = run(update);
+        QCOMPARE(result.ending, UpdateResult::Ending::Stopped);
+        QCOMPARE(fileRecords(path), historyUpTo(m_history, QDate(2023, 3, 14)));
+        QCOMPARE(result.stored, 8);
+        QCOMPARE(result.nextDay, QDate(2023, 3, 15));
+    }
+
+    void faults_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("dropped connection") << Fault::Drop << u"closed"_s;
+        QTest::newRow("500") << Fault::ServerError << u"Internal Server Error"_s;
+        QTest::newRow("stall past the time-out") << Fault::Stall << u"No answer within 0.3 seconds"_s;
+        QTest::newRow("redirect loop") << Fault::RedirectLoop << u"redirect"_s;
+        QTest::newRow("garbage") << Fault::Garbage << u"lists no draws"_s;
+        QTest::newRow("huge body") << Fault::HugeBody << u"larger than 1048576 bytes"_s;
+    }
+
+    /// A month whose pages fail ends the update with a message naming the month and the reason;
+    /// the draws of the months before it are stored, nothing is lost or doubled, and the next
+    /// update, with the site mended, completes the file.
+    void faults()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(QString, reason);
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        writeDraws(path, historyUpTo(m_history, QDate(2023, 1, 31)));
+        m_site.setFault(fault, 3, 2023);
+        const UpdateResult failed = run(request(folder, QDate(2023, 1, 31), at(28, 3, 2023, 20)));
+        QCOMPARE(failed.ending, UpdateResult::Ending::PageFailed);
+        QVERIFY2(failed.message.contains(u"March 2023"_s), qPrintable(failed.message));
+        QVERIFY2(failed.message.contains(reason, Qt::CaseInsensitive), qPrintable(failed.message));
+        QVERIFY(isValidDrawFile(path));
+        QCOMPARE(fileRecords(path), historyUpTo(m_history, QDate(2023, 2, 28)));
+        QCOMPARE(failed.nextDay, QDate(2023, 3, 1));
+        if (fault == Fault::RedirectLoop) {
+            qsizetype marchRequests = 0;
+            for (const auto &request : m_site.requests())
+                marchRequests += request.target.contains("month]=3&") ? 1 : 0;
+            QCOMPARE(marchRequests, 16); // the first request and 15 redirects
+        }
+
+        m_site.setFault(Fault::None);
+        const UpdateResult again = run(request(folder, QDate(2023, 2, 28), at(28, 3, 2023, 20)));
+        QCOMPARE(again.ending, UpdateResult::Ending::Completed);
+        QCOMPARE(fileRecords(path), m_history);
+    }
+
+    /// A redirect to the page's new address that wants the cookie set with the redirect is followed.
+    void redirectWithCookie()
+    {
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        writeDraws(path, historyUpTo(m_history, QDate(2023, 3, 1)));
+        m_site.setFault(Fault::Redirect);
+        const UpdateResult result = run(request(folder, QDate(2023, 3, 1), at(28, 3, 2023, 20)));
+        QCOMPARE(result.ending, UpdateResult::Ending::Completed);
+        QCOMPARE(fileRecords(path), m_history);
+        QCOMPARE(m_site.requests().size(), 4);
+        QVERIFY(m_site.requests().at(1).target.startsWith("/moved/ontario-daily-keno?"));
+        QCOMPARE(m_site.requests().at(1).headers.value("cookie"), QByteArray("visit=1"));
+    }
+
+    /// Draws whose numbers are out of range or repeated are not stored; the walk goes on.
+    void implausibleNumbersAreNotStored()
+    {
+        ProgramFolder folder;
+        auto history = historyUpTo(m_history, QDate(2023, 3, 28));
+        std::vector<DrawRecord> served = history;
+        DrawRecord &bad1 = served[served.size() - 3]; // 27th, evening
+        bad1.numbers[5] = 71;
+        DrawRecord &bad2 = served[served.size() - 2]; // 28th, Midday
+        bad2.numbers[5] = bad2.numbers[6];
+        ResultsSiteServer site;
+        site.setHistory(Lottery::Ontario, served);
+        QVERIFY(site.start());
+        UpdateRequest r = request(folder, QDate(2023, 3, 26), at(28, 3, 2023, 20));
+        r.site = site.siteUrl();
+        writeDraws(r.drawFilePath, historyUpTo(m_history, QDate(2023, 3, 26)));
+        const UpdateResult result = run(r);
+        QCOMPARE(result.ending, UpdateResult::Ending::Completed);
+        QCOMPARE(result.rejected, 2);
+        QCOMPARE(result.stored, 2);
+        const auto records = fileRecords(r.drawFilePath);
+        QCOMPARE(records.size(), history.size() - 2);
+        QCOMPARE(records[records.size() - 2], history[history.size() - 4]); // 27th, Midday
+        QCOMPARE(records.back(), history.back());                           // 28th, evening
+    }
+
+    /// A record that cannot be written ends the update with the file's error; the file keeps the
+    /// records written before, whole.
+    void recordThatCannotBeWritten()
+    {
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        writeDraws(path, {});
+        // The file may grow to five and a half records: the sixth is written only in part.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limit = old;
+        limit.rlim_cur = 5 * DrawRecord::kSize + DrawRecord::kSize / 2;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const UpdateResult result = run(request(folder, QDate(2022, 12, 26), at(28, 3, 2023, 20)));
+        setrlimit(RLIMIT_FSIZE, &old);
+        QCOMPARE(result.ending, UpdateResult::Ending::FileFailed);
+        QVERIFY(result.fileError);
+        QVERIFY2(result.message.startsWith(u"Cannot write file"_s), qPrintable(result.message));
+        QCOMPARE(QFileInfo(path).size(), qint64(5 * DrawRecord::kSize));
+        QCOMPARE(fileRecords(path), std::vector<DrawRecord>(m_history.begin(), m_history.begin() + 5));
+        QCOMPARE(result.stored, 5);
+    }
+
+    /// A file that ends in a partial record is not appended to.
+    void partialFileIsRefused()
+    {
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        writeDraws(path, historyUpTo(m_history, QDate(2023, 3, 20)));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("abc");
+        file.close();
+        const qint64 size = QFileInfo(path).size();
+        const UpdateResult result = run(request(folder, QDate(2023, 3, 20), at(28, 3, 2023, 20)));
+        QCOMPARE(result.ending, UpdateResult::Ending::FileFailed);
+        QCOMPARE(QFileInfo(path).size(), size);
+        QVERIFY(m_site.requests().isEmpty());
+    }
+
+    /// Through a real HTTP proxy: every request reaches the site by way of tinyproxy.
+    void throughProxy()
+    {
+        QString binary = QStandardPaths::findExecutable(u"tinyproxy"_s);
+        if (binary.isEmpty())
+            binary = QStandardPaths::findExecutable(u"tinyproxy"_s, {u"/usr/sbin"_s, u"/usr/local/sbin"_s});
+        if (binary.isEmpty())
+            QSKIP("tinyproxy is not installed (apt-get install tinyproxy); the proxy test needs it");
+
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        ProgramFolder folder;
+        QFile config(folder.file(u"tinyproxy.conf"_s));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        // tinyproxy run as root switches to the user named here; it stays who it is otherwise.
+        const passwd *user = getpwuid(geteuid());
+        const group *grp = getgrgid(getegid());
+        config.write(
+            "Port " + QByteArray::number(port) + "\nListen 127.0.0.1\nAllow 127.0.0.1\nTimeout 30\n" +
+            "MaxClients 4\nLogLevel Info\nLogFile \"" + QFile::encodeName(folder.file(u"tinyproxy.log"_s)) +
+            "\"\n" + (user ? "User " + QByteArray(user->pw_name) + "\n" : QByteArray()) +
+            (grp ? "Group " + QByteArray(grp->gr_name) + "\n" : QByteArray()));
+        config.close();
+        QProcess proxy;
+        proxy.setProcessChannelMode(QProcess::MergedChannels);
+        proxy.start(binary, {u"-d"_s, u"-c"_s, config.fileName()});
+        QVERIFY2(proxy.waitForStarted(), qPrintable(proxy.errorString()));
+        auto stopProxy = qScopeGuard([&] {
+            proxy.terminate();
+            if (!proxy.waitForFinished(5000))
+                proxy.kill();
+            proxy.waitForFinished(5000);
+        });
+        // Wait until it listens (a generous bound against hangs only).
+        bool listening = false;
+        for (int i = 0; i < 100 && !listening; ++i) {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            listening = socket.waitForConnected(100);
+            if (!listening)
+                QTest::qWait(50);
+        }
+        QVERIFY2(listening, proxy.readAll().constData());
+
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        writeDraws(path, historyUpTo(m_history, QDate(2023, 3, 20)));
+        UpdateRequest r = request(folder, QDate(2023, 3, 20), at(28, 3, 2023, 20));
+        r.fetch.proxy = QNetworkProxy(QNetworkProxy::HttpProxy, u"127.0.0.1"_s, port);
+        r.fetch.timeoutMs = 5000;
+        const UpdateResult result = run(r);
+        QCOMPARE(result.ending, UpdateResult::Ending::Completed);
+        QCOMPARE(fileRecords(path), m_history);
+        QCOMPARE(m_site.requests().size(), 2);
+        for (const auto &request : m_site.requests())
+            QVERIFY2(request.headers.value("via").contains("tinyproxy"),
+                     request.headers.value("via").constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDrawUpdate)
+#include "tst_draw_update.moc"

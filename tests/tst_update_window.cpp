@@ -1,0 +1,179 @@
+#include "DrawFixtures.h"
+#include "ResultsSiteServer.h"
+#include "app/gui/DatabasePage.h"
+#include "app/gui/InternetOptionsPage.h"
+#include "app/gui/KenoTipsPage.h"
+#include "app/gui/kenotipp.h"
+#include "common/Clock.h"
+#include "common/gui/Dialogs.h"
+#include "draws/DrawFile.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace lucenta;
+using namespace lucenta::test;
+using Fault = ResultsSiteServer::Fault;
+
+namespace {
+std::vector<DrawRecord> upTo(const std::vector<DrawRecord> &history, QDate day)
+{
+    std::vector<DrawRecord> part;
+    for (const DrawRecord &r : history) {
+        if (oleToDate(r.date) <= day)
+            part.push_back(r);
+    }
+    return part;
+}
+} // namespace
+
+/// The update from the window: its buttons, the stop button, the progress bar in the status bar.
+class TestUpdateWindow : public QObject
+{
+    Q_OBJECT
+
+    ResultsSiteServer m_site;
+    std::vector<DrawRecord> m_history;
+    QStringList m_dialogs;
+    std::unique_ptr<ProgramFolder> m_folder;
+
+    std::unique_ptr<TForm1> startWindow(QDate newest)
+    {
+        writeDraws(m_folder->file(u"Orvanto.dat"_s), upTo(m_history, newest));
+        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
+        window->show();
+        window->FormActivate();
+        window->internetPage->ResultsSiteEdit->setText(m_site.siteUrl().toString());
+        m_dialogs.clear();
+        return window;
+    }
+
+    static bool isIdle(TForm1 &w)
+    {
+        return w.databasePage->updateDatabaseButton->isEnabled() && w.tipsPage->updateButton->isEnabled() &&
+               w.databasePage->stopButton->isHidden() && w.updateProgress->isHidden();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const auto scan = DrawFile::read(realOntarioFile());
+        QVERIFY(scan);
+        m_history = scan->records;
+        m_site.setHistory(Lottery::Ontario, m_history);
+        QVERIFY(m_site.start());
+    }
+    void init()
+    {
+        m_folder = std::make_unique<ProgramFolder>();
+        m_site.setFault(Fault::None);
+        m_site.clearRequests();
+        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}});
+        Clock::setFixed(QDateTime(QDate(2023, 3, 28), QTime(20, 0)));
+    }
+    void cleanup()
+    {
+        Dialogs::setResponder({});
+        Clock::reset();
+    }
+
+    void updateFromEitherButton_data()
+    {
+        QTest::addColumn<bool>("fromTipsPage");
+        QTest::newRow("update database") << false;
+        QTest::newRow("update button of Keno-Tips") << true;
+    }
+
+    /// While the update runs the start buttons are disabled, the stop button and the progress bar
+    /// show; at its end the newest draw is on screen and the evaluation message is shown.
+    void updateFromEitherButton()
+    {
+        QFETCH(bool, fromTipsPage);
+        auto window = startWindow(QDate(2023, 3, 10));
+        QVERIFY(isIdle(*window));
+        int maximum = 0;
+        int lastValue = 0;
+        connect(&window->updateOperation(), &UpdateOperation::progress, this, [&](int done, int) {
+            maximum = window->updateProgress->maximum();
+            lastValue = window->updateProgress->value();
+            QVERIFY(!window->databasePage->updateDatabaseButton->isEnabled());
+            QVERIFY(!window->tipsPage->updateButton->isEnabled());
+            QVERIFY(!window->databasePage->stopButton->isHidden());
+            QVERIFY(!window->updateProgress->isHidden());
+            QCOMPARE(lastValue, done);
+        });
+        if (fromTipsPage)
+            window->tipsPage->updateButton->click();
+        else
+            window->databasePage->updateDatabaseButton->click();
+        QVERIFY(window->updateOperation().isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dialogs.isEmpty(), 30000);
+        QVERIFY(isIdle(*window));
+        QCOMPARE(maximum, 18);
+        QCOMPARE(lastValue, 18);
+        QCOMPARE(m_dialogs.size(), 1);
+        QVERIFY(m_dialogs.first().startsWith(u"you have "_s));
+        QCOMPARE(DrawFile::read(m_folder->file(u"Orvanto.dat"_s))->records, m_history);
+        QCOMPARE(window->databasePage->DateTimePicker1->date(), QDate(2023, 3, 28));
+        QVERIFY(window->tipsPage->drawCaptionCopy->text().startsWith(u"Tue 28.03.23"_s));
+    }
+
+    /// Stop: the stop button hides at once, the update ends after the day in progress.
+    void stop()
+    {
+        auto window = startWindow(QDate(2023, 3, 10));
+        connect(&window->updateOperation(), &UpdateOperation::progress, this, [&](int done, int) {
+            if (done == 2 && !window->databasePage->stopButton->isHidden()) {
+                window->databasePage->stopButton->click();
+                QVERIFY(window->databasePage->stopButton->isHidden());
+            }
+        });
+        window->databasePage->updateDatabaseButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dialogs.isEmpty(), 30000);
+        QVERIFY(isIdle(*window));
+        QCOMPARE(DrawFile::read(m_folder->file(u"Orvanto.dat"_s))->records,
+                 upTo(m_history, QDate(2023, 3, 12)));
+        QCOMPARE(m_dialogs.size(), 1); // a stop is no failure: only the evaluation
+    }
+
+    /// A proxy port that is no number: reported before anything is fetched, the buttons restored.
+    void invalidProxyPort()
+    {
+        auto window = startWindow(QDate(2023, 3, 10));
+        window->internetPage->ProxyHostEdit->setText(u"127.0.0.1"_s);
+        window->internetPage->ProxyPortEdit->setText(u"eighty"_s);
+        window->databasePage->updateDatabaseButton->click();
+        QVERIFY(!window->updateOperation().isRunning());
+        QVERIFY(isIdle(*window));
+        QCOMPARE(m_dialogs.size(), 1);
+        QVERIFY(m_dialogs.first().contains(u"'eighty'"_s));
+        QVERIFY(m_site.requests().isEmpty());
+    }
+
+    /// The progress bar sits in the status bar beside the two panels and fits the design size.
+    void progressBarFits()
+    {
+        m_site.setFault(Fault::Stall);
+        auto window = startWindow(QDate(2023, 3, 10));
+        window->databasePage->updateDatabaseButton->click();
+        QTRY_COMPARE(window->statusPanel1->text(), u"Loading"_s);
+        QVERIFY(!window->updateProgress->isHidden());
+        const QRect bar = window->updateProgress->geometry();
+        QVERIFY(window->statusBar()->rect().contains(bar));
+        QVERIFY(window->statusPanel2->geometry().right() < bar.left());
+        QCOMPARE(window->statusPanel1->width(), 150);
+        if (qEnvironmentVariableIsSet("LUCENTA_SHOT_DIR"))
+            window->grab().save(qEnvironmentVariable("LUCENTA_SHOT_DIR") + u"/update-running.png"_s);
+    }
+};
+
+QTEST_MAIN(TestUpdateWindow)
+#include "tst_update_window.moc"
