@@ -64,6 +64,27 @@ const QList<CliCommand> &cliCommands()
          "the full check's result; --funnel adds how many candidates each test rejected. Writes "
          "\"tipps.txt\".",
          &runGenerate},
+        {"insert", "insert DATE N1 .. N20",
+         "Write a draw of DATE (dd.mm.yyyy) with 20 numbers into the draw file, built on the newest record "
+         "(its Midday flag and the bytes after it); every draw already stored for DATE is replaced.",
+         &runInsert},
+        {"delete", "delete DATE", "Remove every draw of DATE from the draw file; prints how many.",
+         &runDelete},
+        {"export", "export DATE FILE",
+         "Write the draws of DATE to FILE in the text form \"dd.mm.yyyy,n1,...,n20;\" (CR LF).", &runExport},
+        {"export-all", "export-all FILE [--from D] [--to D] [--csv]",
+         "Write every draw (or those from --from to --to) to FILE in the text form, or with --csv as CSV "
+         "with "
+         "a header and the Midday column.",
+         &runExportAll},
+        {"import", "import FILE",
+         "Merge the draws of FILE (text form or CSV) into the draw file in date order and print the lines "
+         "added, skipped as already stored and rejected, each rejection with its line number and reason.",
+         &runImport},
+        {"check-file", "check-file",
+         "Print the integrity report of the draw file: missing draws, repeated draws, records out of order, "
+         "bad numbers or flags, a partial last record.",
+         &runCheckFile},
     };
     return commands;
 }

@@ -57,10 +57,16 @@ DatabasePage::DatabasePage(QWidget *parent) : QWidget(parent)
     deleteButton = button(u"deleteButton"_s, u"delete"_s, drawBox);
     insertEditButton = button(u"insertEditButton"_s, u"insert/edit"_s, drawBox);
     exportButton = button(u"exportButton"_s, u"Export to Text"_s, drawBox);
+    importButton = button(u"importButton"_s, u"Import"_s, drawBox);
+    importButton->setToolTip(u"Import draws from a text or CSV file"_s);
+    exportAllButton = button(u"exportAllButton"_s, u"Export all"_s, drawBox);
+    exportAllButton->setToolTip(u"Export every draw to a text or CSV file"_s);
+    checkFileButton = button(u"checkFileButton"_s, u"Check file"_s, drawBox);
+    checkFileButton->setToolTip(u"Check the draw file for gaps, repeats and damaged records"_s);
     auto *maintenance = new QHBoxLayout;
-    maintenance->addWidget(deleteButton);
-    maintenance->addWidget(insertEditButton);
-    maintenance->addWidget(exportButton);
+    for (QWidget *w : std::initializer_list<QWidget *>{deleteButton, insertEditButton, exportButton,
+                                                       importButton, exportAllButton, checkFileButton})
+        maintenance->addWidget(w);
     maintenance->addStretch(1);
     drawLayout->addLayout(maintenance, 2, 0, 1, 3);
     drawLayout->setColumnStretch(2, 1);
@@ -75,16 +81,20 @@ DatabasePage::DatabasePage(QWidget *parent) : QWidget(parent)
         statsRow->addWidget(w);
     layout->addLayout(statsRow);
 
-    layout->addWidget(new QLabel(u"Historical analysis of the parameters starting with the selected date above"_s, this));
-    BitBtn9 = button(u"BitBtn9"_s, u"Tip calculate and test how successful this would have until today"_s, this);
-    Erfolgstest = button(u"Erfolgstest"_s, u"Tip calculate and test the success of each in the next drawing"_s, this);
+    layout->addWidget(
+        new QLabel(u"Historical analysis of the parameters starting with the selected date above"_s, this));
+    BitBtn9 =
+        button(u"BitBtn9"_s, u"Tip calculate and test how successful this would have until today"_s, this);
+    Erfolgstest =
+        button(u"Erfolgstest"_s, u"Tip calculate and test the success of each in the next drawing"_s, this);
     layout->addWidget(BitBtn9);
     layout->addWidget(Erfolgstest);
 
     layout->addWidget(new QLabel(u"Historical analysis start date above"_s, this));
     Button7 = button(u"Button7"_s, u"Test often occur as the numbers drawn in each of the next draw"_s, this);
     Button8 = button(u"Button8"_s, u"Test how often the numbers appear in each of the next draw"_s, this);
-    Button9 = button(u"Button9"_s, u"Test as often occur in the numbers of each of the next contraction"_s, this);
+    Button9 =
+        button(u"Button9"_s, u"Test as often occur in the numbers of each of the next contraction"_s, this);
     Button10 = button(u"Button10"_s, u"Test how often the numbers appear in the next 3 drawings"_s, this);
     Button11 = button(u"Button11"_s, u"Test how often the numbers appear in the last 3 drawings"_s, this);
     for (QWidget *w : std::initializer_list<QWidget *>{Button7, Button8, Button9, Button10, Button11})

@@ -20,15 +20,18 @@ public:
     QPushButton *updateDatabaseButton; ///< "update database"
     QToolButton *stopButton;           ///< stops the update; hidden unless it runs
     QLabel *drawCaption;
-    QDateEdit *DateTimePicker1;        ///< the draw date
-    QToolButton *SpeedButton5;         ///< search
+    QDateEdit *DateTimePicker1; ///< the draw date
+    QToolButton *SpeedButton5;  ///< search
     QPushButton *deleteButton;
     QPushButton *insertEditButton;
     QPushButton *exportButton;
-    QPushButton *Button2; ///< "pairs seeking"
-    QPushButton *Button3; ///< "three search"
-    QPushButton *Button4; ///< "four search"
-    QPushButton *Button5; ///< "pending"
+    QPushButton *importButton;    ///< "Import": draws from a text or CSV file
+    QPushButton *exportAllButton; ///< "Export all": the whole history as text or CSV
+    QPushButton *checkFileButton; ///< "Check file": the integrity report of the draw file
+    QPushButton *Button2;         ///< "pairs seeking"
+    QPushButton *Button3;         ///< "three search"
+    QPushButton *Button4;         ///< "four search"
+    QPushButton *Button5;         ///< "pending"
     QPushButton *BitBtn9;
     QPushButton *Erfolgstest;
     QPushButton *Button7;

@@ -13,11 +13,13 @@
 #include "app/EvaluationOperation.h"
 #include "app/HistorySearchOperations.h"
 #include "app/LuckyNumberOperation.h"
+#include "app/MaintenanceOperations.h"
 #include "app/NavigationOperations.h"
 #include "app/StatisticsOperations.h"
 #include "app/TipFileOperations.h"
 #include "app/TipListOperations.h"
 #include "common/gui/DesktopOpener.h"
+#include "common/gui/Dialogs.h"
 #include "common/gui/FileDialogs.h"
 #include "draws/Lottery.h"
 #include "stats/gui/ChartView.h"
@@ -42,6 +44,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -88,6 +91,7 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
     connectSession();
     connectStatistics();
     connectTipControls();
+    connectMaintenance();
     connectUpdate();
     m_session->updateState([this](MainWindowState &state) { state.lastHeight = height(); });
     // The hidden address field's design text; a stored one replaces it.
@@ -561,6 +565,83 @@ void TForm1::closeEvent(QCloseEvent *event)
     m_closing = true;
     m_session->close();
     event->accept();
+}
+
+} // namespace lucenta
+
+namespace lucenta {
+
+namespace {
+/// A report in a message box: its first lines, and how many more there are.
+QString reportText(const QStringList &lines)
+{
+    constexpr qsizetype kShown = 30;
+    if (lines.size() <= kShown)
+        return lines.join(u'\n');
+    return (lines.mid(0, kShown) << u"... and %1 more lines (lucenta-cli lists them all)"_s.arg(lines.size() -
+                                                                                                kShown))
+        .join(u'\n');
+}
+} // namespace
+
+void TForm1::connectMaintenance()
+{
+    connect(databasePage->deleteButton, &QPushButton::clicked, this, &TForm1::deleteButtonClick);
+    connect(databasePage->insertEditButton, &QPushButton::clicked, this, &TForm1::insertEditButtonClick);
+    connect(databasePage->exportButton, &QPushButton::clicked, this, &TForm1::exportButtonClick);
+    connect(databasePage->importButton, &QPushButton::clicked, this, &TForm1::importButtonClick);
+    connect(databasePage->exportAllButton, &QPushButton::clicked, this, &TForm1::exportAllButtonClick);
+    connect(databasePage->checkFileButton, &QPushButton::clicked, this, &TForm1::checkFileButtonClick);
+}
+
+void TForm1::deleteButtonClick()
+{
+    m_session->report(deleteCurrentDraw(*m_session));
+}
+
+void TForm1::insertEditButtonClick()
+{
+    m_session->report(insertEditDraw(*m_session));
+}
+
+void TForm1::exportButtonClick()
+{
+    const QString file = FileDialogs::saveFileName(this, u"Textdatei (*.txt)"_s, u"txt"_s,
+                                                   m_session->state().programDir + u"Zahlen.txt"_s);
+    if (file.isEmpty())
+        return;
+    m_session->report(exportDrawDate(*m_session, file).outcome());
+}
+
+void TForm1::importButtonClick()
+{
+    const QString file = FileDialogs::openFileName(this, u"Textdatei (*.txt);;CSV (*.csv);;All files (*)"_s,
+                                                   u"txt"_s, m_session->state().programDir);
+    if (file.isEmpty())
+        return;
+    const auto report = importDraws(*m_session, file);
+    if (m_session->report(report.outcome()).ok())
+        Dialogs::information(this, reportText(report->lines()));
+}
+
+void TForm1::exportAllButtonClick()
+{
+    const QString file = FileDialogs::saveFileName(this, u"Textdatei (*.txt);;CSV (*.csv)"_s, u"txt"_s,
+                                                   m_session->state().programDir + u"Zahlen.txt"_s);
+    if (file.isEmpty())
+        return;
+    const auto form =
+        file.endsWith(u".csv"_s, Qt::CaseInsensitive) ? DrawExport::Form::Csv : DrawExport::Form::Text;
+    const auto written = exportDraws(*m_session, file, 0, std::numeric_limits<OleDate>::max(), form);
+    if (m_session->report(written.outcome()).ok())
+        Dialogs::information(this, u"Draws exported: %1"_s.arg(*written));
+}
+
+void TForm1::checkFileButtonClick()
+{
+    const auto report = checkDrawFile(*m_session);
+    if (m_session->report(report.outcome()).ok())
+        Dialogs::information(this, reportText(report->lines()));
 }
 
 } // namespace lucenta

@@ -89,6 +89,12 @@ public:
     void evaluateClick();
     void historySearchClick();
     void tipDistributionClick();
+    void deleteButtonClick();     ///< "delete": the draws of the current draw's date
+    void insertEditButtonClick(); ///< "insert/edit": draw entry
+    void exportButtonClick();     ///< "Export to Text": the draws of the draw date
+    void importButtonClick();     ///< "Import"
+    void exportAllButtonClick();  ///< "Export all"
+    void checkFileButtonClick();  ///< "Check file"
 
     /// The backtests of "Database": generate-and-test runs and recurrence tests, each with a
     /// progress bar and a cancel button, the report opened and shown beside the chance chart.
@@ -128,6 +134,7 @@ private:
     /// The selected line of a list, -1 for none.
     static int selectedRow(const QListWidget *list);
     void connectTipControls();
+    void connectMaintenance();
     void linkSelection(QListWidget *from, QListWidget *to);
     void showTicketPosition();
     void scaleContents(double factor);

@@ -1,0 +1,49 @@
+#include "DrawFileEdits.h"
+
+#include "DrawMaintenance.h"
+
+namespace lucenta::DrawFileEdits {
+
+std::optional<DrawScan> readForEdit(const QString &path, DrawFileError *error, bool missingIsEmpty)
+{
+    DrawFileError failure;
+    auto scan = DrawFile::read(path, &failure);
+    if (!scan && missingIsEmpty && failure.kind == DrawFileError::Kind::Missing) {
+        DrawScan empty;
+        empty.path = path;
+        return empty;
+    }
+    if (scan && scan->partialTail) {
+        failure = scan->readError();
+        scan.reset();
+    }
+    if (!scan && error)
+        *error = failure;
+    return scan;
+}
+
+bool insert(const QString &path, const DrawRecord &entered, DrawFileError *error)
+{
+    const auto scan = readForEdit(path, error);
+    return scan && DrawFile::write(path, DrawMaintenance::insertDraw(scan->records, entered), error);
+}
+
+bool removeDate(const QString &path, OleDate date, DrawFileError *error)
+{
+    const auto scan = readForEdit(path, error);
+    return scan && DrawFile::write(path, DrawMaintenance::deleteDate(scan->records, date), error);
+}
+
+std::optional<ImportReport> import(const QString &path, const QByteArray &text, Lottery lottery,
+                                   DrawFileError *error)
+{
+    const auto scan = readForEdit(path, error, true);
+    if (!scan)
+        return std::nullopt;
+    ImportReport report = DrawImport::merge(scan->records, text, lottery);
+    if (report.added > 0 && !DrawFile::write(path, report.records, error))
+        return std::nullopt;
+    return report;
+}
+
+} // namespace lucenta::DrawFileEdits

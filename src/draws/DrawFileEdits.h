@@ -1,0 +1,29 @@
+#pragma once
+
+#include "DrawFile.h"
+#include "DrawImport.h"
+
+#include <optional>
+
+namespace lucenta {
+
+/// The hand edits applied to a draw file: one read of the whole file, the edit over its records,
+/// one safe replacement (DrawFile::write: the new file is complete and on disk before it takes the
+/// old one's name, so a crash at any moment leaves the old or the new file whole).
+namespace DrawFileEdits {
+
+/// Reads the file for an edit. A file ending in a partial record is refused as a read error: every
+/// record after it would be rewritten shifted. With `missingIsEmpty` a missing file holds no draw.
+std::optional<DrawScan> readForEdit(const QString &path, DrawFileError *error, bool missingIsEmpty = false);
+
+/// Writes `entered` into the file (DrawMaintenance::insertDraw).
+bool insert(const QString &path, const DrawRecord &entered, DrawFileError *error);
+/// Removes every record of `date`.
+bool removeDate(const QString &path, OleDate date, DrawFileError *error);
+/// Merges the draws of `text` into the file (created when missing); the file is only rewritten
+/// when a draw is added.
+std::optional<ImportReport> import(const QString &path, const QByteArray &text, Lottery lottery,
+                                   DrawFileError *error);
+
+} // namespace DrawFileEdits
+} // namespace lucenta

@@ -1,0 +1,148 @@
+#include "DrawIntegrity.h"
+
+#include "common/Formats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+std::vector<IntegrityIssue> IntegrityReport::ofKind(IntegrityIssue::Kind kind) const
+{
+    std::vector<IntegrityIssue> out;
+    std::copy_if(issues.cbegin(), issues.cend(), std::back_inserter(out),
+                 [kind](const IntegrityIssue &i) { return i.kind == kind; });
+    return out;
+}
+
+QStringList IntegrityReport::lines() const
+{
+    QStringList out;
+    if (draws == 0)
+        out << u"Draws: 0"_s;
+    else
+        out << u"Draws: %1, %2 to %3"_s.arg(draws).arg(Formats::date(firstDate), Formats::date(lastDate));
+    for (const IntegrityIssue &issue : issues)
+        out << issue.text;
+    out << (clean() ? u"No problems found."_s : u"Problems: %1"_s.arg(issues.size()));
+    return out;
+}
+
+namespace DrawIntegrity {
+
+namespace {
+constexpr int kMiddayStartSlack = 7;
+
+QString drawName(const DrawRecord &r, Lottery lottery)
+{
+    QString text = Formats::date(r.date);
+    if (lottery == Lottery::Ontario)
+        text += r.isMidday() ? u" Midday"_s : u" evening"_s;
+    return text;
+}
+
+std::pair<OleDate, int> orderKey(const DrawRecord &r)
+{
+    return {r.date, r.isMidday() ? 0 : 1};
+}
+} // namespace
+
+IntegrityReport check(const DrawScan &scan, Lottery lottery, qint64 fileSize)
+{
+    using Kind = IntegrityIssue::Kind;
+    IntegrityReport report;
+    const auto &records = scan.records;
+    report.draws = scan.size();
+    const auto add = [&](Kind kind, qsizetype position, OleDate date, const QString &text) {
+        report.issues.push_back({kind, position, date, text});
+    };
+
+    // Per record: flag, numbers, order, repeats.
+    std::map<std::pair<qint64, int>, qsizetype> seen; // whole day and flag -> first position
+    for (qsizetype i = 0; i < scan.size(); ++i) {
+        const DrawRecord &r = records[static_cast<size_t>(i)];
+        const QString where = u"record %1 (%2)"_s.arg(i + 1).arg(drawName(r, lottery));
+        if (r.date != std::floor(r.date))
+            add(Kind::TimeOfDay, i, r.date, u"time of day: %1 carries a time of day"_s.arg(where));
+        if (r.midday > 1)
+            add(Kind::BadFlag, i, r.date, u"Midday flag: %1 has the flag %2"_s.arg(where).arg(r.midday));
+        else if (r.isMidday() && lottery == Lottery::Atlantic)
+            add(Kind::BadFlag, i, r.date,
+                u"Midday flag: %1 is marked Midday; Keno Atlantic has none"_s.arg(where));
+        std::array<int, 256> count{};
+        for (const quint8 n : r.numbers) {
+            if (!DrawRecord::isValidNumber(n))
+                add(Kind::BadNumber, i, r.date, u"number: %1 holds %2, outside 1..70"_s.arg(where).arg(n));
+            else if (++count[n] == 2)
+                add(Kind::BadNumber, i, r.date, u"number: %1 holds %2 twice"_s.arg(where).arg(n));
+        }
+        if (i > 0 && orderKey(r) < orderKey(records[static_cast<size_t>(i - 1)]))
+            add(Kind::OutOfOrder, i, r.date,
+                u"order: %1 follows %2"_s.arg(where, drawName(records[static_cast<size_t>(i - 1)], lottery)));
+        const auto key = std::make_pair(static_cast<qint64>(std::floor(r.date)), r.isMidday() ? 1 : 0);
+        if (const auto [it, inserted] = seen.emplace(key, i); !inserted)
+            add(Kind::RepeatedDraw, i, r.date,
+                u"repeated: %1 repeats the draw of record %2"_s.arg(where).arg(it->second + 1));
+    }
+
+    // Missing draws over the span of the file.
+    if (!records.empty()) {
+        const auto [lo, hi] =
+            std::minmax_element(records.cbegin(), records.cend(),
+                                [](const DrawRecord &a, const DrawRecord &b) { return a.date < b.date; });
+        report.firstDate = std::floor(lo->date);
+        report.lastDate = std::floor(hi->date);
+        std::optional<qint64> firstMidday;
+        for (const auto &[key, position] : seen) {
+            if (key.second == 1 && (!firstMidday || key.first < *firstMidday))
+                firstMidday = key.first;
+        }
+        const auto first = static_cast<qint64>(report.firstDate);
+        const auto last = static_cast<qint64>(report.lastDate);
+        std::optional<qint64> middayFrom;
+        if (lottery == Lottery::Ontario && firstMidday)
+            middayFrom = *firstMidday - first > kMiddayStartSlack ? *firstMidday : first;
+        const bool endsAtMidday =
+            records.back().isMidday() && std::floor(records.back().date) == report.lastDate;
+        for (qint64 day = first; day <= last; ++day) {
+            const bool evening = seen.count({day, 0}) > 0;
+            const bool midday = seen.count({day, 1}) > 0;
+            const bool wantMidday = middayFrom && day >= *middayFrom;
+            const bool wantEvening = !(day == last && endsAtMidday);
+            const QString date = Formats::date(static_cast<OleDate>(day));
+            if (lottery == Lottery::Atlantic) {
+                if (!evening && !midday)
+                    add(Kind::MissingDraw, -1, day, u"missing: %1 has no draw"_s.arg(date));
+                continue;
+            }
+            if (wantMidday && !midday && wantEvening && !evening)
+                add(Kind::MissingDraw, -1, day, u"missing: %1 has no draw"_s.arg(date));
+            else if (wantMidday && !midday)
+                add(Kind::MissingDraw, -1, day, u"missing: %1 has no Midday draw"_s.arg(date));
+            else if (wantEvening && !evening)
+                add(Kind::MissingDraw, -1, day, u"missing: %1 has no evening draw"_s.arg(date));
+        }
+    }
+
+    if (scan.partialTail) {
+        const QString size =
+            fileSize >= 0 ? u"%1 bytes"_s.arg(fileSize % DrawRecord::kSize) : u"fewer than 40 bytes"_s;
+        add(Kind::PartialRecord, -1, 0,
+            u"partial record: the file ends in an incomplete record of %1"_s.arg(size));
+    }
+    std::stable_sort(report.issues.begin(), report.issues.end(),
+                     [](const IntegrityIssue &a, const IntegrityIssue &b) {
+                         const auto rank = [](const IntegrityIssue &i) {
+                             return i.kind == Kind::MissingDraw ? i.date : 0.0;
+                         };
+                         return static_cast<int>(a.kind) < static_cast<int>(b.kind) ||
+                                (a.kind == b.kind && rank(a) < rank(b));
+                     });
+    return report;
+}
+
+} // namespace DrawIntegrity
+} // namespace lucenta

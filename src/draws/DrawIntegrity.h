@@ -1,0 +1,57 @@
+#pragma once
+
+#include "DrawFile.h"
+#include "Lottery.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace lucenta {
+
+/// One finding of the integrity check.
+struct IntegrityIssue
+{
+    enum class Kind
+    {
+        MissingDraw,  ///< a date without its draw (Ontario: without its Midday or evening draw)
+        RepeatedDraw, ///< a second record of the same date and Midday flag
+        OutOfOrder,   ///< a record dated before the one in front of it (or Midday after evening)
+        BadNumber,    ///< a number outside 1..70 or repeated within the draw
+        BadFlag,      ///< a Midday flag other than 0 or 1, or a Midday draw of Keno Atlantic
+        TimeOfDay,    ///< a date with a time of day
+        PartialRecord ///< the file ends in an incomplete record
+    };
+    Kind kind = Kind::MissingDraw;
+    qsizetype position = -1; ///< 0-based record position, -1 for a missing draw or the partial record
+    OleDate date = 0;
+    QString text;
+};
+
+/// The findings of the integrity check of one draw file.
+struct IntegrityReport
+{
+    qsizetype draws = 0;
+    OleDate firstDate = 0;
+    OleDate lastDate = 0;
+    std::vector<IntegrityIssue> issues;
+
+    bool clean() const { return issues.empty(); }
+    std::vector<IntegrityIssue> ofKind(IntegrityIssue::Kind kind) const;
+    /// The report as the user reads it: a summary line, one line per finding, a closing count.
+    QStringList lines() const;
+};
+
+/// Checks a draw file's records against what its lottery draws.
+///
+/// Keno Atlantic draws once a day, Ontario Daily Keno at Midday and in the evening. Every date from
+/// the first to the newest draw is expected to hold its draws. A file that starts more than a week
+/// before its first Midday draw reaches back before the Midday draws began, so Midday draws are
+/// expected only from the first one on; otherwise from the first date. A file that ends with the
+/// Midday draw of its newest date is not missing that evening's draw yet.
+namespace DrawIntegrity {
+
+/// `fileSize` is the file's length in bytes, used to tell the size of a partial last record.
+IntegrityReport check(const DrawScan &scan, Lottery lottery, qint64 fileSize = -1);
+
+} // namespace DrawIntegrity
+} // namespace lucenta

@@ -1,0 +1,181 @@
+#include "SessionFixture.h"
+#include "app/MaintenanceOperations.h"
+#include "app/NavigationOperations.h"
+#include "common/Formats.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace lucenta;
+using namespace lucenta::test;
+
+namespace {
+using Records = std::vector<DrawRecord>;
+
+/// 03.01 Midday and evening, 05.01 Midday and evening; the newest record carries extra bytes.
+Records history()
+{
+    Records r{draw({2023, 1, 3}, {1, 2}, true), draw({2023, 1, 3}, {3, 4}), draw({2023, 1, 5}, {5, 6}, true),
+              draw({2023, 1, 5}, {7, 8})};
+    r.back().extras = {7, 8, 9, 10};
+    return r;
+}
+
+Records readBack(const QString &path)
+{
+    const auto scan = DrawFile::read(path);
+    return scan ? scan->records : Records{};
+}
+
+struct Fixture : SessionFixture
+{
+    QString path;
+    Fixture()
+    {
+        session.setLotteryChoiceQuietly(1);
+        path = folder.file(u"Orvanto.dat"_s);
+        writeDraws(path, history());
+    }
+    void searchFor(QDate date)
+    {
+        session.drawDatePicker().setEarliest(Lotteries::firstDay(Lottery::Ontario));
+        QVERIFY(session.drawDatePicker().setDate(toOleDate(date)));
+        QVERIFY(DrawNavigation(session).search().ok());
+    }
+};
+
+QList<int> numbers(int first, int count)
+{
+    QList<int> list;
+    for (int n = first; n < first + count; ++n)
+        list << n;
+    return list;
+}
+} // namespace
+
+class TestMaintenanceOperations : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    /// The window is prepared for draw entry; what the user leaves it with decides what is written.
+    void drawEntry_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("OK, proposed date: appended")
+            << int(ModalResult::Ok) << QDate() << 20 << 5 << QString();
+        QTest::newRow("OK, date of two draws: replaced")
+            << int(ModalResult::Ok) << QDate(2023, 1, 3) << 20 << 3 << QString();
+        QTest::newRow("OK with 19 numbers: refused")
+            << int(ModalResult::Ok) << QDate() << 19 << 4 << u"19 are chosen"_s;
+        QTest::newRow("OK with 21 numbers: refused")
+            << int(ModalResult::Ok) << QDate() << 21 << 4 << u"21 are chosen"_s;
+        QTest::newRow("Abort") << int(ModalResult::Abort) << QDate() << 20 << 4 << QString();
+    }
+    void drawEntry()
+    {
+        QFETCH(int, result);
+        QFETCH(QDate, date);
+        QFETCH(int, chosen);
+        QFETCH(int, records);
+        QFETCH(QString, failure);
+        Fixture f;
+        f.searchFor(QDate(2023, 1, 5)); // the Midday draw of the newest date
+        QString caption;
+        OleDate proposed = 0;
+        bool dateShown = false;
+        f.ui.numberSelectionResponder = [&](NumberSelection &window) {
+            caption = window.caption();
+            proposed = window.date();
+            dateShown = window.isVisible(NumberSelection::Control::DateField);
+            for (const int n : numbers(30, chosen))
+                window.setChosen(n, true);
+            if (date.isValid())
+                window.setDate(toOleDate(date));
+            return static_cast<ModalResult>(result);
+        };
+        const Outcome outcome = insertEditDraw(f.session);
+        QCOMPARE(caption, u"numbers and confirm with OK"_s);
+        QCOMPARE(proposed, toOleDate(QDate(2023, 1, 6)));
+        QVERIFY(dateShown);
+        QCOMPARE(outcome.ok(), failure.isEmpty());
+        if (!outcome.ok())
+            QVERIFY2(outcome.failure().text.contains(failure), qPrintable(outcome.failure().text));
+        const Records stored = readBack(f.path);
+        QCOMPARE(int(stored.size()), records);
+        // The window is back in its usual form.
+        QCOMPARE(f.session.numberSelection().caption(), u"Select figures for calculation"_s);
+        QVERIFY(!f.session.numberSelection().isVisible(NumberSelection::Control::DateField));
+        // The step forward ran: from position 2 (the Midday draw of 05.01) to the next record, or
+        // the last one.
+        QCOMPARE(f.session.state().drawCounter, qMin(3, records - 1));
+        if (records == 5) {
+            QCOMPARE(stored.back().date, toOleDate(QDate(2023, 1, 6)));
+            QCOMPARE(stored.back().extras, history().back().extras);
+            QCOMPARE(stored.back().numbers.front(), quint8(30));
+        }
+    }
+
+    void deleteTheDateOfAMiddayDraw()
+    {
+        Fixture f;
+        f.searchFor(QDate(2023, 1, 3));
+        QCOMPARE(f.session.state().currentDraw.extras[0], 1); // the Midday draw
+        QVERIFY(deleteCurrentDraw(f.session).ok());
+        const Records stored = readBack(f.path);
+        QCOMPARE(stored, (Records{history()[2], history()[3]}));
+        // The search from the deleted date lands on the next draw.
+        QCOMPARE(f.session.state().currentDraw.date, toOleDate(QDate(2023, 1, 5)));
+    }
+
+    void exportTheDrawDate_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("Midday and evening") << QDate(2023, 1, 5) << 2;
+        QTest::newRow("no draw") << QDate(2023, 1, 4) << 0;
+    }
+    void exportTheDrawDate()
+    {
+        QFETCH(QDate, date);
+        QFETCH(int, lines);
+        Fixture f;
+        const QString file = f.folder.file(u"Zahlen.txt"_s);
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old content that the export replaces\r\n");
+        old.close();
+        f.session.drawDatePicker().setEarliest(0);
+        QVERIFY(f.session.drawDatePicker().setDate(toOleDate(date)));
+        const auto written = exportDrawDate(f.session, file);
+        QVERIFY(written);
+        QCOMPARE(*written, qsizetype(lines));
+        QFile in(file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QByteArray bytes = in.readAll();
+        QCOMPARE(bytes.count("\r\n"), lines);
+        if (lines)
+            QVERIFY(bytes.startsWith(QByteArray(Formats::date(date).toLatin1() + ',')));
+    }
+
+    void failuresAreReported()
+    {
+        Fixture f;
+        QVERIFY(QFile::remove(f.path));
+        QVERIFY(!insertDraw(f.session, toOleDate(QDate(2023, 1, 6)), numbers(1, 20)).ok());
+        QVERIFY(!deleteDraws(f.session, toOleDate(QDate(2023, 1, 3))).ok());
+        QVERIFY(!checkDrawFile(f.session).ok());
+        const auto missing = importDraws(f.session, f.folder.file(u"nothing.csv"_s));
+        QVERIFY(!missing.ok());
+        QVERIFY(missing.failure().text.contains(u"nothing.csv"_s));
+        QVERIFY(!QFile::exists(f.path));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMaintenanceOperations)
+#include "tst_maintenance_ops.moc"
