@@ -7,6 +7,7 @@
 
 #include <QTest>
 #include <QtEndian>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -105,6 +106,15 @@ private Q_SLOTS:
         DatePicker picker(toOleDate(QDate(2020, 1, 1)), toOleDate(QDate(2001, 10, 22)));
         QVERIFY(!picker.setDate(day));
         QCOMPARE(picker.date(), toOleDate(QDate(2020, 1, 1)));
+    }
+
+    // An invalid calendar date has no day number: NaN, which no date field takes and no window
+    // contains, instead of an overflowing subtraction.
+    void invalidDateHasNoDayNumber()
+    {
+        QVERIFY(std::isnan(toOleDate(QDate())));
+        QVERIFY(std::isnan(toOleDate(QDate(2023, 3, -5))));
+        QVERIFY(!isCalendarDay(toOleDate(QDate())));
     }
 
     void roundingHalfToEven_data()

@@ -29,9 +29,10 @@ std::vector<DrawRecord> fiveDraws()
     return records;
 }
 
+/// Day `day` counted from 1 March 2023 (0 and below lie in February).
 OleDate march(int day)
 {
-    return toOleDate(QDate(2023, 3, day));
+    return toOleDate(QDate(2023, 3, 1).addDays(day - 1));
 }
 
 DrawnNumbers drawnOf(const DrawRecord &record)

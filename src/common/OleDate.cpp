@@ -1,6 +1,7 @@
 #include "OleDate.h"
 
 #include <cmath>
+#include <limits>
 
 namespace lucenta {
 
@@ -16,6 +17,9 @@ QDate oleEpoch()
 
 OleDate toOleDate(QDate date)
 {
+    // An invalid date has no day number (its Julian day would overflow the subtraction).
+    if (!date.isValid())
+        return std::numeric_limits<double>::quiet_NaN();
     return static_cast<double>(date.toJulianDay() - kEpochJulianDay);
 }
 

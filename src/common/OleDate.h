@@ -18,7 +18,7 @@ constexpr OleDate kEndOleDay = 2958466;
 /// the infinities and everything beyond those days do not.
 bool isCalendarDay(OleDate day);
 
-/// Day number of a calendar date (always whole).
+/// Day number of a calendar date (always whole); NaN for an invalid date.
 OleDate toOleDate(QDate date);
 /// Day number of a local date and time, with the time of day as fraction.
 OleDate toOleDateTime(const QDateTime &dateTime);
