@@ -72,14 +72,31 @@ private Q_SLOTS:
         QStringList twenty;
         for (int n = 1; n <= 20; ++n)
             twenty << QString::number(n);
-        // 12.02.2023 holds only its Midday draw: the entered draw replaces it.
+        // 12.02.2023 holds only its Midday draw: --midday replaces it, without it the evening draw
+        // joins it.
+        const auto draws12 = [&] {
+            QStringList lines = run(folder, {u"draws"_s}).lines.filter(u"12.02.2023"_s);
+            for (QString &line : lines)
+                line = line.section(u' ', 0, 2);
+            return lines;
+        };
+        QCOMPARE(draws12().size(), 1);
+        QCOMPARE(run(folder, QStringList{u"insert"_s, u"12.02.2023"_s, u"--midday"_s} + twenty).exitCode, 0);
+        QCOMPARE(draws12(), QStringList{u"12.02.2023 1 1"_s});
         QCOMPARE(run(folder, QStringList{u"insert"_s, u"12.02.2023"_s} + twenty).exitCode, 0);
+        QCOMPARE(draws12(), (QStringList{u"12.02.2023 1 1"_s, u"12.02.2023 0 1"_s}));
         QCOMPARE(run(folder, {u"delete"_s, u"27.12.2022"_s}).lines, QStringList{u"draws deleted: 1"_s});
         const CliResult check = run(folder, {u"check-file"_s});
         QCOMPARE(check.exitCode, 0);
-        QCOMPARE(check.lines.first(), u"Draws: 178, 28.12.2022 to 28.03.2023"_s);
+        QCOMPARE(check.lines.first(), u"Draws: 179, 28.12.2022 to 28.03.2023"_s);
         QVERIFY(!check.lines.contains(u"missing: 27.12.2022 has no Midday draw"_s));
-        QVERIFY(check.lines.contains(u"missing: 12.02.2023 has no Midday draw"_s));
+        QVERIFY(!check.lines.contains(u"missing: 12.02.2023 has no Midday draw"_s));
+
+        // Keno Atlantic has no Midday draw to enter.
+        const CliResult atlantic =
+            run(folder, QStringList{u"--lottery"_s, u"atlantic"_s, u"insert"_s, u"12.02.2023"_s, u"--midday"_s} + twenty);
+        QCOMPARE(atlantic.exitCode, 1);
+        QVERIFY2(atlantic.err.contains(u"no Midday draw"_s), qPrintable(atlantic.err));
 
         // A repeated number is refused by the operation: exit status 1, the file unchanged.
         const QByteArray before = contents(folder.file(u"Orvanto.dat"_s));

@@ -4,7 +4,11 @@
 #include "common/Clock.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/FileDialogs.h"
+#include "tips/gui/Zahlenwahl.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
@@ -21,6 +25,43 @@ class TestMaintenanceGui : public QObject
 
     std::unique_ptr<ProgramFolder> m_folder;
     QStringList m_dialogs;
+    QStringList m_questions;
+    bool m_yes = false;
+
+    QByteArray drawBytes() const
+    {
+        QFile file(m_folder->file(u"Orvanto.dat"_s));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    /// Dates and Midday flags of the stored draws: "03.01M 03.01 05.01".
+    QString storedLayout() const
+    {
+        QStringList parts;
+        for (const DrawRecord &r : DrawFile::read(m_folder->file(u"Orvanto.dat"_s))->records)
+            parts << oleToDate(r.date).toString(u"dd.MM"_s) + (r.isMidday() ? u"M"_s : QString());
+        return parts.join(u' ');
+    }
+    /// Plays the user in draw entry: the date and draw chosen, numbers 31..50 ticked, OK.
+    void enterDraw(QDate date, bool midday, bool *choiceFits = nullptr)
+    {
+        TForm6::setModalResponder([=](TForm6 &form) {
+            if (choiceFits) {
+                // The choice lies inside the window and shows its whole text.
+                QComboBox *choice = form.drawChoice;
+                const QRect box(choice->mapTo(&form, QPoint(0, 0)), choice->size());
+                *choiceFits = choice->isVisible() && form.rect().contains(box) &&
+                              choice->fontMetrics().horizontalAdvance(choice->currentText()) < choice->width() - 16;
+                if (const QByteArray shot = qgetenv("LUCENTA_SHOT_ENTRY"); !shot.isEmpty())
+                    form.grab().save(QString::fromLocal8Bit(shot));
+            }
+            if (date.isValid())
+                form.dateField->setDate(date);
+            form.drawChoice->setCurrentIndex(midday ? 1 : 0);
+            for (int n = 31; n <= 50; ++n)
+                form.numberBox(n)->click();
+            form.okButton->click();
+        });
+    }
 
     std::unique_ptr<TForm1> startWindow()
     {
@@ -40,13 +81,20 @@ private Q_SLOTS:
     {
         m_folder = std::make_unique<ProgramFolder>();
         m_dialogs.clear();
-        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}});
+        m_questions.clear();
+        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; },
+                               {},
+                               [this](const QString &text) {
+                                   m_questions << text;
+                                   return m_yes;
+                               }});
         Clock::setFixed(QDateTime(QDate(2023, 1, 6), QTime(10, 15)));
     }
     void cleanup()
     {
         Dialogs::setResponder({});
         FileDialogs::setResponder({});
+        TForm6::setModalResponder({});
         Clock::reset();
     }
 
@@ -67,6 +115,95 @@ private Q_SLOTS:
         }
         if (const QByteArray shot = qgetenv("LUCENTA_SHOT"); !shot.isEmpty())
             window->grab().save(QString::fromLocal8Bit(shot));
+    }
+
+    /// "delete" applies the date the user picked in the field first, then asks, naming the draws.
+    void deleteAsksForTheDateInTheField_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("No: nothing changes") << false << u"03.01M 03.01 05.01"_s;
+        QTest::newRow("Yes: the picked date goes") << true << u"05.01"_s;
+    }
+    void deleteAsksForTheDateInTheField()
+    {
+        QFETCH(bool, yes);
+        QFETCH(QString, expected);
+        auto window = startWindow();
+        m_yes = yes;
+        // The draw line shows 05.01 (the newest draw); the user picks 03.01 without the magnifier.
+        QCOMPARE(window->session().state().currentDraw.date, toOleDate(QDate(2023, 1, 5)));
+        window->databasePage->DateTimePicker1->setDate(QDate(2023, 1, 3));
+        const QByteArray before = drawBytes();
+        window->databasePage->deleteButton->click();
+        QCOMPARE(m_questions, QStringList{u"Delete the 2 draws of 03.01.2023?"_s});
+        QCOMPARE(storedLayout(), expected);
+        if (!yes)
+            QCOMPARE(drawBytes(), before);
+        QVERIFY(m_dialogs.size() == m_questions.size()); // no other message
+
+        // One draw is named by its kind.
+        m_questions.clear();
+        window->databasePage->DateTimePicker1->setDate(QDate(2023, 1, 5));
+        window->databasePage->deleteButton->click();
+        QCOMPARE(m_questions, QStringList{u"Delete the evening draw of 05.01.2023?"_s});
+    }
+
+    /// Entering a draw that replaces a stored one asks first, naming it; No leaves the file alone.
+    void entryAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("No") << false << u"03.01M 03.01 05.01"_s;
+        QTest::newRow("Yes") << true << u"03.01M 03.01 05.01"_s;
+    }
+    void entryAsksBeforeReplacing()
+    {
+        QFETCH(bool, yes);
+        QFETCH(QString, expected);
+        auto window = startWindow();
+        m_yes = yes;
+        const QByteArray before = drawBytes();
+        enterDraw(QDate(2023, 1, 3), false);
+        window->databasePage->insertEditButton->click();
+        QCOMPARE(m_questions, QStringList{u"Replace the evening draw of 03.01.2023 with this draw?"_s});
+        QCOMPARE(storedLayout(), expected);
+        const auto records = DrawFile::read(m_folder->file(u"Orvanto.dat"_s))->records;
+        if (!yes) {
+            QCOMPARE(drawBytes(), before);
+        } else {
+            // The evening draw has the entered numbers; the Midday draw of the date is untouched.
+            QCOMPARE(records[1].numbers.front(), quint8(31));
+            QCOMPARE(records[0].numbers.front(), quint8(1));
+        }
+    }
+
+    /// Ontario's draw entry offers the Midday draw; entering one where only the evening draw is
+    /// stored adds it in front of that draw, without a question.
+    void ontarioMiddayEntry()
+    {
+        auto window = startWindow();
+        m_yes = false;
+        bool choiceFits = false;
+        QString proposedChoice;
+        QDate proposedDate;
+        // What the window proposes before the user acts.
+        TForm6::setModalResponder([&](TForm6 &form) {
+            proposedChoice = form.drawChoice->isVisible() ? form.drawChoice->currentText() : QString();
+            proposedDate = form.dateField->date();
+            form.abortButton->click();
+        });
+        window->databasePage->insertEditButton->click();
+        // After the evening draw of 05.01 the next draw is the Midday draw of 06.01.
+        QCOMPARE(proposedChoice, u"Midday draw"_s);
+        QCOMPARE(proposedDate, QDate(2023, 1, 6));
+        enterDraw(QDate(2023, 1, 5), true, &choiceFits);
+        window->databasePage->insertEditButton->click();
+        QVERIFY(m_questions.isEmpty());
+        QCOMPARE(storedLayout(), u"03.01M 03.01 05.01M 05.01"_s);
+        QVERIFY(choiceFits);
+        // The window is back in its usual form: no draw choice.
+        QVERIFY(!window->form6()->drawChoice->isVisible());
     }
 
     void exportAsksForTheFileAndWritesTheDrawDate()

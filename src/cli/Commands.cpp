@@ -64,9 +64,10 @@ const QList<CliCommand> &cliCommands()
          "the full check's result; --funnel adds how many candidates each test rejected. Writes "
          "\"tipps.txt\".",
          &runGenerate},
-        {"insert", "insert DATE N1 .. N20",
+        {"insert", "insert DATE N1 .. N20 [--midday]",
          "Write a draw of DATE (dd.mm.yyyy) with 20 numbers into the draw file, built on the newest record "
-         "(its Midday flag and the bytes after it); every draw already stored for DATE is replaced.",
+         "(the bytes after its Midday flag). Keno Atlantic: the draw stored for DATE is replaced. Ontario: "
+         "the evening draw, or with --midday the Midday draw, of DATE; only that draw is replaced.",
          &runInsert},
         {"delete", "delete DATE", "Remove every draw of DATE from the draw file; prints how many.",
          &runDelete},

@@ -22,10 +22,11 @@ std::optional<DrawScan> readForEdit(const QString &path, DrawFileError *error, b
     return scan;
 }
 
-bool insert(const QString &path, const DrawRecord &entered, DrawFileError *error)
+bool insert(const QString &path, const DrawRecord &entered, DrawFileError *error,
+            DrawMaintenance::Replace replace)
 {
     const auto scan = readForEdit(path, error);
-    return scan && DrawFile::write(path, DrawMaintenance::insertDraw(scan->records, entered), error);
+    return scan && DrawFile::write(path, DrawMaintenance::insertDraw(scan->records, entered, replace), error);
 }
 
 bool removeDate(const QString &path, OleDate date, DrawFileError *error)

@@ -199,9 +199,12 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     setHint(evaluateButton, u"Auswertung und Ermittlung der Gewinnsumme"_s);
     editTipButton = toolButton(u"editTipButton"_s, {}, QStyle::SP_FileDialogDetailedView, this);
     SpeedButton11 = toolButton(u"SpeedButton11"_s, {}, QStyle::SP_TrashIcon, this);
+    undoTipsButton = toolButton(u"undoTipsButton"_s, {}, QStyle::SP_ArrowBack, this);
+    undoTipsButton->setEnabled(false);
     panelButtons->addWidget(evaluateButton);
     panelButtons->addWidget(editTipButton);
     panelButtons->addWidget(SpeedButton11);
+    panelButtons->addWidget(undoTipsButton);
     panel->addLayout(panelButtons, 5, 0, 1, 2);
     panel->setRowStretch(6, 1);
     middle->addLayout(panel, 2);

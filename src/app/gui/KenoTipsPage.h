@@ -56,6 +56,7 @@ public:
     QToolButton *evaluateButton;
     QToolButton *editTipButton;
     QToolButton *SpeedButton11; ///< delete all tips
+    QToolButton *undoTipsButton; ///< takes back the last change of the tip list (Ctrl+Z)
 
     // command bar
     QToolButton *saveTipsButton;

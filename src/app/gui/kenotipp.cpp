@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QShortcut>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -151,6 +152,7 @@ void TForm1::routeHints()
     route(tipsPage->SpeedButton13, u"set lucky number"_s);
     route(tipsPage->editTipButton, u"numbers of the selected editing tips"_s);
     route(tipsPage->SpeedButton11, u"Delete all tips"_s);
+    route(tipsPage->undoTipsButton, u"Undo the last change of the tip list (Ctrl+Z)"_s);
     route(databasePage->stopButton, u"Stop reading"_s);
     route(chartPage->SpeedButton2, u"Distribution of numbers drawn"_s);
     route(chartPage->SpeedButton9, u"Distribution of cross sums"_s);
@@ -301,6 +303,13 @@ void TForm1::connectTipControls()
     });
     connect(tipsPage->editTipButton, &QToolButton::clicked, this, &TForm1::editTipButtonClick);
     connect(tipsPage->SpeedButton11, &QToolButton::clicked, this, &TForm1::SpeedButton11Click);
+    connect(tipsPage->undoTipsButton, &QToolButton::clicked, this, &TForm1::undoTipsClick);
+    // A text field with the focus keeps Ctrl+Z for its own text.
+    auto *undoShortcut = new QShortcut(QKeySequence::Undo, this);
+    undoShortcut->setObjectName(u"undoTipsShortcut"_s);
+    connect(undoShortcut, &QShortcut::activated, this, &TForm1::undoTipsClick);
+    connect(m_session, &Session::tipUndoChanged, this,
+            [this] { tipsPage->undoTipsButton->setEnabled(m_session->canUndoTips()); });
     connect(tipsPage->SpeedButton13, &QToolButton::clicked, this, &TForm1::SpeedButton13Click);
     connect(tipsPage->BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn19Click);
     connect(m_session, &Session::stateChanged, this, &TForm1::showGenerationState);
@@ -434,6 +443,11 @@ void TForm1::editTipButtonClick()
 void TForm1::SpeedButton11Click()
 {
     deleteAllTips(*m_session);
+}
+
+void TForm1::undoTipsClick()
+{
+    undoTipChange(*m_session);
 }
 
 void TForm1::SpeedButton13Click()
@@ -596,7 +610,7 @@ void TForm1::connectMaintenance()
 
 void TForm1::deleteButtonClick()
 {
-    m_session->report(deleteCurrentDraw(*m_session));
+    m_session->report(deleteShownDraws(*m_session));
 }
 
 void TForm1::insertEditButtonClick()

@@ -80,6 +80,7 @@ public:
     void RadioGroup1Click(int index);
     void editTipButtonClick();
     void SpeedButton11Click(); ///< delete all tips
+    void undoTipsClick();      ///< Ctrl+Z and the undo button: the tip list before its last change
     void SpeedButton13Click(); ///< lucky number
     void BitBtn19Click();      ///< "calculate Tips " / "Stop"
     // Tip files, printout, evaluation, the search of the tips in the history, their distribution.

@@ -44,6 +44,16 @@ void error(QWidget *parent, const QString &text)
     QMessageBox::critical(parent, title(), text, QMessageBox::Ok);
 }
 
+bool question(QWidget *parent, const QString &text)
+{
+    if (responder().recorder) {
+        responder().recorder(text);
+        return responder().confirm && responder().confirm(text);
+    }
+    return QMessageBox::question(parent, title(), text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 QString inputText(QWidget *parent, const QString &boxTitle, const QString &prompt, const QString &preset)
 {
     if (responder().recorder) {
