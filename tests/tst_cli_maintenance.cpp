@@ -93,8 +93,9 @@ private Q_SLOTS:
         QVERIFY(!check.lines.contains(u"missing: 12.02.2023 has no Midday draw"_s));
 
         // Keno Atlantic has no Midday draw to enter.
-        const CliResult atlantic =
-            run(folder, QStringList{u"--lottery"_s, u"atlantic"_s, u"insert"_s, u"12.02.2023"_s, u"--midday"_s} + twenty);
+        const CliResult atlantic = run(
+            folder,
+            QStringList{u"--lottery"_s, u"atlantic"_s, u"insert"_s, u"12.02.2023"_s, u"--midday"_s} + twenty);
         QCOMPARE(atlantic.exitCode, 1);
         QVERIFY2(atlantic.err.contains(u"no Midday draw"_s), qPrintable(atlantic.err));
 

@@ -122,7 +122,8 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QFETCH(int, replaced);
         const Records stored = ontario();
-        const auto entered = DrawMaintenance::enteredRecord(stored.back(), toOleDate(date), twenty(40), nullptr, midday);
+        const auto entered =
+            DrawMaintenance::enteredRecord(stored.back(), toOleDate(date), twenty(40), nullptr, midday);
         QVERIFY(entered);
         QCOMPARE(entered->isMidday(), midday);
         const auto rule = DrawMaintenance::replaceRule(Lottery::Ontario);

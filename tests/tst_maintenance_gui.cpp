@@ -49,8 +49,9 @@ class TestMaintenanceGui : public QObject
                 // The choice lies inside the window and shows its whole text.
                 QComboBox *choice = form.drawChoice;
                 const QRect box(choice->mapTo(&form, QPoint(0, 0)), choice->size());
-                *choiceFits = choice->isVisible() && form.rect().contains(box) &&
-                              choice->fontMetrics().horizontalAdvance(choice->currentText()) < choice->width() - 16;
+                *choiceFits =
+                    choice->isVisible() && form.rect().contains(box) &&
+                    choice->fontMetrics().horizontalAdvance(choice->currentText()) < choice->width() - 16;
                 if (const QByteArray shot = qgetenv("LUCENTA_SHOT_ENTRY"); !shot.isEmpty())
                     form.grab().save(QString::fromLocal8Bit(shot));
             }

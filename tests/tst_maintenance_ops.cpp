@@ -81,7 +81,8 @@ private Q_SLOTS:
             << int(ModalResult::Ok) << QDate() << 19 << true << 4 << u"19 are chosen"_s << QString();
         QTest::newRow("OK with 21 numbers: refused")
             << int(ModalResult::Ok) << QDate() << 21 << true << 4 << u"21 are chosen"_s << QString();
-        QTest::newRow("Abort") << int(ModalResult::Abort) << QDate() << 20 << true << 4 << QString() << QString();
+        QTest::newRow("Abort") << int(ModalResult::Abort) << QDate() << 20 << true << 4 << QString()
+                               << QString();
     }
     void drawEntry()
     {

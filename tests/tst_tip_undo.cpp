@@ -144,7 +144,8 @@ private Q_SLOTS:
         } else {
             session.drawDatePicker().setDate(toOleDate(QDate(2023, 3, 1)));
             // The lucky number of the generate-and-test run is the suggested one.
-            (action == u"backtest"_s ? window->databasePage->Button7 : window->databasePage->BitBtn9)->click();
+            (action == u"backtest"_s ? window->databasePage->Button7 : window->databasePage->BitBtn9)
+                ->click();
         }
         QVERIFY2(session.tipList() != kOldTips, qPrintable(session.tipList().join(u' ')));
         QVERIFY(undo->isEnabled());

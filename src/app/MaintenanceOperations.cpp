@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -42,8 +41,8 @@ QString entryErrorText(DrawMaintenance::EntryError error, qsizetype chosen)
 /// Midday and the evening draw", or with their number when there are more ("the 2 draws").
 QString drawsText(const std::vector<DrawRecord> &records, Lottery lottery, bool countSeveral)
 {
-    const auto middays = std::count_if(records.cbegin(), records.cend(),
-                                       [](const DrawRecord &r) { return r.isMidday(); });
+    const auto middays =
+        std::count_if(records.cbegin(), records.cend(), [](const DrawRecord &r) { return r.isMidday(); });
     const auto evenings = static_cast<qsizetype>(records.size()) - middays;
     if (lottery == Lottery::Ontario) {
         if (middays == 1 && evenings == 0)
@@ -84,9 +83,8 @@ Outcome writeEntered(Session &session, const std::vector<DrawRecord> &stored, Ol
     const DrawMaintenance::Replace replace = DrawMaintenance::replaceRule(session.lottery());
     if (ask) {
         const auto replaced = DrawMaintenance::replacedBy(stored, *entered, replace);
-        if (!replaced.empty() &&
-            !session.ui().confirm(u"Replace %1 of %2 with this draw?"_s.arg(
-                drawsText(replaced, session.lottery(), false), Formats::date(date))))
+        if (!replaced.empty() && !session.ui().confirm(u"Replace %1 of %2 with this draw?"_s.arg(
+                                     drawsText(replaced, session.lottery(), false), Formats::date(date))))
             return {};
     }
     DrawFileError error;
@@ -195,8 +193,8 @@ Outcome deleteShownDraws(Session &session)
     const auto going = recordsOf((*scan)->records, date);
     if (going.empty())
         return {};
-    if (!session.ui().confirm(u"Delete %1 of %2?"_s.arg(drawsText(going, session.lottery(), true),
-                                                        Formats::date(date))))
+    if (!session.ui().confirm(
+            u"Delete %1 of %2?"_s.arg(drawsText(going, session.lottery(), true), Formats::date(date))))
         return {};
     return deleteDraws(session, date).outcome();
 }

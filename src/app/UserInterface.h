@@ -3,7 +3,6 @@
 #include "tips/ModalResult.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace lucenta {

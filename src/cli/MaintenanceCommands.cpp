@@ -36,8 +36,7 @@ int runInsert(CliContext &context, const QStringList &arguments)
             return context.fail(u"insert: \"%1\" is not a number"_s.arg(text));
         numbers << *n;
     }
-    return context.report(
-        insertDraw(*context.session, *date, numbers, context.parser.isSet(u"midday"_s)));
+    return context.report(insertDraw(*context.session, *date, numbers, context.parser.isSet(u"midday"_s)));
 }
 
 int runDelete(CliContext &context, const QStringList &arguments)

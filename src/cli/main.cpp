@@ -114,7 +114,8 @@ int main(int argc, char *argv[])
          u"random, generate: the seed, a 32-bit integer (default: the clock). backtest: the lucky number "
          u"(default: the suggested one)."_s,
          u"N"_s},
-        {u"date"_s, u"generate: the draw date (default: as stored, today). backtest: the draw date to start from."_s,
+        {u"date"_s,
+         u"generate: the draw date (default: as stored, today). backtest: the draw date to start from."_s,
          u"dd.mm.yyyy"_s},
         {u"chance"_s, u"backtest: also print the comparison with chance."_s},
         {u"funnel"_s, u"generate: print how many candidates each test rejected."_s},

@@ -61,7 +61,8 @@ QString tipText(const std::vector<int> &ascending, int numbersPerTip)
 
 bool holdsTips(const QStringList &lines)
 {
-    return std::any_of(lines.cbegin(), lines.cend(), [](const QString &line) { return !line.trimmed().isEmpty(); });
+    return std::any_of(lines.cbegin(), lines.cend(),
+                       [](const QString &line) { return !line.trimmed().isEmpty(); });
 }
 
 } // namespace TipList

@@ -25,7 +25,8 @@ public:
 
     void showMessage(const QString &text) override { messages << text; }
     void showError(const QString &text) override { errors << text; }
-    std::optional<QString> askText(const QString &title, const QString &prompt, const QString &preset) override
+    std::optional<QString> askText(const QString &title, const QString &prompt,
+                                   const QString &preset) override
     {
         questions << title + u'|' + prompt + u'|' + preset;
         if (answers.empty())

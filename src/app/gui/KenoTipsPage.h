@@ -55,7 +55,7 @@ public:
     QComboBox *stakeChoice; ///< "Cost per Tip"
     QToolButton *evaluateButton;
     QToolButton *editTipButton;
-    QToolButton *SpeedButton11; ///< delete all tips
+    QToolButton *SpeedButton11;  ///< delete all tips
     QToolButton *undoTipsButton; ///< takes back the last change of the tip list (Ctrl+Z)
 
     // command bar

@@ -9,8 +9,8 @@
 #include "OptionsPage.h"
 #include "ScalingStyle.h"
 #include "VerticalBanner.h"
-#include "app/GenerateOperation.h"
 #include "app/EvaluationOperation.h"
+#include "app/GenerateOperation.h"
 #include "app/HistorySearchOperations.h"
 #include "app/LuckyNumberOperation.h"
 #include "app/MaintenanceOperations.h"
@@ -31,7 +31,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QShortcut>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -41,6 +40,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
