@@ -37,7 +37,8 @@ class TestMaintenanceGui : public QObject
     QString storedLayout() const
     {
         QStringList parts;
-        for (const DrawRecord &r : DrawFile::read(m_folder->file(u"Orvanto.dat"_s))->records)
+        const auto scan = DrawFile::read(m_folder->file(u"Orvanto.dat"_s));
+        for (const DrawRecord &r : scan->records)
             parts << oleToDate(r.date).toString(u"dd.MM"_s) + (r.isMidday() ? u"M"_s : QString());
         return parts.join(u' ');
     }
@@ -169,7 +170,8 @@ private Q_SLOTS:
         window->databasePage->insertEditButton->click();
         QCOMPARE(m_questions, QStringList{u"Replace the evening draw of 03.01.2023 with this draw?"_s});
         QCOMPARE(storedLayout(), expected);
-        const auto records = DrawFile::read(m_folder->file(u"Orvanto.dat"_s))->records;
+        const auto scan = DrawFile::read(m_folder->file(u"Orvanto.dat"_s));
+        const auto records = scan->records;
         if (!yes) {
             QCOMPARE(drawBytes(), before);
         } else {
