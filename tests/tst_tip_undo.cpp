@@ -186,6 +186,8 @@ private Q_SLOTS:
         const QRect inPage(undo->mapTo(window->tipsPage, QPoint(0, 0)), undo->size());
         QVERIFY(window->tipsPage->rect().contains(inPage));
         QVERIFY(undo->width() >= undo->iconSize().width());
+        if (const QByteArray shot = qgetenv("LUCENTA_SHOT"); !shot.isEmpty())
+            window->grab().save(QString::fromLocal8Bit(shot));
 
         undo->click();
         QCOMPARE(session.tipList(), (QStringList{u"21,22,23"_s, u"25,26"_s}));
