@@ -185,7 +185,9 @@ private Q_SLOTS:
         QCOMPARE(window->size(), QSize(582, 534));
         const QRect inPage(undo->mapTo(window->tipsPage, QPoint(0, 0)), undo->size());
         QVERIFY(window->tipsPage->rect().contains(inPage));
-        QVERIFY(undo->width() >= undo->iconSize().width());
+        // Its caption is not cut: icon, gap and text fit in the button.
+        QVERIFY(undo->width() >=
+                undo->iconSize().width() + undo->fontMetrics().horizontalAdvance(undo->text()));
         if (const QByteArray shot = qgetenv("LUCENTA_SHOT"); !shot.isEmpty())
             window->grab().save(QString::fromLocal8Bit(shot));
 

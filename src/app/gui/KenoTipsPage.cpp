@@ -201,7 +201,7 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     setHint(evaluateButton, u"Auswertung und Ermittlung der Gewinnsumme"_s);
     editTipButton = toolButton(u"editTipButton"_s, {}, QStyle::SP_FileDialogDetailedView, this);
     SpeedButton11 = toolButton(u"SpeedButton11"_s, {}, QStyle::SP_TrashIcon, this);
-    undoTipsButton = toolButton(u"undoTipsButton"_s, {}, QStyle::SP_ArrowBack, this);
+    undoTipsButton = toolButton(u"undoTipsButton"_s, u"Undo"_s, QStyle::SP_ArrowBack, this);
     undoTipsButton->setEnabled(false);
     panelButtons->addWidget(evaluateButton);
     panelButtons->addWidget(editTipButton);
