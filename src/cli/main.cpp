@@ -121,6 +121,8 @@ int main(int argc, char *argv[])
         {u"count"_s, u"random: how many values to print."_s, u"K"_s, u"10"_s},
         {u"range"_s, u"random: N of Random(N), the values are 0..N-1."_s, u"N"_s, u"70"_s},
         {u"csv"_s, u"export-all: write CSV (Date,Midday,N1..N20) instead of the text form."_s},
+        {u"date-order"_s, u"import: read dates a/b/yyyy day first (dmy) or month first (mdy)."_s, u"dmy|mdy"_s},
+        {u"dry-run"_s, u"import: print the report without writing the draw file."_s},
         {u"site"_s, u"update: the results site, scheme and host (default: the stored \"ResultsSiteEdit\")."_s,
          u"URL"_s},
         {u"proxy"_s, u"update: fetch through this HTTP proxy (default: the stored proxy fields)."_s,
