@@ -631,7 +631,16 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
             continue;
         }
 
-        const DateSpan span = findDate(fields);
+        DateSpan span = findDate(fields);
+        if (span.first < 0 && separator != u' ') {
+            // Commas inside an unquoted date ("Tuesday, March 28, 2023   Evening   1 2 ..."): the
+            // cells are separated by blanks.
+            QStringList byBlanks = splitFields(content, u' ');
+            if (const DateSpan again = findDate(byBlanks); again.first >= 0) {
+                fields = std::move(byBlanks);
+                span = again;
+            }
+        }
         if (span.first < 0) {
             // A line of numbers without a date is a broken draw; anything else is text around the table.
             const int count = integerCount(fields.join(u' '));
