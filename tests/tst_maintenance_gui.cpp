@@ -77,7 +77,8 @@ class TestMaintenanceGui : public QObject
         window->session().setLotteryChoiceQuietly(1);
         window->show();
         window->PageControl1->setCurrentWidget(window->databasePage);
-        QTest::qWaitForWindowExposed(window.get());
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("the window was not exposed");
         return window;
     }
 
@@ -203,6 +204,9 @@ private Q_SLOTS:
         const QByteArray before = contents(m_folder->file(u"Orvanto.dat"_s));
         const auto paste = [&] {
             if (shortcut) {
+                // The preview that closed before handed the activation back to the window.
+                window->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(window.get()));
                 window->databasePage->Button2->setFocus();
                 QTest::keyClick(window->databasePage->Button2, Qt::Key_V, Qt::ControlModifier);
             } else {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace lucenta::Dialogs {
 
@@ -70,7 +71,7 @@ int choose(QWidget *parent, const QString &text, const QStringList &choices)
     QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::Cancel, parent);
     QList<QAbstractButton *> buttons;
     for (const QString &choice : choices)
-        buttons << box.addButton(choice, QMessageBox::AcceptRole);
+        buttons << static_cast<QAbstractButton *>(box.addButton(choice, QMessageBox::AcceptRole));
     box.exec();
     return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }
