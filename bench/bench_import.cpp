@@ -25,7 +25,8 @@ private Q_SLOTS:
     {
         if (const int n = qEnvironmentVariableIntValue("LUCENTA_BENCH_DRAWS"); n > 0)
             m_draws = n;
-        m_table = test::TableShapes::webTable(syntheticHistory(Lottery::Ontario, m_draws, 1, QDate(1996, 4, 29)));
+        m_table =
+            test::TableShapes::webTable(syntheticHistory(Lottery::Ontario, m_draws, 1, QDate(1996, 4, 29)));
         QVERIFY(m_dir.isValid());
     }
 

@@ -72,14 +72,14 @@ private Q_SLOTS:
         const auto scan = DrawFile::read(realOntarioFile());
         QVERIFY(scan);
         ProgramFolder target;
-        const CliResult result = runCliWithInput(
-            {u"--dir"_s, target.path(), u"--lottery"_s, u"ontario"_s, u"import"_s, u"-"_s},
-            TableShapes::webTable(scan->records));
+        const CliResult result =
+            runCliWithInput({u"--dir"_s, target.path(), u"--lottery"_s, u"ontario"_s, u"import"_s, u"-"_s},
+                            TableShapes::webTable(scan->records));
         QCOMPARE(result.exitCode, 0);
-        QCOMPARE(result.lines.mid(0, 4), (QStringList{u"Lines added: 179"_s, u"Skipped as already stored: 0"_s,
-                                                     u"Rejected: 0"_s,
-                                                     u"line 1: skipped, not a draw: \"Ontario Daily Keno - past "
-                                                     "winning numbers\""_s}));
+        QCOMPARE(result.lines.mid(0, 4),
+                 (QStringList{u"Lines added: 179"_s, u"Skipped as already stored: 0"_s, u"Rejected: 0"_s,
+                              u"line 1: skipped, not a draw: \"Ontario Daily Keno - past "
+                              "winning numbers\""_s}));
         QCOMPARE(contents(target.file(u"Orvanto.dat"_s)), contents(realOntarioFile()));
     }
 
@@ -93,8 +93,9 @@ private Q_SLOTS:
         const QString table = folder.file(u"new.csv"_s);
         QFile file(table);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Draw Date,Draw Time,Winning Numbers\n03/29/2023,1:30 PM,\"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 "
-                   "16 17 18 19 20\"\n");
+        file.write(
+            "Draw Date,Draw Time,Winning Numbers\n03/29/2023,1:30 PM,\"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 "
+            "16 17 18 19 20\"\n");
         file.close();
         const CliResult dry = run(folder, {u"import"_s, table, u"--dry-run"_s});
         QCOMPARE(dry.exitCode, 0);

@@ -67,7 +67,8 @@ private Q_SLOTS:
         const Records real = realDraws();
         QCOMPARE(real.size(), size_t(179));
         QTest::newRow("web table, newest first") << TableShapes::webTable(real) << 3;
-        QTest::newRow("CSV download, mm/dd/yyyy, time, quoted numbers, bonus") << TableShapes::csvDownload(real) << 0;
+        QTest::newRow("CSV download, mm/dd/yyyy, time, quoted numbers, bonus")
+            << TableShapes::csvDownload(real) << 0;
         QTest::newRow("semicolons, ISO dates") << TableShapes::semicolonIso(real) << 0;
         QTest::newRow("French month names with weekdays") << TableShapes::frenchWeekdays(real) << 0;
         QTest::newRow("browser clipboard, plain") << TableShapes::clipboardPlain(real) << 0;
@@ -75,8 +76,8 @@ private Q_SLOTS:
             << htmlTableText(TableShapes::clipboardHtml(real)).toUtf8() << 0;
         QTest::newRow("text form of export-all")
             << DrawExport::exportDraws(real, 0, 1e9, DrawExport::Form::Text) << 0;
-        QTest::newRow("CSV form of export-all") << DrawExport::exportDraws(real, 0, 1e9, DrawExport::Form::Csv)
-                                                << 0;
+        QTest::newRow("CSV form of export-all")
+            << DrawExport::exportDraws(real, 0, 1e9, DrawExport::Form::Csv) << 0;
     }
     void shapesOfTheRealDrawsGiveTheRealFile()
     {
@@ -126,15 +127,16 @@ private Q_SLOTS:
         QTest::newRow("ascending") << QStringList{a, b, c, d} << u"01M:1 01E:21 02M:41 02E:51"_s;
         QTest::newRow("descending") << QStringList{d, c, b, a} << u"01M:1 01E:21 02M:41 02E:51"_s;
         QTest::newRow("single line is the evening draw") << QStringList{a, b, c} << u"01M:1 01E:21 02E:41"_s;
-        QTest::newRow("a time decides")
-            << QStringList{u"2023-03-01 22:30 "_s + twenty(1, u" "_s), u"2023-03-01 13:30 "_s + twenty(21, u" "_s)}
-            << u"01M:21 01E:1"_s;
-        QTest::newRow("12-hour time") << QStringList{u"03/01/2023 10:30 PM,"_s + twenty(1),
-                                                     u"03/01/2023 1:30 PM,"_s + twenty(21), u"03/13/2023,"_s + twenty(41)}
-                                      << u"01M:21 01E:1 13E:41"_s;
-        QTest::newRow("labels in French")
-            << QStringList{u"1 mars 2023\tsoir\t"_s + twenty(1, u" "_s), u"1er mars 2023\tMIDI\t"_s + twenty(21, u" "_s)}
-            << u"01M:21 01E:1"_s;
+        QTest::newRow("a time decides") << QStringList{u"2023-03-01 22:30 "_s + twenty(1, u" "_s),
+                                                       u"2023-03-01 13:30 "_s + twenty(21, u" "_s)}
+                                        << u"01M:21 01E:1"_s;
+        QTest::newRow("12-hour time")
+            << QStringList{u"03/01/2023 10:30 PM,"_s + twenty(1), u"03/01/2023 1:30 PM,"_s + twenty(21),
+                           u"03/13/2023,"_s + twenty(41)}
+            << u"01M:21 01E:1 13E:41"_s;
+        QTest::newRow("labels in French") << QStringList{u"1 mars 2023\tsoir\t"_s + twenty(1, u" "_s),
+                                                         u"1er mars 2023\tMIDI\t"_s + twenty(21, u" "_s)}
+                                          << u"01M:21 01E:1"_s;
     }
     void drawsByOrder()
     {
@@ -145,7 +147,8 @@ private Q_SLOTS:
             qWarning("line %d: %s", r.line, qPrintable(r.reason));
         QStringList got;
         for (const DrawRecord &r : report.records)
-            got << Formats::date(r.date).left(2) + (r.isMidday() ? u"M:"_s : u"E:"_s) + QString::number(r.numbers[0]);
+            got << Formats::date(r.date).left(2) + (r.isMidday() ? u"M:"_s : u"E:"_s) +
+                       QString::number(r.numbers[0]);
         QCOMPARE(got.join(u' '), expected);
     }
 
@@ -163,15 +166,16 @@ private Q_SLOTS:
         QTest::newRow("19 numbers") << ontario << u"30.03.2023,"_s + twenty(1).section(u',', 0, 18)
                                     << u"19 numbers; a draw has 20"_s;
         QTest::newRow("21 numbers in one field")
-            << ontario << u"2023-03-30;Evening;"_s + twenty(1, u" "_s) + u" 22"_s << u"21 numbers; a draw has 20"_s;
+            << ontario << u"2023-03-30;Evening;"_s + twenty(1, u" "_s) + u" 22"_s
+            << u"21 numbers; a draw has 20"_s;
         QTest::newRow("0") << ontario << u"30.03.2023,0,"_s + twenty(2).section(u',', 0, 18)
                            << u"number 0 lies outside 1..70"_s;
         QTest::newRow("71") << ontario << u"30.03.2023,71,"_s + twenty(2).section(u',', 0, 18)
                             << u"number 71 lies outside 1..70"_s;
         QTest::newRow("repeated") << ontario << u"30.03.2023,"_s + twenty(1).section(u',', 0, 18) + u",05"_s
                                   << u"number 5 is repeated"_s;
-        QTest::newRow("Midday for Atlantic")
-            << atlantic << u"2023-03-30;Midday;"_s + twenty(1, u";"_s) << u"Keno Atlantic has no Midday draw"_s;
+        QTest::newRow("Midday for Atlantic") << atlantic << u"2023-03-30;Midday;"_s + twenty(1, u";"_s)
+                                             << u"Keno Atlantic has no Midday draw"_s;
         QTest::newRow("conflicting stored draw")
             << ontario << u"28.03.2023,"_s + twenty(1) + u";"_s
             << u"the stored draw of 28.03.2023 evening has other numbers: stored "_s;
@@ -213,8 +217,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected"); // empty: refused
         const QStringList ambiguous{u"03/04/2023"_s, u"05/04/2023"_s};
         QTest::newRow("ambiguous") << ambiguous << int(DateOrder::Undecided) << QString();
-        QTest::newRow("ambiguous, dmy") << ambiguous << int(DateOrder::DayMonth) << u"03.04.2023 05.04.2023"_s;
-        QTest::newRow("ambiguous, mdy") << ambiguous << int(DateOrder::MonthDay) << u"04.03.2023 04.05.2023"_s;
+        QTest::newRow("ambiguous, dmy")
+            << ambiguous << int(DateOrder::DayMonth) << u"03.04.2023 05.04.2023"_s;
+        QTest::newRow("ambiguous, mdy")
+            << ambiguous << int(DateOrder::MonthDay) << u"04.03.2023 04.05.2023"_s;
         QTest::newRow("a day above 12 first") << QStringList{u"03/04/2023"_s, u"13/04/2023"_s}
                                               << int(DateOrder::Undecided) << u"03.04.2023 13.04.2023"_s;
         QTest::newRow("a day above 12 second") << QStringList{u"04/13/2023"_s, u"04/03/2023"_s}
@@ -248,14 +254,15 @@ private Q_SLOTS:
     /// Separators, quotes, line ends and the text around a table.
     void fieldsAndLines()
     {
-        const QByteArray text = "\xEF\xBB\xBFKeno results\r\n"
-                                "\r\n"
-                                "\"Date\";\"Draw\";\"Winning numbers\";\"Jackpot\"\r"
-                                "\"Wednesday; March 1st, 2023\";\"Evening\";\"01,02,03,04,05,06,07,08,09,10,"
-                                "11,12,13,14,15,16,17,18,19,20\";\"$ 2,500 \"\"big\"\"\"\n"
-                                "2023-03-02;Evening;21 \xE2\x80\x93 22 \xE2\x80\x93 23 - 24 - 25 - 26 - 27 - 28 - "
-                                "29 - 30 - 31 - 32 - 33 - 34 - 35 - 36 - 37 - 38 - 39 - 40;\n"
-                                "Page 1 of 1\n";
+        const QByteArray text =
+            "\xEF\xBB\xBFKeno results\r\n"
+            "\r\n"
+            "\"Date\";\"Draw\";\"Winning numbers\";\"Jackpot\"\r"
+            "\"Wednesday; March 1st, 2023\";\"Evening\";\"01,02,03,04,05,06,07,08,09,10,"
+            "11,12,13,14,15,16,17,18,19,20\";\"$ 2,500 \"\"big\"\"\"\n"
+            "2023-03-02;Evening;21 \xE2\x80\x93 22 \xE2\x80\x93 23 - 24 - 25 - 26 - 27 - 28 - "
+            "29 - 30 - 31 - 32 - 33 - 34 - 35 - 36 - 37 - 38 - 39 - 40;\n"
+            "Page 1 of 1\n";
         const ImportReport report = DrawImport::merge({}, text, Lottery::Ontario);
         for (const ImportRejection &r : report.rejected)
             qWarning("line %d: %s", r.line, qPrintable(r.reason));
@@ -267,7 +274,8 @@ private Q_SLOTS:
         QCOMPARE(report.records.front().date, toOleDate(QDate(2023, 3, 1)));
         QCOMPARE(report.records.back().numbers[19], quint8(40));
         const QStringList lines = report.lines();
-        QVERIFY2(lines.contains(u"line 1: skipped, not a draw: \"Keno results\""_s), qPrintable(lines.join(u'|')));
+        QVERIFY2(lines.contains(u"line 1: skipped, not a draw: \"Keno results\""_s),
+                 qPrintable(lines.join(u'|')));
     }
 
     /// The report names every line that gave no new draw; runs of stored lines in one line.
@@ -286,8 +294,9 @@ private Q_SLOTS:
 
     void htmlTableToText()
     {
-        const QString html = u"<p>x</p><TABLE><tr><th>Date</th><th>Numbers</th></tr>"
-                             "<tr><td>Mar&nbsp;1, 2023</td><td>1<br>2 &amp; 3</td></tr><tr><td>&#233;t&#xE9;</td></table>"_s;
+        const QString html =
+            u"<p>x</p><TABLE><tr><th>Date</th><th>Numbers</th></tr>"
+            "<tr><td>Mar&nbsp;1, 2023</td><td>1<br>2 &amp; 3</td></tr><tr><td>&#233;t&#xE9;</td></table>"_s;
         QCOMPARE(htmlTableText(html), u"Date\tNumbers\nMar 1, 2023\t1 2 & 3\n\u00E9t\u00E9"_s);
         QCOMPARE(htmlTableText(u"<p>no table</p>"_s), QString());
     }
@@ -301,13 +310,15 @@ private Q_SLOTS:
             last = done;
             total = all;
         };
-        const ImportReport whole = DrawImport::merge({}, text, Lottery::Ontario, DateOrder::Undecided, control);
+        const ImportReport whole =
+            DrawImport::merge({}, text, Lottery::Ontario, DateOrder::Undecided, control);
         QCOMPARE(total, 180);
         QCOMPARE(last, 180);
         QCOMPARE(whole.added, 179);
         int asked = 0;
         control.stop = [&] { return ++asked > 50; };
-        const ImportReport stopped = DrawImport::merge({}, text, Lottery::Ontario, DateOrder::Undecided, control);
+        const ImportReport stopped =
+            DrawImport::merge({}, text, Lottery::Ontario, DateOrder::Undecided, control);
         QVERIFY(stopped.stopped);
         QCOMPARE(stopped.added, 0);
         QVERIFY(stopped.records.empty());

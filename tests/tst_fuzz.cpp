@@ -4,9 +4,9 @@
 // LUCENTA_FUZZ_SEED=N repeats a failed run with the seed it printed.
 
 #include "CliRunner.h"
-#include "TableShapes.h"
 #include "DrawFixtures.h"
 #include "SessionFixture.h"
+#include "TableShapes.h"
 #include "app/CheckOperations.h"
 #include "app/NavigationOperations.h"
 #include "app/SessionSettings.h"
@@ -16,9 +16,9 @@
 #include "common/TextFile.h"
 #include "draws/DrawCaption.h"
 #include "draws/DrawExport.h"
-#include "draws/DrawImport.h"
 #include "draws/DrawFile.h"
 #include "draws/DrawFileReader.h"
+#include "draws/DrawImport.h"
 #include "tips/MatchCheck.h"
 #include "tips/TipCounter.h"
 
@@ -400,7 +400,8 @@ private Q_SLOTS:
             QString text =
                 QString::fromLatin1(mutator.mutate(mutator.pick(seeds).toLatin1(), 1 + mutator.below(5)));
             if (mutator.chance(10))
-                text.insert(mutator.below(int(text.size()) + 1), QChar(char16_t(0x80 + mutator.below(0xff00))));
+                text.insert(mutator.below(int(text.size()) + 1),
+                            QChar(char16_t(0x80 + mutator.below(0xff00))));
             if (mutator.chance(3))
                 text = text.repeated(1 + mutator.below(2000));
             DrawnNumbers drawn = drawnOf(scan->records[size_t(mutator.below(int(scan->size())))]);
@@ -431,8 +432,10 @@ private Q_SLOTS:
         QVERIFY(scan);
         const std::vector<DrawRecord> stored(scan->records.begin(), scan->records.begin() + 100);
         const std::vector<DrawRecord> more(scan->records.begin() + 90, scan->records.end());
-        const QList<QByteArray> shapes{TableShapes::webTable(more), TableShapes::csvDownload(more),
-                                       TableShapes::semicolonIso(more), TableShapes::frenchWeekdays(more),
+        const QList<QByteArray> shapes{TableShapes::webTable(more),
+                                       TableShapes::csvDownload(more),
+                                       TableShapes::semicolonIso(more),
+                                       TableShapes::frenchWeekdays(more),
                                        TableShapes::clipboardPlain(more),
                                        htmlTableText(TableShapes::clipboardHtml(more)).toUtf8(),
                                        DrawExport::exportDraws(more, 0, 1e9, DrawExport::Form::Text)};
@@ -456,13 +459,15 @@ private Q_SLOTS:
                 }
                 auto numbers = r.numbers;
                 std::sort(numbers.begin(), numbers.end());
-                QVERIFY2(std::adjacent_find(numbers.begin(), numbers.end()) == numbers.end(), qPrintable(where));
+                QVERIFY2(std::adjacent_find(numbers.begin(), numbers.end()) == numbers.end(),
+                         qPrintable(where));
                 QVERIFY2(numbers.front() >= 1 && numbers.back() <= 70, qPrintable(where));
             }
             QVERIFY2(next == stored.size(), qPrintable(where));
             for (size_t i = 1; i < report.records.size(); ++i) {
                 const DrawRecord &a = report.records[i - 1], &b = report.records[i];
-                QVERIFY2(a.date < b.date || (a.date == b.date && a.isMidday() && !b.isMidday()), qPrintable(where));
+                QVERIFY2(a.date < b.date || (a.date == b.date && a.isMidday() && !b.isMidday()),
+                         qPrintable(where));
             }
         }
     }

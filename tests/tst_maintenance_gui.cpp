@@ -16,11 +16,11 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QTextDocument>
-#include <QTimer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
+#include <QTimer>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -217,7 +217,8 @@ private Q_SLOTS:
             PreviewAnswer cancel(false);
             paste();
             QVERIFY(cancel.seen());
-            QVERIFY2(cancel.details.startsWith(u"Draws to add: 4\n  27.03.2023 Midday:"_s), qPrintable(cancel.details));
+            QVERIFY2(cancel.details.startsWith(u"Draws to add: 4\n  27.03.2023 Midday:"_s),
+                     qPrintable(cancel.details));
             QVERIFY(contents(m_folder->file(u"Orvanto.dat"_s)) == before);
         }
         PreviewAnswer ok(true);
@@ -235,8 +236,10 @@ private Q_SLOTS:
         const QString source = m_folder->file(u"drop.csv"_s);
         QFile file(source);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Draw Date,Draw Time,Winning Numbers,Bonus\r\n01/04/2023,10:30 PM,\"21 22 23 24 25 26 27 28 29 30 "
-                   "31 32 33 34 35 36 37 38 39 40\",3\r\n01/13/2023,10:30 PM,\"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 "
+        file.write("Draw Date,Draw Time,Winning Numbers,Bonus\r\n01/04/2023,10:30 PM,\"21 22 23 24 25 26 27 "
+                   "28 29 30 "
+                   "31 32 33 34 35 36 37 38 39 40\",3\r\n01/13/2023,10:30 PM,\"1 2 3 4 5 6 7 8 9 10 11 12 13 "
+                   "14 15 16 17 "
                    "18 19 20\",2\r\n");
         file.close();
         const auto drop = [&] {
@@ -271,7 +274,8 @@ private Q_SLOTS:
                                [](const QString &, const QString &) -> std::optional<QString> {
                                    return u"Day first (dd/mm/yyyy)"_s;
                                }});
-        QApplication::clipboard()->setText(u"02/03/2023\t1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n"_s);
+        QApplication::clipboard()->setText(
+            u"02/03/2023\t1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n"_s);
         PreviewAnswer ok(true);
         window->databasePage->pasteButton->click();
         QVERIFY(question.contains(u"02/03/2023"_s));
@@ -289,7 +293,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QTRY_VERIFY(m_dialogs.contains(u"First read the data of draws"_s));
         QCOMPARE(window->size(), QSize(582, 534));
-        for (QWidget *page : {static_cast<QWidget *>(window->tipsPage), static_cast<QWidget *>(window->databasePage)}) {
+        for (QWidget *page :
+             {static_cast<QWidget *>(window->tipsPage), static_cast<QWidget *>(window->databasePage)}) {
             window->PageControl1->setCurrentWidget(page);
             auto *hint = page->findChild<QLabel *>(u"noDrawsHint"_s);
             QVERIFY(hint);

@@ -186,8 +186,8 @@ QString dateOrderMessage(const ImportReport &report)
 Result<ImportReport> importText(Session &session, const QByteArray &text, const ImportOptions &options)
 {
     DrawFileError error;
-    auto report = DrawFileEdits::import(session.drawFilePath(), text, session.lottery(), &error, options.order,
-                                        options.dryRun, options.control);
+    auto report = DrawFileEdits::import(session.drawFilePath(), text, session.lottery(), &error,
+                                        options.order, options.dryRun, options.control);
     if (!report)
         return fileFailure(error);
     if (report->dateOrderUndecided)

@@ -35,7 +35,8 @@ bool removeDate(const QString &path, OleDate date, DrawFileError *error)
 }
 
 std::optional<ImportReport> import(const QString &path, const QByteArray &text, Lottery lottery,
-                                   DrawFileError *error, DateOrder order, bool dryRun, const ReadControl &control)
+                                   DrawFileError *error, DateOrder order, bool dryRun,
+                                   const ReadControl &control)
 {
     const auto scan = readForEdit(path, error, true);
     if (!scan)

@@ -135,9 +135,10 @@ const QHash<QString, int> &monthNames()
 const QRegularExpression &namedDatePattern()
 {
     static const QRegularExpression pattern = [] {
-        const QString weekday = u"(?:monday|tuesday|wednesday|thursday|friday|saturday|sunday|mon|tues|tue|wed|"
-                                "thurs|thur|thu|fri|sat|sun|lundi|mardi|mercredi|jeudi|vendredi|samedi|dimanche|"
-                                "lun|mer|jeu|ven|sam|dim)\\.?"_s;
+        const QString weekday =
+            u"(?:monday|tuesday|wednesday|thursday|friday|saturday|sunday|mon|tues|tue|wed|"
+            "thurs|thur|thu|fri|sat|sun|lundi|mardi|mercredi|jeudi|vendredi|samedi|dimanche|"
+            "lun|mer|jeu|ven|sam|dim)\\.?"_s;
         const QString month = u"([a-z]{3,9})\\.?"_s;
         const QString day = u"(\\d{1,2})(?:st|nd|rd|th|er|e)?"_s;
         return QRegularExpression(u"^(?:%1 )?(?:%2 %3|%3 %2) (\\d+)(?: (.*))?$"_s.arg(weekday, month, day));
@@ -182,7 +183,8 @@ DateRead readDate(const QString &text)
                     read.b = p3.toInt();
                     read.year = p4.toInt();
                     if (read.a < 1 || read.b < 1 || (read.a > 12 && read.b > 12) ||
-                        (!QDate(read.year, read.b, read.a).isValid() && !QDate(read.year, read.a, read.b).isValid()))
+                        (!QDate(read.year, read.b, read.a).isValid() &&
+                         !QDate(read.year, read.a, read.b).isValid()))
                         read.kind = DateRead::Kind::Invalid;
                 }
             } else if (p1.size() <= 2 && p4.size() == 2) {
@@ -336,16 +338,16 @@ Column columnOf(const QString &name, int *numberIndex)
     QString f = folded(name);
     f.remove(u':');
     f = f.trimmed();
-    static const QStringList date{u"date"_s, u"draw date"_s, u"date du tirage"_s, u"date de tirage"_s,
-                                  u"jour"_s, u"day"_s};
-    static const QStringList draw{u"draw"_s, u"time"_s, u"draw time"_s, u"period"_s, u"tirage"_s, u"heure"_s,
-                                  u"heure du tirage"_s, u"draw period"_s, u"periode"_s};
-    static const QStringList numbers{u"numbers"_s,          u"winning numbers"_s, u"numeros gagnants"_s,
-                                     u"numeros"_s,          u"numbers drawn"_s,   u"numeros tires"_s,
-                                     u"winning number"_s,   u"result"_s,          u"results"_s,
-                                     u"resultats"_s};
-    static const QStringList ignored{u"bonus"_s,     u"multiplier"_s, u"draw number"_s, u"draw no"_s,
-                                     u"draw #"_s,    u"draw no."_s,   u"jackpot"_s,     u"tirage n°"_s,
+    static const QStringList date{u"date"_s,           u"draw date"_s, u"date du tirage"_s,
+                                  u"date de tirage"_s, u"jour"_s,      u"day"_s};
+    static const QStringList draw{u"draw"_s,   u"time"_s,  u"draw time"_s,       u"period"_s,
+                                  u"tirage"_s, u"heure"_s, u"heure du tirage"_s, u"draw period"_s,
+                                  u"periode"_s};
+    static const QStringList numbers{
+        u"numbers"_s,       u"winning numbers"_s, u"numeros gagnants"_s, u"numeros"_s, u"numbers drawn"_s,
+        u"numeros tires"_s, u"winning number"_s,  u"result"_s,           u"results"_s, u"resultats"_s};
+    static const QStringList ignored{u"bonus"_s,     u"multiplier"_s, u"draw number"_s,    u"draw no"_s,
+                                     u"draw #"_s,    u"draw no."_s,   u"jackpot"_s,        u"tirage n°"_s,
                                      u"tirage no"_s, u"tirage #"_s,   u"multiplicateur"_s, u"gros lot"_s};
     static const QRegularExpression single(
         u"^(?:n|no|nr|num|number|numero|ball|boule|#)\\s*[#.°]?\\s*(\\d{1,2})$"_s);
@@ -592,8 +594,8 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                     table.passedOver.push_back({lineNo, u"not a draw: \"%1\""_s.arg(raw.left(60))});
                     continue;
                 }
-                read.rejection = dateField.isEmpty() ? u"no date"_s
-                                                     : u"\"%1\" is not a date"_s.arg(dateField);
+                read.rejection =
+                    dateField.isEmpty() ? u"no date"_s : u"\"%1\" is not a date"_s.arg(dateField);
                 reads.push_back(read);
                 continue;
             }
@@ -755,7 +757,8 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
             break;
         }
         if (date < firstDate) {
-            reject(u"%1 lies before the first draw date %2"_s.arg(Formats::date(date), Formats::date(firstDate)));
+            reject(u"%1 lies before the first draw date %2"_s.arg(Formats::date(date),
+                                                                  Formats::date(firstDate)));
             continue;
         }
         const Numbers numbers = checkNumbers(r.numbers);
@@ -798,9 +801,9 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
             draws[group[descending ? 1 : 0]].first.midday = 1;
             for (size_t k = 2; k < group.size(); ++k) {
                 dropped[group[k]] = true;
-                table.rejected.push_back({draws[group[k]].first.line,
-                                          u"%1 already has a Midday and an evening draw"_s.arg(
-                                              Formats::date(draws[group[k]].first.date))});
+                table.rejected.push_back(
+                    {draws[group[k]].first.line, u"%1 already has a Midday and an evening draw"_s.arg(
+                                                     Formats::date(draws[group[k]].first.date))});
             }
         }
         for (size_t i = 0; i < draws.size(); ++i) {
@@ -837,8 +840,9 @@ QString htmlTableText(const QString &html)
                                               QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tag(u"<[^>]*>"_s);
     static const QRegularExpression entity(u"&(#\\d+|#x[0-9a-fA-F]+|[a-zA-Z]+);"_s);
-    static const QHash<QString, QString> named{{u"amp"_s, u"&"_s},  {u"lt"_s, u"<"_s},     {u"gt"_s, u">"_s},
-                                               {u"quot"_s, u"\""_s}, {u"apos"_s, u"'"_s},  {u"nbsp"_s, u" "_s},
+    static const QHash<QString, QString> named{{u"amp"_s, u"&"_s},        {u"lt"_s, u"<"_s},
+                                               {u"gt"_s, u">"_s},         {u"quot"_s, u"\""_s},
+                                               {u"apos"_s, u"'"_s},       {u"nbsp"_s, u" "_s},
                                                {u"ndash"_s, u"\u2013"_s}, {u"eacute"_s, u"\u00E9"_s},
                                                {u"ucirc"_s, u"\u00FB"_s}, {u"egrave"_s, u"\u00E8"_s}};
     const auto plain = [&](QString text) {

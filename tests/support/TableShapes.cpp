@@ -64,7 +64,8 @@ QByteArray semicolonIso(const std::vector<DrawRecord> &records)
 {
     QString text;
     for (const DrawRecord &r : records)
-        text += dateOf(r).toString(Qt::ISODate) + u';' + drawName(r) + u';' + joined(r, u";"_s, true) + u"\n"_s;
+        text +=
+            dateOf(r).toString(Qt::ISODate) + u';' + drawName(r) + u';' + joined(r, u";"_s, true) + u"\n"_s;
     return text.toUtf8();
 }
 
@@ -73,8 +74,8 @@ QByteArray frenchWeekdays(const std::vector<DrawRecord> &records)
     const QLocale french(QLocale::French, QLocale::Canada);
     QString text = u"Date du tirage;Tirage;Numéros gagnants\r\n"_s;
     for (const DrawRecord &r : records)
-        text += french.toString(dateOf(r), u"dddd d MMMM yyyy"_s) + u';' + (r.isMidday() ? u"Midi"_s : u"Soir"_s) +
-                u';' + joined(r, u"-"_s) + u"\r\n"_s;
+        text += french.toString(dateOf(r), u"dddd d MMMM yyyy"_s) + u';' +
+                (r.isMidday() ? u"Midi"_s : u"Soir"_s) + u';' + joined(r, u"-"_s) + u"\r\n"_s;
     return "\xEF\xBB\xBF" + text.toUtf8();
 }
 
@@ -89,8 +90,9 @@ QByteArray clipboardPlain(const std::vector<DrawRecord> &records)
 
 QString clipboardHtml(const std::vector<DrawRecord> &records)
 {
-    QString html = u"<html><body><!--StartFragment--><h2>Past results</h2><table class=\"results\">"
-                   "<thead><tr><th>Date</th><th>Draw</th><th>Numbers</th><th>Bonus</th></tr></thead><tbody>"_s;
+    QString html =
+        u"<html><body><!--StartFragment--><h2>Past results</h2><table class=\"results\">"
+        "<thead><tr><th>Date</th><th>Draw</th><th>Numbers</th><th>Bonus</th></tr></thead><tbody>"_s;
     for (const DrawRecord &r : newestFirst(records))
         html += u"<tr>\n<td><span>"_s + english(r) + u"</span></td><td>"_s + drawName(r) + u"</td><td>"_s +
                 joined(r, u"&nbsp;"_s) + u"</td><td>"_s + QString::number(bonus(r)) + u"</td></tr>"_s;

@@ -27,9 +27,10 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent)
 
 QLabel *newNoDrawsHint(QWidget *parent)
 {
-    auto *hint = new QLabel(u"No draws yet: <a href=\"update\">update</a> from the results site, "
-                            "<a href=\"import\">import</a> a file or <a href=\"paste\">paste</a> a results table."_s,
-                            parent);
+    auto *hint =
+        new QLabel(u"No draws yet: <a href=\"update\">update</a> from the results site, "
+                   "<a href=\"import\">import</a> a file or <a href=\"paste\">paste</a> a results table."_s,
+                   parent);
     hint->setObjectName(u"noDrawsHint"_s);
     hint->setTextFormat(Qt::RichText);
     hint->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
@@ -75,7 +76,8 @@ DatabasePage::DatabasePage(QWidget *parent) : QWidget(parent)
     insertEditButton = button(u"insertEditButton"_s, u"insert/edit"_s, drawBox);
     exportButton = button(u"exportButton"_s, u"Export to Text"_s, drawBox);
     importButton = button(u"importButton"_s, u"Import"_s, drawBox);
-    importButton->setToolTip(u"Import draws from a results table: a text, CSV or TSV file (or drop it on the window)"_s);
+    importButton->setToolTip(
+        u"Import draws from a results table: a text, CSV or TSV file (or drop it on the window)"_s);
     exportAllButton = button(u"exportAllButton"_s, u"Export all"_s, drawBox);
     exportAllButton->setToolTip(u"Export every draw to a text or CSV file"_s);
     checkFileButton = button(u"checkFileButton"_s, u"Check file"_s, drawBox);

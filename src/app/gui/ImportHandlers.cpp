@@ -154,7 +154,8 @@ void TForm1::dropEvent(QDropEvent *event)
         return;
     event->acceptProposedAction();
     // The preview is modal: it opens after the drop has ended, not inside the drag's own loop.
-    QMetaObject::invokeMethod(this, [this, file] { importDroppedFile(file); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, file] { importDroppedFile(file); }, Qt::QueuedConnection);
 }
 
 } // namespace lucenta

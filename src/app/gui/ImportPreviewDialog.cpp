@@ -19,9 +19,9 @@ constexpr size_t kListedDraws = 2000;
 
 int conflicts(const ImportReport &report)
 {
-    return static_cast<int>(std::count_if(report.rejected.cbegin(), report.rejected.cend(), [](const auto &r) {
-        return r.reason.startsWith(u"the stored draw of"_s);
-    }));
+    return static_cast<int>(
+        std::count_if(report.rejected.cbegin(), report.rejected.cend(),
+                      [](const auto &r) { return r.reason.startsWith(u"the stored draw of"_s); }));
 }
 } // namespace
 
@@ -37,7 +37,8 @@ QStringList ImportPreviewDialog::previewLines(const ImportReport &report, Lotter
             numbers << QString::number(n);
         const QString draw =
             lottery == Lottery::Ontario ? (record.isMidday() ? u" Midday"_s : u" evening"_s) : QString();
-        lines << u"  %1%2: %3 (line %4)"_s.arg(Formats::date(record.date), draw, numbers.join(u' ')).arg(line);
+        lines
+            << u"  %1%2: %3 (line %4)"_s.arg(Formats::date(record.date), draw, numbers.join(u' ')).arg(line);
     }
     if (report.addedDraws.size() > shown)
         lines << u"  ... and %1 more"_s.arg(report.addedDraws.size() - shown);

@@ -1,7 +1,6 @@
 #include "KenoTipsPage.h"
 
 #include "DatabasePage.h"
-
 #include "HintRouter.h"
 #include "OptionSpinBox.h"
 #include "VerticalBanner.h"
@@ -35,7 +34,8 @@ template <typename T> T *named(T *widget, const QString &name)
     return widget;
 }
 
-QToolButton *toolButton(const QString &name, const QString &text, QStyle::StandardPixmap icon, QWidget *parent)
+QToolButton *toolButton(const QString &name, const QString &text, QStyle::StandardPixmap icon,
+                        QWidget *parent)
 {
     auto *button = named(new QToolButton(parent), name);
     button->setText(text);
@@ -93,11 +93,12 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
 {
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    leftBanner = named(new VerticalBanner(u"w w w . q u a n d o r - s o f t w a r e"_s, this), u"leftBanner"_s);
-    rightBanner = named(new VerticalBanner(u"L u c e n t a   C a n a d a   "_s +
-                                               QCoreApplication::applicationVersion(),
-                                           this),
-                        u"rightBanner"_s);
+    leftBanner =
+        named(new VerticalBanner(u"w w w . q u a n d o r - s o f t w a r e"_s, this), u"leftBanner"_s);
+    rightBanner =
+        named(new VerticalBanner(u"L u c e n t a   C a n a d a   "_s + QCoreApplication::applicationVersion(),
+                                 this),
+              u"rightBanner"_s);
     auto *centre = new QVBoxLayout;
     outer->addWidget(leftBanner);
     outer->addLayout(centre, 1);
@@ -226,9 +227,9 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     closeButton = named(new QPushButton(this), u"closeButton"_s);
     closeButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     setHint(closeButton, u"close"_s);
-    for (QWidget *w : std::initializer_list<QWidget *>{saveTipsButton, loadTipsButton, printButton,
-                                                        historySearchButton, tipDistributionButton,
-                                                        SpeedButton13, BitBtn4, closeButton}) {
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{saveTipsButton, loadTipsButton, printButton, historySearchButton,
+                                          tipDistributionButton, SpeedButton13, BitBtn4, closeButton}) {
         // A wider window widens the gap before the last two buttons, not the buttons.
         if (w == BitBtn4)
             bar->addStretch(1);

@@ -102,8 +102,8 @@ public:
     void importDroppedFile(const QString &file);
     /// Shows the line on how to get draws while the draw file holds none.
     void showNoDrawsHint();
-    void exportAllButtonClick();  ///< "Export all"
-    void checkFileButtonClick();  ///< "Check file"
+    void exportAllButtonClick(); ///< "Export all"
+    void checkFileButtonClick(); ///< "Check file"
 
     /// The backtests of "Database": generate-and-test runs and recurrence tests, each with a
     /// progress bar and a cancel button, the report opened and shown beside the chance chart.
