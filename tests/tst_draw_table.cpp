@@ -2,6 +2,7 @@
 #include "TableShapes.h"
 #include "common/Formats.h"
 #include "draws/DrawExport.h"
+#include "draws/DrawFileEdits.h"
 #include "draws/DrawImport.h"
 #include "draws/DrawTable.h"
 
@@ -83,14 +84,21 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, text);
         QFETCH(int, passedOver);
-        const ImportReport report = DrawImport::merge({}, text, Lottery::Ontario);
-        for (const ImportRejection &r : report.rejected)
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        DrawFileError error;
+        const auto report = DrawFileEdits::import(path, text, Lottery::Ontario, &error);
+        QVERIFY2(report, qPrintable(error.message()));
+        for (const ImportRejection &r : report->rejected)
             qWarning("line %d: %s", r.line, qPrintable(r.reason));
-        QVERIFY(!report.dateOrderUndecided);
-        QVERIFY(report.rejected.empty());
-        QCOMPARE(int(report.passedOver.size()), passedOver);
-        QCOMPARE(report.added, 179);
-        QVERIFY(fileBytes(report.records) == realFileBytes());
+        QVERIFY(!report->dateOrderUndecided);
+        QVERIFY(report->rejected.empty());
+        QCOMPARE(int(report->passedOver.size()), passedOver);
+        QCOMPARE(report->added, 179);
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll() == realFileBytes());
+        QVERIFY(fileBytes(report->records) == realFileBytes());
     }
 
     /// The text form marks a Midday draw whose date has no evening draw; dates with both keep the

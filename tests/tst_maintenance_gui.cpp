@@ -47,6 +47,11 @@ public:
                 return;
             m_timer.stop();
             details = dialog->details->toPlainText();
+            // The preview fits within the main window's design size, its buttons and summary shown.
+            fits = dialog->width() <= 582 && dialog->height() <= 534 && dialog->buttons->isVisible() &&
+                   dialog->summary->isVisible() &&
+                   QRect(QPoint(), dialog->size())
+                       .contains(QRect(dialog->buttons->mapTo(dialog, QPoint()), dialog->buttons->size()));
             m_seen = true;
             dialog->buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
         });
@@ -54,6 +59,7 @@ public:
     }
     bool seen() const { return m_seen; }
     QString details;
+    bool fits = false;
 
 private:
     QTimer m_timer;
@@ -165,6 +171,7 @@ private Q_SLOTS:
         PreviewAnswer cancel(false);
         window->databasePage->importButton->click();
         QVERIFY(cancel.seen());
+        QVERIFY(cancel.fits);
         QVERIFY2(cancel.details.startsWith(u"Draws to add: 1\n  04.01.2023 evening: 1 2 3"_s),
                  qPrintable(cancel.details));
         QVERIFY2(cancel.details.contains(u"line 2: 2 numbers; a draw has 20"_s), qPrintable(cancel.details));

@@ -305,12 +305,27 @@ bool isInteger(QStringView text)
 /// semicolons; the texts that are no number among them stay texts.
 QStringList numberTokens(const QString &field)
 {
-    static const QRegularExpression separators(u"[\\s,;\\-\u2013\u2014\u00A0]+"_s);
-    return field.split(separators, Qt::SkipEmptyParts);
+    QStringList tokens;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= field.size(); ++i) {
+        const QChar c = i < field.size() ? field[i] : QChar(u' ');
+        const bool separator = c.isSpace() || c == u',' || c == u';' || c == u'-' || c == u'\u2013' ||
+                               c == u'\u2014' || c == u'\u00A0';
+        if (separator) {
+            if (start >= 0)
+                tokens << field.mid(start, i - start);
+            start = -1;
+        } else if (start < 0) {
+            start = i;
+        }
+    }
+    return tokens;
 }
 
 int integerCount(const QString &field)
 {
+    if (isInteger(field))
+        return 1;
     int count = 0;
     for (const QString &t : numberTokens(field)) {
         if (!isInteger(t))
