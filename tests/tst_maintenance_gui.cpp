@@ -313,7 +313,8 @@ private Q_SLOTS:
             doc.setHtml(hint->text());
             QVERIFY2(doc.idealWidth() <= hint->width(), qPrintable(QString::number(doc.idealWidth())));
             if (const QByteArray shot = qgetenv("LUCENTA_SHOT"); !shot.isEmpty())
-                window->grab().save(QString::fromLocal8Bit(shot) + page->objectName() + u".png"_s);
+                window->grab().save(QString::fromLocal8Bit(shot) +
+                                    (page == window->tipsPage ? u"kenotips.png"_s : u"database.png"_s));
         }
         // The database page keeps every button inside at the design size with the line shown.
         DatabasePage *page = window->databasePage;
