@@ -224,7 +224,21 @@ Result<qsizetype> exportDrawDate(Session &session, const QString &file)
     return exportDraws(session, file, date, date, DrawExport::Form::Text);
 }
 
-Result<ImportReport> importDraws(Session &session, const QString &file)
+Result<QByteArray> readImportDevice(QIODevice &source, const QString &name)
+{
+    QByteArray text;
+    while (!source.atEnd() || source.waitForReadyRead(-1)) {
+        const QByteArray chunk = source.read(1 << 20);
+        if (chunk.isEmpty() && source.atEnd())
+            break;
+        text += chunk;
+        if (text.size() > kMaxImportFile)
+            return Failure::error(u"Cannot import %1: it is too large for a list of draws."_s.arg(name));
+    }
+    return text;
+}
+
+Result<QByteArray> readImportFile(const QString &file)
 {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
@@ -233,14 +247,49 @@ Result<ImportReport> importDraws(Session &session, const QString &file)
     if (in.size() > kMaxImportFile)
         return Failure::error(u"Cannot import \"%1\": the file is too large for a list of draws."_s.arg(
             QDir::toNativeSeparators(file)));
-    const QByteArray text = in.readAll();
+    return in.readAll();
+}
+
+QString dateOrderMessage(const ImportReport &report)
+{
+    return u"The dates such as \"%1\" read as day/month and as month/day alike; nothing was imported. "
+           "Give their order: --date-order dmy (dd/mm/yyyy) or --date-order mdy (mm/dd/yyyy)."_s.arg(
+               report.undecidedExample);
+}
+
+Result<ImportReport> importText(Session &session, const QByteArray &text, const ImportOptions &options)
+{
     DrawFileError error;
-    auto report = DrawFileEdits::import(session.drawFilePath(), text, session.lottery(), &error);
-    session.forgetHistory();
+    auto report = DrawFileEdits::import(session.drawFilePath(), text, session.lottery(), &error,
+                                        options.order, options.dryRun, options.control);
     if (!report)
         return fileFailure(error);
+    if (report->dateOrderUndecided)
+        return Failure::message(dateOrderMessage(*report));
+    if (report->stopped)
+        return Failure::message(u"The import was stopped; the draw file is unchanged."_s);
+    if (options.dryRun)
+        return std::move(*report);
+    session.forgetHistory();
     if (const Outcome searched = DrawNavigation(session).search(); !searched)
         return searched.failure();
+    return std::move(*report);
+}
+
+Result<ImportReport> importDraws(Session &session, const QString &file, const ImportOptions &options)
+{
+    const auto text = readImportFile(file);
+    if (!text)
+        return text.failure();
+    return importText(session, *text, options);
+}
+
+Result<ImportReport> previewImport(Session &session, const QByteArray &text, DateOrder order)
+{
+    DrawFileError error;
+    auto report = DrawFileEdits::import(session.drawFilePath(), text, session.lottery(), &error, order, true);
+    if (!report)
+        return fileFailure(error);
     return std::move(*report);
 }
 

@@ -7,6 +7,8 @@
 
 #include <QList>
 
+class QIODevice;
+
 namespace lucenta {
 
 class Session;
@@ -36,8 +38,30 @@ Result<qsizetype> exportDraws(Session &session, const QString &file, OleDate fro
                               DrawExport::Form form);
 /// "Export to Text": the draws of the draw-date picker's date in the text form.
 Result<qsizetype> exportDrawDate(Session &session, const QString &file);
-/// Merges the draws of a text or CSV file into the draw file (created when missing), then searches.
-Result<ImportReport> importDraws(Session &session, const QString &file);
+/// How an import runs: the order of "a/b/yyyy" dates (decided from the input when Undecided),
+/// a dry run that only reports, and the progress and stop of the reading.
+struct ImportOptions
+{
+    DateOrder order = DateOrder::Undecided;
+    bool dryRun = false;
+    ReadControl control;
+};
+
+/// The bytes of a draw table to import, refused beyond 64 MiB.
+Result<QByteArray> readImportFile(const QString &file);
+/// Reads a draw table from `source` (standard input, a pipe), refused beyond 64 MiB.
+Result<QByteArray> readImportDevice(QIODevice &source, const QString &name);
+/// Merges the draws of a draw table (DrawTable.h: the export forms, web tables, CSV downloads) into
+/// the draw file (created when missing), then searches. Dates that read both as day/month and as
+/// month/day are refused with a message naming --date-order; a dry run writes nothing.
+Result<ImportReport> importText(Session &session, const QByteArray &text, const ImportOptions &options = {});
+/// The same for a file.
+Result<ImportReport> importDraws(Session &session, const QString &file, const ImportOptions &options = {});
+/// What importing `text` would do, written nowhere: the window's preview. An undecided date order
+/// comes back in the report (dateOrderUndecided) for the window to ask.
+Result<ImportReport> previewImport(Session &session, const QByteArray &text, DateOrder order);
+/// The refusal of an import whose date order is undecided.
+QString dateOrderMessage(const ImportReport &report);
 /// The integrity report of the draw file.
 Result<IntegrityReport> checkDrawFile(Session &session);
 

@@ -78,9 +78,10 @@ const QList<CliCommand> &cliCommands()
          "with "
          "a header and the Midday column.",
          &runExportAll},
-        {"import", "import FILE",
-         "Merge the draws of FILE (text form or CSV) into the draw file in date order and print the lines "
-         "added, skipped as already stored and rejected, each rejection with its line number and reason.",
+        {"import", "import FILE|- [--date-order dmy|mdy] [--dry-run]",
+         "Merge the draws of a draw table (FILE, or standard input for -: the text form, CSV, a results "
+         "table copied from a web page, a CSV download) into the draw file in date order and print the lines "
+         "added, skipped and rejected, each with its line number and reason. --dry-run writes nothing.",
          &runImport},
         {"check-file", "check-file",
          "Print the integrity report of the draw file: missing draws, repeated draws, records out of order, "

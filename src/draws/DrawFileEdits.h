@@ -23,9 +23,11 @@ bool insert(const QString &path, const DrawRecord &entered, DrawFileError *error
 /// Removes every record of `date`.
 bool removeDate(const QString &path, OleDate date, DrawFileError *error);
 /// Merges the draws of `text` into the file (created when missing); the file is only rewritten
-/// when a draw is added.
+/// when a draw is added, never with `dryRun`, nor when the reading was stopped or the date order
+/// is undecided.
 std::optional<ImportReport> import(const QString &path, const QByteArray &text, Lottery lottery,
-                                   DrawFileError *error);
+                                   DrawFileError *error, DateOrder order = DateOrder::Undecided,
+                                   bool dryRun = false, const ReadControl &control = {});
 
 } // namespace DrawFileEdits
 } // namespace lucenta

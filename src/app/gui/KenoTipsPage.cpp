@@ -1,5 +1,6 @@
 #include "KenoTipsPage.h"
 
+#include "DatabasePage.h"
 #include "HintRouter.h"
 #include "OptionSpinBox.h"
 #include "VerticalBanner.h"
@@ -143,6 +144,8 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     stepRow->addWidget(SpeedButton7);
     stepRow->addWidget(crossSumLabel);
     centre->addLayout(stepRow);
+    noDrawsHint = newNoDrawsHint(this);
+    centre->addWidget(noDrawsHint);
 
     // Tip list, hit list and tip panel
     auto *middle = new QHBoxLayout;

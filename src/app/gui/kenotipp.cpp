@@ -93,6 +93,7 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
     connectStatistics();
     connectTipControls();
     connectMaintenance();
+    connectImport();
     connectUpdate();
     m_session->updateState([this](MainWindowState &state) { state.lastHeight = height(); });
     // The hidden address field's design text; a stored one replaces it.
@@ -408,6 +409,7 @@ void TForm1::finishUpdate(const UpdateReport &report)
     updateProgress->setVisible(false);
     m_session->report(report.outcome);
     m_ui.showMessage(report.evaluation);
+    showNoDrawsHint();
 }
 
 void TForm1::SpeedButton5Click()
@@ -521,6 +523,7 @@ void TForm1::FormActivate()
 {
     m_activatedOnce = true;
     m_session->activate();
+    showNoDrawsHint();
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -603,7 +606,6 @@ void TForm1::connectMaintenance()
     connect(databasePage->deleteButton, &QPushButton::clicked, this, &TForm1::deleteButtonClick);
     connect(databasePage->insertEditButton, &QPushButton::clicked, this, &TForm1::insertEditButtonClick);
     connect(databasePage->exportButton, &QPushButton::clicked, this, &TForm1::exportButtonClick);
-    connect(databasePage->importButton, &QPushButton::clicked, this, &TForm1::importButtonClick);
     connect(databasePage->exportAllButton, &QPushButton::clicked, this, &TForm1::exportAllButtonClick);
     connect(databasePage->checkFileButton, &QPushButton::clicked, this, &TForm1::checkFileButtonClick);
 }
@@ -625,17 +627,6 @@ void TForm1::exportButtonClick()
     if (file.isEmpty())
         return;
     m_session->report(exportDrawDate(*m_session, file).outcome());
-}
-
-void TForm1::importButtonClick()
-{
-    const QString file = FileDialogs::openFileName(this, u"Textdatei (*.txt);;CSV (*.csv);;All files (*)"_s,
-                                                   u"txt"_s, m_session->state().programDir);
-    if (file.isEmpty())
-        return;
-    const auto report = importDraws(*m_session, file);
-    if (m_session->report(report.outcome()).ok())
-        Dialogs::information(this, reportText(report->lines()));
 }
 
 void TForm1::exportAllButtonClick()

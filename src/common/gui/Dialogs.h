@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -19,9 +20,13 @@ bool question(QWidget *parent, const QString &text);
 /// An input box; the preset text comes back when the user cancels.
 QString inputText(QWidget *parent, const QString &title, const QString &prompt, const QString &preset);
 
+/// A question with one button per choice and Cancel: the index of the choice, -1 for Cancel.
+int choose(QWidget *parent, const QString &text, const QStringList &choices);
+
 /// Tests: instead of showing a box, hand its text to `recorder` (and answer input boxes with
 /// `answer`, or with their preset when it gives nothing; questions with `confirm`, or No without
-/// it). An empty recorder restores real boxes.
+/// it; a choice with the text of one of its choices, or with nothing for Cancel). An empty
+/// recorder restores real boxes.
 struct Responder
 {
     std::function<void(const QString &text)> recorder;
