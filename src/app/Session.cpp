@@ -1,5 +1,6 @@
 #include "Session.h"
 
+#include "common/FileLock.h"
 #include "NavigationOperations.h"
 #include "ProgramDir.h"
 #include "SessionSettings.h"
@@ -149,7 +150,10 @@ void Session::close()
     QString error;
     if (!SessionSettings::save(*this, &error))
         failures << u"The settings could not be saved to \"%1\": %2"_s.arg(settingsPath(), error);
-    if (!TextFile::writeLines(m_state.programDir + kTipsFile, m_tipList, &error))
+    FileLock tipsLock(m_state.programDir + kTipsFile);
+    if (!tipsLock.acquire())
+        failures << tipsLock.message();
+    else if (!TextFile::writeLines(m_state.programDir + kTipsFile, m_tipList, &error))
         failures << u"The tips could not be saved to \"%1\": %2"_s.arg(m_state.programDir + kTipsFile, error);
     if (!failures.isEmpty())
         m_ui.showError(failures.join(u'\n'));

@@ -3,8 +3,10 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrlQuery>
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -214,6 +216,25 @@ void ResultsSiteServer::answer(QTcpSocket *socket, const Request &request)
         for (int i = 0; i < 64; ++i) // 4 MB
             socket->write(chunk);
         socket->disconnectFromHost();
+        return;
+    }
+    case Fault::Trickle: {
+        const QByteArray page = response("200 OK", monthPage(m_lottery, midday, month, year, m_history));
+        auto *timer = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        connect(timer, &QTimer::timeout, socket, [socket, page, sent] {
+            if (*sent < page.size())
+                socket->write(page.mid((*sent)++, 1));
+        });
+        timer->start(20);
+        return;
+    }
+    case Fault::RedirectWithoutLocation:
+        send(response("302 Found", {}));
+        return;
+    case Fault::DeflateBomb: {
+        static const QByteArray bomb = qCompress(QByteArray(200 * 1024 * 1024, ' '), 9).mid(4);
+        send(response("200 OK", bomb, "Content-Encoding: deflate\r\n"));
         return;
     }
     case Fault::None:

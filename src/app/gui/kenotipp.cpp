@@ -398,7 +398,10 @@ void TForm1::finishUpdate(const UpdateReport &report)
     databasePage->stopButton->setVisible(false);
     updateProgress->setVisible(false);
     m_session->report(report.outcome);
-    m_ui.showMessage(report.evaluation);
+    if (report.outcome.ok() && !report.warning.isEmpty())
+        m_ui.showMessage(report.warning);
+    if (UpdateOperation::showsEvaluation(report))
+        m_ui.showMessage(report.evaluation);
 }
 
 void TForm1::SpeedButton5Click()
