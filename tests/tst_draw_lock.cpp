@@ -38,7 +38,7 @@ std::unique_ptr<QProcess> startCli(const QString &dir, const QStringList &argume
     env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
     env.insert(u"LUCENTA_SETTINGS"_s, QDir(dir).filePath(u"settings.conf"_s));
     process->setProcessEnvironment(env);
-    process->start(QStringLiteral(LUCENTA_CLI), QStringList{u"--dir"_s, dir, u"--lottery"_s, u"ontario"_s} + arguments);
+    process->start(cliPath(), QStringList{u"--dir"_s, dir, u"--lottery"_s, u"ontario"_s} + arguments);
     return process;
 }
 
@@ -85,9 +85,11 @@ private Q_SLOTS:
             }
             const QSet<QDate> days = daysIn(path);
             for (const QDate &day : inserted)
-                QVERIFY2(days.contains(day), qPrintable(u"round %1: the draw of %2 was lost"_s.arg(round).arg(day.toString())));
+                QVERIFY2(days.contains(day),
+                         qPrintable(u"round %1: the draw of %2 was lost"_s.arg(round).arg(day.toString())));
             for (const QDate &day : deleted)
-                QVERIFY2(!days.contains(day), qPrintable(u"round %1: the delete of %2 was lost"_s.arg(round).arg(day.toString())));
+                QVERIFY2(!days.contains(day),
+                         qPrintable(u"round %1: the delete of %2 was lost"_s.arg(round).arg(day.toString())));
         }
     }
 
@@ -105,13 +107,15 @@ private Q_SLOTS:
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         }();
         m_site.clearRequests();
-        auto update = startCli(folder.dir.path(), {u"--now"_s, u"05.04.2023 20:00"_s, u"--timeout"_s, u"60000"_s,
-                                                   u"--site"_s, m_site.siteUrl().toString(), u"update"_s});
+        auto update =
+            startCli(folder.dir.path(), {u"--now"_s, u"05.04.2023 20:00"_s, u"--timeout"_s, u"60000"_s,
+                                         u"--site"_s, m_site.siteUrl().toString(), u"update"_s});
         QTRY_VERIFY_WITH_TIMEOUT(!m_site.requests().isEmpty(), 20000);
 
-        const CliResult refused = runCliServing(
-            QStringList{u"--dir"_s, folder.dir.path(), u"--lottery"_s, u"ontario"_s} + insertArguments(QDate(2023, 4, 6), 1),
-            {{u"LUCENTA_SETTINGS"_s, folder.file(u"settings.conf"_s)}});
+        const CliResult refused =
+            runCliServing(QStringList{u"--dir"_s, folder.dir.path(), u"--lottery"_s, u"ontario"_s} +
+                              insertArguments(QDate(2023, 4, 6), 1),
+                          {{u"LUCENTA_SETTINGS"_s, folder.file(u"settings.conf"_s)}});
         QCOMPARE(refused.exitCode, 1);
         QVERIFY2(refused.err.contains(u"is in use by lucenta-cli (process %1)"_s.arg(update->processId())),
                  qPrintable(refused.err));
@@ -123,9 +127,10 @@ private Q_SLOTS:
         update->kill(); // SIGKILL: the lock file stays behind, its process gone
         QVERIFY(update->waitForFinished(10000));
         QVERIFY(QFile::exists(path + u".lock"_s));
-        const CliResult taken = runCliServing(
-            QStringList{u"--dir"_s, folder.dir.path(), u"--lottery"_s, u"ontario"_s} + insertArguments(QDate(2023, 4, 6), 1),
-            {{u"LUCENTA_SETTINGS"_s, folder.file(u"settings.conf"_s)}});
+        const CliResult taken =
+            runCliServing(QStringList{u"--dir"_s, folder.dir.path(), u"--lottery"_s, u"ontario"_s} +
+                              insertArguments(QDate(2023, 4, 6), 1),
+                          {{u"LUCENTA_SETTINGS"_s, folder.file(u"settings.conf"_s)}});
         QVERIFY2(taken.exitCode == 0, qPrintable(taken.err));
         QVERIFY(daysIn(path).contains(QDate(2023, 4, 6)));
     }

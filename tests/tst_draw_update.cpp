@@ -327,9 +327,10 @@ private Q_SLOTS:
         QTest::newRow("stall past the time-out") << Fault::Stall << u"No answer within 0.3 seconds"_s;
         QTest::newRow("redirect loop") << Fault::RedirectLoop << u"redirect"_s;
         QTest::newRow("huge body") << Fault::HugeBody << u"larger than 1048576 bytes"_s;
-        QTest::newRow("trickled page past the deadline") << Fault::Trickle << u"did not arrive within 1.5 seconds"_s;
-        QTest::newRow("302 without Location") << Fault::RedirectWithoutLocation
-                                               << u"\"HTTP/1.1 302 Found\" without the address to go to"_s;
+        QTest::newRow("trickled page past the deadline")
+            << Fault::Trickle << u"did not arrive within 1.5 seconds"_s;
+        QTest::newRow("302 without Location")
+            << Fault::RedirectWithoutLocation << u"\"HTTP/1.1 302 Found\" without the address to go to"_s;
         QTest::newRow("deflate bomb") << Fault::DeflateBomb << u"Decompression failed: "_s;
     }
 
@@ -377,9 +378,10 @@ private Q_SLOTS:
         QCOMPARE(result.ending, UpdateResult::Ending::Completed);
         QCOMPARE(fileRecords(path), historyUpTo(m_history, QDate(2023, 2, 28)));
         QCOMPARE(result.missingDays.size(), 5);
-        QVERIFY2(result.warnings.join(u'\n').contains(u"No draw was found for 5 days: 01.03.2023 .. 05.03.2023. "
-                                                      u"The next update tries again from 01.03.2023."_s),
-                 qPrintable(result.warnings.join(u'\n')));
+        QVERIFY2(
+            result.warnings.join(u'\n').contains(u"No draw was found for 5 days: 01.03.2023 .. 05.03.2023. "
+                                                 u"The next update tries again from 01.03.2023."_s),
+            qPrintable(result.warnings.join(u'\n')));
 
         m_site.setFault(Fault::None);
         const UpdateResult again = run(request(folder, QDate(2023, 3, 5), at(6, 3, 2023, 20)));
@@ -411,7 +413,8 @@ private Q_SLOTS:
         QCOMPARE(fileRecords(r.drawFilePath), served);
         QCOMPARE(result.missingDays, QList<QDate>{QDate(2023, 3, 26)}); // a Midday draw only, that day
         QCOMPARE(result.warnings.size(), 2);
-        QCOMPARE(result.warnings.last(), u"The Midday pages of December 2022 .. January 2023 list no draws."_s);
+        QCOMPARE(result.warnings.last(),
+                 u"The Midday pages of December 2022 .. January 2023 list no draws."_s);
     }
 
     /// 19:30 on the 1st: the Midday draw is published, the evening draw not yet. The Midday draw is
@@ -464,7 +467,8 @@ private Q_SLOTS:
         r.pickerDay = QDate(2023, 3, 20);
         const UpdateResult second = run(r);
         QCOMPARE(second.missingDays, QList<QDate>{QDate(2023, 3, 10)});
-        QVERIFY2(second.warnings.first().contains(u"10.03.2023 was missing the last time, too, and is not tried again."_s),
+        QVERIFY2(second.warnings.first().contains(
+                     u"10.03.2023 was missing the last time, too, and is not tried again."_s),
                  qPrintable(second.warnings.first()));
         QVERIFY(!QFile::exists(DrawUpdate::missingDayPath(r.drawFilePath)));
         QCOMPARE(fileRecords(r.drawFilePath).size(), historyUpTo(served, QDate(2023, 3, 22)).size());

@@ -406,7 +406,8 @@ private Q_SLOTS:
                 lines.append(page.line(i));
             const qsizetype row = mutator.pick(rows);
             const QStringList entry = lines.mid(row, 3);
-            const int day = QRegularExpression(u"March (\\d+), 2023"_s).match(entry.first()).captured(1).toInt();
+            const int day =
+                QRegularExpression(u"March (\\d+), 2023"_s).match(entry.first()).captured(1).toInt();
             QVERIFY2(day > 0, qPrintable(where));
             QElapsedTimer timer;
             timer.start();
@@ -420,7 +421,8 @@ private Q_SLOTS:
                 const qsizetype at = mutator.pick(rows);
                 for (qsizetype k = 2; k >= 0; --k)
                     lines.insert(at, foreign[k]);
-                QVERIFY2(same(readAll(ResultPage::fromText(lines.join(u"\r\n"_s))), before), qPrintable(where));
+                QVERIFY2(same(readAll(ResultPage::fromText(lines.join(u"\r\n"_s))), before),
+                         qPrintable(where));
                 break;
             }
             case 1: { // the day twice with other numbers: refused, the other days as they were
@@ -439,7 +441,8 @@ private Q_SLOTS:
                 const qsizetype at = mutator.pick(rows);
                 for (qsizetype k = 2; k >= 0; --k)
                     lines.insert(at, entry[k]);
-                QVERIFY2(same(readAll(ResultPage::fromText(lines.join(u"\r\n"_s))), before), qPrintable(where));
+                QVERIFY2(same(readAll(ResultPage::fromText(lines.join(u"\r\n"_s))), before),
+                         qPrintable(where));
                 break;
             }
             default: { // random damage: read without a crash
@@ -487,7 +490,8 @@ private Q_SLOTS:
             QString text =
                 QString::fromLatin1(mutator.mutate(mutator.pick(seeds).toLatin1(), 1 + mutator.below(5)));
             if (mutator.chance(10))
-                text.insert(mutator.below(int(text.size()) + 1), QChar(char16_t(0x80 + mutator.below(0xff00))));
+                text.insert(mutator.below(int(text.size()) + 1),
+                            QChar(char16_t(0x80 + mutator.below(0xff00))));
             if (mutator.chance(3))
                 text = text.repeated(1 + mutator.below(2000));
             DrawnNumbers drawn = drawnOf(scan->records[size_t(mutator.below(int(scan->size())))]);

@@ -213,13 +213,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::newRow("found") << mainEntry(u"Sunday, March 5, 2023"_s, 1) << int(Status::Found);
         QTest::newRow("not listed") << mainEntry(u"Sunday, March 6, 2023"_s, 1) << int(Status::NotListed);
-        QTest::newRow("other year only") << mainEntry(u"Sunday, March 5, 2099"_s, 1) << int(Status::NotListed);
-        QTest::newRow("unreadable") << u"<td>March 5, 2023</td>"_s + tags(1, 5) + u"\r\n"_s << int(Status::Unreadable);
+        QTest::newRow("other year only")
+            << mainEntry(u"Sunday, March 5, 2099"_s, 1) << int(Status::NotListed);
+        QTest::newRow("unreadable") << u"<td>March 5, 2023</td>"_s + tags(1, 5) + u"\r\n"_s
+                                    << int(Status::Unreadable);
         QTest::newRow("doubled") << mainEntry(u"March 5, 2023"_s, 1) + mainEntry(u"March 5, 2023"_s, 2)
                                  << int(Status::Doubled);
         QTest::newRow("doubled, once unreadable")
             << mainEntry(u"March 5, 2023"_s, 1) + u"<td>March 5, 2023</td>x\r\n"_s << int(Status::Doubled);
-        QTest::newRow("too many") << u"<td>March 5, 2023</td>"_s + tags(1, 25) + u"\r\n"_s << int(Status::TooMany);
+        QTest::newRow("too many") << u"<td>March 5, 2023</td>"_s + tags(1, 25) + u"\r\n"_s
+                                  << int(Status::TooMany);
     }
 
     /// Why a day gives no draw: the update names a doubled day and one with too many numbers.

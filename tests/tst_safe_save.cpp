@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QProcess>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -69,8 +71,10 @@ struct SmallDisk
     explicit SmallDisk(int kilobytes)
     {
         QProcess mount;
-        mount.start(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=%1k"_s.arg(kilobytes), u"tmpfs"_s, dir.path()});
-        mounted = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
+        mount.start(u"mount"_s,
+                    {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=%1k"_s.arg(kilobytes), u"tmpfs"_s, dir.path()});
+        mounted = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit &&
+                  mount.exitCode() == 0;
         if (!mounted)
             why = QString::fromLocal8Bit(mount.readAllStandardError()).trimmed();
     }
@@ -96,6 +100,8 @@ struct SmallDisk
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Writer)
 
 class TestSafeSave : public QObject
 {
@@ -136,7 +142,8 @@ private Q_SLOTS:
         const std::vector<DrawRecord> draws(300, draw(QDate(2023, 3, 1), {1, 2, 3}));
         const QStringList lines(500, u"01,02,03,04,05,06,07,08,09,10"_s);
         const QList<std::pair<const char *, Writer>> writers{
-            {"draw file", [=](const QString &p, QString *e) {
+            {"draw file",
+             [=](const QString &p, QString *e) {
                  DrawFileError error;
                  const bool ok = DrawFile::write(p, draws, &error);
                  *e = error.message();
@@ -146,7 +153,8 @@ private Q_SLOTS:
              [=](const QString &p, QString *e) { return TextFile::writeLines(p, lines, e); }},
             {"tip file", [=](const QString &p, QString *e) { return TipFile::write(p, lines, e); }},
             {"printout", [=](const QString &p, QString *e) { return Printout::write(p, lines, e); }},
-            {"settings", [=](const QString &p, QString *e) {
+            {"settings",
+             [=](const QString &p, QString *e) {
                  SettingsStore store;
                  for (int i = 0; i < 400; ++i)
                      store.setValue(u"Value%1"_s.arg(i), StoredValue(QString(40, u'v')));
@@ -209,7 +217,9 @@ private Q_SLOTS:
         QFETCH(qint64, freeBytes);
         SmallDisk disk(256);
         if (!disk.mounted)
-            QSKIP(qPrintable(u"cannot mount a small tmpfs here (%1); the injected failures above cover the writers"_s.arg(disk.why)));
+            QSKIP(qPrintable(
+                u"cannot mount a small tmpfs here (%1); the injected failures above cover the writers"_s.arg(
+                    disk.why)));
         QVERIFY(QFile::copy(realOntarioFile(), disk.file(u"Orvanto.dat"_s)));
         QFile::setPermissions(disk.file(u"Orvanto.dat"_s), QFile::ReadOwner | QFile::WriteOwner);
         setContents(disk.file(u"tipps.txt"_s), QByteArray("01,02,03,04,05,06,07,08,09,10\r\n").repeated(50));
@@ -220,8 +230,9 @@ private Q_SLOTS:
 
         for (QString &argument : arguments)
             argument.replace(u"@"_s, disk.dir.path());
-        const CliResult result = runCli(QStringList{u"--dir"_s, disk.dir.path(), u"--lottery"_s, u"ontario"_s} + arguments,
-                                        {{u"LUCENTA_SETTINGS"_s, disk.file(u"settings.conf"_s)}});
+        const CliResult result =
+            runCli(QStringList{u"--dir"_s, disk.dir.path(), u"--lottery"_s, u"ontario"_s} + arguments,
+                   {{u"LUCENTA_SETTINGS"_s, disk.file(u"settings.conf"_s)}});
         QVERIFY2(result.exitCode != 0, qPrintable(result.out + result.err));
         QVERIFY2(result.err.contains(u"The disk is full."_s), qPrintable(result.err));
         QCOMPARE(contents(disk.file(target)), before);
@@ -241,7 +252,8 @@ private Q_SLOTS:
             setContents(file, QByteArray(3000, 'w'));
         QFile old(stale);
         QVERIFY(old.open(QIODevice::ReadWrite));
-        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        QVERIFY(
+            old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
         old.close();
 
         DrawFileError error;

@@ -1,11 +1,11 @@
 #include "Session.h"
 
-#include "common/FileLock.h"
 #include "NavigationOperations.h"
 #include "ProgramDir.h"
 #include "SessionSettings.h"
 #include "StatisticsOperations.h"
 #include "common/Clock.h"
+#include "common/FileLock.h"
 #include "common/Formats.h"
 #include "common/TextFile.h"
 #include "draws/ResultsSite.h"

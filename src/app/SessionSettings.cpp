@@ -1,8 +1,8 @@
 #include "SessionSettings.h"
 
-#include "common/FileLock.h"
 #include "Session.h"
 #include "common/Clock.h"
+#include "common/FileLock.h"
 #include "common/Formats.h"
 #include "generator/OptionCoupling.h"
 

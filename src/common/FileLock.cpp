@@ -32,12 +32,14 @@ bool FileLock::acquire(int waitMs)
         QString host;
         QString application;
         if (m_lock.getLockInfo(&pid, &host, &application)) {
-            m_message = u"The file \"%1\" is in use by %2 (process %3)%4; try again when it has finished."_s.arg(
-                name, application.isEmpty() ? u"another program"_s : application, QString::number(pid),
-                host.isEmpty() || host == QSysInfo::machineHostName() ? u" on this computer"_s
-                                                                      : u" on %1"_s.arg(host));
+            m_message =
+                u"The file \"%1\" is in use by %2 (process %3)%4; try again when it has finished."_s.arg(
+                    name, application.isEmpty() ? u"another program"_s : application, QString::number(pid),
+                    host.isEmpty() || host == QSysInfo::machineHostName() ? u" on this computer"_s
+                                                                          : u" on %1"_s.arg(host));
         } else {
-            m_message = u"The file \"%1\" is in use by another process; try again when it has finished."_s.arg(name);
+            m_message =
+                u"The file \"%1\" is in use by another process; try again when it has finished."_s.arg(name);
         }
         break;
     }

@@ -2,10 +2,10 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-
 #include <atomic>
 #include <cerrno>
 #include <cstring>

@@ -2,7 +2,6 @@
 
 #include "DrawFile.h"
 #include "DrawImport.h"
-
 #include "common/FileLock.h"
 
 #include <memory>

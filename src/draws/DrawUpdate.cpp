@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QLocale>
 #include <QTimer>
-
 #include <algorithm>
 #include <cmath>
 
@@ -61,7 +60,8 @@ void DrawUpdate::start()
     m_day = m_request.pickerDay;
     m_lock = std::make_unique<FileLock>(m_request.drawFilePath);
     if (!m_lock->acquire()) {
-        m_result.fileError = DrawFileError{DrawFileError::Kind::InUse, m_request.drawFilePath, m_lock->message()};
+        m_result.fileError =
+            DrawFileError{DrawFileError::Kind::InUse, m_request.drawFilePath, m_lock->message()};
         finish(UpdateResult::Ending::FileFailed, m_lock->message());
         return;
     }
@@ -94,7 +94,8 @@ void DrawUpdate::start()
             m_storedMiddayDay = oleToDate(newest->date);
     }
     m_day = firstDay(m_request.lottery, m_request.pickerDay, newest);
-    if (const auto lines = TextFile::readLines(missingDayPath(m_request.drawFilePath)); lines && !lines->isEmpty()) {
+    if (const auto lines = TextFile::readLines(missingDayPath(m_request.drawFilePath));
+        lines && !lines->isEmpty()) {
         const QDate missed = QDate::fromString(lines->first().trimmed(), u"dd.MM.yyyy"_s);
         if (missed.isValid() && missed >= Lotteries::firstDate(m_request.lottery)) {
             m_retryDay = missed;
@@ -215,15 +216,16 @@ bool DrawUpdate::readPage(const ResultPage &page, bool midday, bool *stored)
         return true;
     }
     const ResultPage::DayReading reading = page.readDay(m_day, midday ? 1 : 2);
-    const QString what = u"%1%2"_s.arg(QLocale::c().toString(m_day, u"dd.MM.yyyy"_s),
-                                       midday ? u" (Midday)"_s : QString());
+    const QString what =
+        u"%1%2"_s.arg(QLocale::c().toString(m_day, u"dd.MM.yyyy"_s), midday ? u" (Midday)"_s : QString());
     switch (reading.status) {
     case Status::Doubled:
         m_result.warnings.append(
             u"The page lists %1 twice with different numbers; neither is stored."_s.arg(what));
         return true;
     case Status::TooMany:
-        m_result.warnings.append(u"The page lists more than 20 numbers for %1; it is not stored."_s.arg(what));
+        m_result.warnings.append(
+            u"The page lists more than 20 numbers for %1; it is not stored."_s.arg(what));
         return true;
     case Status::NotListed:
     case Status::Unreadable:
@@ -307,7 +309,8 @@ QStringList dayRuns(const QList<QDate> &days)
         while (j + 1 < days.size() && days[j].addDays(1) == days[j + 1])
             ++j;
         runs.append(i == j ? c.toString(days[i], u"dd.MM.yyyy"_s)
-                           : c.toString(days[i], u"dd.MM.yyyy"_s) + u" .. "_s + c.toString(days[j], u"dd.MM.yyyy"_s));
+                           : c.toString(days[i], u"dd.MM.yyyy"_s) + u" .. "_s +
+                                 c.toString(days[j], u"dd.MM.yyyy"_s));
         i = j + 1;
     }
     return runs;
@@ -336,9 +339,11 @@ void DrawUpdate::rememberMissingDay()
         const QStringList runs = dayRuns(m_result.missingDays);
         QString text = m_result.missingDays.size() == 1
                            ? u"No draw was found for %1."_s.arg(runs.first())
-                           : u"No draw was found for %1 days: %2."_s.arg(m_result.missingDays.size()).arg(runs.join(u", "_s));
+                           : u"No draw was found for %1 days: %2."_s.arg(m_result.missingDays.size())
+                                 .arg(runs.join(u", "_s));
         if (!retry.isEmpty())
-            text += u" The next update tries again from %1."_s.arg(QLocale::c().toString(retry.first(), u"dd.MM.yyyy"_s));
+            text += u" The next update tries again from %1."_s.arg(
+                QLocale::c().toString(retry.first(), u"dd.MM.yyyy"_s));
         if (missedAgain)
             text += u" %1 was missing the last time, too, and is not tried again."_s.arg(
                 QLocale::c().toString(m_retryDay, u"dd.MM.yyyy"_s));
@@ -358,8 +363,8 @@ void DrawUpdate::rememberMissingDay()
         const QString first = c.toString(m_emptyMonths[i].second, u"MMMM yyyy"_s);
         m_result.warnings.append(
             i == j ? u"The %1 of %2 lists no draws."_s.arg(pageName, first)
-                   : u"The %1s of %2 .. %3 list no draws."_s.arg(pageName, first,
-                                                                c.toString(m_emptyMonths[j].second, u"MMMM yyyy"_s)));
+                   : u"The %1s of %2 .. %3 list no draws."_s.arg(
+                         pageName, first, c.toString(m_emptyMonths[j].second, u"MMMM yyyy"_s)));
         i = j + 1;
     }
 }

@@ -12,7 +12,6 @@
 #include <QObject>
 #include <QSet>
 #include <QUrl>
-
 #include <memory>
 
 namespace lucenta {
@@ -125,9 +124,9 @@ private:
     UpdateRequest m_request;
     PageFetcher m_fetcher;
     std::unique_ptr<FileLock> m_lock;
-    std::vector<DrawRecord> m_records; ///< the file's records, kept up to date with every store
-    QSet<qint64> m_held;               ///< day number * 2 + Midday flag of every record
-    QDate m_retryDay;                  ///< the day the last walk missed, tried once more now
+    std::vector<DrawRecord> m_records;              ///< the file's records, kept up to date with every store
+    QSet<qint64> m_held;                            ///< day number * 2 + Midday flag of every record
+    QDate m_retryDay;                               ///< the day the last walk missed, tried once more now
     QList<std::pair<QString, QDate>> m_emptyMonths; ///< pages of months that are over listing no draw
     bool m_running = false;
     bool m_stopRequested = false;

@@ -104,7 +104,8 @@ void PageFetcher::failBody(const QString &error)
 
 void PageFetcher::onDeadline()
 {
-    failBody(u"The page did not arrive within %1 seconds."_s.arg(QLocale::c().toString(m_settings.deadlineMs / 1000.0)));
+    failBody(u"The page did not arrive within %1 seconds."_s.arg(
+        QLocale::c().toString(m_settings.deadlineMs / 1000.0)));
 }
 
 void PageFetcher::abort()

@@ -3,7 +3,6 @@
 #include "common/IntegerText.h"
 
 #include <QLocale>
-
 #include <bitset>
 
 using namespace Qt::StringLiterals;
