@@ -411,7 +411,8 @@ private Q_SLOTS:
         const UpdateResult result = run(r);
         QCOMPARE(result.ending, UpdateResult::Ending::Completed);
         QCOMPARE(fileRecords(r.drawFilePath), served);
-        QCOMPARE(result.missingDays, QList<QDate>{QDate(2023, 3, 26)}); // a Midday draw only, that day
+        // The two days of the real history with a Midday draw only.
+        QCOMPARE(result.missingDays, (QList<QDate>{QDate(2023, 2, 12), QDate(2023, 3, 26)}));
         QCOMPARE(result.warnings.size(), 2);
         QCOMPARE(result.warnings.last(),
                  u"The Midday pages of December 2022 .. January 2023 list no draws."_s);
@@ -495,7 +496,7 @@ private Q_SLOTS:
         r.pickerDay = QDate(2023, 3, 20);
         const UpdateResult filled = run(r);
         QCOMPARE(filled.ending, UpdateResult::Ending::Completed);
-        QVERIFY(filled.missingDays.isEmpty());
+        QCOMPARE(filled.missingDays, QList<QDate>{QDate(2023, 3, 26)}); // a Midday draw only
         QCOMPARE(fileRecords(r.drawFilePath), m_history);
         QVERIFY(isValidDrawFile(r.drawFilePath));
     }

@@ -1,6 +1,8 @@
 #include "FileLock.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -48,7 +50,10 @@ bool FileLock::acquire(int waitMs)
             name, QDir::toNativeSeparators(lockPath(m_path)));
         break;
     default:
-        m_message = u"Cannot lock file \"%1\"."_s.arg(name);
+        // The lock file could not be written: on a full disk that is the one reason worth telling.
+        m_message = QStorageInfo(QFileInfo(m_path).absolutePath()).bytesAvailable() < 4096
+                        ? u"Cannot lock file \"%1\". The disk is full."_s.arg(name)
+                        : u"Cannot lock file \"%1\"."_s.arg(name);
         break;
     }
     return false;

@@ -73,6 +73,8 @@ void ResultsSiteServer::setHistory(Lottery lottery, const std::vector<DrawRecord
 void ResultsSiteServer::setFault(Fault fault, int month, int year)
 {
     m_fault = fault;
+    if (fault == Fault::DeflateBomb && m_bomb.isEmpty()) // made here, not while a client waits
+        m_bomb = qCompress(QByteArray(64 * 1024 * 1024, ' '), 9).mid(4);
     m_faultMonth = month;
     m_faultYear = year;
 }
@@ -220,8 +222,10 @@ void ResultsSiteServer::answer(QTcpSocket *socket, const Request &request)
     }
     case Fault::Trickle: {
         const QByteArray page = response("200 OK", monthPage(m_lottery, midday, month, year, m_history));
+        const qsizetype head = page.indexOf("\r\n\r\n") + 4;
+        socket->write(page.left(head));
         auto *timer = new QTimer(socket);
-        auto sent = std::make_shared<qsizetype>(0);
+        auto sent = std::make_shared<qsizetype>(head);
         connect(timer, &QTimer::timeout, socket, [socket, page, sent] {
             if (*sent < page.size())
                 socket->write(page.mid((*sent)++, 1));
@@ -233,8 +237,7 @@ void ResultsSiteServer::answer(QTcpSocket *socket, const Request &request)
         send(response("302 Found", {}));
         return;
     case Fault::DeflateBomb: {
-        static const QByteArray bomb = qCompress(QByteArray(200 * 1024 * 1024, ' '), 9).mid(4);
-        send(response("200 OK", bomb, "Content-Encoding: deflate\r\n"));
+        send(response("200 OK", m_bomb, "Content-Encoding: deflate\r\n"));
         return;
     }
     case Fault::None:
