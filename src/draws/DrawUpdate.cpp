@@ -20,6 +20,15 @@ int monthKey(QDate day)
 {
     return day.year() * 12 + day.month();
 }
+
+/// The key of a draw in the set of held draws: its day and Midday flag. A damaged record whose
+/// date is no calendar day gets one no walked day has.
+qint64 heldKey(OleDate date, bool midday)
+{
+    if (!isCalendarDay(date))
+        return -1;
+    return qint64(std::floor(date)) * 2 + (midday ? 1 : 0);
+}
 } // namespace
 
 DrawUpdate::DrawUpdate(const UpdateRequest &request, QObject *parent) : QObject(parent), m_request(request)
@@ -85,7 +94,7 @@ void DrawUpdate::start()
     }
     m_records = std::move(scan->records);
     for (const DrawRecord &r : m_records)
-        m_held.insert(qint64(std::floor(r.date)) * 2 + (r.isMidday() ? 1 : 0));
+        m_held.insert(heldKey(r.date, r.isMidday()));
     std::optional<DrawRecord> newest;
     if (!m_records.empty()) {
         newest = m_records.back();
@@ -210,8 +219,7 @@ void DrawUpdate::onPageFetched(const FetchResult &result)
 bool DrawUpdate::readPage(const ResultPage &page, bool midday, bool *stored)
 {
     using Status = ResultPage::DayReading::Status;
-    const qint64 key = qint64(std::floor(toOleDate(m_day))) * 2 + (midday ? 1 : 0);
-    if (m_held.contains(key)) {
+    if (m_held.contains(heldKey(toOleDate(m_day), midday))) {
         *stored = true; // a draw the file already holds: a walk that fills a gap passes it by
         return true;
     }
@@ -290,7 +298,7 @@ bool DrawUpdate::store(const std::array<int, DrawRecord::kNumbers> &numbers, boo
         finish(UpdateResult::Ending::FileFailed, error.message());
         return false;
     }
-    m_held.insert(qint64(std::floor(record.date)) * 2 + (midday ? 1 : 0));
+    m_held.insert(heldKey(record.date, midday));
     m_buffer = record;
     ++m_result.stored;
     Q_EMIT drawStored(record);
