@@ -303,7 +303,8 @@ bool save(Session &session, QString *error)
 {
     const QString path = session.settingsPath();
     // Read, merged and written under the lock: two windows closing at once keep each other's
-    // unknown values.
+    // unknown values. The lock lies beside the file, so its folder comes first.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     FileLock lock(path);
     if (!lock.acquire()) {
         if (error)
