@@ -1,5 +1,6 @@
 #include "FileLock.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -27,6 +28,18 @@ bool FileLock::acquire(int waitMs)
     m_message.clear();
     if (m_lock.tryLock(waitMs))
         return true;
+    // A holder killed while it wrote the lock file leaves one that names no owner, and no owner can
+    // ever release it: after the wait it is taken over.
+    qint64 ownerPid = 0;
+    QString ownerHost;
+    QString ownerApplication;
+    if (m_lock.error() == QLockFile::LockFailedError &&
+        !m_lock.getLockInfo(&ownerPid, &ownerHost, &ownerApplication)) {
+        const QFileInfo file(lockPath(m_path));
+        if (file.lastModified().msecsTo(QDateTime::currentDateTime()) > 1000 &&
+            m_lock.removeStaleLockFile() && m_lock.tryLock(0))
+            return true;
+    }
     const QString name = QDir::toNativeSeparators(m_path);
     switch (m_lock.error()) {
     case QLockFile::LockFailedError: {
