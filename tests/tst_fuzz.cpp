@@ -19,6 +19,7 @@
 #include "draws/DrawFile.h"
 #include "draws/DrawFileReader.h"
 #include "draws/DrawImport.h"
+#include "draws/ResultPage.h"
 #include "tips/MatchCheck.h"
 #include "tips/TipCounter.h"
 
@@ -49,6 +50,7 @@ constexpr int kSettingsRuns = 1200;
 constexpr int kSessionRuns = 300;
 constexpr int kSessionSettingsRuns = 150;
 constexpr int kCliRuns = 4;
+constexpr int kResultPageRuns = 300;
 
 quint32 fuzzSeed()
 {
@@ -366,6 +368,97 @@ private Q_SLOTS:
             }
             QVERIFY2(timer.elapsed() < kHangBoundMs, qPrintable(where));
             QVERIFY2(witness.unchanged(), qPrintable(where));
+        }
+    }
+
+    /// The saved March 2023 page with entries of other months and years slipped in between its
+    /// rows, days listed twice (with the same or other numbers), and random damage. Other months'
+    /// entries change nothing; a day listed twice with other numbers is refused, with the same
+    /// numbers it reads as before; no input crashes or hangs.
+    void damagedResultPages()
+    {
+        QFile saved(QStringLiteral(LUCENTA_TEST_DATA_DIR "/pages/ontario-daily-keno-2023-03.html"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray original = saved.readAll();
+        const ResultPage page = ResultPage::fromBody(original);
+        auto readAll = [](const ResultPage &p) {
+            QList<ResultPage::DayReading> days;
+            for (int d = 1; d <= 31; ++d)
+                days.append(p.readDay(QDate(2023, 3, d), 2));
+            return days;
+        };
+        auto same = [](const QList<ResultPage::DayReading> &a, const QList<ResultPage::DayReading> &b) {
+            for (qsizetype i = 0; i < a.size(); ++i) {
+                if (a[i].status != b[i].status || a[i].numbers != b[i].numbers)
+                    return false;
+            }
+            return true;
+        };
+        const QList<ResultPage::DayReading> before = readAll(page);
+        QList<qsizetype> rows; // the lines that start a day's entry
+        for (qsizetype i = 0; i < page.lineCount(); ++i) {
+            if (page.line(i).contains(u"drawdate"_s))
+                rows.append(i);
+        }
+        QVERIFY(rows.size() >= 20);
+        Mutator mutator(m_seed);
+        for (int run = 0; run < kResultPageRuns; ++run) {
+            const QString where = context(m_seed, run);
+            QStringList lines;
+            for (qsizetype i = 0; i < page.lineCount(); ++i)
+                lines.append(page.line(i));
+            const qsizetype row = mutator.pick(rows);
+            const QStringList entry = lines.mid(row, 3);
+            const int day =
+                QRegularExpression(u"March (\\d+), 2023"_s).match(entry.first()).captured(1).toInt();
+            QVERIFY2(day > 0, qPrintable(where));
+            QElapsedTimer timer;
+            timer.start();
+            switch (mutator.below(4)) {
+            case 0: { // the same day of another year or month, with other numbers, between two rows
+                QStringList foreign = entry;
+                foreign[0].replace(u", 2023"_s, mutator.chance(50) ? u", 2099"_s : u", 2022"_s);
+                if (mutator.chance(50))
+                    foreign[0].replace(u"March"_s, u"April"_s);
+                foreign[1].replace(QRegularExpression(u">\\d+<"_s), u">1<"_s);
+                const qsizetype at = mutator.pick(rows);
+                for (qsizetype k = 2; k >= 0; --k)
+                    lines.insert(at, foreign[k]);
+                QVERIFY2(same(readAll(ResultPage::fromText(lines.join(u"\r\n"_s))), before),
+                         qPrintable(where));
+                break;
+            }
+            case 1: { // the day twice with other numbers: refused, the other days as they were
+                QStringList twin = entry;
+                twin[2].replace(QRegularExpression(u">(\\d+)</span></td>"_s), u">71</span></td>"_s);
+                const qsizetype at = mutator.pick(rows);
+                for (qsizetype k = 2; k >= 0; --k)
+                    lines.insert(at, twin[k]);
+                auto after = readAll(ResultPage::fromText(lines.join(u"\r\n"_s)));
+                QVERIFY2(after[day - 1].status == ResultPage::DayReading::Status::Doubled, qPrintable(where));
+                after[day - 1] = before[day - 1];
+                QVERIFY2(same(after, before), qPrintable(where));
+                break;
+            }
+            case 2: { // the day twice, the same numbers: read as before
+                const qsizetype at = mutator.pick(rows);
+                for (qsizetype k = 2; k >= 0; --k)
+                    lines.insert(at, entry[k]);
+                QVERIFY2(same(readAll(ResultPage::fromText(lines.join(u"\r\n"_s))), before),
+                         qPrintable(where));
+                break;
+            }
+            default: { // random damage: read without a crash
+                const QByteArray damaged = mutator.mutate(original, 1 + mutator.below(12));
+                const auto after = readAll(ResultPage::fromBody(damaged));
+                for (const auto &reading : after) {
+                    if (reading.status == ResultPage::DayReading::Status::Found)
+                        QVERIFY2(reading.numbers[0] != 0, qPrintable(where));
+                }
+                break;
+            }
+            }
+            QVERIFY2(timer.elapsed() < kHangBoundMs, qPrintable(where));
         }
     }
 

@@ -3,13 +3,13 @@
 #include "NavigationOperations.h"
 #include "Session.h"
 #include "common/Formats.h"
+#include "common/SafeSave.h"
 #include "draws/DrawFileEdits.h"
 #include "draws/DrawMaintenance.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -210,10 +210,8 @@ Result<qsizetype> exportDraws(Session &session, const QString &file, OleDate fro
     if (scan->partialTail)
         return fileFailure(scan->readError());
     const QByteArray bytes = DrawExport::exportDraws(scan->records, from, to, form);
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        return Failure::error(
-            u"Cannot write file \"%1\". %2"_s.arg(QDir::toNativeSeparators(file), out.errorString()));
+    if (QString detail; !SafeSave::replace(file, bytes, &detail))
+        return Failure::error(u"Cannot write file \"%1\". %2"_s.arg(QDir::toNativeSeparators(file), detail));
     return DrawExport::countInRange(scan->records, from, to);
 }
 

@@ -5,6 +5,7 @@
 #include "SessionSettings.h"
 #include "StatisticsOperations.h"
 #include "common/Clock.h"
+#include "common/FileLock.h"
 #include "common/Formats.h"
 #include "common/TextFile.h"
 #include "draws/ResultsSite.h"
@@ -153,7 +154,10 @@ void Session::close()
     // A run that emptied the list and has not produced a tip yet leaves the list it started from.
     const QStringList &tips =
         m_tipsBeforeRun && !TipList::holdsTips(m_tipList) ? *m_tipsBeforeRun : m_tipList;
-    if (!TextFile::writeLines(m_state.programDir + kTipsFile, tips, &error))
+    FileLock tipsLock(m_state.programDir + kTipsFile);
+    if (!tipsLock.acquire())
+        failures << tipsLock.message();
+    else if (!TextFile::writeLines(m_state.programDir + kTipsFile, tips, &error))
         failures << u"The tips could not be saved to \"%1\": %2"_s.arg(m_state.programDir + kTipsFile, error);
     if (!failures.isEmpty())
         m_ui.showError(failures.join(u'\n'));

@@ -3,7 +3,9 @@
 #include "DrawFile.h"
 #include "DrawImport.h"
 #include "DrawMaintenance.h"
+#include "common/FileLock.h"
 
+#include <memory>
 #include <optional>
 
 namespace lucenta {
@@ -16,6 +18,11 @@ namespace DrawFileEdits {
 /// Reads the file for an edit. A file ending in a partial record is refused as a read error: every
 /// record after it would be rewritten shifted. With `missingIsEmpty` a missing file holds no draw.
 std::optional<DrawScan> readForEdit(const QString &path, DrawFileError *error, bool missingIsEmpty = false);
+
+/// Locks the draw file for an edit (FileLock): held from the read to the write, so that no change
+/// of another process falls in between. Nothing, with a Kind::InUse error, when another process
+/// keeps it locked.
+std::unique_ptr<FileLock> lockForEdit(const QString &path, DrawFileError *error);
 
 /// Writes `entered` into the file (DrawMaintenance::insertDraw).
 bool insert(const QString &path, const DrawRecord &entered, DrawFileError *error,

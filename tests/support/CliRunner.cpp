@@ -43,6 +43,11 @@ CliResult run(const QStringList &arguments, const QMap<QString, QString> &enviro
 }
 } // namespace
 
+QString cliPath()
+{
+    return QStringLiteral(LUCENTA_CLI);
+}
+
 CliResult runCli(const QStringList &arguments, const QMap<QString, QString> &environment)
 {
     return run(arguments, environment, false);

@@ -15,6 +15,9 @@ struct CliResult
     QString err;
 };
 
+/// The path of the built lucenta-cli, for tests that drive its process themselves.
+QString cliPath();
+
 /// Runs lucenta-cli with the arguments (in a C.UTF-8 locale, plus the given environment).
 CliResult runCli(const QStringList &arguments, const QMap<QString, QString> &environment = {});
 /// The same with `input` on standard input.

@@ -408,7 +408,10 @@ void TForm1::finishUpdate(const UpdateReport &report)
     databasePage->stopButton->setVisible(false);
     updateProgress->setVisible(false);
     m_session->report(report.outcome);
-    m_ui.showMessage(report.evaluation);
+    if (report.outcome.ok() && !report.warning.isEmpty())
+        m_ui.showMessage(report.warning);
+    if (UpdateOperation::showsEvaluation(report))
+        m_ui.showMessage(report.evaluation);
     showNoDrawsHint();
 }
 
