@@ -4,6 +4,7 @@
 #include "NavigationOperations.h"
 #include "Session.h"
 #include "TipListOperations.h"
+#include "common/RunControl.h"
 #include "generator/DrawHistory.h"
 
 using namespace Qt::StringLiterals;
@@ -63,6 +64,9 @@ void finish(Session &session, const QString &caption, const QString &summary = {
 
 Result<GenerationResult> Label28Click(Session &session)
 {
+    const RunScope run(session, Session::Run::Generating);
+    if (!run)
+        return Failure::message(Session::busyText());
     session.updateState([&](MainWindowState &state) {
         state.checkEnabled = false;
         state.runLimit = session.options().value(TipOption::MaxRunsThousands) * 1000;
@@ -89,7 +93,9 @@ Result<GenerationResult> Label28Click(Session &session)
     ChartModel chart = session.chart();
     SessionGeneratorHost host(session, chart);
     TipGenerator generator(session.options(), history, session.random(), chart, host);
-    generator.setStopToken(&session.state().generationStop);
+    RunControl control;
+    control.stopRequested = [&session] { return session.stopRequested(); };
+    generator.setRunControl(&control);
     GenerationResult result = generator.run(session.drawDatePicker(), session.evaluationStartPicker(),
                                             session.sameDayPicker().date());
 
@@ -123,20 +129,17 @@ Result<GenerationResult> Label28Click(Session &session)
 
 Result<GenerationResult> startGeneration(Session &session)
 {
-    session.updateState([](MainWindowState &state) {
-        state.generateCaption = GenerateCaption::running;
-        state.generationStop.reset();
-    });
+    if (session.isRunning())
+        return Failure::message(Session::busyText());
+    session.updateState([](MainWindowState &state) { state.generateCaption = GenerateCaption::running; });
     return Label28Click(session);
 }
 
 Outcome BitBtn19Click(Session &session)
 {
-    if (session.state().generateCaption == GenerateCaption::running) {
-        session.updateState([](MainWindowState &state) {
-            state.generateCaption = GenerateCaption::done;
-            state.generationStop.request();
-        });
+    if (session.run() == Session::Run::Generating) {
+        session.requestStop();
+        session.updateState([](MainWindowState &state) { state.generateCaption = GenerateCaption::done; });
         return {};
     }
     return startGeneration(session).outcome();

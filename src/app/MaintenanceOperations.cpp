@@ -69,6 +69,9 @@ Outcome writeEntered(Session &session, const DrawRecord &newest, OleDate date, c
 
 Outcome insertDraw(Session &session, OleDate date, const QList<int> &numbers)
 {
+    const RunScope run(session, Session::Run::EditingDraws);
+    if (!run)
+        return Failure::message(Session::busyText());
     const auto newest = newestRecord(session);
     if (!newest)
         return newest.outcome();
@@ -77,6 +80,9 @@ Outcome insertDraw(Session &session, OleDate date, const QList<int> &numbers)
 
 Outcome insertEditDraw(Session &session)
 {
+    const RunScope run(session, Session::Run::EditingDraws);
+    if (!run)
+        return Failure::message(Session::busyText());
     const auto newest = newestRecord(session);
     if (!newest)
         return newest.outcome();
@@ -101,6 +107,9 @@ Outcome insertEditDraw(Session &session)
 
 Result<qsizetype> deleteDraws(Session &session, OleDate date)
 {
+    const RunScope run(session, Session::Run::EditingDraws);
+    if (!run)
+        return Failure::message(Session::busyText());
     qsizetype removed = 0;
     {
         BusyScope busy(session.ui());
@@ -152,6 +161,9 @@ Result<qsizetype> exportDrawDate(Session &session, const QString &file)
 
 Result<ImportReport> importDraws(Session &session, const QString &file)
 {
+    const RunScope run(session, Session::Run::EditingDraws);
+    if (!run)
+        return Failure::message(Session::busyText());
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
         return Failure::error(
