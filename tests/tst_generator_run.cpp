@@ -1,6 +1,7 @@
 #include "DrawFixtures.h"
 #include "GeneratorRig.h"
 #include "SyntheticHistory.h"
+#include "common/RunControl.h"
 #include "tips/MatchCheck.h"
 
 #include <QSignalSpy>

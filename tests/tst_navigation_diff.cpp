@@ -10,6 +10,7 @@
 #include "draws/DrawCaption.h"
 #include "draws/WindowRule.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <memory>
@@ -274,8 +275,13 @@ private Q_SLOTS:
                                                 : navigation.stepForward();
                 const QString where = u"round %1 op %2 kind %3"_s.arg(round).arg(op).arg(kind);
                 QCOMPARE(got.ok(), expected.ok());
+                // The two sessions have folders of their own.
+                const auto text = [](const Outcome &outcome, const ProgramFolder &folder) {
+                    QString message = outcome.failure().text;
+                    return message.replace(QDir::toNativeSeparators(folder.path()), u"DIR"_s);
+                };
                 if (!got)
-                    QCOMPARE(got.failure().text, expected.failure().text);
+                    QCOMPARE(text(got, folderB), text(expected, folderA));
                 QVERIFY2(standing(engine) == standing(literal),
                          qPrintable(where + u"\n engine  "_s + describe(standing(engine)) + u"\n literal "_s +
                                     describe(standing(literal))));
