@@ -21,23 +21,19 @@ namespace {
 constexpr qint64 kStopAfterMs = 200;
 constexpr int kRounds = 20;
 
-/// A stop asked for after a while, and the time from asking to the job's return.
+/// A stop wanted from a fixed moment on (as a click on Stop would be), and the time from that
+/// moment to the job's return: how long the job takes to look again, plus its unwinding.
 struct StopClock
 {
     QElapsedTimer sinceStart;
-    qint64 askedAt = -1;
     RunControl control;
 
     StopClock()
     {
-        control.stopRequested = [this] {
-            if (askedAt < 0 && sinceStart.elapsed() >= kStopAfterMs)
-                askedAt = sinceStart.nsecsElapsed();
-            return askedAt >= 0;
-        };
+        control.stopRequested = [this] { return sinceStart.elapsed() >= kStopAfterMs; };
     }
     void start() { sinceStart.start(); }
-    double latencyMs() const { return double(sinceStart.nsecsElapsed() - askedAt) / 1e6; }
+    double latencyMs() const { return double(sinceStart.nsecsElapsed()) / 1e6 - double(kStopAfterMs); }
 };
 
 /// The generator on a task it cannot finish (no candidate holds 6 even and 6 odd of 10 numbers):
