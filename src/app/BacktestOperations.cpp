@@ -3,6 +3,7 @@
 #include "GenerateOperation.h"
 #include "NavigationOperations.h"
 #include "Session.h"
+#include "TipListOperations.h"
 #include "backtest/AnalysisReport.h"
 #include "backtest/GenerateAndTest.h"
 #include "backtest/RecurrenceTest.h"
@@ -250,6 +251,8 @@ Result<BacktestOutcome> runBacktest(Session &session, BacktestKind kind, const R
     const RunScope run(session, Session::Run::BackTesting);
     if (!run)
         return Failure::message(Session::busyText());
+    // The tips a backtest hands back replace the list; Ctrl+Z brings the earlier list back.
+    const UndoableTipChange change(session);
     if (isRecurrence(kind))
         return runRecurrence(session, recurrenceKind(kind), control);
     return runGenerateAndTest(session, kind == BacktestKind::Once ? GenerateMode::Once : GenerateMode::Each,

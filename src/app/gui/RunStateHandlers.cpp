@@ -31,6 +31,8 @@ QList<QWidget *> TForm1::runConflicts() const
                              databasePage->deleteButton,
                              databasePage->insertEditButton,
                              databasePage->importButton,
+                             databasePage->pasteButton,
+                             tipsPage->undoTipsButton,
                              databasePage->Button2,
                              databasePage->Button3,
                              databasePage->Button4,
