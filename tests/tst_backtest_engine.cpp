@@ -153,9 +153,12 @@ void TestBacktestEngine::recurrence_data()
         << 0 << lastThree << 4 << 1 << Sums{{5, 1}, {0, 2}} << 4 << 20 << 5 << 5;
     QTest::newRow("last three, next-to-last")
         << 0 << lastThree << 3 << 2 << Sums{{15, 1}, {5, 2}, {0, 3}} << 4 << 20 << 5 << 20;
-    // The Midday draw and the evening draw of 02.06 share a date: the test ends after the second.
-    QTest::newRow("next, Midday end") << 1 << next << 0 << 2 << Sums{{15, 2}} << 2 << 15 << 1000 << 0;
-    QTest::newRow("next, on the Midday draw") << 1 << next << 1 << 1 << Sums{{15, 1}} << 2 << 15 << 1000 << 0;
+    // The Midday draw and the evening draw of 02.06 share a date: the walk goes on through both to
+    // the end of the file, where the last pass compares the last draw with itself.
+    QTest::newRow("next, through the Midday draw")
+        << 1 << next << 0 << 4 << Sums{{15, 3}, {20, 1}} << 3 << 20 << 1000 << 0;
+    QTest::newRow("next, on the Midday draw")
+        << 1 << next << 1 << 3 << Sums{{15, 2}, {20, 1}} << 3 << 20 << 1000 << 0;
 }
 
 void TestBacktestEngine::recurrence()

@@ -2,9 +2,9 @@
 #include "backtest/AnalysisReport.h"
 #include "backtest/ChanceYardstick.h"
 #include "backtest/GenerateAndTest.h"
+#include "common/RandomSource.h"
 #include "draws/Lottery.h"
 #include "generator/DrawHistory.h"
-#include "common/RandomSource.h"
 #include "generator/TipOptionsModel.h"
 #include "stats/ChartModel.h"
 
@@ -82,7 +82,7 @@ class TestBacktestGenerate : public QObject
 private Q_SLOTS:
     void nearTheEnd_data();
     void nearTheEnd();
-    void middayPairEndsTheRun();
+    void middayPairsDoNotEndTheRun();
     void eachRunGeneratesBeforeEveryDraw();
     void sameLuckyNumberSameReport();
     void cancelMidRun();
@@ -138,20 +138,22 @@ void TestBacktestGenerate::nearTheEnd()
     QCOMPARE(report.size(), mode == 0 ? numbersPerTip + 4 : 23);
 }
 
-void TestBacktestGenerate::middayPairEndsTheRun()
+void TestBacktestGenerate::middayPairsDoNotEndTheRun()
 {
     // Ontario: a Midday and an evening draw a day. The search for a date lands on its Midday draw;
-    // the step to the evening draw keeps the date, which ends the run after testing that draw.
+    // the step to the evening draw keeps the date but moves to another record, so the run goes on
+    // to the end of the file (the final step stays on the last draw, tested once more).
     Rig rig(Lottery::Ontario, 60, QDate(2015, 3, 1));
     quickOptions(rig.options, 10, 3);
     const qsizetype evening = 21;
     QVERIFY(!rig.scan.records[evening].isMidday());
-    QVERIFY(rig.scan.records[evening + 1].isMidday());
+    QVERIFY(rig.scan.records[evening - 1].isMidday());
+    const qsizetype last = rig.scan.size() - 1;
     for (const GenerateMode mode : {GenerateMode::Once, GenerateMode::Each}) {
         const GenerateAndTestResult result = rig.run(mode, rig.scan.records[evening].date);
-        QCOMPARE(result.steps, 1);
-        QCOMPARE(result.navigation.drawCounter, qint32(evening));
-        QCOMPARE(Chance::pairs(result.sums), qint64(3));
+        QCOMPARE(result.steps, qint32(last - (evening - 1) + 1));
+        QCOMPARE(result.navigation.drawCounter, qint32(last));
+        QCOMPARE(Chance::pairs(result.sums), qint64(result.steps) * 3);
     }
 }
 

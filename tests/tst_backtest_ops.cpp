@@ -3,6 +3,7 @@
 #include "SyntheticHistory.h"
 #include "app/BacktestOperations.h"
 #include "app/CheckOperations.h"
+#include "app/GenerateOperation.h"
 #include "app/NavigationOperations.h"
 #include "backtest/AnalysisReport.h"
 #include "backtest/RecurrenceTest.h"
@@ -52,10 +53,10 @@ QStringList literalRecurrence(Session &session, RecurrenceKind kind)
     options.setBounds(TipOption::NumbersPerTip, 2, 20);
     options.setValue(TipOption::NumbersPerTip, 20);
     RecurrenceResult result;
-    OleDate current = start;
-    OleDate previous = Clock::todayOle();
-    while (current != previous) {
-        previous = current;
+    // A pass is made unless the start is today, and again while the last one moved to another record.
+    bool going = start != Clock::todayOle();
+    while (going) {
+        const qint32 passStart = session.state().drawCounter;
         session.setTipList({drawTip(session.state().currentDraw.numbers)});
         qint32 score = 0;
         const auto add = [&] {
@@ -85,7 +86,8 @@ QStringList literalRecurrence(Session &session, RecurrenceKind kind)
             break;
         }
         ++result.steps;
-        current = session.drawDatePicker().date();
+        going = session.state().drawCounter != passStart;
+        const OleDate current = session.drawDatePicker().date();
         if (score < result.smallest) {
             result.smallest = score;
             result.smallestDate = current;
@@ -229,6 +231,10 @@ private Q_SLOTS:
     void cancelLeavesOptionsAndWritesNothing_data();
     void cancelLeavesOptionsAndWritesNothing();
     void missingDrawFile();
+    void ontarioWalksToTheEndOfTheFile_data();
+    void ontarioWalksToTheEndOfTheFile();
+    void partialLastRecordIsRefused();
+    void unparsedTipLineShowsError();
     void commandLine();
 };
 
@@ -256,7 +262,7 @@ void TestBacktestOps::recurrenceSameAsLiteral()
                                           ? atlanticHistory(60)
                                           : syntheticHistory(Lottery::Ontario, 80, 5, QDate(2012, 5, 1));
     if (chosen == Lottery::Ontario) {
-        // Only every fifth day has a Midday draw: the walk runs until the first of them.
+        // Only every fifth day has a Midday draw: the walk goes on through them to the end.
         std::vector<DrawRecord> thinned;
         for (size_t i = 0; i < records.size(); ++i) {
             if (!records[i].isMidday() || i % 10 == 0)
@@ -463,6 +469,92 @@ void TestBacktestOps::missingDrawFile()
     QCOMPARE(f.ui.messages, QStringList({u"First read the data of draws"_s}));
     QVERIFY(!QFile::exists(f.folder.file(u"Analyse.txt"_s)));
     QCOMPARE(f.session.options().numbersPerTip(), 10);
+}
+
+void TestBacktestOps::ontarioWalksToTheEndOfTheFile_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("fromEnd"); // records before the last one
+    QTest::newRow("once") << static_cast<int>(BacktestKind::Once) << 40;
+    QTest::newRow("each") << static_cast<int>(BacktestKind::Each) << 5;
+    QTest::newRow("next draw") << static_cast<int>(BacktestKind::NextDraw) << 120;
+}
+
+/// The real Ontario draws hold a Midday and an evening draw on most days: the walk goes on through
+/// them to the last record (which the final step tests once more), not to the first date with two.
+void TestBacktestOps::ontarioWalksToTheEndOfTheFile()
+{
+    QFETCH(int, kind);
+    QFETCH(int, fromEnd);
+    const auto scan = DrawFile::read(realOntarioFile());
+    QVERIFY(scan.has_value());
+    const std::vector<DrawRecord> &records = scan->records;
+    const qsizetype last = scan->size() - 1;
+    const auto f = sessionWith(records, Lottery::Ontario);
+    Session &session = f->session;
+    session.options().setValue(TipOption::TotalTips, 2);
+    // The search lands on the first draw of the date: the Midday draw where there is one.
+    const OleDate start = records[size_t(last - fromEnd)].date;
+    const qsizetype first =
+        std::find_if(records.begin(), records.end(), [&](const DrawRecord &r) { return r.date >= start; }) -
+        records.begin();
+    QVERIFY(records[size_t(first)].isMidday());
+    QVERIFY(session.drawDatePicker().setDate(start));
+    const Result<BacktestOutcome> result =
+        runBacktest(session, static_cast<BacktestKind>(kind), {}, u"4711"_s);
+    QVERIFY2(result.ok(), qPrintable(result ? QString() : result.failure().text));
+    QCOMPARE(qsizetype(result->steps), last - first + 1);
+    QCOMPARE(session.state().drawCounter, qint32(last));
+    QCOMPARE(session.drawDatePicker().date(), records.back().date);
+    const QString steps = QString::number(last - first + 1);
+    QCOMPARE(result->summary.reportLines.last(),
+             kind == static_cast<int>(BacktestKind::Once)   ? u"by "_s + steps + u" draw"_s
+             : kind == static_cast<int>(BacktestKind::Each) ? u"at "_s + steps + u" draws"_s
+                                                            : u"at "_s + steps + u" draw"_s);
+}
+
+/// A draw file ending in a partial record: the generate-and-test backtests refuse it before they
+/// ask for the lucky number, as the generation run refuses it; no report is written.
+void TestBacktestOps::partialLastRecordIsRefused()
+{
+    const auto f = sessionWith(atlanticHistory(40), Lottery::Atlantic);
+    {
+        QFile file(f->folder.file(u"KenoAl.dat"_s));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("partial");
+    }
+    QVERIFY(f->session.drawDatePicker().setDate(atlanticHistory(40)[20].date));
+    const Outcome generation = Label28Click(f->session).outcome();
+    QVERIFY(!generation.ok());
+    for (const BacktestKind kind : {BacktestKind::Once, BacktestKind::Each}) {
+        f->ui.questions.clear();
+        const Result<BacktestOutcome> result = runBacktest(f->session, kind);
+        QVERIFY(!result.ok());
+        QCOMPARE(result.failure().text, generation.failure().text);
+        QVERIFY(f->ui.questions.isEmpty());
+        QVERIFY(!QFile::exists(f->folder.file(u"Analyse.txt"_s)));
+    }
+}
+
+/// A tip line that does not parse: "ERROR" as in a generation run, once per generation; after the
+/// backtest the generator's button reads as after a run.
+void TestBacktestOps::unparsedTipLineShowsError()
+{
+    const std::vector<DrawRecord> records = atlanticHistory(60);
+    for (const BacktestKind kind : {BacktestKind::Once, BacktestKind::Each}) {
+        const auto f = sessionWith(records, Lottery::Atlantic);
+        Session &session = f->session;
+        session.options().setValue(TipOption::DeleteBeforeCalculating, 0);
+        session.options().setValue(TipOption::TotalTips, 3);
+        session.setTipList({u"01,02,x"_s});
+        QVERIFY(session.drawDatePicker().setDate(records[records.size() - 3].date));
+        f->ui.messages.clear();
+        const Result<BacktestOutcome> result = runBacktest(session, kind, {}, u"1"_s);
+        QVERIFY(result.ok());
+        const qsizetype generations = kind == BacktestKind::Once ? 1 : 3;
+        QCOMPARE(f->ui.messages, QStringList(generations, u"ERROR"_s));
+        QCOMPARE(session.state().generateCaption, u"calculate tips"_s);
+    }
 }
 
 void TestBacktestOps::commandLine()

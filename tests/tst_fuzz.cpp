@@ -17,8 +17,8 @@
 #include "draws/DrawCaption.h"
 #include "draws/DrawExport.h"
 #include "draws/DrawFile.h"
-#include "draws/DrawFileReader.h"
 #include "draws/DrawImport.h"
+#include "draws/DrawNavigator.h"
 #include "draws/ResultPage.h"
 #include "tips/MatchCheck.h"
 #include "tips/TipCounter.h"
@@ -356,15 +356,24 @@ private Q_SLOTS:
                              countMatches(tip, drawnOf(record), perTip));
                 }
             }
-            // A step reads single records, the partial last one included.
-            DrawFileReader reader;
-            QVERIFY(reader.open(path, &error));
-            QCOMPARE(reader.size(), scan->size());
-            for (const qsizetype at : {qsizetype(0), reader.size() - 1, reader.size()}) {
-                const auto record = reader.recordAt(at, &error);
-                QCOMPARE(record.has_value(), at >= 0 && at < scan->size());
-                if (record) // as bytes: a NaN date is unequal to itself
-                    QCOMPARE(record->toBytes(), scan->records[size_t(at)].toBytes());
+            // Navigation steps to both ends of the damaged file: the last complete record is taken,
+            // a step onto the partial last record fails as a read error.
+            const DrawNavigator navigator(*scan);
+            for (const qint32 from : {qint32(1), qint32(scan->size() - 1), qint32(scan->size())}) {
+                qint32 counter = from;
+                OleDate date = 0;
+                OleDate windowStart = 0;
+                DatePicker drawDate;
+                DatePicker evaluationStart;
+                const NavigationResult result =
+                    navigator.stepForward({counter, date, windowStart, drawDate, evaluationStart});
+                const bool reachesTail = from + 1 >= scan->size() && scan->partialTail;
+                QCOMPARE(result.ok(), !reachesTail);
+                QCOMPARE(result.taken.has_value(), !reachesTail && !scan->isEmpty());
+                if (result.taken) // as bytes: a NaN date is unequal to itself
+                    QCOMPARE(
+                        navigator.record(result.taken->position).toBytes(),
+                        scan->records[size_t(std::min<qsizetype>(from + 1, scan->size() - 1))].toBytes());
             }
             QVERIFY2(timer.elapsed() < kHangBoundMs, qPrintable(where));
             QVERIFY2(witness.unchanged(), qPrintable(where));

@@ -1,6 +1,7 @@
 #include "DrawFixtures.h"
 #include "GeneratorRig.h"
 #include "SyntheticHistory.h"
+#include "common/RunControl.h"
 #include "tips/MatchCheck.h"
 
 #include <QSignalSpy>
@@ -481,10 +482,9 @@ private Q_SLOTS:
         QCOMPARE(result.end, GenerationResult::End::PoolTooSmall);
         QVERIFY(result.message.contains(u"fewer than the 10 numbers per tip"_s));
         QCOMPARE(result.funnel.attempts, 0);
-        QVERIFY(result.endStepsDue());
     }
 
-    void stopTokenEndsTheRun()
+    void stopRequestEndsTheRun()
     {
         const auto draws = synthetic(200);
         GeneratorRig rig(draws, lastDate(draws), lastDate(draws).addYears(-1));
@@ -493,23 +493,25 @@ private Q_SLOTS:
         rig.set(TipOption::MaxRunsThousands, 10000);
         struct StoppingHost final : BasicGeneratorHost
         {
-            StopToken *token = nullptr;
             int breaths = 0;
             QString statusAtBreath;
             void breathe() override
             {
                 ++breaths;
                 statusAtBreath = status();
-                if (breaths == 2)
-                    token->request();
             }
         } host;
-        StopToken token;
-        host.token = &token;
+        // The stop is asked for at the second breath.
+        int asked = 0;
+        RunControl control;
+        control.stopRequested = [&] {
+            ++asked;
+            return host.breaths >= 2;
+        };
         // The first tip passes at once; then no 10-number candidate holds 6 even and 6 odd numbers.
         rig.random.setSeed(3);
         TipGenerator generator(rig.options, rig.history, rig.random, rig.chart, host);
-        generator.setStopToken(&token);
+        generator.setRunControl(&control);
         rig.set(TipOption::TotalTips, 1);
         generator.run(rig.drawDate, rig.evaluationStart, rig.sameDay);
         QCOMPARE(host.tips().size(), 1);
@@ -521,7 +523,11 @@ private Q_SLOTS:
         rig.set(TipOption::MinOdd, 6);
         const GenerationResult result = generator.run(rig.drawDate, rig.evaluationStart, rig.sameDay);
         QCOMPARE(result.end, GenerationResult::End::Stopped);
+        // Answered at once: asked once per breath, no breath and no attempt after the stop (a breath
+        // comes every 16 attempts, so the stopped tip's attempts end on one).
         QCOMPARE(host.breaths, 2);
+        QCOMPARE(asked, host.breaths);
+        QCOMPARE(result.funnel.attemptsPerTip.back() % 16, 0);
         QVERIFY(host.statusAtBreath.startsWith(u"2.Tip:  "_s));
         QCOMPARE(result.status, u"Tips have been recalculated"_s);
         QCOMPARE(host.tips().size(), 1);

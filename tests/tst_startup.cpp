@@ -1,11 +1,8 @@
 #include "DrawFixtures.h"
 #include "app/ProgramDir.h"
 #include "app/SettingsStore.h"
-#include "common/gui/ApplicationIdentity.h"
 #include "app/gui/ChartPage.h"
 #include "app/gui/DatabasePage.h"
-#include "common/gui/DesktopOpener.h"
-#include "common/gui/Dialogs.h"
 #include "app/gui/InternetOptionsPage.h"
 #include "app/gui/KenoTipsPage.h"
 #include "app/gui/OptionsPage.h"
@@ -13,6 +10,9 @@
 #include "app/gui/kenotipp.h"
 #include "common/Clock.h"
 #include "common/TextFile.h"
+#include "common/gui/ApplicationIdentity.h"
+#include "common/gui/DesktopOpener.h"
+#include "common/gui/Dialogs.h"
 #include "tips/gui/Zahlenwahl.h"
 
 #include <QAbstractButton>
@@ -279,6 +279,7 @@ private Q_SLOTS:
         QTest::newRow("save") << u"saveTipsButton"_s << u"Saving Tips calculated in a file"_s;
         QTest::newRow("load") << u"loadTipsButton"_s << u"Load the file of a Tips"_s;
         QTest::newRow("DB search") << u"historySearchButton"_s << u"DB search tips"_s;
+        QTest::newRow("tip distribution") << u"tipDistributionButton"_s << u"Tip distribution"_s;
         QTest::newRow("lucky") << u"SpeedButton13"_s << u"set lucky number"_s;
         QTest::newRow("edit") << u"editTipButton"_s << u"numbers of the selected editing tips"_s;
         QTest::newRow("delete all") << u"SpeedButton11"_s << u"Delete all tips"_s;

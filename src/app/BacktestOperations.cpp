@@ -1,5 +1,6 @@
 #include "BacktestOperations.h"
 
+#include "GenerateOperation.h"
 #include "NavigationOperations.h"
 #include "Session.h"
 #include "TipListOperations.h"
@@ -134,6 +135,10 @@ Result<BacktestOutcome> runGenerateAndTest(Session &session, GenerateMode mode, 
 
     const OleDate start = session.drawDatePicker().date();
     session.report(DrawNavigation(session).search());
+    // The generator reads every record: a draw file ending in a partial record is refused as
+    // "calculate Tips " refuses it, before the lucky number is asked.
+    if (const auto scan = session.history(); scan && (*scan)->partialTail)
+        return Failure::error((*scan)->readError().message());
 
     const QString suggestion = QString::number(session.random().random(99999));
     if (!luckyText) {
@@ -166,6 +171,7 @@ Result<BacktestOutcome> runGenerateAndTest(Session &session, GenerateMode mode, 
     input.firstDay = Lotteries::firstDay(session.lottery());
     input.sameDayDate = session.sameDayPicker().date();
     input.tips = session.tipList();
+    input.showMessage = [&session](const QString &text) { session.ui().showMessage(text); };
     const GenerateAndTestResult result =
         runGenerateAndTest(input, HistoryWalk(&records, navigationOf(session)), history, options,
                            session.random(), chart, control);
@@ -176,6 +182,8 @@ Result<BacktestOutcome> runGenerateAndTest(Session &session, GenerateMode mode, 
     }
     applyNavigation(session, records, result.navigation);
     if (result.generations > 0) {
+        // The generator's button reads as after a generation run.
+        session.updateState([](MainWindowState &state) { state.generateCaption = GenerateCaption::done; });
         session.setChart(chart);
         session.setCheckEnabled(true);
         applyCheck(session, result.tips, result.lastCheck.hitList, result.lastCheck.histogram,
@@ -240,6 +248,9 @@ Result<BacktestOutcome> runRecurrence(Session &session, RecurrenceKind kind, con
 Result<BacktestOutcome> runBacktest(Session &session, BacktestKind kind, const RunControl &control,
                                     std::optional<QString> luckyText)
 {
+    const RunScope run(session, Session::Run::BackTesting);
+    if (!run)
+        return Failure::message(Session::busyText());
     // The tips a backtest hands back replace the list; Ctrl+Z brings the earlier list back.
     const UndoableTipChange change(session);
     if (isRecurrence(kind))

@@ -2,7 +2,7 @@
 
 #include "Outcome.h"
 #include "backtest/BacktestSummary.h"
-#include "backtest/RunControl.h"
+#include "common/RunControl.h"
 
 #include <QStringList>
 #include <optional>

@@ -4,6 +4,7 @@
 #include "NavigationOperations.h"
 #include "Session.h"
 #include "TipListOperations.h"
+#include "common/RunControl.h"
 #include "generator/DrawHistory.h"
 #include "tips/TipList.h"
 
@@ -92,6 +93,9 @@ void finish(Session &session, const QString &caption, const QString &summary = {
 
 Result<GenerationResult> Label28Click(Session &session)
 {
+    const RunScope run(session, Session::Run::Generating);
+    if (!run)
+        return Failure::message(Session::busyText());
     session.updateState([&](MainWindowState &state) {
         state.checkEnabled = false;
         state.runLimit = session.options().value(TipOption::MaxRunsThousands) * 1000;
@@ -119,7 +123,9 @@ Result<GenerationResult> Label28Click(Session &session)
     SessionGeneratorHost host(session, chart);
     RunTips runTips(session);
     TipGenerator generator(session.options(), history, session.random(), chart, host);
-    generator.setStopToken(&session.state().generationStop);
+    RunControl control;
+    control.stopRequested = [&session] { return session.stopRequested(); };
+    generator.setRunControl(&control);
     GenerationResult result = generator.run(session.drawDatePicker(), session.evaluationStartPicker(),
                                             session.sameDayPicker().date());
     runTips.keepEarlierTipsIfNoneCame(result);
@@ -154,20 +160,17 @@ Result<GenerationResult> Label28Click(Session &session)
 
 Result<GenerationResult> startGeneration(Session &session)
 {
-    session.updateState([](MainWindowState &state) {
-        state.generateCaption = GenerateCaption::running;
-        state.generationStop.reset();
-    });
+    if (session.isRunning())
+        return Failure::message(Session::busyText());
+    session.updateState([](MainWindowState &state) { state.generateCaption = GenerateCaption::running; });
     return Label28Click(session);
 }
 
 Outcome BitBtn19Click(Session &session)
 {
-    if (session.state().generateCaption == GenerateCaption::running) {
-        session.updateState([](MainWindowState &state) {
-            state.generateCaption = GenerateCaption::done;
-            state.generationStop.request();
-        });
+    if (session.run() == Session::Run::Generating) {
+        session.requestStop();
+        session.updateState([](MainWindowState &state) { state.generateCaption = GenerateCaption::done; });
         return {};
     }
     return startGeneration(session).outcome();

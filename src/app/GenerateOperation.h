@@ -24,14 +24,16 @@ inline const QString aborted = QStringLiteral("calculation tip"); ///< the pool 
 /// abort in the pool review the caption reads "calculation tip", after any other end "calculate
 /// tips"; CheckEnabled and the cursor are restored whatever the end. A pool with fewer numbers than
 /// a tip needs, a missing or unreadable draw file and a weight that is no number fail with the
-/// user's text.
+/// user's text. The run holds the session's run state (Generating): it is refused while another
+/// job runs, and the session's stop request ends it after the attempt in progress.
 Result<GenerationResult> Label28Click(Session &session);
 
 /// The start button in the start state: its caption becomes "Stop" and a run starts.
 Result<GenerationResult> startGeneration(Session &session);
 
-/// `BitBtn19Click`, the start button: starts a run, or while one works ("Stop") asks it to stop
-/// after its current attempt (the caption reads "calculate tips" at once).
+/// `BitBtn19Click`, the start button: starts a run, or while one works asks it to stop after its
+/// current attempt (the caption reads "calculate tips" at once). Whether a run works is the
+/// session's run state, never the caption.
 Outcome BitBtn19Click(Session &session);
 
 } // namespace lucenta

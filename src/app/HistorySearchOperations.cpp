@@ -53,6 +53,9 @@ QString crossSumText(int sum)
 
 Result<HistorySearch::Result> search(Session &session, int threshold, const HitHandler &onHit)
 {
+    const RunScope run(session, Session::Run::Searching);
+    if (!run)
+        return Failure::message(Session::busyText());
     const BusyScope busy(session.ui());
     const auto history = session.history();
     if (!history)

@@ -29,7 +29,7 @@ struct MainWindowState
 {
     QString programDir;   ///< ends in "/"
     QString drawFileName; ///< "KenoAl.dat" or "Orvanto.dat"
-    QString soundFile;    ///< "yippee.wav" of the program folder or of the shipped data (ProgramDir::dataFile)
+    QString soundFile; ///< "yippee.wav" of the program folder or of the shipped data (ProgramDir::dataFile)
     CurrentDraw currentDraw;
     qint32 drawCounter = 0; ///< 0-based file position of the current draw
     OleDate windowStart = 0;
@@ -44,11 +44,9 @@ struct MainWindowState
     qint32 tipLeft = 47;
     qint32 country = 1;
     bool plusFive = true;
-    std::array<quint8, 10> candidateTip{};
-    /// The caption of the start button `BitBtn4`: a run keeps working only while it reads "Stop".
+    /// The caption of the start button `BitBtn4` (shown only; whether a run works is the session's run
+    /// state).
     QString generateCaption = QStringLiteral("calculate Tips ");
-    /// Raised by the start button while a run works.
-    StopToken generationStop;
     /// After a run that gave up: which test rejected the most candidates (empty otherwise).
     QString rejectionSummary;
     quint8 hitCount = 0;

@@ -103,6 +103,9 @@ Outcome writeEntered(Session &session, const std::vector<DrawRecord> &stored, Ol
 
 Outcome insertDraw(Session &session, OleDate date, const QList<int> &numbers, bool midday)
 {
+    const RunScope run(session, Session::Run::EditingDraws);
+    if (!run)
+        return Failure::message(Session::busyText());
     const bool ontario = session.lottery() == Lottery::Ontario;
     if (midday && !ontario)
         return Failure::message(u"Keno Atlantic has no Midday draw. The draw file is unchanged."_s);
@@ -116,6 +119,9 @@ Outcome insertDraw(Session &session, OleDate date, const QList<int> &numbers, bo
 
 Outcome insertEditDraw(Session &session)
 {
+    const RunScope run(session, Session::Run::EditingDraws);
+    if (!run)
+        return Failure::message(Session::busyText());
     DrawFileError error;
     const auto scan = DrawFileEdits::readForEdit(session.drawFilePath(), &error);
     if (!scan)
@@ -156,6 +162,9 @@ Outcome insertEditDraw(Session &session)
 
 Result<qsizetype> deleteDraws(Session &session, OleDate date)
 {
+    const RunScope run(session, Session::Run::EditingDraws);
+    if (!run)
+        return Failure::message(Session::busyText());
     qsizetype removed = 0;
     {
         BusyScope busy(session.ui());
@@ -257,6 +266,10 @@ QString dateOrderMessage(const ImportReport &report)
 
 Result<ImportReport> importText(Session &session, const QByteArray &text, const ImportOptions &options)
 {
+    // A preview only reads; an import edits the draw file.
+    const RunScope run(session, Session::Run::EditingDraws);
+    if (!run && !options.dryRun)
+        return Failure::message(Session::busyText());
     DrawFileError error;
     auto report = DrawFileEdits::import(session.drawFilePath(), text, session.lottery(), &error,
                                         options.order, options.dryRun, options.control);

@@ -3,9 +3,7 @@
 #include "CheckOperations.h"
 #include "Session.h"
 #include "common/Clock.h"
-#include "common/Rounding.h"
-#include "draws/DrawFileReader.h"
-#include "draws/WindowRule.h"
+#include "draws/DrawNavigator.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,135 +16,54 @@ Failure fileFailure(const DrawFileError &error)
 }
 } // namespace
 
-void DrawNavigation::showDraw(const DrawRecord &record, int blanks, bool middayMarker)
-{
-    m_session.setDrawTexts(caption(record, blanks, middayMarker), crossSumText(record.crossSum()));
-}
-
 Outcome DrawNavigation::search()
 {
     Session &session = m_session;
     if (!session.drawFileExists())
         return Failure::message(u"First read the data of draws"_s);
-    const auto history = session.history();
-    if (!history)
-        return history.failure();
-    const DrawScan &scan = **history;
-
-    const OleDate target = static_cast<OleDate>(roundHalfEven(session.drawDatePicker().date()));
-    session.setWindowStart(target);
-    CurrentDraw current = session.state().currentDraw;
-    const auto take = [&](const DrawRecord &record, int blanks) {
-        current.take(record);
-        showDraw(record, blanks, false);
-    };
-
-    // Goes through the records as far as a reader from the start would: up to the first one dated
-    // on or after the target. Reading into a partial last record fails where that reader fails.
-    qint32 counter = 1;
-    OleDate lastDate = 0;
-    qsizetype read = 0;
-    const auto readNext = [&]() -> const DrawRecord * {
-        if (read >= scan.size())
-            return nullptr;
-        return &scan.records[static_cast<size_t>(read++)];
-    };
-    // What a failed read leaves: the draws taken so far and the counter as far as it went.
-    const auto readFailure = [&]() -> Outcome {
-        session.setCurrentDraw(current, counter);
-        return fileFailure(scan.readError());
-    };
-    if (!scan.atEnd(0)) {
-        const DrawRecord *record = readNext();
-        if (!record)
-            return readFailure();
-        lastDate = record->date;
-        if (record->date >= target)
-            take(*record, 3);
-    }
-    while (!scan.atEnd(read) && target > lastDate) {
-        const DrawRecord *record = readNext();
-        if (!record)
-            return readFailure();
-        ++counter;
-        lastDate = record->date;
-        if (record->date >= target)
-            take(*record, 2);
-    }
-    --counter;
-    // A date later than every draw selects the last draw; a found last draw is taken once more.
-    if (scan.atEnd(read) && lastDate > 0)
-        take(scan.records[static_cast<size_t>(read - 1)], 2);
-    session.setCurrentDraw(current, counter);
-
-    DatePicker &picker = session.drawDatePicker();
-    if (!picker.setDate(current.date))
-        picker.setDate(Lotteries::firstDay(session.lottery()));
-    Komplettcheck(session);
-    return {};
+    return navigate(Operation::Search);
 }
 
 Outcome DrawNavigation::stepBack()
 {
-    return step(Step::Back);
+    return navigate(Operation::Back);
 }
 
 Outcome DrawNavigation::stepForward()
 {
-    return step(Step::Forward);
+    return navigate(Operation::Forward);
 }
 
-Outcome DrawNavigation::step(Step direction)
+Outcome DrawNavigation::navigate(Operation operation)
 {
     Session &session = m_session;
-    DrawFileReader file;
-    DrawFileError error;
-    if (!file.open(session.drawFilePath(), &error))
-        return fileFailure(error);
+    const auto history = session.history();
+    if (!history)
+        return history.failure();
+    const DrawNavigator navigator(**history);
 
-    qint32 counter = session.state().drawCounter;
-    if (direction == Step::Forward) {
-        OleDate windowStart = session.state().windowStart;
-        applyWindowRule(session.evaluationStartPicker(), session.drawDatePicker().date(), windowStart);
-        session.setWindowStart(windowStart);
-        ++counter;
-    } else {
-        counter = std::max(counter - 1, 0);
-    }
     CurrentDraw current = session.state().currentDraw;
-    // The counter moves before the record is read, also when the read then fails.
-    const auto failWith = [&](const DrawFileError &failure) -> Outcome {
-        session.setCurrentDraw(current, counter);
-        return fileFailure(failure);
-    };
-
-    // A reader from the start reads records 0..DrawCounter and stops early at the end of the file:
-    // it ends on record min(DrawCounter, size - 1), or fails on a partial last record it reaches.
-    const qsizetype wanted = counter;
-    std::optional<DrawRecord> record;
-    if (wanted >= file.size() && file.partialTail()) {
-        file.recordAt(file.size(), &error);
-        return failWith(error);
-    }
-    if (file.size() == 0) {
-        counter = 0;
-    } else {
-        const qsizetype position = std::min(wanted, file.size() - 1);
-        record = file.recordAt(position, &error);
-        if (!record)
-            return failWith(error);
-        if (direction == Step::Forward)
-            counter = static_cast<qint32>(position);
-    }
-
-    if (record) {
-        current.takeDateAndNumbers(*record);
-        showDraw(*record, 2, record->isMidday());
+    qint32 counter = session.state().drawCounter;
+    OleDate date = current.date;
+    OleDate windowStart = session.state().windowStart;
+    const NavigationPlace place{counter, date, windowStart, session.drawDatePicker(),
+                                session.evaluationStartPicker()};
+    const NavigationResult result = operation == Operation::Search
+                                        ? navigator.search(place, Lotteries::firstDay(session.lottery()))
+                                    : operation == Operation::Back ? navigator.stepBack(place)
+                                                                   : navigator.stepForward(place);
+    session.setWindowStart(windowStart);
+    if (result.taken) {
+        const DrawRecord &record = navigator.record(result.taken->position);
+        if (result.taken->bySearch)
+            current.take(record);
+        else
+            current.takeDateAndNumbers(record);
+        session.setDrawTexts(navigator.caption(*result.taken), crossSumText(record.crossSum()));
     }
     session.setCurrentDraw(current, counter);
-    if (direction == Step::Back)
-        session.setWindowStart(current.date);
-    session.drawDatePicker().setDate(current.date);
+    if (result.error)
+        return fileFailure(*result.error);
     Komplettcheck(session);
     return {};
 }

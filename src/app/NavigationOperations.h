@@ -14,10 +14,8 @@ class Session;
 /// change of lottery. Every operation writes the draw caption and the cross-sum text, moves the
 /// draw-date picker to the draw's date and ends with the full match check.
 ///
-/// Searching takes the whole file in one read; a step reads only the record it goes to. The
-/// results are those of reading the file record by record from its start: the first and last draw
-/// are kept at the ends, DrawCounter is the position of the record shown, and a partial last record
-/// is a read error exactly when such a reader would have reached it.
+/// The rules are those of the one navigation engine (DrawNavigator) over the draw file as the
+/// session holds it in memory (read again only when the file changed).
 class DrawNavigation final
 {
 public:
@@ -44,13 +42,13 @@ public:
     static QString crossSumText(int sum) { return DrawCaption::crossSumText(sum); }
 
 private:
-    enum class Step
+    enum class Operation
     {
+        Search,
         Back,
         Forward
     };
-    Outcome step(Step direction);
-    void showDraw(const DrawRecord &record, int blanks, bool middayMarker);
+    Outcome navigate(Operation operation);
 
     Session &m_session;
 };

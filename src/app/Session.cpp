@@ -154,18 +154,18 @@ void Session::close()
     // A run that emptied the list and has not produced a tip yet leaves the list it started from.
     const QStringList &tips =
         m_tipsBeforeRun && !TipList::holdsTips(m_tipList) ? *m_tipsBeforeRun : m_tipList;
-    FileLock tipsLock(m_state.programDir + kTipsFile);
+    FileLock tipsLock(tipsFilePath());
     if (!tipsLock.acquire())
         failures << tipsLock.message();
-    else if (!TextFile::writeLines(m_state.programDir + kTipsFile, tips, &error))
-        failures << u"The tips could not be saved to \"%1\": %2"_s.arg(m_state.programDir + kTipsFile, error);
+    else if (!TextFile::writeLines(tipsFilePath(), tips, &error))
+        failures << u"The tips could not be saved to \"%1\": %2"_s.arg(tipsFilePath(), error);
     if (!failures.isEmpty())
         m_ui.showError(failures.join(u'\n'));
 }
 
 void Session::loadTipsFile()
 {
-    const QString path = m_state.programDir + kTipsFile;
+    const QString path = tipsFilePath();
     if (!QFileInfo::exists(path))
         return;
     QString error;
@@ -214,6 +214,11 @@ void Session::setLotteryChoiceQuietly(int index)
 QString Session::drawFilePath() const
 {
     return DrawFile::locate(m_state.programDir, m_state.drawFileName);
+}
+
+QString Session::tipsFilePath() const
+{
+    return m_state.programDir + kTipsFile;
 }
 
 bool Session::drawFileExists() const
@@ -349,6 +354,34 @@ void Session::setProxy(const QString &host, const QString &port)
 {
     m_proxyHost = host;
     m_proxyPort = port;
+}
+
+bool Session::beginRun(Run run)
+{
+    if (m_run != Run::Idle || run == Run::Idle)
+        return false;
+    m_run = run;
+    m_stopRequested = false;
+    Q_EMIT runChanged(m_run);
+    return true;
+}
+
+void Session::endRun()
+{
+    m_run = Run::Idle;
+    m_stopRequested = false;
+    Q_EMIT runChanged(m_run);
+}
+
+void Session::requestStop()
+{
+    if (m_run != Run::Idle)
+        m_stopRequested = true;
+}
+
+QString Session::busyText()
+{
+    return u"Not while a calculation is running."_s;
 }
 
 } // namespace lucenta

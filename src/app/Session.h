@@ -103,6 +103,8 @@ public:
 
     /// ProgramDir + DrawFileName, matched to an existing file without regard to case.
     QString drawFilePath() const;
+    /// ProgramDir + "tipps.txt": the tip list kept from one run to the next.
+    QString tipsFilePath() const;
     bool drawFileExists() const;
     /// The selected lottery's draw file as read in one pass, kept in memory and read again only when
     /// the file changed (another path, size or modification time) or after forgetHistory().
@@ -174,6 +176,29 @@ public:
     /// Asks the window to show a page (statistics show "Chart").
     void showPage(Page page) { Q_EMIT pageRequested(page); }
 
+    /// The long job the session runs: one at a time. While one runs, every command that would
+    /// change the draw file, the lottery or the tip list, or start another long job, is refused;
+    /// the run's own stop, reading the pages and the options the run reads live stay usable.
+    enum class Run
+    {
+        Idle,
+        Generating,
+        BackTesting,
+        Updating,
+        EditingDraws,
+        Searching
+    };
+    Run run() const { return m_run; }
+    bool isRunning() const { return m_run != Run::Idle; }
+    /// Starts `run` when none is going; false, and nothing changes, while another one runs.
+    bool beginRun(Run run);
+    void endRun();
+    /// Asks the running job to stop at its next attempt or step; nothing when none runs.
+    void requestStop();
+    bool stopRequested() const { return m_stopRequested; }
+    /// What a command refused during a run tells the user.
+    static QString busyText();
+
 Q_SIGNALS:
     void drawChanged();
     void stateChanged();
@@ -186,6 +211,7 @@ Q_SIGNALS:
     void lotteryChanged(int index);
     void stakeChoiceChanged(int index);
     void pageRequested(lucenta::Session::Page page);
+    void runChanged(lucenta::Session::Run run);
 
 private:
     void loadTipsFile();
@@ -216,6 +242,8 @@ private:
     QString m_settingsPath;
     SettingsStore m_settingOverrides;
     int m_stakeChoice = 0;
+    Run m_run = Run::Idle;
+    bool m_stopRequested = false;
     std::shared_ptr<const DrawScan> m_history;
     QString m_historyPath;
     qint64 m_historySize = -1;
@@ -228,6 +256,31 @@ private:
     bool m_activating = false;
     QSet<QString> m_failuresThisActivation;
     QSet<QString> m_failuresShownByActivation;
+};
+
+/// Holds the session's run for a scope: begun when the session was idle, ended with the scope.
+///
+/// \code
+///   const RunScope run(session, Session::Run::BackTesting);
+///   if (!run)
+///       return Failure::message(Session::busyText());
+/// \endcode
+class RunScope final
+{
+public:
+    RunScope(Session &session, Session::Run run) : m_session(session), m_started(session.beginRun(run)) {}
+    ~RunScope()
+    {
+        if (m_started)
+            m_session.endRun();
+    }
+    RunScope(const RunScope &) = delete;
+    RunScope &operator=(const RunScope &) = delete;
+    explicit operator bool() const { return m_started; }
+
+private:
+    Session &m_session;
+    bool m_started;
 };
 
 } // namespace lucenta

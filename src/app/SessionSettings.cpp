@@ -9,7 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +25,12 @@ using S = SettingTarget;
 // The "Cost per Tip" list holds four entries.
 // A recent evaluation start is not kept from one run to the next.
 constexpr int kRecentStartDays = 5;
+
+QString realText(double value)
+{
+    QString text = QString::number(value, 'g', 15);
+    return text.replace(u'.', u',');
+}
 
 QString damagedCopyPath(const QString &path)
 {
@@ -60,59 +69,128 @@ void applyEvaluationStart(Session &session, double day)
         picker.setDate(picker.earliest());
 }
 
-void applyInteger(Session &session, const SettingRow &row, qint32 value)
+/// A row's value as it is applied: a whole number (integers and truth values), a text or a real.
+using RowValue = std::variant<qint32, QString, double>;
+
+/// Where the rows of one target live in the session: how a loaded value is applied, which value
+/// is saved and how the value is printed, side by side.
+struct TargetAccess
 {
-    const auto set = [&session](auto edit) { session.updateState(edit); };
-    switch (row.target) {
-    case S::Option:
-        session.options().setValue(row.option, row.type == SettingType::Truth ? (value != 0 ? 1 : 0) : value);
-        break;
-    case S::NewTicketSetting:
-        set([value](MainWindowState &state) { state.newTicketSetting = value; });
-        break;
-    case S::PlusFive:
-        set([value](MainWindowState &state) { state.plusFive = value != 0; });
-        break;
-    case S::Country:
-        set([value](MainWindowState &state) { state.country = value; });
-        break;
-    case S::TipTop:
-        set([value](MainWindowState &state) { state.tipTop = value; });
-        break;
-    case S::TipLeft:
-        set([value](MainWindowState &state) { state.tipLeft = value; });
-        break;
-    case S::StakeChoice:
-        set([value](MainWindowState &state) { state.savedStakeChoice = value; });
-        session.setStakeChoice(value);
-        break;
-    case S::Lottery:
-        // Any value but 1 is Keno Atlantic; the choice shows the lottery actually used.
-        session.setLotteryChoiceQuietly(value == 1 ? 1 : 0);
-        break;
-    default:
-        break;
-    }
+    SettingTarget target;
+    void (*apply)(Session &session, const SettingRow &row, const RowValue &value);
+    StoredValue (*save)(Session &session, const SettingRow &row);
+    QString (*print)(Session &session, const SettingRow &row);
+};
+
+qint32 whole(const RowValue &value)
+{
+    return std::get<qint32>(value);
 }
 
-void applyText(Session &session, const SettingRow &row, const QString &text)
+template <typename Edit> void setState(Session &session, Edit edit)
 {
-    switch (row.target) {
-    case S::UrlEdit:
-        session.setUrlEdit(text);
-        break;
-    case S::ProxyHost:
-        session.setProxy(text, session.proxyPort());
-        break;
-    case S::ProxyPort:
-        session.setProxy(session.proxyHost(), text);
-        break;
-    case S::ResultsSite:
-        session.setResultsSite(text);
-        break;
-    default:
-        break;
-    }
+    session.updateState(edit);
+}
+
+const std::array<TargetAccess, 14> kTargets{{
+    {S::Option,
+     [](Session &s, const SettingRow &row, const RowValue &v) {
+         s.options().setValue(row.option,
+                              row.type == SettingType::Truth ? (whole(v) != 0 ? 1 : 0) : whole(v));
+     },
+     [](Session &s, const SettingRow &row) -> StoredValue { return qint32(s.options().value(row.option)); },
+     [](Session &s, const SettingRow &row) { return QString::number(s.options().value(row.option)); }},
+    {S::NewTicketSetting,
+     [](Session &s, const SettingRow &, const RowValue &v) {
+         setState(s, [n = whole(v)](MainWindowState &state) { state.newTicketSetting = n; });
+     },
+     [](Session &s, const SettingRow &) -> StoredValue { return s.state().newTicketSetting; },
+     [](Session &s, const SettingRow &) { return QString::number(s.state().newTicketSetting); }},
+    {S::PlusFive,
+     [](Session &s, const SettingRow &, const RowValue &v) {
+         setState(s, [on = whole(v) != 0](MainWindowState &state) { state.plusFive = on; });
+     },
+     // Kept by an option of a window that is never shown, so it is always saved off.
+     [](Session &, const SettingRow &) -> StoredValue { return qint32(0); },
+     [](Session &s, const SettingRow &) { return s.state().plusFive ? u"1"_s : u"0"_s; }},
+    {S::Country,
+     [](Session &s, const SettingRow &, const RowValue &v) {
+         setState(s, [n = whole(v)](MainWindowState &state) { state.country = n; });
+     },
+     [](Session &s, const SettingRow &) -> StoredValue { return s.state().country; },
+     [](Session &s, const SettingRow &) { return QString::number(s.state().country); }},
+    {S::TipTop,
+     [](Session &s, const SettingRow &, const RowValue &v) {
+         setState(s, [n = whole(v)](MainWindowState &state) { state.tipTop = n; });
+     },
+     [](Session &s, const SettingRow &) -> StoredValue { return s.state().tipTop; },
+     [](Session &s, const SettingRow &) { return QString::number(s.state().tipTop); }},
+    {S::TipLeft,
+     [](Session &s, const SettingRow &, const RowValue &v) {
+         setState(s, [n = whole(v)](MainWindowState &state) { state.tipLeft = n; });
+     },
+     [](Session &s, const SettingRow &) -> StoredValue { return s.state().tipLeft; },
+     [](Session &s, const SettingRow &) { return QString::number(s.state().tipLeft); }},
+    {S::StakeChoice,
+     [](Session &s, const SettingRow &, const RowValue &v) {
+         setState(s, [n = whole(v)](MainWindowState &state) { state.savedStakeChoice = n; });
+         s.setStakeChoice(whole(v));
+     },
+     [](Session &s, const SettingRow &) -> StoredValue { return qint32(s.stakeChoice()); },
+     [](Session &s, const SettingRow &) { return QString::number(s.stakeChoice()); }},
+    {S::Lottery,
+     // Any value but 1 is Keno Atlantic; the choice shows the lottery actually used.
+     [](Session &s, const SettingRow &, const RowValue &v) {
+         s.setLotteryChoiceQuietly(whole(v) == 1 ? 1 : 0);
+     },
+     [](Session &s, const SettingRow &) -> StoredValue { return qint32(s.lotteryChoice()); },
+     [](Session &s, const SettingRow &) { return QString::number(s.lotteryChoice()); }},
+    {S::TicketPrice,
+     [](Session &s, const SettingRow &, const RowValue &v) {
+         setState(s, [real = std::get<double>(v)](MainWindowState &state) { state.ticketPrice = real; });
+     },
+     [](Session &s, const SettingRow &) -> StoredValue {
+         return SettingsStore::realBytes(s.state().ticketPrice);
+     },
+     [](Session &s, const SettingRow &) { return realText(s.state().ticketPrice); }},
+    {S::UrlEdit,
+     [](Session &s, const SettingRow &, const RowValue &v) { s.setUrlEdit(std::get<QString>(v)); },
+     [](Session &s, const SettingRow &) -> StoredValue { return s.urlEdit(); },
+     [](Session &s, const SettingRow &) { return s.urlEdit(); }},
+    {S::ProxyHost,
+     [](Session &s, const SettingRow &, const RowValue &v) {
+         s.setProxy(std::get<QString>(v), s.proxyPort());
+     },
+     [](Session &s, const SettingRow &) -> StoredValue { return s.proxyHost(); },
+     [](Session &s, const SettingRow &) { return s.proxyHost(); }},
+    {S::ProxyPort,
+     [](Session &s, const SettingRow &, const RowValue &v) {
+         s.setProxy(s.proxyHost(), std::get<QString>(v));
+     },
+     [](Session &s, const SettingRow &) -> StoredValue { return s.proxyPort(); },
+     [](Session &s, const SettingRow &) { return s.proxyPort(); }},
+    {S::ResultsSite,
+     [](Session &s, const SettingRow &, const RowValue &v) { s.setResultsSite(std::get<QString>(v)); },
+     [](Session &s, const SettingRow &) -> StoredValue { return s.resultsSite(); },
+     [](Session &s, const SettingRow &) { return s.resultsSite(); }},
+    {S::EvaluationStart,
+     [](Session &s, const SettingRow &, const RowValue &v) { applyEvaluationStart(s, std::get<double>(v)); },
+     // Saved after its rule: a start within the recent days goes back to the earliest date.
+     [](Session &s, const SettingRow &) -> StoredValue {
+         DatePicker &picker = s.evaluationStartPicker();
+         if (picker.date() > Clock::todayOle() - kRecentStartDays)
+             picker.setDate(picker.earliest());
+         return SettingsStore::realBytes(picker.date());
+     },
+     [](Session &s, const SettingRow &) { return Formats::date(s.evaluationStartPicker().date()); }},
+}};
+
+const TargetAccess &access(SettingTarget target)
+{
+    const auto found = std::find_if(kTargets.begin(), kTargets.end(),
+                                    [target](const TargetAccess &a) { return a.target == target; });
+    Q_ASSERT(found != kTargets.end());
+    return *found;
 }
 
 /// Why a stored value does not fit its row, or nothing when it fits. A missing value fits, and so
@@ -157,9 +235,11 @@ QStringList valueProblems(const SettingsStore &store)
 /// Applies one row; returns a description of the problem when the stored value does not fit.
 QString applyRow(Session &session, const SettingRow &row, const std::optional<StoredValue> &stored)
 {
+    const TargetAccess &target = access(row.target);
     if (!stored) {
-        if (row.setWhenMissing)
-            applyInteger(session, row, row.integerDefault());
+        // Only whole-number rows have a default to set.
+        if (row.setWhenMissing && (row.type == SettingType::Integer || row.type == SettingType::Truth))
+            target.apply(session, row, row.integerDefault());
         return {};
     }
     if (QString problem = valueProblem(row, stored); !problem.isEmpty())
@@ -167,19 +247,15 @@ QString applyRow(Session &session, const SettingRow &row, const std::optional<St
     switch (row.type) {
     case SettingType::Integer:
     case SettingType::Truth:
-        applyInteger(session, row, std::get<qint32>(*stored));
+        target.apply(session, row, std::get<qint32>(*stored));
         break;
     case SettingType::Text:
-        applyText(session, row, std::get<QString>(*stored));
+        target.apply(session, row, std::get<QString>(*stored));
         break;
     case SettingType::Real: {
         // Only an evaluation start gets this far without a readable real; it then falls back.
         const auto *bytes = std::get_if<QByteArray>(&*stored);
-        const double real = bytes ? SettingsStore::realFromBytes(*bytes).value_or(NAN) : NAN;
-        if (row.target == S::EvaluationStart)
-            applyEvaluationStart(session, real);
-        else
-            session.updateState([real](MainWindowState &state) { state.ticketPrice = real; });
+        target.apply(session, row, bytes ? SettingsStore::realFromBytes(*bytes).value_or(NAN) : NAN);
         break;
     }
     }
@@ -222,43 +298,7 @@ void report(Session &session, const QString &path, const QStringList &fileProble
 
 StoredValue currentStoredValue(Session &session, const SettingRow &row)
 {
-    const MainWindowState &state = session.state();
-    switch (row.target) {
-    case S::Option:
-        return qint32(session.options().value(row.option));
-    case S::NewTicketSetting:
-        return state.newTicketSetting;
-    case S::PlusFive:
-        // Kept by an option of a window that is never shown, so it is always off.
-        return qint32(0);
-    case S::Country:
-        return state.country;
-    case S::TipTop:
-        return state.tipTop;
-    case S::TipLeft:
-        return state.tipLeft;
-    case S::StakeChoice:
-        return qint32(session.stakeChoice());
-    case S::Lottery:
-        return qint32(session.lotteryChoice());
-    case S::TicketPrice:
-        return SettingsStore::realBytes(state.ticketPrice);
-    case S::UrlEdit:
-        return session.urlEdit();
-    case S::ProxyHost:
-        return session.proxyHost();
-    case S::ProxyPort:
-        return session.proxyPort();
-    case S::ResultsSite:
-        return session.resultsSite();
-    case S::EvaluationStart: {
-        DatePicker &picker = session.evaluationStartPicker();
-        if (picker.date() > Clock::todayOle() - kRecentStartDays)
-            picker.setDate(picker.earliest());
-        return SettingsStore::realBytes(picker.date());
-    }
-    }
-    return qint32(0);
+    return access(row.target).save(session, row);
 }
 
 std::optional<bool> parseTruth(const QString &text)
@@ -269,12 +309,6 @@ std::optional<bool> parseTruth(const QString &text)
     if (t == u"0"_s || t == u"off"_s || t == u"false"_s || t == u"no"_s)
         return false;
     return std::nullopt;
-}
-
-QString realText(double value)
-{
-    QString text = QString::number(value, 'g', 15);
-    return text.replace(u'.', u',');
 }
 
 } // namespace
@@ -377,38 +411,7 @@ std::optional<StoredValue> parseValueText(const SettingRow &row, const QString &
 
 QString currentValueText(Session &session, const SettingRow &row)
 {
-    const MainWindowState &state = session.state();
-    switch (row.target) {
-    case S::Option:
-        return QString::number(session.options().value(row.option));
-    case S::NewTicketSetting:
-        return QString::number(state.newTicketSetting);
-    case S::PlusFive:
-        return state.plusFive ? u"1"_s : u"0"_s;
-    case S::Country:
-        return QString::number(state.country);
-    case S::TipTop:
-        return QString::number(state.tipTop);
-    case S::TipLeft:
-        return QString::number(state.tipLeft);
-    case S::StakeChoice:
-        return QString::number(session.stakeChoice());
-    case S::Lottery:
-        return QString::number(session.lotteryChoice());
-    case S::TicketPrice:
-        return realText(state.ticketPrice);
-    case S::UrlEdit:
-        return session.urlEdit();
-    case S::ProxyHost:
-        return session.proxyHost();
-    case S::ProxyPort:
-        return session.proxyPort();
-    case S::ResultsSite:
-        return session.resultsSite();
-    case S::EvaluationStart:
-        return Formats::date(session.evaluationStartPicker().date());
-    }
-    return {};
+    return access(row.target).print(session, row);
 }
 
 } // namespace lucenta::SessionSettings

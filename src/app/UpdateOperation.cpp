@@ -17,8 +17,8 @@ UpdateOperation::~UpdateOperation() = default;
 
 Outcome UpdateOperation::start(const UpdateOverrides &overrides)
 {
-    if (m_update)
-        return {};
+    if (m_session.isRunning())
+        return Failure::message(Session::busyText());
     const QString host = overrides.proxyHost.value_or(m_session.proxyHost());
     const QString port = overrides.proxyPort.value_or(m_session.proxyPort());
     const std::optional<QNetworkProxy> proxy = ResultsSite::proxy(host, port);
@@ -42,6 +42,7 @@ Outcome UpdateOperation::start(const UpdateOverrides &overrides)
     if (overrides.deadlineMs)
         request.fetch.deadlineMs = *overrides.deadlineMs;
 
+    m_session.beginRun(Session::Run::Updating);
     m_update = std::make_unique<DrawUpdate>(request);
     connect(m_update.get(), &DrawUpdate::statusChanged, this, [this](int panel, const QString &text) {
         m_session.setStatusText(panel == 0 ? Session::Panel::Result : Session::Panel::Hint, text);
@@ -55,8 +56,10 @@ Outcome UpdateOperation::start(const UpdateOverrides &overrides)
 
 void UpdateOperation::stop()
 {
-    if (m_update)
-        m_update->stop();
+    if (!m_update)
+        return;
+    m_session.requestStop();
+    m_update->stop();
 }
 
 bool UpdateOperation::showsEvaluation(const UpdateReport &report)
@@ -77,6 +80,7 @@ void UpdateOperation::onFinished(const UpdateResult &result)
     // The engine is done with its signal; it goes when control is back in the event loop.
     m_update.release()->deleteLater();
     m_session.forgetHistory();
+    m_session.endRun();
 
     UpdateReport report;
     report.result = result;

@@ -1,29 +1,30 @@
 #include "GenerateAndTest.h"
 
-#include "generator/GeneratorHost.h"
 #include "common/RandomSource.h"
+#include "generator/GeneratorHost.h"
 #include "generator/TipGenerator.h"
 #include "generator/TipOptionsModel.h"
 
 namespace lucenta {
 
 namespace {
-/// Keeps the tip list in memory and turns a cancel of the backtest into the generator's stop.
+/// Keeps the tip list in memory; the generator's messages ("ERROR" for a tip line that does not
+/// parse) are shown as a generation run shows them.
 class BacktestHost final : public BasicGeneratorHost
 {
 public:
-    BacktestHost(QStringList tips, const RunControl &control, StopToken &stop)
-        : BasicGeneratorHost(std::move(tips)), m_control(control), m_stop(stop)
+    BacktestHost(QStringList tips, const std::function<void(const QString &)> &show)
+        : BasicGeneratorHost(std::move(tips)), m_show(show)
     {}
-    void breathe() override
+    void showMessage(const QString &text) override
     {
-        if (m_control.shouldStop())
-            m_stop.request();
+        BasicGeneratorHost::showMessage(text);
+        if (m_show)
+            m_show(text);
     }
 
 private:
-    const RunControl &m_control;
-    StopToken &m_stop;
+    const std::function<void(const QString &)> &m_show;
 };
 } // namespace
 
@@ -36,19 +37,21 @@ GenerateAndTestResult runGenerateAndTest(const GenerateAndTestInput &input, Hist
     result.tips = input.tips;
     TipListCheck check(result.tips);
     const qint64 total = std::max<qint64>(walk.size() - walk.state().drawCounter, 1);
+    // The generator answers a cancel after its attempt in progress; the progress is the walk's.
+    RunControl generatorControl;
+    generatorControl.stopRequested = control.stopRequested;
 
     // One generation run with its end steps: the draw search at the date the run left in the
     // picker, and the full check there.
     const auto generate = [&]() -> bool {
-        StopToken stop;
-        BacktestHost host(check.tips(), control, stop);
+        BacktestHost host(check.tips(), input.showMessage);
         TipGenerator generator(options, history, random, chart, host);
-        generator.setStopToken(&stop);
+        generator.setRunControl(&generatorControl);
         NavigationState &state = walk.state();
         const GenerationResult run = generator.run(state.drawDate, state.evaluationStart, input.sameDayDate);
         ++result.generations;
         result.generatorStatus = run.status;
-        if (stop.requested()) {
+        if (run.end == GenerationResult::End::Stopped) {
             result.cancelled = true;
             return false;
         }
@@ -72,18 +75,30 @@ GenerateAndTestResult runGenerateAndTest(const GenerateAndTestInput &input, Hist
         random.setSeed(static_cast<quint32>(input.luckyNumber));
         going = generate();
     }
-    OleDate current = input.startDate;
-    OleDate previous = input.today;
-    while (going && current != previous) {
+    // The first pass runs unless the walk starts on today's date; every further pass runs while the
+    // one before moved on to another record, so the walk ends at the end of the file (two draws of
+    // one date, the Ontario Midday and evening draws, do not end it).
+    going = going && input.startDate != input.today;
+    while (going) {
         if (control.shouldStop()) {
             result.cancelled = true;
             break;
         }
-        previous = current;
+        const qint32 passStart = walk.state().drawCounter;
         if (input.mode == GenerateMode::Each) {
             random.setSeed(static_cast<quint32>(input.luckyNumber));
             if (!generate())
                 break;
+            // The run ends with a search by date, which lands on the first draw of the date: the
+            // walk goes on from the draw it stood on (the evening draw after an Ontario Midday draw).
+            DrawFileError error;
+            bool stepped = true;
+            while (stepped && walk.state().drawCounter < passStart)
+                stepped = walk.stepForward(&error);
+            if (!stepped) {
+                result.error = error.message();
+                break;
+            }
         }
         DrawFileError error;
         if (!walk.stepForward(&error)) {
@@ -96,7 +111,7 @@ GenerateAndTestResult runGenerateAndTest(const GenerateAndTestInput &input, Hist
         for (int k = 0; k <= result.numbersPerTip; ++k)
             result.sums[static_cast<size_t>(k)] +=
                 static_cast<qint32>(result.lastCheck.histogram[static_cast<size_t>(k)]);
-        current = walk.pickerDate();
+        going = walk.state().drawCounter != passStart;
         control.report(result.steps, total);
     }
     result.tips = check.tips();

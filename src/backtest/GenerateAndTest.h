@@ -2,8 +2,8 @@
 
 #include "HistoryWalk.h"
 #include "HitSums.h"
-#include "RunControl.h"
 #include "TipListCheck.h"
+#include "common/RunControl.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +32,8 @@ struct GenerateAndTestInput
     OleDate firstDay = 0;    ///< the lottery's first date: where a refused search date goes
     OleDate sameDayDate = 0; ///< `DateTimePicker3`
     QStringList tips;        ///< the TipList before the run
+    /// Shows a message of the generator as a generation run does ("ERROR": a tip line that does not parse).
+    std::function<void(const QString &)> showMessage;
 };
 
 struct GenerateAndTestResult

@@ -1,7 +1,6 @@
 #include "HistoryWalk.h"
 
-#include "common/Rounding.h"
-#include "draws/WindowRule.h"
+#include "draws/DrawNavigator.h"
 
 #include <algorithm>
 
@@ -15,108 +14,55 @@ HistoryWalk::HistoryWalk(const DrawScan *history, NavigationState start,
         m_readError = DrawFileError{DrawFileError::Kind::Missing, {}, {}};
 }
 
-void HistoryWalk::take(qsizetype position, int blanks, bool midday, bool bySearch)
+void HistoryWalk::take(const NavigationResult &result)
 {
-    const DrawRecord &record = m_history->records[static_cast<size_t>(position)];
-    m_state.currentDate = record.date;
+    if (!result.taken)
+        return;
+    const NavigationTake &taken = *result.taken;
+    const DrawRecord &record = m_history->records[static_cast<size_t>(taken.position)];
     std::copy(record.numbers.begin(), record.numbers.end(), m_state.currentNumbers.begin());
-    m_state.lastTaken = position;
-    m_state.captionBlanks = blanks;
-    m_state.captionMidday = midday && record.isMidday();
-    m_state.takenBySearch = bySearch;
+    m_state.lastTaken = taken.position;
+    m_state.captionBlanks = taken.blanks;
+    m_state.captionMidday = taken.midday;
+    m_state.takenBySearch = taken.bySearch;
+}
+
+bool HistoryWalk::run(Operation operation, OleDate firstDay, DrawFileError *error)
+{
+    if (m_readError) {
+        if (error)
+            *error = *m_readError;
+        return false;
+    }
+    NavigationState &state = m_state;
+    const DrawNavigator navigator(*m_history);
+    const NavigationPlace place{state.drawCounter, state.currentDate, state.windowStart, state.drawDate,
+                                state.evaluationStart};
+    const NavigationResult result = operation == Operation::Search ? navigator.search(place, firstDay)
+                                    : operation == Operation::Back ? navigator.stepBack(place)
+                                                                   : navigator.stepForward(place);
+    if (result.error) {
+        if (error)
+            *error = *result.error;
+        return false;
+    }
+    take(result);
+    return true;
 }
 
 bool HistoryWalk::search(OleDate firstDay, DrawFileError *error)
 {
-    if (m_readError) {
-        if (error)
-            *error = *m_readError;
-        return false;
-    }
-    // As a reader from the start: up to the first record dated on or after the target.
-    NavigationState &state = m_state;
-    const DrawScan &history = *m_history;
-    const OleDate target = static_cast<OleDate>(roundHalfEven(state.drawDate.date()));
-    state.windowStart = target;
-    state.drawCounter = 1;
-    OleDate lastDate = 0;
-    qsizetype read = 0;
-    const auto readNext = [&]() -> bool {
-        if (read >= history.size()) {
-            if (error)
-                *error = history.readError();
-            return false;
-        }
-        lastDate = history.records[static_cast<size_t>(read++)].date;
-        return true;
-    };
-    if (!history.atEnd(0)) {
-        if (!readNext())
-            return false;
-        if (lastDate >= target)
-            take(0, 3, false, true);
-    }
-    while (!history.atEnd(read) && target > lastDate) {
-        if (!readNext())
-            return false;
-        ++state.drawCounter;
-        if (lastDate >= target)
-            take(read - 1, 2, false, true);
-    }
-    --state.drawCounter;
-    if (history.atEnd(read) && lastDate > 0)
-        take(read - 1, 2, false, true);
-    if (!state.drawDate.setDate(state.currentDate))
-        state.drawDate.setDate(firstDay);
-    return true;
+    return run(Operation::Search, firstDay, error);
 }
 
 bool HistoryWalk::stepForward(DrawFileError *error)
 {
-    return step(true, error);
+    return run(Operation::Forward, 0, error);
 }
 
 bool HistoryWalk::stepBack(DrawFileError *error)
 {
-    return step(false, error);
-}
-
-bool HistoryWalk::step(bool forward, DrawFileError *error)
-{
-    if (m_readError) {
-        if (error)
-            *error = *m_readError;
-        return false;
-    }
-    NavigationState &state = m_state;
-    if (forward) {
-        applyWindowRule(state.evaluationStart, state.drawDate.date(), state.windowStart);
-        ++state.drawCounter;
-    } else {
-        state.drawCounter = std::max(state.drawCounter - 1, 0);
-    }
-
-    // The record a reader from the start would end on: min(DrawCounter, size - 1), or a read error
-    // on a partial last record it reaches.
-    const DrawScan &history = *m_history;
-    const qsizetype wanted = state.drawCounter;
-    if (wanted >= history.size() && history.partialTail) {
-        if (error)
-            *error = history.readError();
-        return false;
-    }
-    if (history.isEmpty()) {
-        state.drawCounter = 0;
-    } else {
-        const qsizetype position = std::min(wanted, history.size() - 1);
-        if (forward)
-            state.drawCounter = static_cast<qint32>(position);
-        take(position, 2, true, false);
-    }
-    if (!forward)
-        state.windowStart = state.currentDate;
-    state.drawDate.setDate(state.currentDate);
-    return true;
+    return run(Operation::Back, 0, error);
 }
 
 } // namespace lucenta

@@ -2,6 +2,7 @@
 
 #include "draws/DatePicker.h"
 #include "draws/DrawFile.h"
+#include "draws/DrawNavigator.h"
 #include "tips/TipCounter.h"
 
 #include <optional>
@@ -27,9 +28,9 @@ struct NavigationState
     bool takenBySearch = false; ///< a search takes the extra bytes too, a step only date and numbers
 };
 
-/// Draw navigation's steps over a history held in memory: the same draws, counters, date pickers and
-/// statistics window as the steps that open the draw file each time, without opening it. A history
-/// that could not be read makes every step fail with the error of reading it.
+/// A backtest's walk through the history in memory: draw navigation (DrawNavigator) over the walk's
+/// own state, which starts from the session's values and is handed back when the walk ends. A
+/// history that could not be read makes every step fail with the error of reading it.
 class HistoryWalk final
 {
 public:
@@ -54,8 +55,14 @@ public:
     qsizetype size() const { return m_history ? m_history->size() : 0; }
 
 private:
-    bool step(bool forward, DrawFileError *error);
-    void take(qsizetype position, int blanks, bool midday, bool bySearch);
+    enum class Operation
+    {
+        Search,
+        Back,
+        Forward
+    };
+    bool run(Operation operation, OleDate firstDay, DrawFileError *error);
+    void take(const NavigationResult &result);
 
     const DrawScan *m_history;
     NavigationState m_state;

@@ -25,16 +25,18 @@ RecurrenceResult runRecurrenceTest(RecurrenceKind kind, HistoryWalk walk, OleDat
 {
     RecurrenceResult result;
     const qint64 total = std::max<qint64>(walk.size() - walk.state().drawCounter, 1);
-    OleDate current = startDate;
-    OleDate previous = today;
     bool tested = false;
 
-    while (current != previous) {
+    // The first pass runs unless the walk starts on today's date; every further pass runs while the
+    // one before moved on to another record, so the walk ends at the end of the file (two draws of
+    // one date, the Ontario Midday and evening draws, do not end it).
+    bool going = startDate != today;
+    while (going) {
         if (control.shouldStop()) {
             result.cancelled = true;
             break;
         }
-        previous = current;
+        const qint32 passStart = walk.state().drawCounter;
         result.lastTip = drawTip(walk.numbers());
         tested = true;
         const TipCounter tip(result.lastTip);
@@ -101,8 +103,9 @@ RecurrenceResult runRecurrenceTest(RecurrenceKind kind, HistoryWalk walk, OleDat
         if (failed)
             break;
         ++result.steps;
+        going = walk.state().drawCounter != passStart;
 
-        current = walk.pickerDate();
+        const OleDate current = walk.pickerDate();
         if (hasScores(kind)) {
             // Strict comparisons: of equal scores the first keeps its date.
             if (score < result.smallest) {

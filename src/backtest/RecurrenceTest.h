@@ -2,7 +2,7 @@
 
 #include "HistoryWalk.h"
 #include "HitSums.h"
-#include "RunControl.h"
+#include "common/RunControl.h"
 
 #include <QString>
 #include <optional>
@@ -56,8 +56,8 @@ struct RecurrenceResult
 };
 
 /// Runs a recurrence test over the history from where `start` stands. `startDate` is the date of
-/// `DateTimePicker1` before the draw search, `today` the date the loop starts comparing it with:
-/// the test ends after the first pass that leaves the draw date unchanged.
+/// `DateTimePicker1` before the draw search: on `today` no pass is made. The test ends after the
+/// first pass that leaves the walk on the record it started from (the end of the file).
 RecurrenceResult runRecurrenceTest(RecurrenceKind kind, HistoryWalk walk, OleDate startDate, OleDate today,
                                    const RunControl &control = {});
 

@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QTextStream>
+#include <limits>
 #include <memory>
 
 namespace lucenta {
@@ -27,6 +28,21 @@ struct CliContext
         err << message << Qt::endl;
         return 2;
     }
+    /// `--seed`, when given, becomes RandomSeed: a 32-bit integer, signed as the lucky number shows
+    /// it or unsigned as the generator holds it. False (nothing set) for any other value.
+    bool applySeedOption()
+    {
+        if (!parser.isSet(QStringLiteral("seed")))
+            return true;
+        bool ok = false;
+        const qint64 seed = parser.value(QStringLiteral("seed")).toLongLong(&ok);
+        if (!ok || seed < std::numeric_limits<qint32>::min() || seed > std::numeric_limits<quint32>::max())
+            return false;
+        session->random().setSeed(static_cast<quint32>(seed));
+        return true;
+    }
+    static QString seedUsage() { return QStringLiteral("--seed expects a 32-bit integer"); }
+
     /// The exit status of an operation's outcome: 0 when it did its work, else 1 with its text on
     /// standard error.
     int report(const Outcome &outcome)

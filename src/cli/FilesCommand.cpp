@@ -20,7 +20,7 @@ int runFiles(CliContext &context, const QStringList &arguments)
     };
     line(u"program folder"_s, programDir);
     line(u"draw file"_s, session.drawFilePath());
-    line(u"tips"_s, programDir + u"tipps.txt"_s);
+    line(u"tips"_s, session.tipsFilePath());
     line(u"settings"_s, session.settingsPath());
     line(u"hit sound"_s, session.state().soundFile);
     line(u"links"_s, ProgramDir::dataFile(u"links.json"_s, programDir, appDir));

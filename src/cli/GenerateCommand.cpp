@@ -24,14 +24,9 @@ int runGenerate(CliContext &context, const QStringList &arguments)
             return context.fail(u"--date lies before the earliest allowed date %1"_s.arg(
                 Formats::date(session.drawDatePicker().earliest())));
     }
-    if (parser.isSet(u"seed"_s)) {
-        bool ok = false;
-        const qint64 seed = parser.value(u"seed"_s).toLongLong(&ok);
-        if (!ok || seed < std::numeric_limits<qint32>::min() || seed > std::numeric_limits<quint32>::max())
-            return context.fail(u"--seed expects a 32-bit integer"_s);
-        // Set just before the run, as the lucky number is.
-        session.random().setSeed(static_cast<quint32>(seed));
-    }
+    // Set just before the run, as the lucky number is.
+    if (!context.applySeedOption())
+        return context.fail(CliContext::seedUsage());
 
     const Result<GenerationResult> result = startGeneration(session);
     for (const QString &tip : session.tipList())
@@ -57,7 +52,7 @@ int runGenerate(CliContext &context, const QStringList &arguments)
 
     // As the window program does at close.
     QString error;
-    const QString tipsFile = session.state().programDir + u"tipps.txt"_s;
+    const QString tipsFile = session.tipsFilePath();
     if (!TextFile::writeLines(tipsFile, session.tipList(), &error))
         return context.report(
             Failure::error(u"The tips could not be saved to \"%1\": %2"_s.arg(tipsFile, error)));

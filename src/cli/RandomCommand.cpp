@@ -1,8 +1,6 @@
 #include "CliContext.h"
 #include "Commands.h"
 
-#include <limits>
-
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
@@ -12,14 +10,8 @@ int runRandom(CliContext &context, const QStringList &arguments)
     if (!arguments.isEmpty())
         return context.fail(u"random takes only the options --seed, --count and --range"_s);
     const QCommandLineParser &parser = context.parser;
-    if (parser.isSet(u"seed"_s)) {
-        bool ok = false;
-        const qint64 seed = parser.value(u"seed"_s).toLongLong(&ok);
-        // Signed as the lucky number shows it, or unsigned as the generator holds it.
-        if (!ok || seed < std::numeric_limits<qint32>::min() || seed > std::numeric_limits<quint32>::max())
-            return context.fail(u"--seed expects a 32-bit integer"_s);
-        context.session->random().setSeed(static_cast<quint32>(seed));
-    }
+    if (!context.applySeedOption())
+        return context.fail(CliContext::seedUsage());
     bool countOk = false;
     bool rangeOk = false;
     const int count = parser.value(u"count"_s).toInt(&countOk);

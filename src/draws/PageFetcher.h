@@ -57,7 +57,6 @@ public:
     void fetch(const QUrl &url);
     /// Aborts the running request; no finished() follows.
     void abort();
-    bool isBusy() const { return m_reply != nullptr; }
 
     static QByteArray acceptHeader();
     static QByteArray userAgent();

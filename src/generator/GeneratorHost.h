@@ -74,17 +74,4 @@ private:
     QStringList m_messages;
 };
 
-/// Asks a run to stop after its current attempt. The window's "Stop" raises it; the command line
-/// and the backtests leave it alone.
-class StopToken final
-{
-public:
-    void request() { m_requested = true; }
-    void reset() { m_requested = false; }
-    bool requested() const { return m_requested; }
-
-private:
-    bool m_requested = false;
-};
-
 } // namespace lucenta

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DrawHistory.h"
-#include "common/Rounding.h"
 #include "draws/DatePicker.h"
+#include "draws/DrawNavigator.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +11,8 @@ namespace lucenta {
 
 /// The state a generation run shares between its steps: the two date pickers it reads and moves,
 /// WindowStart and WindowEnd, and the CurrentDraw as the run's own draw searches leave it. The
-/// searches work on the history in memory; they move the pickers and WindowStart as the draw
-/// navigation does, and the run's host repositions the window's CurrentDraw when the run ends.
+/// searches are draw navigation (DrawNavigator) over the history in memory; the run's host
+/// repositions the window's CurrentDraw when the run ends.
 struct RunState
 {
     RunState(const DrawHistory &history, DatePicker &drawDate, DatePicker &evaluationStart)
@@ -26,38 +26,22 @@ struct RunState
     OleDate windowEnd = 0;
     std::array<int, DrawRecord::kNumbers> currentNumbers{};
     OleDate currentDate = 0;
-    qsizetype drawCounter = 0;
+    qint32 drawCounter = 0;
 
     /// The search by the draw-date picker (`SpeedButton5Click`): the first draw on or after its date,
     /// else the last; the picker moves to that draw's date (or to its earliest date when it refuses).
-    /// An empty history changes nothing but WindowStart.
-    void search()
-    {
-        windowStart = static_cast<OleDate>(roundHalfEven(drawDate.date()));
-        const qsizetype index = history.searchIndex(drawDate.date());
-        if (index < 0)
-            return;
-        take(index);
-        if (!drawDate.setDate(currentDate))
-            drawDate.setDate(drawDate.earliest());
-    }
+    void search() { take(navigator().search(place(), drawDate.earliest())); }
     /// One draw back (`SpeedButton6Click`); the first draw stays.
-    void stepBack()
-    {
-        if (history.isEmpty())
-            return;
-        drawCounter = std::max<qsizetype>(drawCounter - 1, 0);
-        take(std::min(drawCounter, history.size() - 1));
-        windowStart = currentDate;
-        drawDate.setDate(currentDate);
-    }
+    void stepBack() { take(navigator().stepBack(place())); }
 
 private:
-    void take(qsizetype index)
+    DrawNavigator navigator() const { return DrawNavigator(history.records(), false); }
+    NavigationPlace place() { return {drawCounter, currentDate, windowStart, drawDate, evaluationStart}; }
+    void take(const NavigationResult &result)
     {
-        const DrawRecord &record = history.record(index);
-        drawCounter = index;
-        currentDate = record.date;
+        if (!result.taken)
+            return;
+        const DrawRecord &record = history.record(result.taken->position);
         std::copy(record.numbers.begin(), record.numbers.end(), currentNumbers.begin());
     }
 };

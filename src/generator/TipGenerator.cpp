@@ -6,6 +6,7 @@
 #include "ScaledCrossSum.h"
 #include "TipOptionsModel.h"
 #include "common/RandomSource.h"
+#include "common/RunControl.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -145,7 +146,8 @@ GenerationResult TipGenerator::run(DatePicker &drawDate, DatePicker &evaluationS
 
     CandidateFilters filters(m_options, m_history, result.recent, state, m_chart, m_counting);
     GenerationFunnel &funnel = result.funnel;
-    const auto stopped = [this] { return m_stop && m_stop->requested(); };
+    // The stop is a state of the run: asked for whenever the window breathes, it ends the run.
+    bool stopped = false;
     QElapsedTimer sinceBreath;
     sinceBreath.start();
     int tipShown = 0;
@@ -160,13 +162,14 @@ GenerationResult TipGenerator::run(DatePicker &drawDate, DatePicker &evaluationS
         candidate.numbers.fill(0);
         int k = 0; // positions filled
         runCounter = 0;
-        while (k < n && runCounter < runLimit() && !stopped()) {
+        while (k < n && runCounter < runLimit() && !stopped) {
             if (runCounter % kAttemptsPerClockCheck == 0 && sinceBreath.elapsed() >= kBreatheMilliseconds) {
                 if (tipShown > 0)
                     m_host.setStatus(attemptText(tipShown, shown));
                 m_host.breathe();
                 sinceBreath.restart();
-                if (stopped())
+                stopped = m_control && m_control->shouldStop();
+                if (stopped)
                     break;
             }
             ++runCounter;
@@ -202,8 +205,8 @@ GenerationResult TipGenerator::run(DatePicker &drawDate, DatePicker &evaluationS
         result.status = runCounter < runLimit() ? u"Tips have been recalculated"_s
                                                 : changeParametersText(m_options.totalTips());
         m_host.setStatus(result.status);
-        if (stopped())
-            runCounter = runLimit();
+        if (stopped)
+            break;
         if (runCounter < runLimit()) {
             ++funnel.accepted;
             table.record(tip, candidate);
@@ -211,9 +214,11 @@ GenerationResult TipGenerator::run(DatePicker &drawDate, DatePicker &evaluationS
             result.newTips.append(text);
             m_host.appendTip(text);
         }
+        if (m_control)
+            m_control->report(tip - firstTip + 1, totalTips - firstTip + 1);
     }
 
-    if (stopped())
+    if (stopped)
         result.end = GenerationResult::End::Stopped;
     else if (runCounter >= runLimit())
         result.end = GenerationResult::End::LimitReached;

@@ -14,7 +14,7 @@ namespace lucenta {
 
 class GeneratorHost;
 class RandomSource;
-class StopToken;
+struct RunControl;
 class TipOptionsModel;
 class DatePicker;
 struct ChartModel;
@@ -58,7 +58,6 @@ struct GenerationResult
 
     /// False after an abort in the pool review or an error: the caller skips the positioning and the
     /// full check that end a run.
-    bool endStepsDue() const { return end != End::PoolAborted && end != End::Failed; }
 };
 
 /// The tip generator. It works on values and narrow interfaces: the live option model (read where
@@ -86,8 +85,9 @@ public:
 
     /// The history tests count over prepared sets (default) or by the literal text check.
     void setHistoryCounting(HistoryCounting counting) { m_counting = counting; }
-    /// A token the window raises for "Stop"; the run looks at it after every attempt.
-    void setStopToken(const StopToken *token) { m_stop = token; }
+    /// Asked for a stop each time the run lets the window breathe (a stop ends the run after the
+    /// attempt in progress); told the tips done of the tips to make.
+    void setRunControl(const RunControl *control) { m_control = control; }
 
     /// One generation run. `drawDate` (`DateTimePicker1`) is the evaluation date and ends where the
     /// run leaves it (the same-day draws move it); `evaluationStart` (`DateTimePicker2`) may move by
@@ -108,7 +108,7 @@ private:
     RandomSource &m_random;
     ChartModel &m_chart;
     GeneratorHost &m_host;
-    const StopToken *m_stop = nullptr;
+    const RunControl *m_control = nullptr;
     HistoryCounting m_counting = HistoryCounting::Fast;
 };
 

@@ -62,6 +62,8 @@ void TForm1::Button11Click()
 
 void TForm1::runBacktestFromWindow(int kind, const QString &title)
 {
+    if (refusedDuringRun())
+        return;
     Result<BacktestOutcome> result = Failure::message(QString());
     {
         const BacktestProgress progress(title, this);

@@ -74,6 +74,8 @@ void TForm1::showNoDrawsHint()
 
 void TForm1::importButtonClick()
 {
+    if (refusedDuringRun())
+        return;
     const QString file = FileDialogs::openFileName(this, u"Draw tables (*.csv *.txt *.tsv);;All files (*)"_s,
                                                    u"csv"_s, m_session->state().programDir);
     if (file.isEmpty())
@@ -86,6 +88,8 @@ void TForm1::importButtonClick()
 
 void TForm1::pasteDrawsClick()
 {
+    if (refusedDuringRun())
+        return;
     const QMimeData *data = QApplication::clipboard()->mimeData();
     QString text;
     // A table copied from a browser: its HTML holds the cells; the plain text may have lost them.
@@ -104,6 +108,8 @@ void TForm1::pasteDrawsClick()
 
 void TForm1::importDroppedFile(const QString &file)
 {
+    if (refusedDuringRun())
+        return;
     const auto text = readImportFile(file);
     if (!m_session->report(text.outcome()).ok())
         return;

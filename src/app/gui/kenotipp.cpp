@@ -150,6 +150,7 @@ void TForm1::routeHints()
     route(tipsPage->saveTipsButton, u"Saving Tips calculated in a file"_s);
     route(tipsPage->loadTipsButton, u"Load the file of a Tips"_s);
     route(tipsPage->historySearchButton, u"DB search tips"_s);
+    route(tipsPage->tipDistributionButton, u"Tip distribution"_s);
     route(tipsPage->SpeedButton13, u"set lucky number"_s);
     route(tipsPage->editTipButton, u"numbers of the selected editing tips"_s);
     route(tipsPage->SpeedButton11, u"Delete all tips"_s);
@@ -224,31 +225,43 @@ void TForm1::connectStatistics()
 
 void TForm1::SpeedButton2Click()
 {
+    if (refusedDuringRun())
+        return;
     m_session->report(runNumberDistribution(*m_session));
 }
 
 void TForm1::SpeedButton9Click()
 {
+    if (refusedDuringRun())
+        return;
     m_session->report(runCrossSumDistribution(*m_session));
 }
 
 void TForm1::Button2Click()
 {
+    if (refusedDuringRun())
+        return;
     m_session->report(runPairCounts(*m_session));
 }
 
 void TForm1::Button3Click()
 {
+    if (refusedDuringRun())
+        return;
     m_session->report(runTripleCounts(*m_session));
 }
 
 void TForm1::Button4Click()
 {
+    if (refusedDuringRun())
+        return;
     m_session->report(runQuadrupleCounts(*m_session));
 }
 
 void TForm1::Button5Click()
 {
+    if (refusedDuringRun())
+        return;
     m_session->report(runOverdueNumbers(*m_session));
 }
 
@@ -314,6 +327,7 @@ void TForm1::connectTipControls()
     connect(tipsPage->SpeedButton13, &QToolButton::clicked, this, &TForm1::SpeedButton13Click);
     connect(tipsPage->BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn19Click);
     connect(m_session, &Session::stateChanged, this, &TForm1::showGenerationState);
+    connect(m_session, &Session::runChanged, this, &TForm1::showRunState);
     connect(tipsPage->saveTipsButton, &QToolButton::clicked, this, &TForm1::saveTipsClick);
     connect(tipsPage->loadTipsButton, &QToolButton::clicked, this, &TForm1::loadTipsClick);
     connect(tipsPage->printButton, &QPushButton::clicked, this, &TForm1::printTipsClick);
@@ -377,7 +391,7 @@ void TForm1::connectUpdate()
 
 void TForm1::updateDatabaseClick()
 {
-    if (m_update->isRunning())
+    if (refusedDuringRun())
         return;
     databasePage->updateDatabaseButton->setEnabled(false);
     tipsPage->updateButton->setEnabled(false);
@@ -417,21 +431,33 @@ void TForm1::finishUpdate(const UpdateReport &report)
 
 void TForm1::SpeedButton5Click()
 {
+    if (refusedDuringRun())
+        return;
     m_session->report(DrawNavigation(*m_session).search());
 }
 
 void TForm1::SpeedButton6Click()
 {
+    if (refusedDuringRun())
+        return;
     m_session->report(DrawNavigation(*m_session).stepBack());
 }
 
 void TForm1::SpeedButton7Click()
 {
+    if (refusedDuringRun())
+        return;
     m_session->report(DrawNavigation(*m_session).stepForward());
 }
 
 void TForm1::RadioGroup1Click(int index)
 {
+    if (refusedDuringRun()) {
+        // The choice shows the lottery the session still has.
+        if (QAbstractButton *button = tipsPage->lotteryChoice->button(m_session->lotteryChoice()))
+            button->setChecked(true);
+        return;
+    }
     // Only a change of the choice selects the lottery; clicking the chosen one again does nothing.
     if (index == m_session->lotteryChoice())
         return;
@@ -440,6 +466,8 @@ void TForm1::RadioGroup1Click(int index)
 
 void TForm1::editTipButtonClick()
 {
+    if (refusedDuringRun())
+        return;
     const int row = editSelectedTip(*m_session, selectedRow(tipsPage->ListBox1));
     if (row >= 0 && row < tipsPage->ListBox1->count())
         tipsPage->ListBox1->setCurrentRow(row);
@@ -447,21 +475,32 @@ void TForm1::editTipButtonClick()
 
 void TForm1::SpeedButton11Click()
 {
+    if (refusedDuringRun())
+        return;
     deleteAllTips(*m_session);
 }
 
 void TForm1::undoTipsClick()
 {
+    if (refusedDuringRun())
+        return;
     undoTipChange(*m_session);
 }
 
 void TForm1::SpeedButton13Click()
 {
+    if (refusedDuringRun())
+        return;
     askLuckyNumber(*m_session);
 }
 
 void TForm1::BitBtn19Click()
 {
+    // During another job the button is no stop and starts nothing.
+    if (m_session->isRunning() && m_session->run() != Session::Run::Generating) {
+        refusedDuringRun();
+        return;
+    }
     m_session->report(lucenta::BitBtn19Click(*m_session));
 }
 
@@ -485,6 +524,8 @@ void TForm1::saveTipsClick()
 
 void TForm1::loadTipsClick()
 {
+    if (refusedDuringRun())
+        return;
     const QString path = FileDialogs::openFileName(this, TipFile::filter(), TipFile::suffix(), m_lastTipFile);
     if (!path.isEmpty())
         m_lastTipFile = path;
@@ -506,6 +547,8 @@ void TForm1::evaluateClick()
 
 void TForm1::historySearchClick()
 {
+    if (refusedDuringRun())
+        return;
     const auto threshold = TipHistory::askThreshold(*m_session);
     if (!m_session->report(threshold.outcome()).ok())
         return;
@@ -525,6 +568,10 @@ void TForm1::tipDistributionClick()
 void TForm1::FormActivate()
 {
     m_activatedOnce = true;
+    // A box closed during a long job activates the window; its steps (a draw search, a statistic)
+    // would move what the job reads.
+    if (m_session->isRunning())
+        return;
     m_session->activate();
     showNoDrawsHint();
 }
@@ -615,11 +662,15 @@ void TForm1::connectMaintenance()
 
 void TForm1::deleteButtonClick()
 {
+    if (refusedDuringRun())
+        return;
     m_session->report(deleteShownDraws(*m_session));
 }
 
 void TForm1::insertEditButtonClick()
 {
+    if (refusedDuringRun())
+        return;
     m_session->report(insertEditDraw(*m_session));
 }
 

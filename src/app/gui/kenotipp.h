@@ -30,6 +30,10 @@ class TForm6;
 
 /// The main window. It owns the session (all state of a run) and shows it; its handlers read
 /// their controls, call the core and show the result.
+///
+/// Its code is split by subject: kenotipp.cpp builds the window and holds the handlers of the
+/// tips, navigation, statistics, maintenance and update; BacktestHandlers.cpp the backtests;
+/// RunStateHandlers.cpp what waits while a long job runs (the session's run state).
 class TForm1 final : public QMainWindow
 {
     Q_OBJECT
@@ -115,16 +119,20 @@ public:
     void Button9Click();
     void Button10Click();
     void Button11Click();
-    /// The window that shows the last backtest's report and chart (created by the first backtest).
-    QDialog *backtestResult() const { return m_backtestResult; }
 
     WindowUserInterface &userInterface() { return m_ui; }
 
     /// Height at which the contents were last scaled.
     int lastHeight() const { return m_session->state().lastHeight; }
 
+    /// The commands that wait while a long job runs: disabled then, and refused by their handlers.
+    QList<QWidget *> runConflicts() const;
+
 private:
     void showGenerationState();
+    void showRunState();
+    /// True (with a short note in the status bar) while a long job runs.
+    bool refusedDuringRun();
 
 protected:
     void showEvent(QShowEvent *event) override;

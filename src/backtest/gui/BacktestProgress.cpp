@@ -11,9 +11,33 @@ namespace {
 constexpr qint64 kEventMilliseconds = 30;
 } // namespace
 
-BacktestProgress::BacktestProgress(const QString &title, QWidget *parent)
-    : m_dialog(new QProgressDialog(title, u"Cancel"_s, 0, 100, parent))
+BacktestProgress::BacktestProgress(const QString &title, QWidget *parent) : m_title(title), m_parent(parent)
 {
+    m_control.progress = [this](qint64 done, qint64 total) {
+        QProgressDialog *dialog = ensureDialog();
+        if (!dialog)
+            return;
+        const int max = static_cast<int>(std::min<qint64>(std::max<qint64>(total, 1), 1 << 30));
+        if (dialog->maximum() != max)
+            dialog->setMaximum(max);
+        dialog->setValue(static_cast<int>(std::min<qint64>(done, max)));
+    };
+    m_control.stopRequested = [this] {
+        QProgressDialog *dialog = ensureDialog();
+        if (m_sinceEvents.elapsed() >= kEventMilliseconds) {
+            QCoreApplication::processEvents();
+            m_sinceEvents.restart();
+        }
+        return !dialog || dialog->wasCanceled();
+    };
+}
+
+QProgressDialog *BacktestProgress::ensureDialog()
+{
+    if (m_made)
+        return m_dialog;
+    m_made = true;
+    m_dialog = new QProgressDialog(m_title, u"Cancel"_s, 0, 100, m_parent);
     m_dialog->setWindowTitle(u"Backtest"_s);
     m_dialog->setWindowModality(Qt::WindowModal);
     m_dialog->setMinimumDuration(400);
@@ -21,22 +45,7 @@ BacktestProgress::BacktestProgress(const QString &title, QWidget *parent)
     m_dialog->setAutoClose(false);
     m_dialog->setValue(0);
     m_sinceEvents.start();
-
-    m_control.progress = [this](qint64 done, qint64 total) {
-        if (!m_dialog)
-            return;
-        const int max = static_cast<int>(std::min<qint64>(std::max<qint64>(total, 1), 1 << 30));
-        if (m_dialog->maximum() != max)
-            m_dialog->setMaximum(max);
-        m_dialog->setValue(static_cast<int>(std::min<qint64>(done, max)));
-    };
-    m_control.stopRequested = [this] {
-        if (m_sinceEvents.elapsed() >= kEventMilliseconds) {
-            QCoreApplication::processEvents();
-            m_sinceEvents.restart();
-        }
-        return !m_dialog || m_dialog->wasCanceled();
-    };
+    return m_dialog;
 }
 
 } // namespace lucenta

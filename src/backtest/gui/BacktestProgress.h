@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backtest/RunControl.h"
+#include "common/RunControl.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -8,10 +8,11 @@
 
 namespace lucenta {
 
-/// The progress bar and cancel button of a long backtest: a modal progress dialog that appears
-/// once the backtest has run for a moment, and the RunControl that feeds it. The backtest keeps
-/// the window responsive by asking whether to stop, which lets pending events through a few times
-/// a second.
+/// The progress bar and cancel button of a long backtest: a modal progress dialog and the
+/// RunControl that feeds it. The dialog is made at the job's first step, so a question the job
+/// asks before it works (the lucky number) is answered before any progress dialog exists, and it
+/// shows once the steps have run for a moment. The backtest keeps the window responsive by asking
+/// whether to stop, which lets pending events through a few times a second.
 class BacktestProgress final
 {
 public:
@@ -21,11 +22,17 @@ public:
     BacktestProgress &operator=(const BacktestProgress &) = delete;
 
     const RunControl &control() const { return m_control; }
+    /// The dialog, once the job has begun its steps (else null).
     QProgressDialog *dialog() const { return m_dialog; }
     bool cancelled() const { return m_dialog && m_dialog->wasCanceled(); }
 
 private:
+    QProgressDialog *ensureDialog();
+
+    QString m_title;
+    QPointer<QWidget> m_parent;
     QPointer<QProgressDialog> m_dialog;
+    bool m_made = false;
     QElapsedTimer m_sinceEvents;
     RunControl m_control;
 };

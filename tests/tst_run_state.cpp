@@ -1,0 +1,340 @@
+#include "DrawFixtures.h"
+#include "SyntheticHistory.h"
+#include "app/GenerateOperation.h"
+#include "app/LinkAddresses.h"
+#include "app/MaintenanceOperations.h"
+#include "app/gui/ChartPage.h"
+#include "app/gui/DatabasePage.h"
+#include "app/gui/KenoTipsPage.h"
+#include "app/gui/kenotipp.h"
+#include "common/Clock.h"
+#include "common/gui/DesktopOpener.h"
+#include "common/gui/Dialogs.h"
+#include "tips/gui/Zahlenwahl.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <string_view>
+
+using namespace Qt::StringLiterals;
+using namespace lucenta;
+using namespace lucenta::test;
+
+namespace {
+
+/// A command of the window that must wait while a long job runs: the widget that starts it and
+/// its handler, called as a click that got through would call it.
+struct Command
+{
+    const char *name;
+    std::function<QWidget *(TForm1 &)> widget;
+    std::function<void(TForm1 &)> run;
+};
+
+const std::vector<Command> &commands()
+{
+    static const std::vector<Command> list{
+        {"search", [](TForm1 &w) { return w.databasePage->SpeedButton5; },
+         [](TForm1 &w) { w.SpeedButton5Click(); }},
+        {"step back", [](TForm1 &w) { return w.tipsPage->SpeedButton6; },
+         [](TForm1 &w) { w.SpeedButton6Click(); }},
+        {"step forward", [](TForm1 &w) { return w.tipsPage->SpeedButton7; },
+         [](TForm1 &w) { w.SpeedButton7Click(); }},
+        {"lottery", [](TForm1 &w) { return w.tipsPage->lotteryChoice->button(0); },
+         [](TForm1 &w) { w.RadioGroup1Click(0); }},
+        {"edit tip", [](TForm1 &w) { return w.tipsPage->editTipButton; },
+         [](TForm1 &w) { w.editTipButtonClick(); }},
+        {"delete all tips", [](TForm1 &w) { return w.tipsPage->SpeedButton11; },
+         [](TForm1 &w) { w.SpeedButton11Click(); }},
+        {"lucky number", [](TForm1 &w) { return w.tipsPage->SpeedButton13; },
+         [](TForm1 &w) { w.SpeedButton13Click(); }},
+        {"load tips", [](TForm1 &w) { return w.tipsPage->loadTipsButton; },
+         [](TForm1 &w) { w.loadTipsClick(); }},
+        {"tip search", [](TForm1 &w) { return w.tipsPage->historySearchButton; },
+         [](TForm1 &w) { w.historySearchClick(); }},
+        {"update", [](TForm1 &w) { return w.databasePage->updateDatabaseButton; },
+         [](TForm1 &w) { w.updateDatabaseClick(); }},
+        {"delete draws", [](TForm1 &w) { return w.databasePage->deleteButton; },
+         [](TForm1 &w) { w.deleteButtonClick(); }},
+        {"insert/edit", [](TForm1 &w) { return w.databasePage->insertEditButton; },
+         [](TForm1 &w) { w.insertEditButtonClick(); }},
+        {"import", [](TForm1 &w) { return w.databasePage->importButton; },
+         [](TForm1 &w) { w.importButtonClick(); }},
+        {"statistic", [](TForm1 &w) { return w.chartPage->SpeedButton2; },
+         [](TForm1 &w) { w.SpeedButton2Click(); }},
+        {"backtest once", [](TForm1 &w) { return w.databasePage->BitBtn9; },
+         [](TForm1 &w) { w.BitBtn9Click(); }},
+        {"recurrence test", [](TForm1 &w) { return w.databasePage->Button7; },
+         [](TForm1 &w) { w.Button7Click(); }},
+        {"generation", [](TForm1 &w) { return w.tipsPage->BitBtn4; }, [](TForm1 &w) { w.BitBtn19Click(); }},
+    };
+    return list;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// What a refused command must leave as it was.
+struct Snapshot
+{
+    QByteArray draws;
+    int lottery;
+    QStringList tips;
+    qint32 drawCounter;
+    OleDate drawDate;
+    OleDate evaluationStart;
+    quint32 seed;
+    bool operator==(const Snapshot &) const = default;
+};
+
+Snapshot snapshot(TForm1 &window, const QString &drawFile)
+{
+    Session &s = window.session();
+    return {fileBytes(drawFile),   s.lotteryChoice(),         s.tipList(),
+            s.state().drawCounter, s.drawDatePicker().date(), s.evaluationStartPicker().date(),
+            s.random().seed()};
+}
+
+} // namespace
+
+/// One long job at a time: the window's commands wait while a generation run or a backtest runs,
+/// and the questions a job asks come before its progress dialog.
+class TestRunState : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> m_folder;
+    QStringList m_dialogs;
+    std::optional<QString> m_answer;
+    std::vector<DrawRecord> m_records = syntheticHistory(Lottery::Ontario, 1200, 3, QDate(2021, 9, 1));
+
+    QString drawFile() const { return m_folder->file(u"Orvanto.dat"_s); }
+    /// A generation of many tips runs long enough to let the window's events through.
+    std::unique_ptr<TForm1> startWindow(int totalTips = 12)
+    {
+        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
+        window->session().setLotteryChoiceQuietly(1);
+        Session &session = window->session();
+        session.options().setValue(TipOption::TotalTips, totalTips);
+        session.options().setValue(TipOption::EditPool, 0);
+        // Eight draws before the end: a backtest of fresh tips before each draw stays short.
+        session.drawDatePicker().setDate(m_records[m_records.size() - 8].date);
+        session.setTipList({u"01,02,03,04,05,06,07,08,09,10"_s});
+        session.random().setSeed(4711);
+        return window;
+    }
+
+    enum class Job
+    {
+        Generation,
+        Backtest
+    };
+    void startJob(TForm1 &window, Job job)
+    {
+        if (job == Job::Generation)
+            window.tipsPage->BitBtn4->click();
+        else
+            window.ErfolgstestClick();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<ProgramFolder>();
+        writeDraws(drawFile(), m_records);
+        DesktopOpener::setInterceptor([](const QString &) {});
+        m_dialogs.clear();
+        m_answer.reset();
+        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; },
+                               [this](const QString &, const QString &) { return m_answer; }});
+        Clock::setFixed(QDateTime(QDate(2023, 6, 29), QTime(10, 15)));
+    }
+    void cleanup()
+    {
+        TForm6::setModalResponder({});
+        Dialogs::setResponder({});
+        DesktopOpener::setInterceptor({});
+        Clock::reset();
+    }
+
+    void conflictingCommandIsRefused_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<int>("command");
+        for (const Job job : {Job::Generation, Job::Backtest}) {
+            for (size_t i = 0; i < commands().size(); ++i) {
+                // During a generation its button is the stop.
+                if (job == Job::Generation && std::string_view(commands()[i].name) == "generation")
+                    continue;
+                QTest::addRow("%s during a %s", commands()[i].name,
+                              job == Job::Generation ? "generation" : "backtest")
+                    << static_cast<int>(job) << static_cast<int>(i);
+            }
+        }
+    }
+    /// While the job runs, the command's widget is disabled and its handler changes nothing; the
+    /// job ends as an undisturbed one does.
+    void conflictingCommandIsRefused()
+    {
+        QFETCH(int, job);
+        QFETCH(int, command);
+        const Job kind = static_cast<Job>(job);
+        const Command &tried = commands()[static_cast<size_t>(command)];
+
+        QStringList undisturbedTips;
+        QByteArray undisturbedReport;
+        {
+            auto window = startWindow(kind == Job::Generation ? 120 : 12);
+            startJob(*window, kind);
+            undisturbedTips = window->session().tipList();
+            undisturbedReport = fileBytes(m_folder->file(u"Analyse.txt"_s));
+            QFile::remove(m_folder->file(u"Analyse.txt"_s));
+        }
+        QVERIFY(!undisturbedTips.isEmpty());
+        QCOMPARE(undisturbedReport.isEmpty(), kind == Job::Generation);
+
+        auto window = startWindow(kind == Job::Generation ? 120 : 12);
+        bool tried_ = false;
+        bool disabled = false;
+        bool unchanged = false;
+        Session::Run runDuring = Session::Run::Idle;
+        // A timer of this scope: it dies with the row, whether the job lets it fire or not.
+        QTimer inside;
+        inside.setSingleShot(true);
+        connect(&inside, &QTimer::timeout, this, [&] {
+            tried_ = true;
+            runDuring = window->session().run();
+            disabled = !tried.widget(*window)->isEnabled();
+            const Snapshot before = snapshot(*window, drawFile());
+            tried.run(*window);
+            unchanged = snapshot(*window, drawFile()) == before;
+        });
+        inside.start(0);
+        startJob(*window, kind);
+        QVERIFY2(tried_, "the job never let the window's events through");
+        QCOMPARE(runDuring, kind == Job::Generation ? Session::Run::Generating : Session::Run::BackTesting);
+        QVERIFY(disabled);
+        QVERIFY(unchanged);
+        QCOMPARE(window->session().run(), Session::Run::Idle);
+        QVERIFY(tried.widget(*window)->isEnabled());
+        QCOMPARE(window->session().tipList(), undisturbedTips);
+        QCOMPARE(fileBytes(m_folder->file(u"Analyse.txt"_s)), undisturbedReport);
+        // Refused in the status bar, never with a box that would run the window inside the job.
+        QVERIFY2(!m_dialogs.contains(Session::busyText()), qPrintable(m_dialogs.join(u'|')));
+    }
+
+    /// The operations refuse a second job themselves, so a handler reached inside a job's event
+    /// processing cannot start one (the command line obeys the same state).
+    void operationsRefuseASecondJob()
+    {
+        auto window = startWindow(120);
+        Session &session = window->session();
+        std::optional<Outcome> generation;
+        std::optional<Outcome> deletion;
+        QTimer inside;
+        inside.setSingleShot(true);
+        connect(&inside, &QTimer::timeout, this, [&] {
+            generation = Label28Click(session).outcome();
+            deletion = deleteCurrentDraw(session);
+        });
+        inside.start(0);
+        const QByteArray before = fileBytes(drawFile());
+        window->tipsPage->BitBtn4->click();
+        QVERIFY(generation && deletion);
+        QVERIFY(!generation->ok());
+        QCOMPARE(generation->failure().text, Session::busyText());
+        QVERIFY(!deletion->ok());
+        QCOMPARE(fileBytes(drawFile()), before);
+        QCOMPARE(window->tipsPage->BitBtn4->text(), u"calculate tips"_s);
+    }
+
+    /// The lucky number box is answered before the progress dialog exists: no progress dialog
+    /// appears while the box waits, however long it waits, and the backtest runs with the number.
+    void luckyNumberBeforeTheProgressDialog()
+    {
+        auto window = startWindow();
+        bool progressWhileAsked = false;
+        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; },
+                               [&](const QString &, const QString &) -> std::optional<QString> {
+                                   // Longer than the dialog's 0.4 s before it shows itself.
+                                   QTest::qWait(700);
+                                   for (QProgressDialog *d : window->findChildren<QProgressDialog *>())
+                                       progressWhileAsked = progressWhileAsked || d->isVisible();
+                                   return u"4711"_s;
+                               }});
+        QStringList hints;
+        connect(&window->session(), &Session::statusChanged, this,
+                [&](Session::Panel panel, const QString &text) {
+                    if (panel == Session::Panel::Hint)
+                        hints << text;
+                });
+        window->BitBtn9Click();
+        QVERIFY(!progressWhileAsked);
+        QVERIFY(hints.contains(u"lucky number 4711 set"_s));
+        QVERIFY(QFile::exists(m_folder->file(u"Analyse.txt"_s)));
+    }
+
+    /// The same with the real input box: it is the modal widget while it waits (not a progress
+    /// dialog over it), takes the typed text, and the backtest runs with that number.
+    void realLuckyNumberBoxTakesTypedText()
+    {
+        Dialogs::setResponder({});
+        auto window = startWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QString modalClass;
+        QString typed;
+        QTimer answer;
+        answer.setSingleShot(true);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            modalClass = modal ? QString::fromLatin1(modal->metaObject()->className()) : QString();
+            auto *box = qobject_cast<QInputDialog *>(modal);
+            if (!box) {
+                // Let the run end rather than hang the test.
+                if (auto *progress = qobject_cast<QProgressDialog *>(modal))
+                    progress->cancel();
+                for (QInputDialog *d : window->findChildren<QInputDialog *>())
+                    d->reject();
+                return;
+            }
+            auto *edit = box->findChild<QLineEdit *>();
+            edit->selectAll();
+            QTest::keyClicks(edit, u"815"_s);
+            typed = edit->text();
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        answer.start(700);
+        QStringList hints;
+        connect(&window->session(), &Session::statusChanged, this,
+                [&](Session::Panel panel, const QString &text) {
+                    if (panel == Session::Panel::Hint)
+                        hints << text;
+                });
+        window->ErfolgstestClick();
+        QCOMPARE(modalClass, u"QInputDialog"_s);
+        QCOMPARE(typed, u"815"_s);
+        QVERIFY2(hints.contains(u"have lucky number 815 set"_s), qPrintable(hints.join(u'|')));
+        QVERIFY(QFile::exists(m_folder->file(u"Analyse.txt"_s)));
+        // Dismiss the result window the backtest opened.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != window.get())
+                w->close();
+    }
+};
+
+QTEST_MAIN(TestRunState)
+#include "tst_run_state.moc"
