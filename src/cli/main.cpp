@@ -5,6 +5,7 @@
 #include "common/Clock.h"
 #include "common/Formats.h"
 #include "common/TextFile.h"
+#include "draws/Lottery.h"
 
 #include <QCoreApplication>
 
@@ -66,6 +67,10 @@ QString applyOptions(CliContext &context)
             context.session->setLotteryChoiceQuietly(1);
         else
             return u"--lottery expects atlantic or ontario"_s;
+        // As after choosing the lottery in the window: the date fields reach back to its first draw.
+        const OleDate first = Lotteries::firstDay(context.session->lottery());
+        context.session->evaluationStartPicker().setEarliest(first);
+        context.session->drawDatePicker().setEarliest(first);
     }
     const auto setPicker = [&](const QString &option, DatePicker &picker) -> QString {
         if (!parser.isSet(option))
@@ -114,7 +119,8 @@ int main(int argc, char *argv[])
          u"random, generate: the seed, a 32-bit integer (default: the clock). backtest: the lucky number "
          u"(default: the suggested one)."_s,
          u"N"_s},
-        {u"date"_s, u"generate: the draw date (default: as stored, today). backtest: the draw date to start from."_s,
+        {u"date"_s,
+         u"generate: the draw date (default: as stored, today). backtest: the draw date to start from."_s,
          u"dd.mm.yyyy"_s},
         {u"chance"_s, u"backtest: also print the comparison with chance."_s},
         {u"funnel"_s, u"generate: print how many candidates each test rejected."_s},

@@ -4,13 +4,22 @@
 #include "tips/MatchCheck.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lucenta {
 
 DrawHistory::DrawHistory(std::vector<DrawRecord> records) : m_records(std::move(records))
 {
     m_sets.reserve(m_records.size());
+    m_checkpoints.reserve(m_records.size() / kCheckpointEvery + 1);
+    NumberCounts running;
     for (const DrawRecord &record : m_records) {
+        const auto index = static_cast<qsizetype>(m_sets.size());
+        if (index % kCheckpointEvery == 0)
+            m_checkpoints.push_back(running);
+        running.add(record);
+        if (std::find(record.numbers.begin(), record.numbers.end(), 0) != record.numbers.end())
+            m_zeroRecords.push_back(index);
         NumberMask set;
         for (const quint8 n : record.numbers) {
             // Values outside 1..70 never equal a number of a tip.
@@ -22,8 +31,52 @@ DrawHistory::DrawHistory(std::vector<DrawRecord> records) : m_records(std::move(
         }
         m_sets.push_back(set);
     }
-    m_dateOrder = std::is_sorted(m_records.begin(), m_records.end(),
+    // A date that is no number belongs to no window, but would sit inside a run of records.
+    m_dateOrder = std::none_of(m_records.begin(), m_records.end(),
+                               [](const DrawRecord &r) { return std::isnan(r.date); }) &&
+                  std::is_sorted(m_records.begin(), m_records.end(),
                                  [](const DrawRecord &a, const DrawRecord &b) { return a.date < b.date; });
+}
+
+std::pair<qsizetype, qsizetype> DrawHistory::range(const DrawWindow &window) const
+{
+    const auto begin = std::partition_point(m_records.begin(), m_records.end(), [&](const DrawRecord &r) {
+        return window.startIncluded ? r.date < window.start : r.date <= window.start;
+    });
+    const auto end = std::partition_point(begin, m_records.end(),
+                                          [&](const DrawRecord &r) { return r.date <= window.end; });
+    return {begin - m_records.begin(), end - m_records.begin()};
+}
+
+NumberCounts DrawHistory::countsBefore(qsizetype end) const
+{
+    const qsizetype checkpoint = end / kCheckpointEvery;
+    NumberCounts counts = m_checkpoints[static_cast<size_t>(checkpoint)];
+    for (qsizetype i = checkpoint * kCheckpointEvery; i < end; ++i)
+        counts.add(record(i));
+    return counts;
+}
+
+NumberCounts DrawHistory::numberCounts(const DrawWindow &window) const
+{
+    if (!m_dateOrder || m_records.empty())
+        return countNumbers(m_records, window);
+    const auto [first, end] = range(window);
+    NumberCounts counts = countsBefore(end);
+    counts -= countsBefore(first);
+    return counts;
+}
+
+OverdueGaps DrawHistory::overdueGaps(const DrawWindow &window) const
+{
+    if (!m_dateOrder)
+        return countOverdueGaps(m_records, window);
+    const auto [first, end] = range(window);
+    const auto zero = std::lower_bound(m_zeroRecords.begin(), m_zeroRecords.end(), first);
+    const bool mayHoldZero = zero != m_zeroRecords.end() && *zero < end;
+    return countOverdueGapsBackward(
+        std::span(m_records).subspan(static_cast<size_t>(first), static_cast<size_t>(end - first)),
+        mayHoldZero);
 }
 
 qsizetype DrawHistory::searchIndex(OleDate date) const

@@ -27,6 +27,14 @@ struct NumberMask
         return std::popcount(low & other.low) + std::popcount(high & other.high);
     }
     int size() const { return std::popcount(low) + std::popcount(high); }
+    /// Writes the numbers of the set in ascending order to `out` (room for size() values).
+    void ascending(int *out) const
+    {
+        for (quint64 word = low; word != 0; word &= word - 1)
+            *out++ = std::countr_zero(word);
+        for (quint64 word = high; word != 0; word &= word - 1)
+            *out++ = 64 + std::countr_zero(word);
+    }
     bool isEmpty() const { return low == 0 && high == 0; }
     friend bool operator==(const NumberMask &, const NumberMask &) = default;
 };
