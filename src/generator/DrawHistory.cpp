@@ -131,7 +131,7 @@ int DrawHistory::repeatedMatches(qint32 index, const NumberMask &candidate) cons
 
 // The scan is the generator's hot loop: where the processor has a popcount instruction, a version
 // built for it is chosen at load time.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__POPCNT__)
 #define LUCENTA_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
 #else
 #define LUCENTA_POPCOUNT_CLONES
