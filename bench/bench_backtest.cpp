@@ -25,7 +25,8 @@ namespace {
 DrawScan history()
 {
     DrawScan scan;
-    scan.records = syntheticHistory(Lottery::Atlantic, bench::size(20000, 1500), 7, QDate(1970, 1, 1));
+    scan.records = syntheticHistory(Lottery::Atlantic, bench::size(20000, 1500), 7,
+                                    bench::smoke() ? QDate(2002, 1, 1) : QDate(1970, 1, 1));
     return scan;
 }
 

@@ -29,6 +29,8 @@ DrawHistory::DrawHistory(std::vector<DrawRecord> records) : m_records(std::move(
                 set.set(0);
             set.set(n);
         }
+        if (set.test(0))
+            m_repeatRecords.push_back(index);
         m_sets.push_back(set);
     }
     // A date that is no number belongs to no window, but would sit inside a run of records.
@@ -147,16 +149,29 @@ bool DrawHistory::noneReaches(const HistoryWindow &window, const NumberMask &can
             hits += repeatedMatches(static_cast<qint32>(index), candidate);
         return hits >= limit;
     };
-    if (window.contiguous) {
-        const qsizetype end = window.first + window.count;
+    if (!window.contiguous) {
+        for (const qint32 index : window.picked) {
+            if (reaches(index))
+                return false;
+        }
+        return true;
+    }
+    const qsizetype end = window.first + window.count;
+    const auto repeat = std::lower_bound(m_repeatRecords.begin(), m_repeatRecords.end(), window.first);
+    if (repeat != m_repeatRecords.end() && *repeat < end) {
         for (qsizetype i = window.first; i < end; ++i) {
             if (reaches(i))
                 return false;
         }
         return true;
     }
-    for (const qint32 index : window.picked) {
-        if (reaches(index))
+    // No draw of the window holds a number twice: one AND and popcount per word and draw. A candidate
+    // never holds 0, so bit 0 adds nothing.
+    const NumberMask *sets = m_sets.data() + window.first;
+    const quint64 low = candidate.low;
+    const quint64 high = candidate.high;
+    for (qsizetype i = 0; i < window.count; ++i) {
+        if (std::popcount(low & sets[i].low) + std::popcount(high & sets[i].high) >= limit)
             return false;
     }
     return true;

@@ -86,6 +86,8 @@ private:
     std::vector<NumberCounts> m_checkpoints;
     /// The records holding a 0 (damaged), in file order.
     std::vector<qsizetype> m_zeroRecords;
+    /// The records holding a number twice (damaged, bit 0 of their set raised), in file order.
+    std::vector<qsizetype> m_repeatRecords;
     bool m_dateOrder = true;
 };
 
