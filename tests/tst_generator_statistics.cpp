@@ -102,6 +102,43 @@ private Q_SLOTS:
         QCOMPARE(gaps.gaps[0], 1 + 396);
     }
 
+    // The history test over a window of clean draws counts by columns of numbers, 64 draws at a
+    // time; the match checker on the candidate text is the reference. Windows start and end inside
+    // and across words, the limits run from nothing to more than the candidate holds.
+    void historyTestByColumnsAsTheMatchChecker()
+    {
+        const auto draws = syntheticHistory(Lottery::Atlantic, 700, 21, QDate(2012, 3, 1));
+        const DrawHistory history(draws);
+        QRandomGenerator random(5);
+        int reached = 0;
+        int clear = 0;
+        for (int k = 0; k < 300; ++k) {
+            const int size = 1 + random.bounded(10);
+            NumberMask candidate;
+            QString text;
+            while (candidate.size() < size) {
+                const int n = 1 + random.bounded(70);
+                if (candidate.test(n))
+                    continue;
+                candidate.set(n);
+                text += QString::number(n) + u',';
+            }
+            const qsizetype first = random.bounded(700);
+            const qsizetype last = first + random.bounded(static_cast<int>(700 - first));
+            const OleDate after = draws[static_cast<size_t>(first)].date - (k % 2 == 0 ? 1 : 0);
+            const OleDate upTo = draws[static_cast<size_t>(last)].date;
+            const HistoryWindow window = history.window(after, upTo);
+            QVERIFY(window.contiguous);
+            for (int limit = 0; limit <= size + 1; ++limit) {
+                const bool literal = history.noneReachesLiteral(after, upTo, text, 10, limit);
+                QCOMPARE(history.noneReaches(window, candidate, limit), literal);
+                (literal ? clear : reached) += 1;
+            }
+        }
+        QVERIFY(reached > 300);
+        QVERIFY(clear > 300);
+    }
+
     void listsFromValuesAsFromTheChart()
     {
         const auto draws = damagedHistory();

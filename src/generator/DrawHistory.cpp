@@ -33,6 +33,15 @@ DrawHistory::DrawHistory(std::vector<DrawRecord> records) : m_records(std::move(
             m_repeatRecords.push_back(index);
         m_sets.push_back(set);
     }
+    // The same sets by number: bit i of column n says whether record i holds n.
+    m_words = (size() + 63) / 64;
+    m_columns.assign(static_cast<size_t>(DrawRecord::kHighestNumber * m_words), 0);
+    for (qsizetype i = 0; i < size(); ++i) {
+        for (const quint8 n : record(i).numbers) {
+            if (DrawRecord::isValidNumber(n))
+                m_columns[static_cast<size_t>((n - 1) * m_words + i / 64)] |= quint64(1) << (i % 64);
+        }
+    }
     // A date that is no number belongs to no window, but would sit inside a run of records.
     m_dateOrder = std::none_of(m_records.begin(), m_records.end(),
                                [](const DrawRecord &r) { return std::isnan(r.date); }) &&
@@ -165,13 +174,61 @@ bool DrawHistory::noneReaches(const HistoryWindow &window, const NumberMask &can
         }
         return true;
     }
-    // No draw of the window holds a number twice: one AND and popcount per word and draw. A candidate
-    // never holds 0, so bit 0 adds nothing.
-    const NumberMask *sets = m_sets.data() + window.first;
-    const quint64 low = candidate.low;
-    const quint64 high = candidate.high;
-    for (qsizetype i = 0; i < window.count; ++i) {
-        if (std::popcount(low & sets[i].low) + std::popcount(high & sets[i].high) >= limit)
+    // No draw of the window holds a number twice, so a draw's matches are the candidate's numbers it
+    // holds. The columns of the candidate's numbers are added up 64 draws at a time, each draw's
+    // count in four bit planes, and the draws whose count reaches the limit are looked for.
+    int numbers[NumberMask::kBits];
+    int k = 0;
+    for (int n = 1; n <= DrawRecord::kHighestNumber; ++n) {
+        if (candidate.test(n))
+            numbers[k++] = n;
+    }
+    if (window.count == 0)
+        return true;
+    if (limit <= 0)
+        return false;
+    if (limit > k)
+        return true;
+    if (k > 15) {
+        // More numbers than four bit planes can count (never a tip of the generator): draw by draw.
+        for (qsizetype i = window.first; i < end; ++i) {
+            if (candidate.common(m_sets[static_cast<size_t>(i)]) >= limit)
+                return false;
+        }
+        return true;
+    }
+    const quint64 *columns[NumberMask::kBits];
+    for (int j = 0; j < k; ++j)
+        columns[j] = m_columns.data() + (numbers[j] - 1) * m_words;
+    const qsizetype firstWord = window.first / 64;
+    const qsizetype lastWord = (end - 1) / 64;
+    for (qsizetype w = firstWord; w <= lastWord; ++w) {
+        quint64 planes[4] = {0, 0, 0, 0};
+        for (int j = 0; j < k; ++j) {
+            quint64 carry = columns[j][w];
+            for (quint64 &plane : planes) {
+                const quint64 next = plane & carry;
+                plane ^= carry;
+                carry = next;
+            }
+        }
+        // Lanes whose count, read from the highest plane down, is at least the limit.
+        quint64 greater = 0;
+        quint64 equal = ~quint64(0);
+        for (int p = 3; p >= 0; --p) {
+            if ((limit >> p) & 1) {
+                equal &= planes[p];
+            } else {
+                greater |= equal & planes[p];
+                equal &= ~planes[p];
+            }
+        }
+        quint64 reached = greater | equal;
+        if (w == firstWord)
+            reached &= ~quint64(0) << (window.first % 64);
+        if (w == lastWord && end % 64 != 0)
+            reached &= ~(~quint64(0) << (end % 64));
+        if (reached != 0)
             return false;
     }
     return true;

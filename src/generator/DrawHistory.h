@@ -88,6 +88,9 @@ private:
     std::vector<qsizetype> m_zeroRecords;
     /// The records holding a number twice (damaged, bit 0 of their set raised), in file order.
     std::vector<qsizetype> m_repeatRecords;
+    /// For each number 1..70 a bit per record (m_words words each): whether the record holds it.
+    std::vector<quint64> m_columns;
+    qsizetype m_words = 0;
     bool m_dateOrder = true;
 };
 

@@ -9,6 +9,8 @@ namespace lucenta {
 /// a popcount instead of a loop over texts or positions.
 struct NumberMask
 {
+    static constexpr int kBits = 128;
+
     quint64 low = 0;  ///< numbers 0..63
     quint64 high = 0; ///< numbers 64..127
 
