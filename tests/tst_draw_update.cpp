@@ -93,6 +93,7 @@ class TestDrawUpdate : public QObject
         r.now = now;
         r.site = m_site.siteUrl();
         r.fetch.timeoutMs = 300;
+        r.fetch.deadlineMs = 1500;
         r.fetch.maxBodySize = 1024 * 1024;
         return r;
     }
@@ -325,8 +326,12 @@ private Q_SLOTS:
         QTest::newRow("500") << Fault::ServerError << u"Internal Server Error"_s;
         QTest::newRow("stall past the time-out") << Fault::Stall << u"No answer within 0.3 seconds"_s;
         QTest::newRow("redirect loop") << Fault::RedirectLoop << u"redirect"_s;
-        QTest::newRow("garbage") << Fault::Garbage << u"lists no draws"_s;
         QTest::newRow("huge body") << Fault::HugeBody << u"larger than 1048576 bytes"_s;
+        QTest::newRow("trickled page past the deadline")
+            << Fault::Trickle << u"did not arrive within 1.5 seconds"_s;
+        QTest::newRow("302 without Location")
+            << Fault::RedirectWithoutLocation << u"\"HTTP/1.1 302 Found\" without the address to go to"_s;
+        QTest::newRow("deflate bomb") << Fault::DeflateBomb << u"Decompression failed: "_s;
     }
 
     /// A month whose pages fail ends the update with a message naming the month and the reason;
@@ -344,6 +349,7 @@ private Q_SLOTS:
         QCOMPARE(failed.ending, UpdateResult::Ending::PageFailed);
         QVERIFY2(failed.message.contains(u"March 2023"_s), qPrintable(failed.message));
         QVERIFY2(failed.message.contains(reason, Qt::CaseInsensitive), qPrintable(failed.message));
+        QVERIFY2(!failed.message.trimmed().endsWith(u':'), qPrintable(failed.message)); // a reason is given
         QVERIFY(isValidDrawFile(path));
         QCOMPARE(fileRecords(path), historyUpTo(m_history, QDate(2023, 2, 28)));
         QCOMPARE(failed.nextDay, QDate(2023, 3, 1));
@@ -358,6 +364,165 @@ private Q_SLOTS:
         const UpdateResult again = run(request(folder, QDate(2023, 2, 28), at(28, 3, 2023, 20)));
         QCOMPARE(again.ending, UpdateResult::Ending::Completed);
         QCOMPARE(fileRecords(path), m_history);
+    }
+
+    /// A page that lists nothing (an error page served as "200 OK") does not end the walk: the
+    /// days are named as missing, and the next update tries again from the first of them.
+    void garbagePageMovesOn()
+    {
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        writeDraws(path, historyUpTo(m_history, QDate(2023, 2, 25)));
+        m_site.setFault(Fault::Garbage, 3, 2023);
+        const UpdateResult result = run(request(folder, QDate(2023, 2, 25), at(5, 3, 2023, 20)));
+        QCOMPARE(result.ending, UpdateResult::Ending::Completed);
+        QCOMPARE(fileRecords(path), historyUpTo(m_history, QDate(2023, 2, 28)));
+        QCOMPARE(result.missingDays.size(), 5);
+        QVERIFY2(
+            result.warnings.join(u'\n').contains(u"No draw was found for 5 days: 01.03.2023 .. 05.03.2023. "
+                                                 u"The next update tries again from 01.03.2023."_s),
+            qPrintable(result.warnings.join(u'\n')));
+
+        m_site.setFault(Fault::None);
+        const UpdateResult again = run(request(folder, QDate(2023, 3, 5), at(6, 3, 2023, 20)));
+        QCOMPARE(again.ending, UpdateResult::Ending::Completed);
+        QCOMPARE(fileRecords(path), historyUpTo(m_history, QDate(2023, 3, 6)));
+        QVERIFY(again.warnings.isEmpty());
+        QVERIFY(!QFile::exists(DrawUpdate::missingDayPath(path)));
+    }
+
+    /// Ontario before its Midday draws: the Midday pages of the months before a date list none.
+    /// The evening draws are all stored, the update completes, and the months that are over with
+    /// an empty Midday page are named as a warning.
+    void middayPagesEmptyBeforeADate()
+    {
+        std::vector<DrawRecord> served;
+        for (const DrawRecord &r : m_history) {
+            if (!r.isMidday() || oleToDate(r.date) >= QDate(2023, 2, 15))
+                served.push_back(r);
+        }
+        ResultsSiteServer site;
+        site.setHistory(Lottery::Ontario, served);
+        QVERIFY(site.start());
+        ProgramFolder folder;
+        UpdateRequest r = request(folder, QDate(2022, 12, 26), at(28, 3, 2023, 20));
+        r.site = site.siteUrl();
+        writeDraws(r.drawFilePath, {});
+        const UpdateResult result = run(r);
+        QCOMPARE(result.ending, UpdateResult::Ending::Completed);
+        QCOMPARE(fileRecords(r.drawFilePath), served);
+        // The two days of the real history with a Midday draw only.
+        QCOMPARE(result.missingDays, (QList<QDate>{QDate(2023, 2, 12), QDate(2023, 3, 26)}));
+        QCOMPARE(result.warnings.size(), 2);
+        QCOMPARE(result.warnings.last(),
+                 u"The Midday pages of December 2022 .. January 2023 list no draws."_s);
+    }
+
+    /// 19:30 on the 1st: the Midday draw is published, the evening draw not yet. The Midday draw is
+    /// stored, the day is named, and the next update fetches the evening draw.
+    void eveningNotYetPublishedOnTheFirst()
+    {
+        ResultsSiteServer site;
+        site.setHistory(Lottery::Ontario, historyUpTo(m_history, QDate(2023, 3, 1), true));
+        QVERIFY(site.start());
+        ProgramFolder folder;
+        UpdateRequest r = request(folder, QDate(2023, 2, 28), at(1, 3, 2023, 19, 30));
+        r.site = site.siteUrl();
+        writeDraws(r.drawFilePath, historyUpTo(m_history, QDate(2023, 2, 28)));
+        const UpdateResult result = run(r);
+        QCOMPARE(result.ending, UpdateResult::Ending::Completed);
+        QCOMPARE(result.stored, 1);
+        QCOMPARE(fileRecords(r.drawFilePath), historyUpTo(m_history, QDate(2023, 3, 1), true));
+        QCOMPARE(result.missingDays, QList<QDate>{QDate(2023, 3, 1)});
+
+        site.setHistory(Lottery::Ontario, m_history);
+        r.now = at(2, 3, 2023, 20);
+        r.pickerDay = QDate(2023, 3, 1);
+        const UpdateResult next = run(r);
+        QCOMPARE(next.ending, UpdateResult::Ending::Completed);
+        QCOMPARE(fileRecords(r.drawFilePath), historyUpTo(m_history, QDate(2023, 3, 2)));
+    }
+
+    /// A day the page does not list inside a month is named; the next update walks from it again
+    /// and puts its draws in their place by date. A day missing a second time is given up.
+    void missingDayIsTriedOnce()
+    {
+        std::vector<DrawRecord> served;
+        for (const DrawRecord &r : m_history) {
+            if (oleToDate(r.date) != QDate(2023, 3, 10))
+                served.push_back(r);
+        }
+        ResultsSiteServer site;
+        site.setHistory(Lottery::Ontario, served);
+        QVERIFY(site.start());
+        ProgramFolder folder;
+        UpdateRequest r = request(folder, QDate(2023, 3, 5), at(20, 3, 2023, 20));
+        r.site = site.siteUrl();
+        writeDraws(r.drawFilePath, historyUpTo(m_history, QDate(2023, 3, 5)));
+        const UpdateResult first = run(r);
+        QCOMPARE(first.missingDays, QList<QDate>{QDate(2023, 3, 10)});
+        QVERIFY(first.warnings.first().contains(u"The next update tries again from 10.03.2023."_s));
+
+        // Still missing: tried once more, then given up.
+        r.now = at(22, 3, 2023, 20);
+        r.pickerDay = QDate(2023, 3, 20);
+        const UpdateResult second = run(r);
+        QCOMPARE(second.missingDays, QList<QDate>{QDate(2023, 3, 10)});
+        QVERIFY2(second.warnings.first().contains(
+                     u"10.03.2023 was missing the last time, too, and is not tried again."_s),
+                 qPrintable(second.warnings.first()));
+        QVERIFY(!QFile::exists(DrawUpdate::missingDayPath(r.drawFilePath)));
+        QCOMPARE(fileRecords(r.drawFilePath).size(), historyUpTo(served, QDate(2023, 3, 22)).size());
+    }
+
+    void missingDayIsFilledInItsPlace()
+    {
+        std::vector<DrawRecord> served;
+        for (const DrawRecord &r : m_history) {
+            if (oleToDate(r.date) != QDate(2023, 3, 10))
+                served.push_back(r);
+        }
+        ResultsSiteServer site;
+        site.setHistory(Lottery::Ontario, served);
+        QVERIFY(site.start());
+        ProgramFolder folder;
+        UpdateRequest r = request(folder, QDate(2023, 3, 5), at(20, 3, 2023, 20));
+        r.site = site.siteUrl();
+        writeDraws(r.drawFilePath, historyUpTo(m_history, QDate(2023, 3, 5)));
+        QCOMPARE(run(r).missingDays, QList<QDate>{QDate(2023, 3, 10)});
+
+        site.setHistory(Lottery::Ontario, m_history); // the site catches up
+        r.now = at(28, 3, 2023, 20);
+        r.pickerDay = QDate(2023, 3, 20);
+        const UpdateResult filled = run(r);
+        QCOMPARE(filled.ending, UpdateResult::Ending::Completed);
+        QCOMPARE(filled.missingDays, QList<QDate>{QDate(2023, 3, 26)}); // a Midday draw only
+        QCOMPARE(fileRecords(r.drawFilePath), m_history);
+        QVERIFY(isValidDrawFile(r.drawFilePath));
+    }
+
+    /// Stop while the site keeps a request waiting: the request is cut at once, not after the
+    /// time-out, and nothing more is asked of the site.
+    void stopCutsAStalledRequest()
+    {
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        writeDraws(path, historyUpTo(m_history, QDate(2023, 2, 28)));
+        m_site.setFault(Fault::Stall, 3, 2023);
+        UpdateRequest r = request(folder, QDate(2023, 2, 28), at(28, 3, 2023, 20));
+        r.fetch.timeoutMs = 600000;
+        r.fetch.deadlineMs = 600000;
+        DrawUpdate update(r);
+        QSignalSpy finished(&update, &DrawUpdate::finished);
+        update.start();
+        QTRY_COMPARE(m_site.requests().size(), 1);
+        update.stop();
+        QVERIFY(finished.wait(10000)); // far within the ten minutes the request would wait
+        const auto result = finished.takeFirst().at(0).value<UpdateResult>();
+        QCOMPARE(result.ending, UpdateResult::Ending::Stopped);
+        QTest::qWait(200);
+        QCOMPARE(m_site.requests().size(), 1);
+        QCOMPARE(fileRecords(path), historyUpTo(m_history, QDate(2023, 2, 28)));
     }
 
     /// A redirect to the page's new address that wants the cookie set with the redirect is followed.

@@ -6,6 +6,7 @@
 #include "CliRunner.h"
 #include "DrawFixtures.h"
 #include "SessionFixture.h"
+#include "TableShapes.h"
 #include "app/CheckOperations.h"
 #include "app/NavigationOperations.h"
 #include "app/SessionSettings.h"
@@ -14,8 +15,11 @@
 #include "common/Formats.h"
 #include "common/TextFile.h"
 #include "draws/DrawCaption.h"
+#include "draws/DrawExport.h"
 #include "draws/DrawFile.h"
 #include "draws/DrawFileReader.h"
+#include "draws/DrawImport.h"
+#include "draws/ResultPage.h"
 #include "tips/MatchCheck.h"
 #include "tips/TipCounter.h"
 
@@ -46,6 +50,7 @@ constexpr int kSettingsRuns = 1200;
 constexpr int kSessionRuns = 300;
 constexpr int kSessionSettingsRuns = 150;
 constexpr int kCliRuns = 4;
+constexpr int kResultPageRuns = 300;
 
 quint32 fuzzSeed()
 {
@@ -366,6 +371,97 @@ private Q_SLOTS:
         }
     }
 
+    /// The saved March 2023 page with entries of other months and years slipped in between its
+    /// rows, days listed twice (with the same or other numbers), and random damage. Other months'
+    /// entries change nothing; a day listed twice with other numbers is refused, with the same
+    /// numbers it reads as before; no input crashes or hangs.
+    void damagedResultPages()
+    {
+        QFile saved(QStringLiteral(LUCENTA_TEST_DATA_DIR "/pages/ontario-daily-keno-2023-03.html"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray original = saved.readAll();
+        const ResultPage page = ResultPage::fromBody(original);
+        auto readAll = [](const ResultPage &p) {
+            QList<ResultPage::DayReading> days;
+            for (int d = 1; d <= 31; ++d)
+                days.append(p.readDay(QDate(2023, 3, d), 2));
+            return days;
+        };
+        auto same = [](const QList<ResultPage::DayReading> &a, const QList<ResultPage::DayReading> &b) {
+            for (qsizetype i = 0; i < a.size(); ++i) {
+                if (a[i].status != b[i].status || a[i].numbers != b[i].numbers)
+                    return false;
+            }
+            return true;
+        };
+        const QList<ResultPage::DayReading> before = readAll(page);
+        QList<qsizetype> rows; // the lines that start a day's entry
+        for (qsizetype i = 0; i < page.lineCount(); ++i) {
+            if (page.line(i).contains(u"drawdate"_s))
+                rows.append(i);
+        }
+        QVERIFY(rows.size() >= 20);
+        Mutator mutator(m_seed);
+        for (int run = 0; run < kResultPageRuns; ++run) {
+            const QString where = context(m_seed, run);
+            QStringList lines;
+            for (qsizetype i = 0; i < page.lineCount(); ++i)
+                lines.append(page.line(i));
+            const qsizetype row = mutator.pick(rows);
+            const QStringList entry = lines.mid(row, 3);
+            const int day =
+                QRegularExpression(u"March (\\d+), 2023"_s).match(entry.first()).captured(1).toInt();
+            QVERIFY2(day > 0, qPrintable(where));
+            QElapsedTimer timer;
+            timer.start();
+            switch (mutator.below(4)) {
+            case 0: { // the same day of another year or month, with other numbers, between two rows
+                QStringList foreign = entry;
+                foreign[0].replace(u", 2023"_s, mutator.chance(50) ? u", 2099"_s : u", 2022"_s);
+                if (mutator.chance(50))
+                    foreign[0].replace(u"March"_s, u"April"_s);
+                foreign[1].replace(QRegularExpression(u">\\d+<"_s), u">1<"_s);
+                const qsizetype at = mutator.pick(rows);
+                for (qsizetype k = 2; k >= 0; --k)
+                    lines.insert(at, foreign[k]);
+                QVERIFY2(same(readAll(ResultPage::fromText(lines.join(u"\r\n"_s))), before),
+                         qPrintable(where));
+                break;
+            }
+            case 1: { // the day twice with other numbers: refused, the other days as they were
+                QStringList twin = entry;
+                twin[2].replace(QRegularExpression(u">(\\d+)</span></td>"_s), u">71</span></td>"_s);
+                const qsizetype at = mutator.pick(rows);
+                for (qsizetype k = 2; k >= 0; --k)
+                    lines.insert(at, twin[k]);
+                auto after = readAll(ResultPage::fromText(lines.join(u"\r\n"_s)));
+                QVERIFY2(after[day - 1].status == ResultPage::DayReading::Status::Doubled, qPrintable(where));
+                after[day - 1] = before[day - 1];
+                QVERIFY2(same(after, before), qPrintable(where));
+                break;
+            }
+            case 2: { // the day twice, the same numbers: read as before
+                const qsizetype at = mutator.pick(rows);
+                for (qsizetype k = 2; k >= 0; --k)
+                    lines.insert(at, entry[k]);
+                QVERIFY2(same(readAll(ResultPage::fromText(lines.join(u"\r\n"_s))), before),
+                         qPrintable(where));
+                break;
+            }
+            default: { // random damage: read without a crash
+                const QByteArray damaged = mutator.mutate(original, 1 + mutator.below(12));
+                const auto after = readAll(ResultPage::fromBody(damaged));
+                for (const auto &reading : after) {
+                    if (reading.status == ResultPage::DayReading::Status::Found)
+                        QVERIFY2(reading.numbers[0] != 0, qPrintable(where));
+                }
+                break;
+            }
+            }
+            QVERIFY2(timer.elapsed() < kHangBoundMs, qPrintable(where));
+        }
+    }
+
     void damagedTipTexts()
     {
         const QStringList seeds{
@@ -397,7 +493,8 @@ private Q_SLOTS:
             QString text =
                 QString::fromLatin1(mutator.mutate(mutator.pick(seeds).toLatin1(), 1 + mutator.below(5)));
             if (mutator.chance(10))
-                text.insert(mutator.below(int(text.size()) + 1), QChar(char16_t(0x80 + mutator.below(0xff00))));
+                text.insert(mutator.below(int(text.size()) + 1),
+                            QChar(char16_t(0x80 + mutator.below(0xff00))));
             if (mutator.chance(3))
                 text = text.repeated(1 + mutator.below(2000));
             DrawnNumbers drawn = drawnOf(scan->records[size_t(mutator.below(int(scan->size())))]);
@@ -417,6 +514,54 @@ private Q_SLOTS:
                          qPrintable(where + u": "_s + text.left(200)));
             }
             QVERIFY2(timer.elapsed() < kHangBoundMs, qPrintable(where));
+        }
+    }
+
+    /// Draw tables in every shape, damaged: the reader neither crashes nor hangs, keeps the stored
+    /// draws as they are and adds only draws of 20 distinct numbers of 1..70.
+    void damagedDrawTables()
+    {
+        const auto scan = DrawFile::read(realOntarioFile());
+        QVERIFY(scan);
+        const std::vector<DrawRecord> stored(scan->records.begin(), scan->records.begin() + 100);
+        const std::vector<DrawRecord> more(scan->records.begin() + 90, scan->records.end());
+        const QList<QByteArray> shapes{TableShapes::webTable(more),
+                                       TableShapes::csvDownload(more),
+                                       TableShapes::semicolonIso(more),
+                                       TableShapes::frenchWeekdays(more),
+                                       TableShapes::clipboardPlain(more),
+                                       htmlTableText(TableShapes::clipboardHtml(more)).toUtf8(),
+                                       DrawExport::exportDraws(more, 0, 1e9, DrawExport::Form::Text)};
+        Mutator mutator(m_seed ^ 0x7AB1u);
+        for (int run = 0; run < kTipFileRuns; ++run) {
+            const QString where = context(m_seed, run);
+            QByteArray bytes = mutator.pick(shapes);
+            bytes = mutator.chance(50) ? mutateLines(mutator, bytes) : bytes;
+            bytes = mutator.mutate(bytes, 1 + mutator.below(8));
+            QElapsedTimer timer;
+            timer.start();
+            const auto order = static_cast<DateOrder>(mutator.below(3));
+            const ImportReport report = DrawImport::merge(stored, bytes, Lottery::Ontario, order);
+            QVERIFY2(timer.elapsed() < kHangBoundMs, qPrintable(where));
+            QCOMPARE(report.records.size(), stored.size() + size_t(report.added));
+            size_t next = 0;
+            for (const DrawRecord &r : report.records) {
+                if (next < stored.size() && r == stored[next]) {
+                    ++next;
+                    continue;
+                }
+                auto numbers = r.numbers;
+                std::sort(numbers.begin(), numbers.end());
+                QVERIFY2(std::adjacent_find(numbers.begin(), numbers.end()) == numbers.end(),
+                         qPrintable(where));
+                QVERIFY2(numbers.front() >= 1 && numbers.back() <= 70, qPrintable(where));
+            }
+            QVERIFY2(next == stored.size(), qPrintable(where));
+            for (size_t i = 1; i < report.records.size(); ++i) {
+                const DrawRecord &a = report.records[i - 1], &b = report.records[i];
+                QVERIFY2(a.date < b.date || (a.date == b.date && a.isMidday() && !b.isMidday()),
+                         qPrintable(where));
+            }
         }
     }
 

@@ -113,10 +113,27 @@ private Q_SLOTS:
                    mainEntry(u"Wednesday, March 15, 2023"_s, 21) + mainEntry(u"Sunday, March 5, 2023"_s, 1) +
                    tail
             << QDate(2023, 3, 15) << 2 << std::optional<Numbers>(sequence(21));
-        QTest::newRow("a later line naming the day wins")
+        QTest::newRow("the day named twice with different numbers is refused")
             << head + mainEntry(u"Sunday, March 5, 2023"_s, 1) + mainEntry(u"again March 5, 2023"_s, 31) +
                    tail
+            << QDate(2023, 3, 5) << 2 << std::optional<Numbers>();
+        QTest::newRow("the day named twice with the same numbers")
+            << head + mainEntry(u"Sunday, March 5, 2023"_s, 31) + mainEntry(u"again March 5, 2023"_s, 31) +
+                   tail
             << QDate(2023, 3, 5) << 2 << std::optional<Numbers>(sequence(31));
+        QTest::newRow("the same day of another year lends nothing")
+            << head + mainEntry(u"Sunday, March 5, 2099"_s, 1) + mainEntry(u"Sunday, March 5, 2023"_s, 31) +
+                   mainEntry(u"Tuesday, March 5, 2024"_s, 41) + tail
+            << QDate(2023, 3, 5) << 2 << std::optional<Numbers>(sequence(31));
+        QTest::newRow("only another year lists the day")
+            << head + mainEntry(u"Sunday, March 5, 2099"_s, 1) + tail << QDate(2023, 3, 5) << 2
+            << std::optional<Numbers>();
+        QTest::newRow("the same day of another month lends nothing")
+            << head + mainEntry(u"Sunday, February 5, 2023"_s, 1) + tail << QDate(2023, 3, 5) << 2
+            << std::optional<Numbers>();
+        QTest::newRow("21 numbers are not cut to 20")
+            << head + u"<td>March 5, 2023</td>"_s + tags(1, 21) + u"\r\n"_s + tail << QDate(2023, 3, 5) << 2
+            << std::optional<Numbers>();
         QTest::newRow("bare LF ends lines too")
             << (head + mainEntry(u"Sunday, March 5, 2023"_s, 7, u"\n"_s) + tail) << QDate(2023, 3, 5) << 2
             << std::optional<Numbers>(sequence(7));
@@ -187,6 +204,34 @@ private Q_SLOTS:
         QFETCH(int, following);
         QFETCH(std::optional<Numbers>, expected);
         QCOMPARE(ResultPage::fromText(page).extractDraw(day, following), expected);
+    }
+
+    void dayStatus_data()
+    {
+        using Status = ResultPage::DayReading::Status;
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("status");
+        QTest::newRow("found") << mainEntry(u"Sunday, March 5, 2023"_s, 1) << int(Status::Found);
+        QTest::newRow("not listed") << mainEntry(u"Sunday, March 6, 2023"_s, 1) << int(Status::NotListed);
+        QTest::newRow("other year only")
+            << mainEntry(u"Sunday, March 5, 2099"_s, 1) << int(Status::NotListed);
+        QTest::newRow("unreadable") << u"<td>March 5, 2023</td>"_s + tags(1, 5) + u"\r\n"_s
+                                    << int(Status::Unreadable);
+        QTest::newRow("doubled") << mainEntry(u"March 5, 2023"_s, 1) + mainEntry(u"March 5, 2023"_s, 2)
+                                 << int(Status::Doubled);
+        QTest::newRow("doubled, once unreadable")
+            << mainEntry(u"March 5, 2023"_s, 1) + u"<td>March 5, 2023</td>x\r\n"_s << int(Status::Doubled);
+        QTest::newRow("too many") << u"<td>March 5, 2023</td>"_s + tags(1, 25) + u"\r\n"_s
+                                  << int(Status::TooMany);
+    }
+
+    /// Why a day gives no draw: the update names a doubled day and one with too many numbers.
+    void dayStatus()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, status);
+        const QString head = u"<html><head><title>Results</title></head>\r\n"_s;
+        QCOMPARE(int(ResultPage::fromText(head + page).readDay(QDate(2023, 3, 5), 2).status), status);
     }
 
     void lines()

@@ -86,6 +86,27 @@ private Q_SLOTS:
         QCOMPARE(oleToDate(session().state().currentDraw.date), QDate(2023, 1, 4));
     }
 
+    /// A tip file larger than the reader takes: what was read is loaded, and the user is told that
+    /// the rest was cut (it used to go silently).
+    void loadingCutsAHugeFile()
+    {
+        useRealDraws();
+        const QString path = m_fixture->folder.file(u"huge.hlt"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray line = QByteArray(64 * 1024 - 2, 'x') + "\r\n";
+        for (int i = 0; i < 1024 + 16; ++i)
+            QCOMPARE(file.write(line), line.size());
+        file.close();
+        m_fixture->ui.messages.clear();
+        QVERIFY(loadTips(session(), path).ok());
+        QCOMPARE(session().options().totalTips(), 120);
+        QCOMPARE(m_fixture->ui.messages.size(), 1);
+        QVERIFY2(m_fixture->ui.messages.first().contains(
+                     u"larger than 64 MiB: only its first 1024 lines were read"_s),
+                 qPrintable(m_fixture->ui.messages.first()));
+    }
+
     void loadingFailsOrCancels()
     {
         useRealDraws();

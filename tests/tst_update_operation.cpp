@@ -6,6 +6,7 @@
 #include "common/Clock.h"
 #include "draws/DrawFile.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -197,6 +198,47 @@ private Q_SLOTS:
         QVERIFY2(result.err.contains(message), qPrintable(result.err));
         QCOMPARE(m_site.requests().size(), requests);
         QCOMPARE(records(folder.file(u"Orvanto.dat"_s)), upTo(m_history, QDate(2023, 3, 25)));
+    }
+
+    void cliFileCannotBeRead_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the folder does not exist") << u"no folder"_s << u"Cannot"_s;
+        QTest::newRow("the draw file is a folder") << u"folder"_s << u"Orvanto.dat"_s;
+        QTest::newRow("a partial last record, with --to") << u"partial"_s << u"Read beyond end of file"_s;
+    }
+
+    /// A draw file that cannot be read or created ends the update at once with its error; the
+    /// command line does not wait for an end that has already come.
+    void cliFileCannotBeRead()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, message);
+        ProgramFolder folder;
+        QString dir = folder.path();
+        if (setup == u"no folder"_s)
+            dir = folder.file(u"missing/"_s);
+        else if (setup == u"folder"_s)
+            QVERIFY(QDir().mkpath(folder.file(u"Orvanto.dat"_s)));
+        else {
+            writeDraws(folder.file(u"Orvanto.dat"_s), upTo(m_history, QDate(2023, 3, 20)));
+            QFile file(folder.file(u"Orvanto.dat"_s));
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("abc");
+        }
+        QProcess process;
+        process.start(cliPath(),
+                      {u"--dir"_s, dir, u"--lottery"_s, u"ontario"_s, u"--now"_s, u"28.03.2023 20:00"_s,
+                       u"--to"_s, u"20.03.2023"_s, u"--site"_s, m_site.siteUrl().toString(), u"update"_s});
+        const bool ended = process.waitForFinished(20000);
+        if (!ended)
+            process.kill();
+        QVERIFY2(ended, "the update did not end");
+        QCOMPARE(process.exitCode(), 1);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(err.contains(message), qPrintable(err));
+        QVERIFY(m_site.requests().isEmpty());
     }
 
     /// An empty file: the walk starts the day after --to.

@@ -23,6 +23,8 @@ using namespace lucenta;
 using namespace lucenta::test;
 using Fault = ResultsSiteServer::Fault;
 
+Q_DECLARE_METATYPE(lucenta::test::ResultsSiteServer::Fault)
+
 namespace {
 std::vector<DrawRecord> upTo(const std::vector<DrawRecord> &history, QDate day)
 {
@@ -93,7 +95,8 @@ private Q_SLOTS:
     }
 
     /// While the update runs the start buttons are disabled, the stop button and the progress bar
-    /// show; at its end the newest draw is on screen and the evaluation message is shown.
+    /// show; at its end the newest draw is on screen, the warning names the day without an evening
+    /// draw (26.03.2023 has its Midday draw only), and the evaluation message is shown.
     void updateFromEitherButton()
     {
         QFETCH(bool, fromTipsPage);
@@ -115,12 +118,13 @@ private Q_SLOTS:
         else
             window->databasePage->updateDatabaseButton->click();
         QVERIFY(window->updateOperation().isRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_dialogs.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialogs.size() == 2, 30000);
         QVERIFY(isIdle(*window));
         QCOMPARE(maximum, 18);
         QCOMPARE(lastValue, 18);
-        QCOMPARE(m_dialogs.size(), 1);
-        QVERIFY(m_dialogs.first().startsWith(u"you have "_s));
+        QCOMPARE(m_dialogs.first(),
+                 u"No draw was found for 26.03.2023. The next update tries again from 26.03.2023."_s);
+        QVERIFY(m_dialogs.last().startsWith(u"you have "_s));
         QCOMPARE(DrawFile::read(m_folder->file(u"Orvanto.dat"_s))->records, m_history);
         QCOMPARE(window->databasePage->DateTimePicker1->date(), QDate(2023, 3, 28));
         QVERIFY(window->tipsPage->drawCaptionCopy->text().startsWith(u"Tue 28.03.23"_s));
@@ -142,6 +146,33 @@ private Q_SLOTS:
         QCOMPARE(DrawFile::read(m_folder->file(u"Orvanto.dat"_s))->records,
                  upTo(m_history, QDate(2023, 3, 12)));
         QCOMPARE(m_dialogs.size(), 1); // a stop is no failure: only the evaluation
+    }
+
+    /// An update that adds nothing shows no evaluation: the message would only repeat what the tips
+    /// page shows (it used to follow every update, failed ones included, as an empty "you have").
+    void nothingAddedNoEvaluation_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<int>("today");
+        QTest::addColumn<int>("dialogs");
+        QTest::newRow("up to date") << Fault::None << 28 << 0;
+        QTest::newRow("failed") << Fault::ServerError << 29 << 1;
+    }
+
+    void nothingAddedNoEvaluation()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(int, today);
+        QFETCH(int, dialogs);
+        m_site.setFault(fault);
+        Clock::setFixed(QDateTime(QDate(2023, 3, today), QTime(20, 0)));
+        auto window = startWindow(QDate(2023, 3, 28));
+        window->databasePage->updateDatabaseButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->updateOperation().isRunning(), 30000);
+        QTest::qWait(50);
+        QCOMPARE(m_dialogs.size(), dialogs);
+        for (const QString &text : std::as_const(m_dialogs))
+            QVERIFY2(!text.startsWith(u"you have"_s), qPrintable(text));
     }
 
     /// A proxy port that is no number: reported before anything is fetched, the buttons restored.

@@ -2,6 +2,7 @@
 
 #include "Session.h"
 #include "common/Clock.h"
+#include "common/FileLock.h"
 #include "common/Formats.h"
 #include "generator/OptionCoupling.h"
 
@@ -301,6 +302,15 @@ void load(Session &session)
 bool save(Session &session, QString *error)
 {
     const QString path = session.settingsPath();
+    // Read, merged and written under the lock: two windows closing at once keep each other's
+    // unknown values. The lock lies beside the file, so its folder comes first.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    FileLock lock(path);
+    if (!lock.acquire()) {
+        if (error)
+            *error = lock.message();
+        return false;
+    }
     // The file as the load would find it: whatever the load reported on is kept as it was, a value
     // of the wrong type included, since the store written below replaces that value by its default.
     QStringList problems;

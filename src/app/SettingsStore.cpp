@@ -1,9 +1,10 @@
 #include "SettingsStore.h"
 
+#include "common/SafeSave.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtEndian>
 #include <algorithm>
@@ -211,19 +212,7 @@ bool SettingsStore::write(const QString &path, QString *error) const
             *error = u"cannot create the folder %1"_s.arg(info.absolutePath());
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = serialize();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return SafeSave::replace(path, serialize(), error);
 }
 
 std::optional<StoredValue> SettingsStore::value(const QString &name) const

@@ -2,7 +2,9 @@
 
 #include "NavigationOperations.h"
 #include "Session.h"
+#include "TipListOperations.h"
 #include "common/Clock.h"
+#include "common/TextFile.h"
 #include "tips/TipFile.h"
 
 using namespace Qt::StringLiterals;
@@ -26,10 +28,18 @@ Outcome loadTips(Session &session, const QString &path)
 {
     if (!path.isEmpty()) {
         QString error;
-        const auto lines = TipFile::read(path, &error);
+        bool truncated = false;
+        const auto lines = TipFile::read(path, &error, &truncated);
         if (!lines)
             return Failure::error(u"Cannot read \"%1\": %2"_s.arg(path, error));
+        if (truncated) {
+            session.ui().showMessage(
+                u"The tip file \"%1\" is larger than %2 MiB: only its first %3 lines were read."_s.arg(
+                    path, QString::number(TextFile::kMaxTextFileBytes / (1024 * 1024)),
+                    QString::number(lines->size())));
+        }
         // The old hit counts go with the old tips; the search below checks the new ones.
+        const UndoableTipChange change(session);
         session.setTipsAndHits(*lines, {});
         session.options().setValue(TipOption::TotalTips, TipFile::totalTipsFor(lines->size()));
     }

@@ -39,6 +39,8 @@ Outcome UpdateOperation::start(const UpdateOverrides &overrides)
     request.fetch.proxy = *proxy;
     if (overrides.timeoutMs)
         request.fetch.timeoutMs = *overrides.timeoutMs;
+    if (overrides.deadlineMs)
+        request.fetch.deadlineMs = *overrides.deadlineMs;
 
     m_update = std::make_unique<DrawUpdate>(request);
     connect(m_update.get(), &DrawUpdate::statusChanged, this, [this](int panel, const QString &text) {
@@ -57,6 +59,11 @@ void UpdateOperation::stop()
         m_update->stop();
 }
 
+bool UpdateOperation::showsEvaluation(const UpdateReport &report)
+{
+    return report.result.stored > 0;
+}
+
 void UpdateOperation::onStored(const DrawRecord &record)
 {
     m_session.forgetHistory();
@@ -73,6 +80,7 @@ void UpdateOperation::onFinished(const UpdateResult &result)
 
     UpdateReport report;
     report.result = result;
+    report.warning = result.warnings.join(u'\n');
     if (result.ending == UpdateResult::Ending::FileFailed)
         report.outcome = Failure::error(result.message);
     else if (result.ending == UpdateResult::Ending::PageFailed)

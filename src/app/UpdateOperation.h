@@ -19,6 +19,7 @@ struct UpdateOverrides
     std::optional<QString> proxyHost;
     std::optional<QString> proxyPort;
     std::optional<int> timeoutMs;
+    std::optional<int> deadlineMs;
 };
 
 /// How an update ended, for the window and the command line to show: its failure (if any), the
@@ -27,6 +28,8 @@ struct UpdateReport
 {
     Outcome outcome;
     UpdateResult result;
+    /// The warnings of an update that did its work, one sentence a line; empty when there are none.
+    QString warning;
     QString evaluation;
 };
 
@@ -51,6 +54,9 @@ public:
     /// Ends the update before the next day; the day in progress is finished.
     void stop();
     bool isRunning() const { return m_update != nullptr; }
+    /// Whether the window shows the evaluation message after the update: only when it added draws
+    /// (the evaluation of an unchanged newest draw is one click away on the tips page).
+    static bool showsEvaluation(const UpdateReport &report);
 
 Q_SIGNALS:
     void progress(int done, int total);

@@ -35,6 +35,12 @@ int runUpdate(CliContext &context, const QStringList &arguments)
             return context.fail(u"--timeout expects milliseconds, a whole number above 0"_s);
         overrides.timeoutMs = *ms;
     }
+    if (parser.isSet(u"deadline"_s)) {
+        const auto ms = parseInteger(parser.value(u"deadline"_s));
+        if (!ms || *ms < 1)
+            return context.fail(u"--deadline expects milliseconds, a whole number above 0"_s);
+        overrides.deadlineMs = *ms;
+    }
     // Without --to the walk starts after the newest draw, as in the window, whose activation puts
     // the draw-date picker on it; an empty file starts the day after --to (default today).
     if (!parser.isSet(u"to"_s) && session.drawFileExists()) {
@@ -63,7 +69,8 @@ int runUpdate(CliContext &context, const QStringList &arguments)
     });
     if (const Outcome outcome = update.start(overrides); !outcome)
         return context.report(outcome);
-    loop.exec();
+    if (update.isRunning())
+        loop.exec();
 
     context.err << u"%1 draws added"_s.arg(report.result.stored);
     if (report.result.rejected > 0)
@@ -72,6 +79,8 @@ int runUpdate(CliContext &context, const QStringList &arguments)
     context.err << Qt::endl;
     if (report.result.ending == UpdateResult::Ending::Stopped)
         context.err << report.result.message << Qt::endl;
+    for (const QString &warning : report.result.warnings)
+        context.err << u"warning: "_s << warning << Qt::endl;
     context.out << report.evaluation << Qt::endl;
     return context.report(report.outcome);
 }

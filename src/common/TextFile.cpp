@@ -1,7 +1,8 @@
 #include "TextFile.h"
 
+#include "SafeSave.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace lucenta::TextFile {
 
@@ -29,23 +30,12 @@ std::optional<QStringList> readLines(const QString &path, QString *error, bool *
 
 bool writeLines(const QString &path, const QStringList &lines, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
     QByteArray bytes;
     for (const QString &line : lines) {
         bytes += line.toLatin1();
         bytes += "\r\n";
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return SafeSave::replace(path, bytes, error);
 }
 
 } // namespace lucenta::TextFile

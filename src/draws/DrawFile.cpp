@@ -1,9 +1,11 @@
 #include "DrawFile.h"
 
+#include "common/SafeSave.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
 #include <bit>
 #include <type_traits>
 
@@ -23,6 +25,8 @@ QString DrawFileError::message() const
         return u"Read error in file \"%1\". %2"_s.arg(name, detail);
     case Kind::Write:
         return u"Cannot write file \"%1\". %2"_s.arg(name, detail);
+    case Kind::InUse:
+        return detail;
     }
     return {};
 }
@@ -162,16 +166,12 @@ std::optional<DrawScan> read(const QString &path, DrawFileError *error)
 
 bool write(const QString &path, const std::vector<DrawRecord> &records, DrawFileError *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, DrawFileError::Kind::Write, path, file.errorString());
-        return false;
-    }
     QByteArray bytes(static_cast<qsizetype>(records.size()) * DrawRecord::kSize, '\0');
     for (size_t i = 0; i < records.size(); ++i)
         records[i].toBytes(bytes.data() + static_cast<qsizetype>(i) * DrawRecord::kSize);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        setError(error, DrawFileError::Kind::Write, path, file.errorString());
+    QString detail;
+    if (!SafeSave::replace(path, bytes, &detail)) {
+        setError(error, DrawFileError::Kind::Write, path, detail);
         return false;
     }
     return true;
@@ -196,7 +196,7 @@ bool append(const QString &path, const std::vector<DrawRecord> &records, DrawFil
     for (const DrawRecord &r : records)
         bytes += r.toBytes();
     if (!file.seek(oldSize) || file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString detail = file.errorString();
+        const QString detail = SafeSave::reason(file.errorString());
         file.resize(oldSize); // no partial record is left behind
         setError(error, DrawFileError::Kind::Write, path, detail);
         return false;

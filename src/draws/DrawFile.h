@@ -4,7 +4,6 @@
 
 #include <QIODevice>
 #include <QString>
-
 #include <optional>
 #include <vector>
 
@@ -13,10 +12,17 @@ namespace lucenta {
 /// What went wrong with a draw file. The message is the one the user sees.
 struct DrawFileError
 {
-    enum class Kind { Missing, Open, Read, Write };
+    enum class Kind
+    {
+        Missing,
+        Open,
+        Read,
+        Write,
+        InUse
+    };
     Kind kind = Kind::Read;
     QString path;
-    QString detail; ///< the platform's text for the failure
+    QString detail; ///< the platform's text for the failure (InUse: the whole message)
 
     QString message() const;
 };

@@ -2,7 +2,10 @@
 
 #include "DrawFile.h"
 #include "DrawImport.h"
+#include "DrawMaintenance.h"
+#include "common/FileLock.h"
 
+#include <memory>
 #include <optional>
 
 namespace lucenta {
@@ -16,14 +19,22 @@ namespace DrawFileEdits {
 /// record after it would be rewritten shifted. With `missingIsEmpty` a missing file holds no draw.
 std::optional<DrawScan> readForEdit(const QString &path, DrawFileError *error, bool missingIsEmpty = false);
 
+/// Locks the draw file for an edit (FileLock): held from the read to the write, so that no change
+/// of another process falls in between. Nothing, with a Kind::InUse error, when another process
+/// keeps it locked.
+std::unique_ptr<FileLock> lockForEdit(const QString &path, DrawFileError *error);
+
 /// Writes `entered` into the file (DrawMaintenance::insertDraw).
-bool insert(const QString &path, const DrawRecord &entered, DrawFileError *error);
+bool insert(const QString &path, const DrawRecord &entered, DrawFileError *error,
+            DrawMaintenance::Replace replace = DrawMaintenance::Replace::WholeDate);
 /// Removes every record of `date`.
 bool removeDate(const QString &path, OleDate date, DrawFileError *error);
 /// Merges the draws of `text` into the file (created when missing); the file is only rewritten
-/// when a draw is added.
+/// when a draw is added, never with `dryRun`, nor when the reading was stopped or the date order
+/// is undecided.
 std::optional<ImportReport> import(const QString &path, const QByteArray &text, Lottery lottery,
-                                   DrawFileError *error);
+                                   DrawFileError *error, DateOrder order = DateOrder::Undecided,
+                                   bool dryRun = false, const ReadControl &control = {});
 
 } // namespace DrawFileEdits
 } // namespace lucenta

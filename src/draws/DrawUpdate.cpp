@@ -1,7 +1,12 @@
 #include "DrawUpdate.h"
 
+#include "common/TextFile.h"
+
+#include <QFile>
 #include <QLocale>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +19,15 @@ constexpr int kEveningHour = 19;
 int monthKey(QDate day)
 {
     return day.year() * 12 + day.month();
+}
+
+/// The key of a draw in the set of held draws: its day and Midday flag. A damaged record whose
+/// date is no calendar day gets one no walked day has.
+qint64 heldKey(OleDate date, bool midday)
+{
+    if (!isCalendarDay(date))
+        return -1;
+    return qint64(std::floor(date)) * 2 + (midday ? 1 : 0);
 }
 } // namespace
 
@@ -43,10 +57,23 @@ QDate DrawUpdate::firstDay(Lottery lottery, QDate pickerDay, const std::optional
     return first;
 }
 
+QString DrawUpdate::missingDayPath(const QString &drawFilePath)
+{
+    return drawFilePath + u".missing"_s;
+}
+
 void DrawUpdate::start()
 {
     m_running = true;
     m_result = {};
+    m_day = m_request.pickerDay;
+    m_lock = std::make_unique<FileLock>(m_request.drawFilePath);
+    if (!m_lock->acquire()) {
+        m_result.fileError =
+            DrawFileError{DrawFileError::Kind::InUse, m_request.drawFilePath, m_lock->message()};
+        finish(UpdateResult::Ending::FileFailed, m_lock->message());
+        return;
+    }
     DrawFileError error;
     std::optional<DrawScan> scan = DrawFile::read(m_request.drawFilePath, &error);
     if (!scan && error.kind == DrawFileError::Kind::Missing) {
@@ -55,7 +82,6 @@ void DrawUpdate::start()
     }
     if (!scan) {
         m_result.fileError = error;
-        m_day = m_request.pickerDay;
         finish(UpdateResult::Ending::FileFailed, error.message());
         return;
     }
@@ -63,24 +89,44 @@ void DrawUpdate::start()
         // Draws appended after a partial record would all be read shifted.
         m_result.fileError = scan->readError();
         m_result.fileError->path = m_request.drawFilePath;
-        m_day = m_request.pickerDay;
         finish(UpdateResult::Ending::FileFailed, m_result.fileError->message());
         return;
     }
+    m_records = std::move(scan->records);
+    for (const DrawRecord &r : m_records)
+        m_held.insert(heldKey(r.date, r.isMidday()));
     std::optional<DrawRecord> newest;
-    if (!scan->isEmpty()) {
-        newest = scan->records.back();
+    if (!m_records.empty()) {
+        newest = m_records.back();
         m_buffer = *newest;
         if (newest->isMidday())
             m_storedMiddayDay = oleToDate(newest->date);
     }
     m_day = firstDay(m_request.lottery, m_request.pickerDay, newest);
+    if (const auto lines = TextFile::readLines(missingDayPath(m_request.drawFilePath));
+        lines && !lines->isEmpty()) {
+        const QDate missed = QDate::fromString(lines->first().trimmed(), u"dd.MM.yyyy"_s);
+        if (missed.isValid() && missed >= Lotteries::firstDate(m_request.lottery)) {
+            m_retryDay = missed;
+            m_day = qMin(m_day, missed);
+        }
+    }
     m_lastDay = lastDay(m_request.now);
     m_total = m_day <= m_lastDay ? static_cast<int>(m_day.daysTo(m_lastDay)) + 1 : 0;
     m_done = 0;
     m_monthKey = 0;
     Q_EMIT progress(0, m_total);
     scheduleNextDay();
+}
+
+void DrawUpdate::stop()
+{
+    m_stopRequested = true;
+    if (m_running && m_fetcher.isBusy()) {
+        // Waiting for a page: the request goes now, not when the site answers or the time runs out.
+        m_fetcher.abort();
+        scheduleNextDay();
+    }
 }
 
 void DrawUpdate::scheduleNextDay()
@@ -131,7 +177,8 @@ void DrawUpdate::onPageFetched(const FetchResult &result)
         return;
     if (!result.statusLine.isEmpty())
         m_lastStatusLine = result.statusLine;
-    const QString pageName = m_fetching == ResultsSite::PageKind::Midday ? u"Midday page"_s : u"page"_s;
+    const bool midday = m_fetching == ResultsSite::PageKind::Midday;
+    const QString pageName = midday ? u"Midday page"_s : u"page"_s;
     if (!result.ok) {
         Q_EMIT statusChanged(0, m_lastStatusLine);
         finish(UpdateResult::Ending::PageFailed,
@@ -140,20 +187,19 @@ void DrawUpdate::onPageFetched(const FetchResult &result)
         return;
     }
     ResultPage page = ResultPage::fromBody(result.body);
-    // A page that lists no draw of its month at all is not the page the walk needs (a changed
-    // layout, an error page): walking on would skip the month's draws for good.
-    bool listsDraws = false;
-    for (int d = 1; d <= m_day.daysInMonth() && !listsDraws; ++d) {
-        const int following = m_fetching == ResultsSite::PageKind::Midday ? 1 : 2;
-        listsDraws = page.extractDraw(QDate(m_day.year(), m_day.month(), d), following).has_value();
+    // A page that lists no draw of a month that is over is not what the site should send (a
+    // changed layout, an error page), but it is no reason to give up the other page or the months
+    // after it: the walk goes on and the final message says so.
+    const QDate monthEnd(m_day.year(), m_day.month(), m_day.daysInMonth());
+    if (monthEnd < m_request.now.date()) {
+        bool listsDraws = false;
+        for (int d = 1; d <= m_day.daysInMonth() && !listsDraws; ++d)
+            listsDraws = page.readDay(QDate(m_day.year(), m_day.month(), d), midday ? 1 : 2).status !=
+                         ResultPage::DayReading::Status::NotListed;
+        if (!listsDraws)
+            m_emptyMonths.append({pageName, QDate(m_day.year(), m_day.month(), 1)});
     }
-    if (!listsDraws) {
-        Q_EMIT statusChanged(0, m_lastStatusLine);
-        finish(UpdateResult::Ending::PageFailed, u"The %1 of %2 from %3 lists no draws."_s.arg(
-                                                     pageName, monthName(), result.url.toDisplayString()));
-        return;
-    }
-    if (m_fetching == ResultsSite::PageKind::Main) {
+    if (!midday) {
         m_mainPage = std::move(page);
         if (m_request.lottery == Lottery::Ontario) {
             m_fetching = ResultsSite::PageKind::Midday;
@@ -170,20 +216,55 @@ void DrawUpdate::onPageFetched(const FetchResult &result)
     processDay();
 }
 
+bool DrawUpdate::readPage(const ResultPage &page, bool midday, bool *stored)
+{
+    using Status = ResultPage::DayReading::Status;
+    if (m_held.contains(heldKey(toOleDate(m_day), midday))) {
+        *stored = true; // a draw the file already holds: a walk that fills a gap passes it by
+        return true;
+    }
+    const ResultPage::DayReading reading = page.readDay(m_day, midday ? 1 : 2);
+    const QString what =
+        u"%1%2"_s.arg(QLocale::c().toString(m_day, u"dd.MM.yyyy"_s), midday ? u" (Midday)"_s : QString());
+    switch (reading.status) {
+    case Status::Doubled:
+        m_result.warnings.append(
+            u"The page lists %1 twice with different numbers; neither is stored."_s.arg(what));
+        return true;
+    case Status::TooMany:
+        m_result.warnings.append(
+            u"The page lists more than 20 numbers for %1; it is not stored."_s.arg(what));
+        return true;
+    case Status::NotListed:
+    case Status::Unreadable:
+        return true;
+    case Status::Found:
+        break;
+    }
+    if (!ResultPage::isStorable(reading.numbers)) {
+        ++m_result.rejected;
+        m_result.warnings.append(
+            u"The numbers of %1 are outside 1..70 or repeated; the draw is not stored."_s.arg(what));
+        return true;
+    }
+    if (!store(reading.numbers, midday))
+        return false;
+    *stored = true;
+    return true;
+}
+
 void DrawUpdate::processDay()
 {
     if (!m_middayPage.isEmpty() && m_request.lottery == Lottery::Ontario && m_day != m_storedMiddayDay) {
-        if (const auto numbers = m_middayPage.extractDraw(m_day, 1)) {
-            if (!store(*numbers, true))
-                return;
-        }
+        bool stored = false;
+        if (!readPage(m_middayPage, true, &stored))
+            return;
     }
-    if (!m_mainPage.isEmpty()) {
-        if (const auto numbers = m_mainPage.extractDraw(m_day, 2)) {
-            if (!store(*numbers, false))
-                return;
-        }
-    }
+    bool stored = false;
+    if (!readPage(m_mainPage, false, &stored))
+        return;
+    if (!stored)
+        m_result.missingDays.append(m_day);
     m_day = m_day.addDays(1);
     ++m_done;
     Q_EMIT progress(m_done, m_total);
@@ -192,35 +273,124 @@ void DrawUpdate::processDay()
 
 bool DrawUpdate::store(const std::array<int, DrawRecord::kNumbers> &numbers, bool midday)
 {
-    if (!ResultPage::isStorable(numbers)) {
-        ++m_result.rejected;
-        return true;
-    }
     DrawRecord record = m_buffer;
     record.date = toOleDate(m_day);
     for (size_t i = 0; i < numbers.size(); ++i)
         record.numbers[i] = static_cast<quint8>(numbers[i]);
     record.midday = midday ? 1 : 0;
+    // Its place by date: after every draw of an earlier day, and on its own day a Midday draw
+    // before the evening draw.
+    auto place = m_records.end();
+    while (place != m_records.begin()) {
+        const DrawRecord &before = *(place - 1);
+        if (before.date < record.date || (before.date == record.date && before.isMidday() && !midday))
+            break;
+        --place;
+    }
     DrawFileError error;
-    if (!DrawFile::append(m_request.drawFilePath, {record}, &error)) {
+    const bool appended = place == m_records.end();
+    place = m_records.insert(place, record);
+    const bool written = appended ? DrawFile::append(m_request.drawFilePath, {record}, &error)
+                                  : DrawFile::write(m_request.drawFilePath, m_records, &error);
+    if (!written) {
+        m_records.erase(place);
         m_result.fileError = error;
         finish(UpdateResult::Ending::FileFailed, error.message());
         return false;
     }
+    m_held.insert(heldKey(record.date, midday));
     m_buffer = record;
     ++m_result.stored;
     Q_EMIT drawStored(record);
     return true;
 }
 
+namespace {
+
+/// "05.03.2023", or "05.03.2023 .. 09.03.2023" for a run of days.
+QStringList dayRuns(const QList<QDate> &days)
+{
+    QStringList runs;
+    const QLocale c = QLocale::c();
+    for (qsizetype i = 0; i < days.size();) {
+        qsizetype j = i;
+        while (j + 1 < days.size() && days[j].addDays(1) == days[j + 1])
+            ++j;
+        runs.append(i == j ? c.toString(days[i], u"dd.MM.yyyy"_s)
+                           : c.toString(days[i], u"dd.MM.yyyy"_s) + u" .. "_s +
+                                 c.toString(days[j], u"dd.MM.yyyy"_s));
+        i = j + 1;
+    }
+    return runs;
+}
+
+} // namespace
+
+void DrawUpdate::rememberMissingDay()
+{
+    // The day the last walk missed is tried once more; missed again, the site does not have it.
+    QList<QDate> retry = m_result.missingDays;
+    const bool missedAgain = m_retryDay.isValid() && retry.contains(m_retryDay);
+    if (missedAgain)
+        retry.removeAll(m_retryDay);
+    const bool walkedPastRetry = !m_retryDay.isValid() || m_day > m_retryDay;
+    const QString path = missingDayPath(m_request.drawFilePath);
+    if (!retry.isEmpty()) {
+        QString error;
+        if (!TextFile::writeLines(path, {QLocale::c().toString(retry.first(), u"dd.MM.yyyy"_s)}, &error))
+            m_result.warnings.append(u"Cannot write file \"%1\". %2"_s.arg(path, error));
+    } else if (walkedPastRetry && QFile::exists(path)) {
+        QFile::remove(path);
+    }
+
+    if (!m_result.missingDays.isEmpty()) {
+        const QStringList runs = dayRuns(m_result.missingDays);
+        QString text = m_result.missingDays.size() == 1
+                           ? u"No draw was found for %1."_s.arg(runs.first())
+                           : u"No draw was found for %1 days: %2."_s.arg(m_result.missingDays.size())
+                                 .arg(runs.join(u", "_s));
+        if (!retry.isEmpty())
+            text += u" The next update tries again from %1."_s.arg(
+                QLocale::c().toString(retry.first(), u"dd.MM.yyyy"_s));
+        if (missedAgain)
+            text += u" %1 was missing the last time, too, and is not tried again."_s.arg(
+                QLocale::c().toString(m_retryDay, u"dd.MM.yyyy"_s));
+        m_result.warnings.prepend(text);
+    }
+    // Months in a row share one line: an Ontario history from before the Midday draws began has
+    // years of empty Midday pages.
+    const QLocale c = QLocale::c();
+    std::stable_sort(m_emptyMonths.begin(), m_emptyMonths.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; }); // "page" first
+    for (qsizetype i = 0; i < m_emptyMonths.size();) {
+        const QString &pageName = m_emptyMonths[i].first;
+        qsizetype j = i;
+        while (j + 1 < m_emptyMonths.size() && m_emptyMonths[j + 1].first == pageName &&
+               m_emptyMonths[j].second.addMonths(1) == m_emptyMonths[j + 1].second)
+            ++j;
+        const QString first = c.toString(m_emptyMonths[i].second, u"MMMM yyyy"_s);
+        m_result.warnings.append(
+            i == j ? u"The %1 of %2 lists no draws."_s.arg(pageName, first)
+                   : u"The %1s of %2 .. %3 list no draws."_s.arg(
+                         pageName, first, c.toString(m_emptyMonths[j].second, u"MMMM yyyy"_s)));
+        i = j + 1;
+    }
+}
+
 void DrawUpdate::finish(UpdateResult::Ending ending, const QString &message)
 {
     m_running = false;
     m_fetcher.abort();
+    if (m_lock && m_lock->isLocked()) {
+        if (m_done > 0)
+            rememberMissingDay();
+        m_lock->release();
+    }
     m_result.ending = ending;
     m_result.message = message;
     m_result.nextDay = m_day;
-    Q_EMIT finished(m_result);
+    // Always after start() has returned: a caller that waits for finished() must not miss it.
+    QTimer::singleShot(0, this, [this, result = m_result] { Q_EMIT finished(result); });
 }
 
 } // namespace lucenta

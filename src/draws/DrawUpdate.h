@@ -5,11 +5,14 @@
 #include "PageFetcher.h"
 #include "ResultPage.h"
 #include "ResultsSite.h"
+#include "common/FileLock.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
+#include <QSet>
 #include <QUrl>
+#include <memory>
 
 namespace lucenta {
 
@@ -35,7 +38,7 @@ struct UpdateResult
     {
         Completed,  ///< walked up to the last day due
         Stopped,    ///< the user stopped it between two days
-        PageFailed, ///< a month's page could not be fetched, or lists no draw at all
+        PageFailed, ///< a month's page could not be fetched
         FileFailed  ///< the draw file could not be read or written
     };
     Ending ending = Ending::Completed;
@@ -48,6 +51,12 @@ struct UpdateResult
     QDate nextDay;
     /// The message for the user when the update did not complete or was stopped.
     QString message;
+    /// What the user should know although nothing failed: the walked days without their draw, the
+    /// days a page lists twice or with too many numbers, the pages of months that are over that
+    /// list no draw at all. One sentence a line.
+    QStringList warnings;
+    /// The walked days for which no (evening) draw was stored, in walk order.
+    QList<QDate> missingDays;
     /// The draw file's error when it ended with FileFailed.
     std::optional<DrawFileError> fileError;
 
@@ -63,7 +72,13 @@ struct UpdateResult
 /// The first day is the later of the day after the draw-date picker's day (the picker's day
 /// itself when the newest stored draw is a Midday draw) and the day after the newest stored draw
 /// (its own day when it is a Midday draw, whose evening draw is then still missing), and never
-/// before the lottery's first date. So no draw is stored twice and the file stays in date order.
+/// before the lottery's first date; unless the last walk missed a day, which the file
+/// missingDayPath() remembers: then the walk starts on that day again. A draw already in the file
+/// is never stored twice, and one that fills a gap goes to its place by date.
+///
+/// Only a failed fetch ends the walk early. A page that does not list a day is passed over like
+/// any unlisted day; the day is named in `warnings`. The draw file is locked (FileLock) for the
+/// whole walk.
 class DrawUpdate final : public QObject
 {
     Q_OBJECT
@@ -74,14 +89,16 @@ public:
 
     /// Starts the walk; finished() follows, also when nothing is due.
     void start();
-    /// Ends the walk before the next day.
-    void stop() { m_stopRequested = true; }
+    /// Ends the walk before the next day; a request that is waiting for the site is cut at once.
+    void stop();
     bool isRunning() const { return m_running; }
 
     /// The last day the walk processes for a local time: today from 19:00 on, yesterday before.
     static QDate lastDay(const QDateTime &now);
     /// The first day to walk, given the newest stored draw (nothing for an empty file).
     static QDate firstDay(Lottery lottery, QDate pickerDay, const std::optional<DrawRecord> &newest);
+    /// The file beside the draw file that holds the first day the last walk found no draw for.
+    static QString missingDayPath(const QString &drawFilePath);
 
 Q_SIGNALS:
     /// A status-bar text: panel 0 for "Loading" and the status line, panel 1 for hints.
@@ -97,13 +114,20 @@ private:
     void fetchMonth();
     void onPageFetched(const FetchResult &result);
     void processDay();
+    bool readPage(const ResultPage &page, bool midday, bool *stored);
     bool store(const std::array<int, DrawRecord::kNumbers> &numbers, bool midday);
+    void rememberMissingDay();
     void finish(UpdateResult::Ending ending, const QString &message = {});
     void scheduleNextDay();
     QString monthName() const;
 
     UpdateRequest m_request;
     PageFetcher m_fetcher;
+    std::unique_ptr<FileLock> m_lock;
+    std::vector<DrawRecord> m_records;              ///< the file's records, kept up to date with every store
+    QSet<qint64> m_held;                            ///< day number * 2 + Midday flag of every record
+    QDate m_retryDay;                               ///< the day the last walk missed, tried once more now
+    QList<std::pair<QString, QDate>> m_emptyMonths; ///< pages of months that are over listing no draw
     bool m_running = false;
     bool m_stopRequested = false;
 

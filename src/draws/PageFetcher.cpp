@@ -28,8 +28,11 @@ QString statusLineOf(QNetworkReply *reply)
 
 } // namespace
 
-PageFetcher::PageFetcher(QObject *parent) : QObject(parent), m_manager(new QNetworkAccessManager(this))
+PageFetcher::PageFetcher(QObject *parent)
+    : QObject(parent), m_manager(new QNetworkAccessManager(this)), m_deadline(new QTimer(this))
 {
+    m_deadline->setSingleShot(true);
+    connect(m_deadline, &QTimer::timeout, this, &PageFetcher::onDeadline);
     m_manager->setCookieJar(new QNetworkCookieJar(m_manager));
     m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
@@ -55,6 +58,7 @@ void PageFetcher::fetch(const QUrl &url)
     m_url = url;
     m_redirects = 0;
     m_manager->setProxy(m_settings.proxy);
+    m_deadline->start(m_settings.deadlineMs);
     startRequest(url);
 }
 
@@ -98,8 +102,15 @@ void PageFetcher::failBody(const QString &error)
     m_reply->abort(); // emits finished, which reports the error
 }
 
+void PageFetcher::onDeadline()
+{
+    failBody(u"The page did not arrive within %1 seconds."_s.arg(
+        QLocale::c().toString(m_settings.deadlineMs / 1000.0)));
+}
+
 void PageFetcher::abort()
 {
+    m_deadline->stop();
     if (!m_reply)
         return;
     QNetworkReply *reply = m_reply;
@@ -117,6 +128,8 @@ void PageFetcher::onFinished()
     m_reply = nullptr;
     reply->disconnect(this);
     reply->deleteLater();
+    const int remainingMs = m_deadline->remainingTime();
+    m_deadline->stop();
 
     FetchResult result;
     result.url = m_url;
@@ -135,6 +148,7 @@ void PageFetcher::onFinished()
                 u"Redirected to an address that is no web page (%1)."_s.arg(target.toDisplayString());
         } else {
             m_body.clear();
+            m_deadline->start(qMax(remainingMs, 1)); // the deadline covers the whole way to the page
             startRequest(target);
             return;
         }
@@ -144,6 +158,18 @@ void PageFetcher::onFinished()
     }
     if (!m_bodyError.isEmpty()) {
         result.error = m_bodyError;
+    } else if (status >= 300 && status < 400) {
+        // Without a Location there is nowhere to go: no page, and no empty page either.
+        result.error = u"The site answered \"%1\" without the address to go to."_s.arg(result.statusLine);
+    } else if (const QString text = reply->errorString();
+               reply->error() != QNetworkReply::NoError && text.startsWith(u"Decompression failed"_s)) {
+        // Qt gives no reason when the page would unpack to far more than it is (a zip bomb).
+        const qsizetype colon = text.indexOf(u':');
+        const QString reason = colon >= 0 ? text.mid(colon + 1).trimmed() : QString();
+        result.error = u"Decompression failed: %1"_s.arg(
+            reason.isEmpty() ? u"the compressed page is damaged, or would unpack to far more than a results "
+                               u"page (more than %1 bytes)."_s.arg(m_settings.maxBodySize)
+                             : reason);
     } else if (reply->error() == QNetworkReply::OperationCanceledError) {
         result.error =
             u"No answer within %1 seconds."_s.arg(QLocale::c().toString(m_settings.timeoutMs / 1000.0));

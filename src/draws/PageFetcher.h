@@ -4,6 +4,7 @@
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 class QNetworkAccessManager;
@@ -16,6 +17,9 @@ struct FetchSettings
     QNetworkProxy proxy{QNetworkProxy::NoProxy};
     /// Time without any progress, connecting or reading, after which a request is given up.
     int timeoutMs = 5000;
+    /// Time a page may take in all, redirects included: a site that trickles its page a byte at a
+    /// time never falls silent long enough for the time-out above.
+    int deadlineMs = 60000;
     int maxRedirects = 15;
     /// Largest body taken in; a month's page is a few hundred kilobytes at most.
     qint64 maxBodySize = qint64(8) * 1024 * 1024;
@@ -65,10 +69,12 @@ private:
     void startRequest(const QUrl &url);
     void onFinished();
     void failBody(const QString &error);
+    void onDeadline();
 
     QNetworkAccessManager *m_manager;
     FetchSettings m_settings;
     QPointer<QNetworkReply> m_reply;
+    QTimer *m_deadline;
     QByteArray m_body;
     QString m_bodyError;
     int m_redirects = 0;

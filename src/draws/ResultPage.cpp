@@ -2,6 +2,7 @@
 
 #include "common/IntegerText.h"
 
+#include <QLocale>
 #include <bitset>
 
 using namespace Qt::StringLiterals;
@@ -66,13 +67,49 @@ QString ResultPage::dayKey(QDate day)
     return u" "_s + QString::number(day.day()) + u", "_s;
 }
 
-std::optional<std::array<int, DrawRecord::kNumbers>> ResultPage::extractDraw(QDate day,
-                                                                             int followingLines) const
+QString ResultPage::dateKey(QDate day)
 {
-    const QString key = dayKey(day);
+    return QLocale::c().monthName(day.month()) + dayKey(day) + QString::number(day.year());
+}
+
+namespace {
+
+/// Takes 20 numbers from `block`, each after the first `marker` that is left (or after four
+/// characters when none is), up to the next "<".
+ResultPage::DayReading numbersOf(QStringView block, const QString &marker)
+{
+    using Status = ResultPage::DayReading::Status;
+    ResultPage::DayReading reading;
+    QStringView rest = block;
+    for (int &number : reading.numbers) {
+        const qsizetype at = rest.indexOf(marker);
+        rest = at >= 0 ? rest.sliced(at + marker.size()) : rest.sliced(qMin<qsizetype>(4, rest.size()));
+        const qsizetype end = rest.indexOf(u'<');
+        const std::optional<qint32> value = parseInteger(trimmed(end >= 0 ? rest.first(end) : rest));
+        if (!value) {
+            reading.status = Status::Unreadable;
+            return reading;
+        }
+        number = *value;
+    }
+    if (rest.contains(marker))
+        reading.status = Status::TooMany;
+    else if (reading.numbers[0] == 0)
+        reading.status = Status::Unreadable;
+    else
+        reading.status = Status::Found;
+    return reading;
+}
+
+} // namespace
+
+ResultPage::DayReading ResultPage::readDay(QDate day, int followingLines) const
+{
+    using Status = DayReading::Status;
+    const QString key = dateKey(day);
+    // The blocks of text that name the day, each from the day digits on.
+    QStringList blocks;
     QString marker = kNumberMarker;
-    QString block;
-    qsizetype startLine = 0;
 
     if (line(0).contains(key)) {
         // The day is named in the first line: the numbers stand around the last marked label.
@@ -84,34 +121,38 @@ std::optional<std::array<int, DrawRecord::kNumbers>> ResultPage::extractDraw(QDa
         }
         if (j > 3)
             j -= 3;
-        block = line(j) + line(j + 1) + line(j + 2) + line(j + 3);
-        startLine = lineCount();
+        blocks.append(line(j) + line(j + 1) + line(j + 2) + line(j + 3));
+    } else {
+        const qsizetype digits = key.indexOf(dayKey(day)) + 1;
+        for (qsizetype i = 0; i < lineCount(); ++i) {
+            const QString text = line(i);
+            const qsizetype at = text.indexOf(key);
+            if (at < 0)
+                continue;
+            QString block = text.mid(at + digits);
+            for (int k = 1; k <= followingLines; ++k)
+                block += line(i + k);
+            blocks.append(block);
+        }
     }
+    if (blocks.isEmpty())
+        return {};
 
-    for (qsizetype i = startLine; i < lineCount(); ++i) {
-        const QString text = line(i);
-        const qsizetype at = text.indexOf(key);
-        if (at < 0)
-            continue;
-        block = text.mid(at + 1);
-        for (int k = 1; k <= followingLines; ++k)
-            block += line(i + k);
+    DayReading reading = numbersOf(blocks.first(), marker);
+    for (qsizetype b = 1; b < blocks.size(); ++b) {
+        const DayReading other = numbersOf(blocks[b], marker);
+        if (other.status != reading.status || other.numbers != reading.numbers)
+            return {Status::Doubled, {}};
     }
+    return reading;
+}
 
-    std::array<int, DrawRecord::kNumbers> numbers{};
-    QStringView rest = block;
-    for (int &number : numbers) {
-        const qsizetype at = rest.indexOf(marker);
-        rest = at >= 0 ? rest.sliced(at + marker.size()) : rest.sliced(qMin<qsizetype>(4, rest.size()));
-        const qsizetype end = rest.indexOf(u'<');
-        const std::optional<qint32> value = parseInteger(trimmed(end >= 0 ? rest.first(end) : rest));
-        if (!value)
-            return std::nullopt;
-        number = *value;
-    }
-    if (numbers[0] == 0)
+std::optional<ResultPage::Numbers> ResultPage::extractDraw(QDate day, int followingLines) const
+{
+    const DayReading reading = readDay(day, followingLines);
+    if (reading.status != DayReading::Status::Found)
         return std::nullopt;
-    return numbers;
+    return reading.numbers;
 }
 
 bool ResultPage::isStorable(const std::array<int, DrawRecord::kNumbers> &numbers)

@@ -2,9 +2,9 @@
 
 #include "common/Formats.h"
 #include "common/Rounding.h"
+#include "common/SafeSave.h"
 #include "common/TextFile.h"
 
-#include <QSaveFile>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -34,9 +34,9 @@ int totalTipsFor(qsizetype lines)
     return static_cast<int>(std::clamp<qsizetype>(lines, kMinTotalTips, kMaxTotalTips));
 }
 
-std::optional<QStringList> read(const QString &path, QString *error)
+std::optional<QStringList> read(const QString &path, QString *error, bool *truncated)
 {
-    return TextFile::readLines(path, error);
+    return TextFile::readLines(path, error, truncated);
 }
 
 bool write(const QString &path, const QStringList &tips, QString *error)
@@ -72,21 +72,10 @@ QStringList lines(const QStringList &tips, int tipsPerTicket, int totalTips, QDa
 
 bool write(const QString &path, const QStringList &lines, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += line.toUtf8() + "\r\n";
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return SafeSave::replace(path, bytes, error);
 }
 
 } // namespace Printout

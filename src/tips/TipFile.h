@@ -29,7 +29,7 @@ int totalTipsFor(qsizetype lines);
 constexpr int kMinTotalTips = 1;
 constexpr int kMaxTotalTips = 120;
 
-std::optional<QStringList> read(const QString &path, QString *error = nullptr);
+std::optional<QStringList> read(const QString &path, QString *error = nullptr, bool *truncated = nullptr);
 bool write(const QString &path, const QStringList &tips, QString *error = nullptr);
 
 } // namespace TipFile

@@ -3,8 +3,10 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrlQuery>
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +73,8 @@ void ResultsSiteServer::setHistory(Lottery lottery, const std::vector<DrawRecord
 void ResultsSiteServer::setFault(Fault fault, int month, int year)
 {
     m_fault = fault;
+    if (fault == Fault::DeflateBomb && m_bomb.isEmpty()) // made here, not while a client waits
+        m_bomb = qCompress(QByteArray(64 * 1024 * 1024, ' '), 9).mid(4);
     m_faultMonth = month;
     m_faultYear = year;
 }
@@ -214,6 +218,26 @@ void ResultsSiteServer::answer(QTcpSocket *socket, const Request &request)
         for (int i = 0; i < 64; ++i) // 4 MB
             socket->write(chunk);
         socket->disconnectFromHost();
+        return;
+    }
+    case Fault::Trickle: {
+        const QByteArray page = response("200 OK", monthPage(m_lottery, midday, month, year, m_history));
+        const qsizetype head = page.indexOf("\r\n\r\n") + 4;
+        socket->write(page.left(head));
+        auto *timer = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(head);
+        connect(timer, &QTimer::timeout, socket, [socket, page, sent] {
+            if (*sent < page.size())
+                socket->write(page.mid((*sent)++, 1));
+        });
+        timer->start(20);
+        return;
+    }
+    case Fault::RedirectWithoutLocation:
+        send(response("302 Found", {}));
+        return;
+    case Fault::DeflateBomb: {
+        send(response("200 OK", m_bomb, "Content-Encoding: deflate\r\n"));
         return;
     }
     case Fault::None:

@@ -26,13 +26,16 @@ public:
     enum class Fault
     {
         None,
-        Drop,         ///< closes the connection without an answer
-        ServerError,  ///< "500 Internal Server Error"
-        Stall,        ///< never answers
-        RedirectLoop, ///< redirects to the page itself, again and again
-        Redirect,     ///< redirects once to the page's new address, which wants the cookie it set
-        Garbage,      ///< "200 OK" with a body that is no result page
-        HugeBody      ///< "200 OK" with an endless body (several megabytes, no length given)
+        Drop,                    ///< closes the connection without an answer
+        ServerError,             ///< "500 Internal Server Error"
+        Stall,                   ///< never answers
+        RedirectLoop,            ///< redirects to the page itself, again and again
+        Redirect,                ///< redirects once to the page's new address, which wants the cookie it set
+        Garbage,                 ///< "200 OK" with a body that is no result page
+        HugeBody,                ///< "200 OK" with an endless body (several megabytes, no length given)
+        Trickle,                 ///< "200 OK", then the page one byte every 20 ms: never silent for long
+        RedirectWithoutLocation, ///< "302 Found" with no Location header
+        DeflateBomb              ///< "200 OK", "Content-Encoding: deflate": 64 kB that unpack to 64 MB
     };
 
     /// One request as it arrived.
@@ -78,6 +81,7 @@ private:
     Lottery m_lottery = Lottery::Ontario;
     std::vector<DrawRecord> m_history;
     Fault m_fault = Fault::None;
+    QByteArray m_bomb;
     int m_faultMonth = 0;
     int m_faultYear = 0;
 };

@@ -38,6 +38,7 @@ public:
     QLabel *drawCaptionCopy;
     QToolButton *SpeedButton7; ///< step forward
     QLabel *crossSumLabel;
+    QLabel *noDrawsHint; ///< shown while there are no draws
 
     // tip list
     QLabel *tipSeriesHeader;
@@ -55,7 +56,8 @@ public:
     QComboBox *stakeChoice; ///< "Cost per Tip"
     QToolButton *evaluateButton;
     QToolButton *editTipButton;
-    QToolButton *SpeedButton11; ///< delete all tips
+    QToolButton *SpeedButton11;  ///< delete all tips
+    QToolButton *undoTipsButton; ///< takes back the last change of the tip list (Ctrl+Z)
 
     // command bar
     QToolButton *saveTipsButton;

@@ -1,0 +1,145 @@
+#include "SafeSave.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta::SafeSave {
+
+namespace {
+
+std::atomic<qint64> g_injectedBudget{-1};
+
+QString platformText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+/// Passes writes on to another device until its budget is spent, then fails as a full disk does.
+class BudgetDevice final : public QIODevice
+{
+public:
+    BudgetDevice(QIODevice &target, qint64 budget) : m_target(target), m_budget(budget)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const qint64 passed = qMin(size, m_budget);
+        if (passed > 0 && m_target.write(data, passed) != passed)
+            return -1;
+        m_budget -= passed;
+        if (passed < size) {
+            setErrorString(platformText(ENOSPC));
+            return passed > 0 ? passed : -1;
+        }
+        return size;
+    }
+
+private:
+    QIODevice &m_target;
+    qint64 m_budget;
+};
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+} // namespace
+
+QString reason(const QString &platformText_)
+{
+    if (platformText_ == platformText(ENOSPC) || platformText_ == platformText(EDQUOT))
+        return u"The disk is full."_s;
+    if (platformText_.isEmpty())
+        return u"The data did not reach the disk."_s;
+    return platformText_;
+}
+
+bool writeAll(QIODevice &device, const QByteArray &bytes, QString *error)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            setError(error, reason(device.errorString()));
+            return false;
+        }
+        done += written;
+    }
+    if (auto *file = qobject_cast<QFileDevice *>(&device); file && !file->flush()) {
+        setError(error, reason(file->errorString()));
+        return false;
+    }
+    return true;
+}
+
+QStringList staleWorkFiles(const QString &path, int minAgeSeconds)
+{
+    const QFileInfo target(path);
+    const QDir dir = target.absoluteDir();
+    static const QRegularExpression suffix(u"^\\.[A-Za-z0-9]{6}$"_s);
+    const QString name = target.fileName();
+    const QDateTime limit = QDateTime::currentDateTime().addSecs(-minAgeSeconds);
+    QStringList stale;
+    const QFileInfoList entries = dir.entryInfoList({name + u".??????"_s}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &entry : entries) {
+        if (!entry.fileName().startsWith(name) || !suffix.match(entry.fileName().mid(name.size())).hasMatch())
+            continue;
+        if (entry.lastModified() <= limit)
+            stale.append(entry.absoluteFilePath());
+    }
+    return stale;
+}
+
+bool replace(const QString &path, const QByteArray &bytes, QString *error)
+{
+    for (const QString &stale : staleWorkFiles(path))
+        QFile::remove(stale);
+    QSaveFile file(path);
+    // Unbuffered: a write that does not reach the disk fails here, where it can be seen.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        setError(error, reason(file.errorString()));
+        return false;
+    }
+    bool written = false;
+    if (const qint64 budget = g_injectedBudget.load(); budget >= 0) {
+        BudgetDevice device(file, budget);
+        written = writeAll(device, bytes, error);
+        if (!written)
+            g_injectedBudget = 0;
+        else
+            g_injectedBudget = budget - bytes.size();
+    } else {
+        written = writeAll(file, bytes, error);
+    }
+    if (!written) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        setError(error, reason(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void failWritesAfterForTests(qint64 bytes)
+{
+    g_injectedBudget = bytes;
+}
+
+} // namespace lucenta::SafeSave

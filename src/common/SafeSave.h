@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+/// Every file the program writes goes through here: draw files, tip files, "tipps.txt", "Tipp.txt",
+/// "Analyse.txt", exports and the settings file.
+///
+/// Why not QSaveFile alone: QSaveFile buffers small writes, and when the flush inside commit()
+/// fails (a full disk) commit() still renames the work file over the old one and returns true
+/// (Qt 6.4), leaving an empty or cut file behind a reported success. replace() opens the work file
+/// unbuffered, checks every write and the flush, and commits only when all of it arrived; any
+/// failure cancels the work file and the old file stays as it was.
+///
+/// Usage:
+/// @code
+///   QString error;
+///   if (!SafeSave::replace(path, bytes, &error))
+///       return Failure::error(u"Cannot write file \"%1\". %2"_s.arg(path, error));
+/// @endcode
+namespace lucenta::SafeSave {
+
+/// Replaces the file at `path` with `bytes`, safely: the old file stays whole until the new one is
+/// complete on disk. On failure `error` holds the reason for the user (a full disk says so plainly)
+/// and the old file is untouched. Work files that an earlier, killed save of the same file left
+/// beside it are removed first.
+bool replace(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+/// Writes all of `bytes` to an open device and flushes it; false when any part did not arrive,
+/// with the reason in `error`. replace() is built on it; a writer that keeps its own device (a
+/// QSaveFile it commits itself) calls it and commits only on true.
+bool writeAll(QIODevice &device, const QByteArray &bytes, QString *error = nullptr);
+
+/// The reason for the user from a device's error text: "The disk is full." for a full disk or an
+/// exhausted quota, the platform's text otherwise.
+QString reason(const QString &platformText);
+
+/// Work files of a save of `path` that was killed before it could finish (QSaveFile's
+/// "NAME.XXXXXX" beside it), at least `minAgeSeconds` old.
+QStringList staleWorkFiles(const QString &path, int minAgeSeconds = 60);
+
+/// Tests only: from now on, the writes of replace() pass at most `bytes` more bytes on to the
+/// work file and then fail as a full disk does; a negative value ends the injection.
+void failWritesAfterForTests(qint64 bytes);
+
+} // namespace lucenta::SafeSave

@@ -1,0 +1,268 @@
+#include "CliRunner.h"
+#include "DrawFixtures.h"
+#include "app/SettingsStore.h"
+#include "backtest/AnalysisReport.h"
+#include "common/SafeSave.h"
+#include "common/TextFile.h"
+#include "draws/DrawFileEdits.h"
+#include "tips/TipFile.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QProcess>
+#include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using namespace lucenta;
+using namespace lucenta::test;
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void setContents(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+/// A device whose writes fail as a full disk does after `budget` bytes.
+class FullDevice final : public QIODevice
+{
+public:
+    explicit FullDevice(qint64 budget) : m_budget(budget) { open(QIODevice::WriteOnly); }
+    QByteArray written;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const qint64 n = qMin(size, m_budget);
+        written.append(data, n);
+        m_budget -= n;
+        if (n == 0) {
+            setErrorString(QString::fromLocal8Bit(std::strerror(ENOSPC)));
+            return -1;
+        }
+        return n;
+    }
+
+private:
+    qint64 m_budget;
+};
+
+using Writer = std::function<bool(const QString &path, QString *error)>;
+
+/// A small tmpfs mounted for one test; unmounted at the end.
+struct SmallDisk
+{
+    QTemporaryDir dir;
+    bool mounted = false;
+    QString why;
+
+    explicit SmallDisk(int kilobytes)
+    {
+        QProcess mount;
+        mount.start(u"mount"_s,
+                    {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=%1k"_s.arg(kilobytes), u"tmpfs"_s, dir.path()});
+        mounted = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit &&
+                  mount.exitCode() == 0;
+        if (!mounted)
+            why = QString::fromLocal8Bit(mount.readAllStandardError()).trimmed();
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            QProcess::execute(u"umount"_s, {dir.path()});
+    }
+    QString file(const QString &name) const { return QDir(dir.path()).filePath(name); }
+
+    /// Fills the disk, then frees `freeBytes` again.
+    bool fill(qint64 freeBytes)
+    {
+        QFile filler(file(u"filler"_s));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        const qint64 size = filler.size() - filler.size() % 4096;
+        return filler.resize(qMax<qint64>(size - freeBytes, 0));
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Writer)
+
+class TestSafeSave : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { SafeSave::failWritesAfterForTests(-1); }
+
+    /// writeAll reports a device that takes only part of the bytes, and names a full disk plainly.
+    void writeAllChecksEveryByte_data()
+    {
+        QTest::addColumn<qint64>("budget");
+        QTest::newRow("nothing fits") << qint64(0);
+        QTest::newRow("a page fits") << qint64(4096);
+    }
+
+    void writeAllChecksEveryByte()
+    {
+        QFETCH(qint64, budget);
+        FullDevice device(budget);
+        QString error;
+        QVERIFY(!SafeSave::writeAll(device, QByteArray(10000, 'a'), &error));
+        QCOMPARE(error, u"The disk is full."_s);
+        QCOMPARE(device.written.size(), budget);
+
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(SafeSave::writeAll(buffer, "abc", &error));
+        QCOMPARE(buffer.data(), QByteArray("abc"));
+    }
+
+    /// Every writer of the program goes through the save helper: a write failure injected there
+    /// fails the writer with "The disk is full." and the old file stays byte for byte.
+    void everyWriterKeepsTheOldFile_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::addColumn<qint64>("budget");
+        const std::vector<DrawRecord> draws(300, draw(QDate(2023, 3, 1), {1, 2, 3}));
+        const QStringList lines(500, u"01,02,03,04,05,06,07,08,09,10"_s);
+        const QList<std::pair<const char *, Writer>> writers{
+            {"draw file",
+             [=](const QString &p, QString *e) {
+                 DrawFileError error;
+                 const bool ok = DrawFile::write(p, draws, &error);
+                 *e = error.message();
+                 return ok;
+             }},
+            {"text file (tipps.txt, Analyse.txt)",
+             [=](const QString &p, QString *e) { return TextFile::writeLines(p, lines, e); }},
+            {"tip file", [=](const QString &p, QString *e) { return TipFile::write(p, lines, e); }},
+            {"printout", [=](const QString &p, QString *e) { return Printout::write(p, lines, e); }},
+            {"settings",
+             [=](const QString &p, QString *e) {
+                 SettingsStore store;
+                 for (int i = 0; i < 400; ++i)
+                     store.setValue(u"Value%1"_s.arg(i), StoredValue(QString(40, u'v')));
+                 return store.write(p, e);
+             }},
+        };
+        for (const auto &[name, writer] : writers) {
+            QTest::addRow("%s, disk full", name) << writer << qint64(0);
+            QTest::addRow("%s, one page free", name) << writer << qint64(4096);
+        }
+    }
+
+    void everyWriterKeepsTheOldFile()
+    {
+        QFETCH(Writer, writer);
+        QFETCH(qint64, budget);
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(u"target"_s);
+        setContents(path, "the old contents\r\n");
+        SafeSave::failWritesAfterForTests(budget);
+        QString error;
+        QVERIFY(!writer(path, &error));
+        QVERIFY2(error.contains(u"The disk is full."_s), qPrintable(error));
+        QCOMPARE(contents(path), QByteArray("the old contents\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"target"_s});
+
+        SafeSave::failWritesAfterForTests(-1);
+        QVERIFY2(writer(path, &error), qPrintable(error));
+        QVERIFY(contents(path).size() > 4096);
+    }
+
+    /// The real command line on a full file system: each command fails with the full disk named,
+    /// and the file it would have replaced keeps its contents.
+    void fullDiskThroughTheCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<qint64>("freeBytes");
+        QStringList insert{u"insert"_s, u"29.03.2023"_s};
+        for (int n = 1; n <= 20; ++n)
+            insert << QString::number(n);
+        const QList<std::tuple<const char *, QStringList, QString, bool>> cases{
+            {"insert", insert, u"Orvanto.dat"_s, true},
+            {"delete", {u"delete"_s, u"28.03.2023"_s}, u"Orvanto.dat"_s, true},
+            {"export-all", {u"export-all"_s, u"@/export.txt"_s}, u"export.txt"_s, true},
+            {"tips save", {u"tips"_s, u"save"_s, u"@/saved.hlt"_s}, u"saved.hlt"_s, false},
+            {"print", {u"print"_s}, u"Tipp.txt"_s, false},
+        };
+        for (const auto &[name, args, target, bigger] : cases) {
+            QTest::addRow("%s, disk full", name) << args << target << qint64(0);
+            if (bigger) // files larger than a page fail with one page free, too
+                QTest::addRow("%s, one page free", name) << args << target << qint64(4096);
+        }
+    }
+
+    void fullDiskThroughTheCommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, target);
+        QFETCH(qint64, freeBytes);
+        SmallDisk disk(256);
+        if (!disk.mounted)
+            QSKIP(qPrintable(
+                u"cannot mount a small tmpfs here (%1); the injected failures above cover the writers"_s.arg(
+                    disk.why)));
+        QVERIFY(QFile::copy(realOntarioFile(), disk.file(u"Orvanto.dat"_s)));
+        QFile::setPermissions(disk.file(u"Orvanto.dat"_s), QFile::ReadOwner | QFile::WriteOwner);
+        setContents(disk.file(u"tipps.txt"_s), QByteArray("01,02,03,04,05,06,07,08,09,10\r\n").repeated(50));
+        if (target != u"Orvanto.dat"_s)
+            setContents(disk.file(target), "the old contents\r\n");
+        const QByteArray before = contents(disk.file(target));
+        QVERIFY(disk.fill(freeBytes));
+
+        for (QString &argument : arguments)
+            argument.replace(u"@"_s, disk.dir.path());
+        const CliResult result =
+            runCli(QStringList{u"--dir"_s, disk.dir.path(), u"--lottery"_s, u"ontario"_s} + arguments,
+                   {{u"LUCENTA_SETTINGS"_s, disk.file(u"settings.conf"_s)}});
+        QVERIFY2(result.exitCode != 0, qPrintable(result.out + result.err));
+        QVERIFY2(result.err.contains(u"The disk is full."_s), qPrintable(result.err));
+        QCOMPARE(contents(disk.file(target)), before);
+    }
+
+    /// A work file that a killed save left beside the file goes at the next save of that file;
+    /// a fresh one (a save in progress elsewhere) and files of other names stay.
+    void staleWorkFilesAreRemoved()
+    {
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        writeDraws(path, {draw(QDate(2023, 3, 1), {1, 2, 3})});
+        const QString stale = path + u".aB3dE9"_s;
+        const QString fresh = path + u".Zz0000"_s;
+        const QString other = path + u".backup"_s;
+        for (const QString &file : {stale, fresh, other})
+            setContents(file, QByteArray(3000, 'w'));
+        QFile old(stale);
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(
+            old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        old.close();
+
+        DrawFileError error;
+        QVERIFY(DrawFileEdits::insert(path, draw(QDate(2023, 3, 2), {4, 5, 6}), &error));
+        QVERIFY(!QFile::exists(stale));
+        QVERIFY(QFile::exists(fresh));
+        QVERIFY(QFile::exists(other));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSafeSave)
+#include "tst_safe_save.moc"
