@@ -1,3 +1,4 @@
+#include "BenchSize.h"
 #include "SyntheticHistory.h"
 #include "app/BacktestOperations.h"
 #include "app/CheckOperations.h"
@@ -24,7 +25,8 @@ namespace {
 DrawScan history()
 {
     DrawScan scan;
-    scan.records = syntheticHistory(Lottery::Atlantic, 20000, 7, QDate(1970, 1, 1));
+    scan.records = syntheticHistory(Lottery::Atlantic, bench::size(20000, 1500), 7,
+                                    bench::smoke() ? QDate(2002, 1, 1) : QDate(1970, 1, 1));
     return scan;
 }
 
@@ -82,7 +84,7 @@ private Q_SLOTS:
             result = runRecurrenceTest(static_cast<RecurrenceKind>(kind), walkFrom(m_scan, 0),
                                        m_scan.records[0].date, toOleDate(QDate(2100, 1, 1)));
         }
-        QVERIFY(result.steps >= 19997);
+        QVERIFY(result.steps >= static_cast<qint32>(m_scan.records.size()) - 3);
     }
 
     /// The next-draw test over the last 2,000 draws, literally (every step a navigation step over the
@@ -101,7 +103,8 @@ private Q_SLOTS:
         QuietUserInterface ui;
         Session session(dir.path(), ui);
         session.create();
-        const OleDate start = m_scan.records[m_scan.records.size() - 2000].date;
+        const int expected = bench::size(2000, 200);
+        const OleDate start = m_scan.records[m_scan.records.size() - static_cast<size_t>(expected)].date;
         qint32 steps = 0;
         QBENCHMARK_ONCE
         {
@@ -126,7 +129,7 @@ private Q_SLOTS:
                 steps = result->steps;
             }
         }
-        QCOMPARE(steps, 2000);
+        QCOMPARE(steps, expected);
     }
 
     void generateAndTest_data()
@@ -147,7 +150,8 @@ private Q_SLOTS:
         GenerateAndTestInput input;
         input.mode = static_cast<GenerateMode>(mode);
         input.luckyNumber = 12345;
-        const qsizetype start = m_scan.size() - 365;
+        const int days = bench::size(365, 10);
+        const qsizetype start = m_scan.size() - days;
         input.startDate = m_scan.records[static_cast<size_t>(start)].date;
         input.today = toOleDate(QDate(2100, 1, 1));
         input.firstDay = Lotteries::firstDay(Lottery::Ontario);
@@ -157,7 +161,7 @@ private Q_SLOTS:
         {
             result = runGenerateAndTest(input, walkFrom(m_scan, start), m_history, options, random, chart);
         }
-        QCOMPARE(result.steps, 365);
+        QCOMPARE(result.steps, days);
         qInfo() << "generations" << result.generations << "tips" << result.tips.size() << "status"
                 << result.generatorStatus;
     }

@@ -1,3 +1,4 @@
+#include "BenchSize.h"
 #include "SyntheticHistory.h"
 #include "stats/ChartModel.h"
 #include "stats/CrossSumDistribution.h"
@@ -32,7 +33,10 @@ class BenchChartView : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_history = syntheticHistory(Lottery::Ontario, 20000, 1, QDate(1996, 4, 29)); }
+    void initTestCase()
+    {
+        m_history = syntheticHistory(Lottery::Ontario, bench::size(20000, 3000), 1, QDate(1996, 4, 29));
+    }
 
     void numberDistribution()
     {

@@ -1,3 +1,4 @@
+#include "BenchSize.h"
 #include "SyntheticHistory.h"
 #include "draws/DrawFile.h"
 
@@ -14,21 +15,23 @@ class BenchDrawFile : public QObject
 
     QTemporaryDir m_dir;
     QString m_path;
+    const int kDraws = bench::size(20000, 500);
 
 private Q_SLOTS:
     void initTestCase()
     {
         m_path = m_dir.filePath(u"Orvanto.dat"_s);
-        QVERIFY(DrawFile::write(m_path, syntheticHistory(Lottery::Ontario, 20000, 1, QDate(1996, 4, 29))));
+        QVERIFY(DrawFile::write(m_path, syntheticHistory(Lottery::Ontario, kDraws, 1, QDate(1996, 4, 29))));
     }
 
     void fullScan()
     {
         qsizetype records = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             records = DrawFile::read(m_path)->size();
         }
-        QCOMPARE(records, 20000);
+        QCOMPARE(records, kDraws);
     }
 };
 

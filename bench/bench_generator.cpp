@@ -1,3 +1,4 @@
+#include "BenchSize.h"
 #include "SyntheticHistory.h"
 #include "common/RandomSource.h"
 #include "draws/DatePicker.h"
@@ -59,13 +60,14 @@ Timed defaultRun(const DrawHistory &history, quint32 seed, HistoryCounting count
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int fastRuns = 40;
+    const int fastRuns = bench::size(40, 1);
     // "--fast" leaves the literal runs out (for profiling the fast path).
-    const int literalRuns = app.arguments().contains(QStringLiteral("--fast")) ? 0 : 3;
-    auto records = syntheticHistory(Lottery::Ontario, 20000, 7, QDate(1996, 4, 29));
+    const int literalRuns = app.arguments().contains(QStringLiteral("--fast")) ? 0 : bench::size(3, 1);
+    auto records = syntheticHistory(Lottery::Ontario, bench::size(20000, 2000), 7, QDate(1996, 4, 29));
+    const auto draws = static_cast<int>(records.size());
     const double start = cpuMilliseconds();
     const DrawHistory history(std::move(records));
-    std::printf("prepare the history (20,000 draws): %.2f ms\n", cpuMilliseconds() - start);
+    std::printf("prepare the history (%d draws): %.2f ms\n", draws, cpuMilliseconds() - start);
 
     double fastTotal = 0;
     qint64 attempts = 0;

@@ -1,3 +1,4 @@
+#include "BenchSize.h"
 #include "SyntheticHistory.h"
 #include "draws/DrawExport.h"
 #include "draws/DrawFileEdits.h"
@@ -18,11 +19,12 @@ class BenchMaintenance : public QObject
     std::vector<DrawRecord> m_history;
     QByteArray m_csv;
     QTemporaryDir m_dir;
+    const int kDraws = bench::size(20000, 1000);
 
 private Q_SLOTS:
     void initTestCase()
     {
-        m_history = syntheticHistory(Lottery::Ontario, 20000, 1, QDate(1996, 4, 29));
+        m_history = syntheticHistory(Lottery::Ontario, kDraws, 1, QDate(1996, 4, 29));
         m_csv = DrawExport::exportDraws(m_history, 0, 1e9, DrawExport::Form::Csv);
     }
 
@@ -41,7 +43,7 @@ private Q_SLOTS:
         {
             added = DrawImport::merge({}, m_csv, Lottery::Ontario).added;
         }
-        QCOMPARE(added, 20000);
+        QCOMPARE(added, kDraws);
     }
 
     void importAllStored()
@@ -51,7 +53,7 @@ private Q_SLOTS:
         {
             skipped = DrawImport::merge(m_history, m_csv, Lottery::Ontario).skipped;
         }
-        QCOMPARE(skipped, 20000);
+        QCOMPARE(skipped, kDraws);
     }
 
     void integrityReport()
@@ -71,7 +73,7 @@ private Q_SLOTS:
         QVERIFY(DrawFile::write(path, m_history));
         QBENCHMARK
         {
-            QVERIFY(DrawFileEdits::removeDate(path, m_history[10000].date, nullptr));
+            QVERIFY(DrawFileEdits::removeDate(path, m_history[m_history.size() / 2].date, nullptr));
         }
     }
 };

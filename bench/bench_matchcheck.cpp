@@ -1,3 +1,4 @@
+#include "BenchSize.h"
 #include "SyntheticHistory.h"
 #include "tips/MatchCheck.h"
 #include "tips/TipCounter.h"
@@ -20,7 +21,7 @@ class BenchMatchCheck : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_records = syntheticHistory(Lottery::Ontario, 20000, 1, QDate(1996, 4, 29));
+        m_records = syntheticHistory(Lottery::Ontario, bench::size(20000, 500), 1, QDate(1996, 4, 29));
         for (const DrawRecord &record : m_records) {
             DrawnNumbers drawn{};
             for (size_t i = 0; i < drawn.size(); ++i)

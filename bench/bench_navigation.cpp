@@ -1,3 +1,4 @@
+#include "BenchSize.h"
 #include "SyntheticHistory.h"
 #include "app/NavigationOperations.h"
 #include "app/Session.h"
@@ -27,12 +28,13 @@ class BenchNavigation : public QObject
 
     QTemporaryDir m_dir;
     QuietUserInterface m_ui;
+    const int kSteps = bench::size(10000, 200);
 
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(DrawFile::write(m_dir.filePath(u"Orvanto.dat"_s),
-                                syntheticHistory(Lottery::Ontario, 20000, 1, QDate(1996, 4, 29))));
+                                syntheticHistory(Lottery::Ontario, 2 * kSteps, 1, QDate(1996, 4, 29))));
     }
 
     void stepForwardThroughTenThousandDraws()
@@ -42,13 +44,13 @@ private Q_SLOTS:
         qint32 counter = 0;
         QBENCHMARK
         {
-            session.updateState([&](MainWindowState &state) { state.drawCounter = 9999; });
+            session.updateState([&](MainWindowState &state) { state.drawCounter = kSteps - 1; });
             DrawNavigation navigation(session);
-            for (int i = 0; i < 10000; ++i)
+            for (int i = 0; i < kSteps; ++i)
                 navigation.stepForward();
             counter = session.state().drawCounter;
         }
-        QCOMPARE(counter, 19999);
+        QCOMPARE(counter, 2 * kSteps - 1);
     }
 };
 

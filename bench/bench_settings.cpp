@@ -1,8 +1,10 @@
+#include "BenchSize.h"
 #include "DrawFixtures.h"
 #include "RecordingUserInterface.h"
 #include "app/Session.h"
 #include "app/SessionSettings.h"
 #include "app/SettingsStore.h"
+#include "app/SettingsTable.h"
 
 #include <QFile>
 #include <QTest>
@@ -16,7 +18,7 @@ class BenchSettings : public QObject
 {
     Q_OBJECT
 
-    static constexpr int kForeignNames = 38000;
+    const qsizetype kForeignNames = bench::size(38000, 500);
 
     ProgramFolder m_folder;
     QString m_path;
@@ -65,7 +67,8 @@ private Q_SLOTS:
             QVERIFY(SessionSettings::save(session));
         }
         QStringList problems;
-        QCOMPARE(SettingsStore::read(m_path, &problems).size(), kForeignNames + 65);
+        // Every row of the settings table is stored once beside the foreign names.
+        QCOMPARE(SettingsStore::read(m_path, &problems).size(), kForeignNames + SettingsTable::rows().size());
         QVERIFY(ui.errors.isEmpty());
     }
 };

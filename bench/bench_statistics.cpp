@@ -1,3 +1,4 @@
+#include "BenchSize.h"
 #include "SyntheticHistory.h"
 #include "app/Session.h"
 #include "app/StatisticsOperations.h"
@@ -22,7 +23,7 @@ public:
     void showError(const QString &) override { ++reports; }
 };
 
-using Statistic = void (*)(Session &);
+using Statistic = Outcome (*)(Session &);
 } // namespace
 
 Q_DECLARE_METATYPE(Statistic)
@@ -36,12 +37,13 @@ class BenchStatistics : public QObject
     QTemporaryDir m_dir;
     SilentUserInterface m_ui;
     std::unique_ptr<Session> m_session;
+    const int kDraws = bench::size(20000, 1000);
 
 private Q_SLOTS:
     void initTestCase()
     {
         const QDate first(1996, 4, 29);
-        const auto history = syntheticHistory(Lottery::Ontario, 20000, 1, first);
+        const auto history = syntheticHistory(Lottery::Ontario, kDraws, 1, first);
         QVERIFY(DrawFile::write(m_dir.filePath(u"Orvanto.dat"_s), history));
         m_session = std::make_unique<Session>(m_dir.path(), m_ui);
         m_session->create();
@@ -58,25 +60,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<Statistic>("run");
         QTest::addColumn<int>("bars");
-        QTest::newRow("numbers") << Statistic(&runNumberDistribution) << 70;
-        QTest::newRow("crosssums") << Statistic(&runCrossSumDistribution) << -1;
-        QTest::newRow("pairs") << Statistic(&runPairCounts) << 69;
-        QTest::newRow("triples") << Statistic(&runTripleCounts) << 68;
-        QTest::newRow("quads") << Statistic(&runQuadrupleCounts) << 70;
-        QTest::newRow("overdue") << Statistic(&runOverdueNumbers) << 70;
+        QTest::newRow("numbers") << &runNumberDistribution << 70;
+        QTest::newRow("crosssums") << &runCrossSumDistribution << -1;
+        QTest::newRow("pairs") << &runPairCounts << 69;
+        QTest::newRow("triples") << &runTripleCounts << 68;
+        QTest::newRow("quads") << &runQuadrupleCounts << 70;
+        QTest::newRow("overdue") << &runOverdueNumbers << 70;
     }
     void statistic()
     {
         QFETCH(Statistic, run);
         QFETCH(int, bars);
+        bool ok = false;
         QBENCHMARK
         {
-            run(*m_session);
+            ok = static_cast<bool>(run(*m_session));
         }
+        QVERIFY(ok);
         QCOMPARE(m_ui.reports, 0);
         if (bars >= 0)
             QCOMPARE(static_cast<int>(m_session->chart().Series2.bars.size()), bars);
-        QVERIFY(m_session->chart().BottomAxis.title.contains(u"20000"_s) ||
+        QVERIFY(m_session->chart().BottomAxis.title.contains(QString::number(kDraws)) ||
                 m_session->chart().BottomAxis.title.startsWith(u"Which"_s));
     }
 };

@@ -1,3 +1,4 @@
+#include "BenchSize.h"
 #include "SyntheticHistory.h"
 #include "stats/ChartModel.h"
 #include "tips/HistorySearch.h"
@@ -21,7 +22,7 @@ class BenchTipSearch : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_records = syntheticHistory(Lottery::Ontario, 20000, 1, QDate(1996, 4, 29));
+        m_records = syntheticHistory(Lottery::Ontario, bench::size(20000, 500), 1, QDate(1996, 4, 29));
         QRandomGenerator random(3);
         for (int t = 0; t < 120; ++t) {
             QList<int> numbers;
@@ -46,7 +47,7 @@ private Q_SLOTS:
             result =
                 HistorySearch::run(m_records, m_records.front().date, m_records.back().date, m_tips, 10, 8);
         }
-        QCOMPARE(result.draws, 20000);
+        QCOMPARE(result.draws, static_cast<int>(m_records.size()));
     }
 
     void distribution()

@@ -24,3 +24,11 @@ if(LUCENTA_SANITIZE)
     target_compile_options(lucenta_common_config INTERFACE ${LUCENTA_SANITIZER_FLAGS})
     target_link_options(lucenta_common_config INTERFACE ${LUCENTA_SANITIZER_FLAGS})
 endif()
+
+# The popcount instruction everywhere (x86-64 processors since about 2008 have it). Off by default,
+# so that the programs run on any x86-64; the hot scans (the history tests, the tip search) choose a
+# version built for the instruction at load time either way.
+option(LUCENTA_POPCNT "Build for processors with the popcount instruction (x86-64)" OFF)
+if(LUCENTA_POPCNT AND CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(lucenta_common_config INTERFACE -mpopcnt)
+endif()

@@ -1,7 +1,6 @@
 #include "CliRunner.h"
 #include "StatsFixture.h"
 
-
 using namespace Qt::StringLiterals;
 using namespace lucenta;
 using namespace lucenta::test;
@@ -113,6 +112,40 @@ private Q_SLOTS:
         QCOMPARE(result.exitCode, exitCode);
         QVERIFY2(result.err.contains(message), qPrintable(result.err));
         QVERIFY(result.lines.isEmpty());
+    }
+
+    // The lottery chosen on the command line sets the earliest date of the date fields, as the
+    // choice in the window does: Ontario reaches back to its first draw, Atlantic does not.
+    void lotteryFirstDrawBoundsTheDates_data()
+    {
+        QTest::addColumn<QString>("lottery");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Ontario, its first draw") << u"ontario"_s << u"29.04.1996"_s << 0 << QString();
+        QTest::newRow("Ontario, the day before")
+            << u"ontario"_s << u"28.04.1996"_s << 2
+            << u"--from lies before the earliest allowed date 29.04.1996"_s;
+        QTest::newRow("Atlantic, its first draw") << u"atlantic"_s << u"22.10.2001"_s << 0 << QString();
+        QTest::newRow("Atlantic, an Ontario date")
+            << u"atlantic"_s << u"29.04.1996"_s << 2
+            << u"--from lies before the earliest allowed date 22.10.2001"_s;
+    }
+    void lotteryFirstDrawBoundsTheDates()
+    {
+        QFETCH(QString, lottery);
+        QFETCH(QString, from);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        // Atlantic reads its own file: the same draws under its name.
+        writeDraws(m_folder.file(u"KenoAl.dat"_s), fixtureDraws());
+        const CliResult result = runCli({u"--dir"_s, m_folder.path(), u"--lottery"_s, lottery, u"--from"_s,
+                                         from, u"--to"_s, u"03.03.2022"_s, u"stats"_s, u"numbers"_s});
+        QCOMPARE(result.exitCode, exitCode);
+        if (exitCode == 0)
+            QVERIFY2(result.lines.value(0).contains(u"draw: 3 "_s), qPrintable(result.lines.value(0)));
+        else
+            QVERIFY2(result.err.contains(message), qPrintable(result.err));
     }
 
     void missingDrawFile()

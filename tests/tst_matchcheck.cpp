@@ -9,6 +9,7 @@
 
 #include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <numeric>
 
@@ -177,6 +178,37 @@ private Q_SLOTS:
         }
         QCOMPARE(best, expectedBest);
         QCOMPARE(session().state().hitHistogram, histogram);
+    }
+
+    // The tip search checks draw after draw with the list parsed once. Each check drops blank lines
+    // (of two in a row only the first), so the list shrinks from check to check; the prepared list
+    // must follow it, and a list changed between two checks is parsed again.
+    void preparedListFollowsRepeatedChecks()
+    {
+        const QStringList lines{u"03,05"_s, u""_s, u" "_s,        u"\t"_s,   u"05,15,22"_s,
+                                u""_s,      u""_s, u"01,02,03"_s, u"x,03"_s, u" "_s};
+        QStringList plainList = lines;
+        session().setTipList(lines);
+        PreparedTips prepared(lines);
+        DrawnNumbers drawn = sampleDraw();
+        for (int check = 0; check < 4; ++check) {
+            session().updateState([&](MainWindowState &state) { state.currentDraw.numbers = drawn; });
+            const FullCheckResult plain = lucenta::fullCheck(plainList, drawn, 10);
+            const int best = Komplettcheck(session(), prepared);
+            QCOMPARE(session().tipList(), plain.tips);
+            QCOMPARE(session().hitList(), plain.hits);
+            QCOMPARE(session().state().hitHistogram, plain.histogram);
+            QCOMPARE(best, plain.best);
+            QCOMPARE(prepared.lines(), plain.tips);
+            plainList = plain.tips;
+            std::rotate(drawn.begin(), drawn.begin() + 3, drawn.end());
+            drawn[0] = 70 - check;
+        }
+        QCOMPARE(plainList.size(), 4);
+        // A list set between two checks is taken as it is.
+        session().setTipList({u"03,05,15"_s});
+        QCOMPARE(Komplettcheck(session(), prepared), 3);
+        QCOMPARE(prepared.lines(), QStringList{u"03,05,15"_s});
     }
 
     void switchedOffOnlyClearsTheHistogram()

@@ -26,13 +26,21 @@ int Zettelcheck(Session &session, const QString &text)
 
 int Komplettcheck(Session &session)
 {
+    PreparedTips tips(session.tipList());
+    return Komplettcheck(session, tips);
+}
+
+int Komplettcheck(Session &session, PreparedTips &tips)
+{
     if (!session.state().checkEnabled) {
         session.updateState([](MainWindowState &state) { state.hitHistogram.fill(0); });
         return 0;
     }
 
+    if (const QStringList list = session.tipList(); list != tips.lines())
+        tips = PreparedTips(list);
     const FullCheckResult result =
-        fullCheck(session.tipList(), session.state().currentDraw.numbers, session.options().numbersPerTip());
+        fullCheck(tips, DrawNumbers(session.state().currentDraw.numbers), session.options().numbersPerTip());
     session.updateState([&](MainWindowState &state) {
         state.hitHistogram = result.histogram;
         if (result.lastHitCount >= 0)
@@ -42,6 +50,7 @@ int Komplettcheck(Session &session)
         session.ui().playSound(session.state().soundFile);
     session.setStatusText(Session::Panel::Result, maxWinText(result.best));
     session.setTipsAndHits(result.tips, result.hits);
+    tips.keep(result.kept, result.tips);
     return result.best;
 }
 

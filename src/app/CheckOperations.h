@@ -16,4 +16,9 @@ int Zettelcheck(Session &session, const QString &text);
 /// CheckEnabled off it only clears HitHistogram and returns 0.
 int Komplettcheck(Session &session);
 
+class PreparedTips;
+/// The same with the TipList parsed before (the tip search checks many draws). `tips` is parsed
+/// again only when the TipList is no longer the list it holds, and follows the lines the check keeps.
+int Komplettcheck(Session &session, PreparedTips &tips);
+
 } // namespace lucenta

@@ -6,6 +6,7 @@
 #include "common/IntegerText.h"
 #include "draws/DrawCaption.h"
 #include "draws/WindowRule.h"
+#include "tips/FullCheck.h"
 #include "tips/TipDistribution.h"
 
 using namespace Qt::StringLiterals;
@@ -51,7 +52,8 @@ QString crossSumText(int sum)
     return u"Cross-sum: "_s + QString::number(sum);
 }
 
-Result<HistorySearch::Result> search(Session &session, int threshold, const HitHandler &onHit)
+Result<HistorySearch::Result> search(Session &session, int threshold, const HitHandler &onHit,
+                                     HitDisplay display)
 {
     const RunScope run(session, Session::Run::Searching);
     if (!run)
@@ -80,22 +82,32 @@ Result<HistorySearch::Result> search(Session &session, int threshold, const HitH
 
     // Every draw was checked above; the window shows (and fully checks) the draws it stops at and
     // the one it ends on, so only those replace the CurrentDraw, the hit list and the status text.
+    PreparedTips tips(session.tipList());
     const auto show = [&](qsizetype index) {
         const DrawRecord &record = records[static_cast<size_t>(index)];
         CurrentDraw draw = session.state().currentDraw;
         draw.take(record);
         session.setCurrentDraw(draw, session.state().drawCounter);
         session.setDrawTexts(DrawCaption::caption(record, 2, false), crossSumText(record.crossSum()));
-        Komplettcheck(session);
+        Komplettcheck(session, tips);
         return record;
     };
-    for (const qsizetype index : result.hits) {
-        const DrawRecord record = show(index);
-        if (onHit)
-            onHit(record);
+    if (display == HitDisplay::EveryHit) {
+        for (const qsizetype index : result.hits) {
+            const DrawRecord record = show(index);
+            if (onHit)
+                onHit(record);
+        }
+        if (result.lastDraw >= 0 && (result.hits.empty() || result.hits.back() != result.lastDraw))
+            show(result.lastDraw);
+    } else {
+        for (const qsizetype index : result.hits) {
+            if (onHit)
+                onHit(records[static_cast<size_t>(index)]);
+        }
+        if (result.lastDraw >= 0)
+            show(result.lastDraw);
     }
-    if (result.lastDraw >= 0 && (result.hits.empty() || result.hits.back() != result.lastDraw))
-        show(result.lastDraw);
 
     // A reader that goes on to the end of the file fails on a partial last record, before the bars.
     if ((*history)->partialTail)

@@ -30,15 +30,27 @@ QString hitMessage(const DrawRecord &record);
 /// The cross-sum text the search shows: "Cross-sum: " and the sum.
 QString crossSumText(int sum);
 
-/// Called for every draw where some tip reaches the threshold, after it has been shown and checked.
+/// Called for every draw where some tip reaches the threshold, after it has been shown and checked
+/// (with HitDisplay::EveryHit).
 using HitHandler = std::function<void(const DrawRecord &record)>;
+
+/// Which draws of the search become the CurrentDraw with the full check (hit list, status text,
+/// sound): every hit and the last draw, as the window shows them, or only the last draw (the
+/// command line, which prints each hit's date and caption and needs nothing else of it).
+enum class HitDisplay
+{
+    EveryHit,
+    LastDrawOnly,
+};
 
 /// Checks the TipList against every draw from the evaluation start to the draw date (the window rule
 /// applies first; WindowStart and WindowEnd take the bounds). Every draw where some tip hits at least
 /// `threshold` numbers becomes the CurrentDraw, is shown and fully checked, and goes to `onHit`; at
 /// the end the last draw of the window is the CurrentDraw (unless it was a hit, which the handler
-/// saw last). The chart then shows the draws by the best hit count of the tips, 0..9.
-Result<HistorySearch::Result> search(Session &session, int threshold, const HitHandler &onHit);
+/// saw last). The chart then shows the draws by the best hit count of the tips, 0..9. The tips are
+/// parsed once for the whole search.
+Result<HistorySearch::Result> search(Session &session, int threshold, const HitHandler &onHit,
+                                     HitDisplay display = HitDisplay::EveryHit);
 
 /// Counts the numbers of the TipList and shows them on the chart; asks for the "Chart" page.
 void showDistribution(Session &session);

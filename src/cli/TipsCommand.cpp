@@ -5,6 +5,7 @@
 #include "app/NavigationOperations.h"
 #include "app/TipFileOperations.h"
 #include "common/Formats.h"
+#include "draws/DrawCaption.h"
 
 using namespace Qt::StringLiterals;
 
@@ -64,9 +65,14 @@ int runSearchTips(CliContext &context, const QStringList &arguments)
     if (!threshold)
         return context.report(threshold.outcome());
     Session &session = *context.session;
-    const auto result = TipHistory::search(session, *threshold, [&](const DrawRecord &record) {
-        context.out << Formats::date(record.date) << u'\t' << session.drawCaption() << u'\n';
-    });
+    // Only the hits' dates and captions are printed; the window's full check at every hit is left out.
+    const auto result = TipHistory::search(
+        session, *threshold,
+        [&](const DrawRecord &record) {
+            context.out << Formats::date(record.date) << u'\t' << DrawCaption::caption(record, 2, false)
+                        << u'\n';
+        },
+        TipHistory::HitDisplay::LastDrawOnly);
     context.out.flush();
     return context.report(result.outcome());
 }

@@ -5,6 +5,7 @@
 #include "common/Clock.h"
 #include "common/Formats.h"
 #include "common/TextFile.h"
+#include "draws/Lottery.h"
 
 #include <QCoreApplication>
 
@@ -66,6 +67,10 @@ QString applyOptions(CliContext &context)
             context.session->setLotteryChoiceQuietly(1);
         else
             return u"--lottery expects atlantic or ontario"_s;
+        // As after choosing the lottery in the window: the date fields reach back to its first draw.
+        const OleDate first = Lotteries::firstDay(context.session->lottery());
+        context.session->evaluationStartPicker().setEarliest(first);
+        context.session->drawDatePicker().setEarliest(first);
     }
     const auto setPicker = [&](const QString &option, DatePicker &picker) -> QString {
         if (!parser.isSet(option))

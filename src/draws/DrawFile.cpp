@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <bit>
+#include <type_traits>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
@@ -69,19 +72,54 @@ std::optional<DrawScan> read(QIODevice &device, DrawFileError *error)
         setError(error, DrawFileError::Kind::Read, name, u"The file is too large for a draw file."_s);
         return std::nullopt;
     }
-    // One pass: a file comes in with a single read, the loop only matters for streams.
-    const qint64 expected = device.isSequential() ? 0 : qMax<qint64>(device.size() - device.pos(), 0);
-    QByteArray bytes(expected + 4096, Qt::Uninitialized);
-    qint64 total = 0;
-    for (;;) {
-        if (total == bytes.size()) {
-            if (bytes.size() > kMaxFileSize) {
-                setError(error, DrawFileError::Kind::Read, name, u"The file is too large for a draw file."_s);
+    // Whatever the device holds beyond `done` bytes: in one read for a file, in a loop for a stream.
+    const auto readRest = [&](qint64 expected, qint64 done) -> std::optional<QByteArray> {
+        QByteArray bytes(expected + 4096, Qt::Uninitialized);
+        qint64 total = 0;
+        for (;;) {
+            if (total == bytes.size()) {
+                if (done + bytes.size() > kMaxFileSize) {
+                    setError(error, DrawFileError::Kind::Read, name,
+                             u"The file is too large for a draw file."_s);
+                    return std::nullopt;
+                }
+                bytes.resize(bytes.size() * 2);
+            }
+            const qint64 got = device.read(bytes.data() + total, bytes.size() - total);
+            if (got < 0) {
+                setError(error, DrawFileError::Kind::Read, name, device.errorString());
                 return std::nullopt;
             }
-            bytes.resize(bytes.size() * 2);
+            if (got == 0)
+                break;
+            total += got;
         }
-        const qint64 got = device.read(bytes.data() + total, bytes.size() - total);
+        bytes.truncate(total);
+        return bytes;
+    };
+
+    if (device.isSequential()) {
+        const auto bytes = readRest(0, 0);
+        if (!bytes)
+            return std::nullopt;
+        DrawScan scan = parse(*bytes);
+        scan.path = name;
+        return scan;
+    }
+
+    // A file is read straight into the records: their memory holds the 40 bytes of each record in
+    // file order, so one allocation and one read do it (the byte order is put right afterwards on a
+    // big-endian machine).
+    static_assert(std::is_trivially_copyable_v<DrawRecord> && sizeof(DrawRecord) == DrawRecord::kSize);
+    DrawScan scan;
+    scan.path = name;
+    const qint64 available = qMax<qint64>(device.size() - device.pos(), 0);
+    const qint64 wanted = available / DrawRecord::kSize * DrawRecord::kSize;
+    scan.records.resize(static_cast<size_t>(available / DrawRecord::kSize));
+    char *data = reinterpret_cast<char *>(scan.records.data());
+    qint64 total = 0;
+    while (total < wanted) {
+        const qint64 got = device.read(data + total, wanted - total);
         if (got < 0) {
             setError(error, DrawFileError::Kind::Read, name, device.errorString());
             return std::nullopt;
@@ -90,9 +128,25 @@ std::optional<DrawScan> read(QIODevice &device, DrawFileError *error)
             break;
         total += got;
     }
-    bytes.truncate(total);
-    DrawScan scan = parse(bytes);
-    scan.path = name;
+    if (total < wanted) {
+        // The file became shorter while it was read.
+        scan.records.resize(static_cast<size_t>(total / DrawRecord::kSize));
+        scan.partialTail = total % DrawRecord::kSize != 0;
+    } else {
+        // The partial record at the end, or what was appended while the file was read.
+        const auto rest = readRest(available - wanted, total);
+        if (!rest)
+            return std::nullopt;
+        if (!rest->isEmpty()) {
+            const DrawScan more = parse(*rest);
+            scan.records.insert(scan.records.end(), more.records.begin(), more.records.end());
+            scan.partialTail = more.partialTail;
+        }
+    }
+    if constexpr (std::endian::native != std::endian::little) {
+        for (DrawRecord &record : scan.records)
+            record = DrawRecord::fromBytes(reinterpret_cast<const char *>(&record));
+    }
     return scan;
 }
 

@@ -132,7 +132,13 @@ int CandidateFilters::primzahlen(const Candidate &candidate) const
     return candidate.mask(m_options.numbersPerTip()).common(kPrimes);
 }
 
-std::optional<FilterStage> CandidateFilters::test(const Candidate &candidate, int tip, const TipTable &table)
+// The tests compare number sets with a popcount: where the processor has the instruction, a
+// version built for it is chosen at load time.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__POPCNT__)
+__attribute__((target_clones("popcnt", "default")))
+#endif
+std::optional<FilterStage>
+CandidateFilters::test(const Candidate &candidate, int tip, const TipTable &table)
 {
     const TipOptionsModel &o = m_options;
     const int n = candidate.count;

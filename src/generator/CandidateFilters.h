@@ -46,8 +46,11 @@ struct RecentDraws
     std::array<int, 20> antepenultimate{};
 };
 
-/// How the two history tests count matches: over prepared number sets (the normal way), or by the
-/// match checker on the candidate text for every draw (the reference the tests compare with).
+/// How a run counts: the normal way (the history tests over prepared number sets, the pool's
+/// statistics from running counts and backward scans, candidates built as number sets), or the
+/// reference the tests compare with (the match checker on the candidate text for every draw, the
+/// statistics counted from the first draw and read back from the chart, candidates filled position
+/// by position and sorted). Both give the same tips from the same random numbers.
 enum class HistoryCounting
 {
     Fast,

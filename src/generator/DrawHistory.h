@@ -3,6 +3,9 @@
 #include "NumberMask.h"
 #include "common/OleDate.h"
 #include "draws/DrawRecord.h"
+#include "stats/NumberDistribution.h"
+#include "stats/OverdueNumbers.h"
+#include "stats/StatisticWindow.h"
 
 #include <QString>
 #include <vector>
@@ -29,6 +32,12 @@ struct HistoryWindow
 /// and its further occurrences are counted from the record, so the counts stay exactly those of
 /// the match checker. A run, and every run of a backtest over the same
 /// file, works on one DrawHistory; nothing here reads the file again.
+///
+/// The statistics the pool reads come from here as values, without counting from the first draw
+/// at every run: the number counts as the difference of two running counts (kept at every 64th
+/// draw), the overdue gaps by a scan back from the window's newest draw. Both are exactly what the
+/// counting functions of the statistics give over the same window; a history out of date order
+/// (or with a draw whose date is no number) is counted by those functions.
 class DrawHistory final
 {
 public:
@@ -57,11 +66,31 @@ public:
     bool noneReachesLiteral(OleDate after, OleDate upTo, const QString &text, int numbersPerTip,
                             int limit) const;
 
+    /// countNumbers() over the draws of `window`.
+    NumberCounts numberCounts(const DrawWindow &window) const;
+    /// countOverdueGaps() over the draws of `window`.
+    OverdueGaps overdueGaps(const DrawWindow &window) const;
+
 private:
     int repeatedMatches(qint32 record, const NumberMask &candidate) const;
+    /// The records of a window in a history in date order: [first, end).
+    std::pair<qsizetype, qsizetype> range(const DrawWindow &window) const;
+    /// countNumbers() over the records before `end`.
+    NumberCounts countsBefore(qsizetype end) const;
+
+    static constexpr qsizetype kCheckpointEvery = 64;
 
     std::vector<DrawRecord> m_records;
     std::vector<NumberMask> m_sets;
+    /// Entry k: the number counts of the records before k * kCheckpointEvery.
+    std::vector<NumberCounts> m_checkpoints;
+    /// The records holding a 0 (damaged), in file order.
+    std::vector<qsizetype> m_zeroRecords;
+    /// The records holding a number twice (damaged, bit 0 of their set raised), in file order.
+    std::vector<qsizetype> m_repeatRecords;
+    /// For each number 1..70 a bit per record (m_words words each): whether the record holds it.
+    std::vector<quint64> m_columns;
+    qsizetype m_words = 0;
     bool m_dateOrder = true;
 };
 

@@ -9,6 +9,8 @@ namespace lucenta {
 /// a popcount instead of a loop over texts or positions.
 struct NumberMask
 {
+    static constexpr int kBits = 128;
+
     quint64 low = 0;  ///< numbers 0..63
     quint64 high = 0; ///< numbers 64..127
 
@@ -27,6 +29,14 @@ struct NumberMask
         return std::popcount(low & other.low) + std::popcount(high & other.high);
     }
     int size() const { return std::popcount(low) + std::popcount(high); }
+    /// Writes the numbers of the set in ascending order to `out` (room for size() values).
+    void ascending(int *out) const
+    {
+        for (quint64 word = low; word != 0; word &= word - 1)
+            *out++ = std::countr_zero(word);
+        for (quint64 word = high; word != 0; word &= word - 1)
+            *out++ = 64 + std::countr_zero(word);
+    }
     bool isEmpty() const { return low == 0 && high == 0; }
     friend bool operator==(const NumberMask &, const NumberMask &) = default;
 };

@@ -41,7 +41,12 @@ void PoolBuilder::runNumberDistribution()
     if (!applyWindowRule(m_state.evaluationStart, end, m_state.windowStart))
         end = Clock::todayOle() - 30;
     const DrawWindow window{m_state.windowStart, end, true};
-    showNumberDistribution(m_chart, countNumbers(m_state.history.records(), window));
+    const NumberCounts counts = m_counting == HistoryCounting::Literal
+                                    ? countNumbers(m_state.history.records(), window)
+                                    : m_state.history.numberCounts(window);
+    showNumberDistribution(m_chart, counts);
+    m_statistic = m_counting == HistoryCounting::Literal ? StatisticList::fromChart(m_chart)
+                                                         : StatisticList::of(counts);
     m_host.datesChanged();
     m_host.chartChanged(false);
 }
@@ -54,7 +59,13 @@ std::optional<QString> PoolBuilder::runOverdueNumbers()
             Formats::date(end - 365), Formats::date(m_state.evaluationStart.earliest()));
     }
     m_state.windowEnd = end;
-    showOverdueNumbers(m_chart, countOverdueGaps(m_state.history.records(), {m_state.windowStart, end}));
+    const DrawWindow window{m_state.windowStart, end};
+    const OverdueGaps gaps = m_counting == HistoryCounting::Literal
+                                 ? countOverdueGaps(m_state.history.records(), window)
+                                 : m_state.history.overdueGaps(window);
+    showOverdueNumbers(m_chart, gaps);
+    m_statistic =
+        m_counting == HistoryCounting::Literal ? StatisticList::fromChart(m_chart) : StatisticList::of(gaps);
     m_host.datesChanged();
     m_host.chartChanged(true);
     return std::nullopt;
@@ -66,8 +77,11 @@ void PoolBuilder::runRunCounts(int runLength)
     applyWindowRule(m_state.evaluationStart, end, m_state.windowStart);
     if (runLength > 2)
         m_state.windowEnd = end;
-    showRunCounts(m_chart, countRuns(m_state.history.records(), {m_state.windowStart, end}, runLength,
-                                     m_options.numbersPerTip()));
+    const RunCounts counts = countRuns(m_state.history.records(), {m_state.windowStart, end}, runLength,
+                                       m_options.numbersPerTip());
+    showRunCounts(m_chart, counts);
+    m_statistic = m_counting == HistoryCounting::Literal ? StatisticList::fromChart(m_chart)
+                                                         : StatisticList::of(counts);
     m_host.datesChanged();
     m_host.chartChanged(true);
 }
@@ -75,7 +89,7 @@ void PoolBuilder::runRunCounts(int runLength)
 void PoolBuilder::addGroups(int runLength, const Band &band, bool oneBlank)
 {
     bandStatus(band, oneBlank);
-    const StatisticList list = StatisticList::fromChart(m_chart);
+    const StatisticList &list = m_statistic;
     // The last entries of a list never enter: their runs would reach past 70.
     const int last = static_cast<int>(list.values.size()) - runLength;
     for (int i = 0; i <= last; ++i) {
@@ -89,7 +103,7 @@ void PoolBuilder::addGroups(int runLength, const Band &band, bool oneBlank)
 void PoolBuilder::addNumbers(const Band &band, int times, bool oneBlank)
 {
     bandStatus(band, oneBlank);
-    const StatisticList list = StatisticList::fromChart(m_chart);
+    const StatisticList &list = m_statistic;
     for (size_t i = 0; i < list.values.size(); ++i) {
         if (band.contains(list.values[i]))
             m_pool->add(static_cast<int>(i) + 1, times);
@@ -195,20 +209,19 @@ PoolOutcome PoolBuilder::build(WeightedPool &pool)
         if (on(groups.frequent)) {
             status(QString::fromLatin1(groups.frequentStatus));
             runRunCounts(groups.runLength);
-            addGroups(groups.runLength, PoolBands::frequentGroups(StatisticList::fromChart(m_chart)), false);
+            addGroups(groups.runLength, PoolBands::frequentGroups(m_statistic), false);
         }
         if (on(groups.rare)) {
             if (!on(groups.frequent)) {
                 status(QString::fromLatin1(groups.rareStatus));
                 runRunCounts(groups.runLength);
             }
-            addGroups(groups.runLength, PoolBands::rareGroups(StatisticList::fromChart(m_chart)),
-                      groups.runLength == 4);
+            addGroups(groups.runLength, PoolBands::rareGroups(m_statistic), groups.runLength == 4);
         }
     }
 
     const auto numberBands = [&](bool frequent, int percent, bool firstOneBlank) {
-        const StatisticList list = StatisticList::fromChart(m_chart);
+        const StatisticList &list = m_statistic;
         const auto band = [&](bool half) {
             return frequent ? PoolBands::frequentNumbers(list, percent, half)
                             : PoolBands::rareNumbers(list, percent, half);

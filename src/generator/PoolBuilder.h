@@ -30,7 +30,8 @@ struct PoolOutcome
 /// the pair, triple and quadruple counts, of the number distribution and of the overdue numbers, the
 /// neighbours of the last draw, every number once, the removal of the numbers of recent draws, the
 /// draws of one calendar day in every year, and the user's review. The statistics run over the
-/// history in memory and refill the chart model, which the bands are read back from.
+/// history in memory; the bands are read from their values, and the chart model is filled with
+/// each for the window to show.
 class PoolBuilder final
 {
 public:
@@ -38,6 +39,11 @@ public:
                 GeneratorHost &host, OleDate sameDayDate, RandomSource &random);
 
     PoolOutcome build(WeightedPool &pool);
+
+    /// With HistoryCounting::Literal the statistics are counted from the first draw and the bands
+    /// read back from the chart, as the pool was first built: the reference the fast way is
+    /// compared with.
+    void setCounting(HistoryCounting counting) { m_counting = counting; }
 
     /// The statistics as the pool runs them; each refills the chart.
     void runNumberDistribution();
@@ -62,6 +68,8 @@ private:
     OleDate m_sameDayDate;
     RandomSource &m_random; ///< the review window's random picking draws from it
     WeightedPool *m_pool = nullptr;
+    HistoryCounting m_counting = HistoryCounting::Fast;
+    StatisticList m_statistic; ///< the values of the statistic run last
 };
 
 } // namespace lucenta

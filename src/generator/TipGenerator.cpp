@@ -114,8 +114,9 @@ GenerationResult TipGenerator::run(DatePicker &drawDate, DatePicker &evaluationS
     table.clearFrom(firstTip);
 
     WeightedPool &pool = result.pool;
-    const PoolOutcome built =
-        PoolBuilder(m_options, state, result.recent, m_chart, m_host, sameDayDate, m_random).build(pool);
+    PoolBuilder builder(m_options, state, result.recent, m_chart, m_host, sameDayDate, m_random);
+    builder.setCounting(m_counting);
+    const PoolOutcome built = builder.build(pool);
     if (built.end == PoolOutcome::End::Aborted) {
         result.end = GenerationResult::End::PoolAborted;
         return result;
@@ -155,6 +156,7 @@ GenerationResult TipGenerator::run(DatePicker &drawDate, DatePicker &evaluationS
     Candidate candidate;
     candidate.count = n;
     const int drawRange = pool.size() + 1;
+    const bool literal = m_counting == HistoryCounting::Literal;
 
     for (int tip = firstTip; tip <= totalTips; ++tip) {
         if (runCounter >= runLimit())
@@ -178,19 +180,35 @@ GenerationResult TipGenerator::run(DatePicker &drawDate, DatePicker &evaluationS
                 m_options.setValue(TipOption::RequirePair, 0);
 
             int sum = 0;
-            while (k < n) {
-                const int number = pool.entry(m_random.random(drawRange));
-                if (number == 0)
-                    continue;
-                const auto filled = candidate.numbers.begin() + k;
-                if (std::find(candidate.numbers.begin(), filled, number) != filled)
-                    continue;
-                *filled = number;
-                sum += number;
-                ++k;
+            if (literal) {
+                // The reference: positions filled in drawing order, then sorted.
+                while (k < n) {
+                    const int number = pool.entry(m_random.random(drawRange));
+                    if (number == 0)
+                        continue;
+                    const auto filled = candidate.numbers.begin() + k;
+                    if (std::find(candidate.numbers.begin(), filled, number) != filled)
+                        continue;
+                    *filled = number;
+                    sum += number;
+                    ++k;
+                }
+                std::sort(candidate.numbers.begin(), candidate.numbers.begin() + n);
+            } else {
+                // The same draws from the random source, kept as a set: a number already taken is
+                // drawn again, and the set read in ascending order is the sorted candidate.
+                NumberMask taken;
+                while (k < n) {
+                    const int number = pool.entry(m_random.random(drawRange));
+                    if (number == 0 || taken.test(number))
+                        continue;
+                    taken.set(number);
+                    sum += number;
+                    ++k;
+                }
+                taken.ascending(candidate.numbers.data());
             }
             candidate.scaledCrossSum = scaledCrossSum(sum, n);
-            std::sort(candidate.numbers.begin(), candidate.numbers.begin() + n);
             shown = candidate;
             tipShown = tip;
 

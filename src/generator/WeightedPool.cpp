@@ -54,6 +54,41 @@ StatisticList StatisticList::fromChart(const ChartModel &chart)
     return list;
 }
 
+namespace {
+/// Bars 1..last of a statistic indexed by number, with the range fixed to their smallest..largest.
+template <typename Values> StatisticList fixedRange(const Values &values, int last)
+{
+    StatisticList list;
+    list.values.assign(values.begin() + 1, values.begin() + 1 + last);
+    const auto [smallest, largest] = std::minmax_element(list.values.begin(), list.values.end());
+    list.minimum = *smallest;
+    list.maximum = *largest;
+    return list;
+}
+} // namespace
+
+StatisticList StatisticList::of(const NumberCounts &counts)
+{
+    return fixedRange(counts.counts, DrawRecord::kHighestNumber);
+}
+
+StatisticList StatisticList::of(const OverdueGaps &gaps)
+{
+    return fixedRange(gaps.gaps, DrawRecord::kHighestNumber);
+}
+
+StatisticList StatisticList::of(const RunCounts &counts)
+{
+    const int bars = barCount(counts.runLength);
+    if (counts.runLength != 4)
+        return fixedRange(counts.counts, bars);
+    // The quadruples leave the axis automatic: 0 up to the largest bar.
+    StatisticList list;
+    list.values.assign(counts.counts.begin() + 1, counts.counts.begin() + 1 + bars);
+    list.maximum = std::max(0.0, *std::max_element(list.values.begin(), list.values.end()));
+    return list;
+}
+
 namespace PoolBands {
 
 Band frequentGroups(const StatisticList &list)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "stats/ChartModel.h"
+#include "stats/NumberDistribution.h"
+#include "stats/OverdueNumbers.h"
+#include "stats/RunCounts.h"
 
 #include <QtGlobal>
 #include <array>
@@ -64,6 +67,11 @@ struct StatisticList
     /// The bars of Series2 and the range the chart shows (for an automatic axis 0 up to the largest
     /// bar: the range the quadruple counts are drawn with).
     static StatisticList fromChart(const ChartModel &chart);
+    /// The same list straight from a statistic's values: what fromChart() reads after the statistic
+    /// has filled a chart (showNumberDistribution, showOverdueNumbers, showRunCounts).
+    static StatisticList of(const NumberCounts &counts);
+    static StatisticList of(const OverdueGaps &gaps);
+    static StatisticList of(const RunCounts &counts);
 };
 
 /// A band of a statistic list: the entries whose value lies between two rounded limits.

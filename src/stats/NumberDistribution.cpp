@@ -13,15 +13,8 @@ NumberCounts countNumbers(const std::vector<DrawRecord> &records, const DrawWind
 {
     NumberCounts result;
     for (const DrawRecord &record : records) {
-        if (!window.contains(record.date))
-            continue;
-        for (const quint8 n : record.numbers) {
-            // A damaged record must not reach outside the table.
-            if (n <= DrawRecord::kHighestNumber)
-                ++result.counts[n];
-            result.crossSumTotal += n;
-        }
-        ++result.draws;
+        if (window.contains(record.date))
+            result.add(record);
     }
     return result;
 }

@@ -7,8 +7,14 @@ using namespace Qt::StringLiterals;
 
 namespace lucenta::HistorySearch {
 
-Result run(const std::vector<DrawRecord> &records, OleDate start, OleDate end, const QStringList &tips,
-           int numbersPerTip, int threshold, bool checkEnabled)
+// The pass counts with a popcount per tip and draw: where the processor has the instruction, a
+// version built for it is chosen at load time.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__POPCNT__)
+__attribute__((target_clones("popcnt", "default")))
+#endif
+Result
+run(const std::vector<DrawRecord> &records, OleDate start, OleDate end, const QStringList &tips,
+    int numbersPerTip, int threshold, bool checkEnabled)
 {
     std::vector<TipCounter> counters;
     if (checkEnabled) {

@@ -71,14 +71,10 @@ TipCounter::TipCounter(QStringView text)
     }
 }
 
-int TipCounter::count(const DrawNumbers &draw, int numbersPerTip) const
+int TipCounter::countEach(const DrawNumbers &draw, size_t compared) const
 {
-    const int compared = std::min({m_elements, std::max(numbersPerTip, 0), m_integers});
-    const auto p = static_cast<size_t>(compared);
-    if (draw.m_distinctSmall && m_distinct[p])
-        return std::popcount(m_low[p] & draw.m_low) + std::popcount(m_high[p] & draw.m_high);
     int hits = 0;
-    for (size_t i = 0; i < p; ++i)
+    for (size_t i = 0; i < compared; ++i)
         hits += draw.occurrences(m_values[i]);
     return hits;
 }

@@ -4,7 +4,9 @@
 #include "TipText.h"
 
 #include <QStringView>
+#include <algorithm>
 #include <array>
+#include <bit>
 
 namespace lucenta {
 
@@ -36,7 +38,14 @@ class TipCounter final
 public:
     explicit TipCounter(QStringView text);
 
-    int count(const DrawNumbers &draw, int numbersPerTip) const;
+    int count(const DrawNumbers &draw, int numbersPerTip) const
+    {
+        const int compared = std::min({m_elements, std::max(numbersPerTip, 0), m_integers});
+        const auto p = static_cast<size_t>(compared);
+        if (draw.m_distinctSmall && m_distinct[p])
+            return std::popcount(m_low[p] & draw.m_low) + std::popcount(m_high[p] & draw.m_high);
+        return countEach(draw, p);
+    }
     int count(const DrawnNumbers &drawn, int numbersPerTip) const
     {
         return count(DrawNumbers(drawn), numbersPerTip);
@@ -48,6 +57,7 @@ public:
 
 private:
     static constexpr int kMaxElements = TipText::kMaxElements;
+    int countEach(const DrawNumbers &draw, size_t compared) const;
 
     int m_elements = 0;
     int m_integers = 0;
