@@ -199,9 +199,15 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     setHint(evaluateButton, u"Auswertung und Ermittlung der Gewinnsumme"_s);
     editTipButton = toolButton(u"editTipButton"_s, {}, QStyle::SP_FileDialogDetailedView, this);
     SpeedButton11 = toolButton(u"SpeedButton11"_s, {}, QStyle::SP_TrashIcon, this);
+    oddsButton = named(new QToolButton(this), u"oddsButton"_s);
+    oddsButton->setText(u"Odds"_s);
+    oddsButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    oddsButton->setAutoRaise(true);
+    setHint(oddsButton, u"What chance and the payout table give a ticket"_s);
     panelButtons->addWidget(evaluateButton);
     panelButtons->addWidget(editTipButton);
     panelButtons->addWidget(SpeedButton11);
+    panelButtons->addWidget(oddsButton);
     panel->addLayout(panelButtons, 5, 0, 1, 2);
     panel->setRowStretch(6, 1);
     middle->addLayout(panel, 2);

@@ -56,6 +56,7 @@ public:
     QToolButton *evaluateButton;
     QToolButton *editTipButton;
     QToolButton *SpeedButton11; ///< delete all tips
+    QToolButton *oddsButton;    ///< "Odds": the odds table
 
     // command bar
     QToolButton *saveTipsButton;
