@@ -130,14 +130,16 @@ private Q_SLOTS:
         const int lineY = pixelOf(view, 0, 100).y();
         for (int x = pixelOf(view, 0, 100).x(); x < pixelOf(view, 69, 100).x(); ++x) {
             for (int dy = -1; dy <= 1; ++dy)
-                linePixels += near(colourAt(guided, QPoint(x, lineY + dy)), ChartView::expectedColor(), 40) ? 1 : 0;
+                linePixels +=
+                    near(colourAt(guided, QPoint(x, lineY + dy)), ChartView::expectedColor(), 40) ? 1 : 0;
         }
         QVERIFY2(linePixels > 100, qPrintable(QString::number(linePixels)));
 
         // The chi-square statistic is in every bar's tooltip, under its value.
         const QString tip = view.barToolTip(9);
-        QVERIFY2(tip.startsWith(u"10: 70\nby chance 100.0, 95 % of numbers within 83.4 to 116.6\nchi-square "_s),
-                 qPrintable(tip));
+        QVERIFY2(
+            tip.startsWith(u"10: 70\nby chance 100.0, 95 % of numbers within 83.4 to 116.6\nchi-square "_s),
+            qPrintable(tip));
         QVERIFY(tip.contains(u"(69 df), p = "_s));
     }
 
@@ -174,7 +176,8 @@ private Q_SLOTS:
 
     void oddsFromTheTipsPage()
     {
-        writeDraws(m_folder->file(u"Orvanto.dat"_s), syntheticHistory(Lottery::Ontario, 40, 3, QDate(2021, 1, 1)));
+        writeDraws(m_folder->file(u"Orvanto.dat"_s),
+                   syntheticHistory(Lottery::Ontario, 40, 3, QDate(2021, 1, 1)));
         TForm1 window(m_folder->path(), LinkAddresses{});
         window.resize(kDesign);
         window.show();
@@ -185,7 +188,8 @@ private Q_SLOTS:
         QToolButton *button = window.tipsPage->oddsButton;
         QVERIFY(button->isVisible());
         const QRect onPage(button->mapTo(window.tipsPage, QPoint(0, 0)), button->size());
-        QVERIFY2(window.tipsPage->rect().contains(onPage), qPrintable(u"%1,%2"_s.arg(onPage.right()).arg(onPage.bottom())));
+        QVERIFY2(window.tipsPage->rect().contains(onPage),
+                 qPrintable(u"%1,%2"_s.arg(onPage.right()).arg(onPage.bottom())));
         QVERIFY(button->width() >= button->sizeHint().width());
 
         button->click();
@@ -196,9 +200,11 @@ private Q_SLOTS:
         QCOMPARE(odds->pickTable()->rowCount(), 9);
         for (int row = 0; row < 9; ++row) {
             const bool current = row == 7 - 2;
-            QCOMPARE(odds->pickTable()->item(row, 0)->background().color() == OddsDialog::highlight(), current);
+            QCOMPARE(odds->pickTable()->item(row, 0)->background().color() == OddsDialog::highlight(),
+                     current);
         }
-        QCOMPARE(odds->pickTable()->item(5, 1)->text(), Odds::percent(Odds::pickOdds(Lottery::Ontario, 7).expectedReturn));
+        QCOMPARE(odds->pickTable()->item(5, 1)->text(),
+                 Odds::percent(Odds::pickOdds(Lottery::Ontario, 7).expectedReturn));
         QCOMPARE(odds->hitTable()->rowCount(), 8);
         QCOMPARE(odds->hitTable()->item(7, 3)->text(), u"5000"_s);
         QCOMPARE(odds->sentence()->text(), Odds::returnSentence(Odds::pickOdds(Lottery::Ontario, 7)));
@@ -255,7 +261,8 @@ private Q_SLOTS:
         view.resize(980, 440);
         HitSums sums{};
         sums[0] = 40;
-        view.setSummary(BacktestSummary::make({u"Current setting brought: "_s}, sums, 10, Lottery::Ontario, 1));
+        view.setSummary(
+            BacktestSummary::make({u"Current setting brought: "_s}, sums, 10, Lottery::Ontario, 1));
         QVERIFY(!view.verdictChartView()->isVisibleTo(&view));
         view.setVerdict(verdict);
         view.show();
@@ -280,7 +287,8 @@ private Q_SLOTS:
         const QImage image = chartView->grab().toImage();
         int red = 0;
         for (int dx = -2; dx <= 2; ++dx)
-            red += near(image.pixelColor(mark + QPoint(dx, -3)), BacktestResultView::markerColor(), 40) ? 1 : 0;
+            red +=
+                near(image.pixelColor(mark + QPoint(dx, -3)), BacktestResultView::markerColor(), 40) ? 1 : 0;
         QVERIFY2(red >= 1, qPrintable(QString::number(red)));
 
         // A new backtest clears the verdict until its own comparison is done.

@@ -85,7 +85,8 @@ private Q_SLOTS:
                     sum += p.numerator;
                     // The hypergeometric law computed another way (through logarithms of
                     // factorials) agrees to the last digits.
-                    QVERIFY(std::abs(p.value() - Chance::hitProbability(hit.hits, pick)) <= 1e-13 * p.value());
+                    QVERIFY(std::abs(p.value() - Chance::hitProbability(hit.hits, pick)) <=
+                            1e-13 * p.value());
                     // Neighbouring hit counts: p(h+1) / p(h) = (20-h)(k-h) / ((h+1)(50-k+h+1)), exactly.
                     if (hit.hits < pick) {
                         const Odds::Ratio next = odds.hits[static_cast<size_t>(hit.hits + 1)].probability;
@@ -97,7 +98,8 @@ private Q_SLOTS:
                 // The probabilities of all hit counts add up to exactly 1.
                 QCOMPARE(sum, Odds::choose(70, pick));
                 // Return and edge add up to exactly one stake.
-                QCOMPARE(odds.expectedReturn.numerator + odds.houseEdge.numerator, odds.expectedReturn.denominator);
+                QCOMPARE(odds.expectedReturn.numerator + odds.houseEdge.numerator,
+                         odds.expectedReturn.denominator);
             }
         }
         QCOMPARE(Odds::choose(70, 10), Q_INT64_C(396704524216));

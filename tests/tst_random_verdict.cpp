@@ -143,7 +143,8 @@ private Q_SLOTS:
         const double hitsMean = hitsTotal / kSeeds;
         QVERIFY2(winningsMean > 28 && winningsMean < 72, qPrintable(QString::number(winningsMean)));
         QVERIFY2(hitsMean > 28 && hitsMean < 72, qPrintable(QString::number(hitsMean)));
-        QVERIFY2(hitsBelowHalf >= 2 && hitsBelowHalf <= kSeeds - 2, qPrintable(QString::number(hitsBelowHalf)));
+        QVERIFY2(hitsBelowHalf >= 2 && hitsBelowHalf <= kSeeds - 2,
+                 qPrintable(QString::number(hitsBelowHalf)));
         QVERIFY2(winningsBelowHalf >= 1 && winningsBelowHalf <= kSeeds - 1,
                  qPrintable(QString::number(winningsBelowHalf)));
     }
@@ -328,8 +329,8 @@ private Q_SLOTS:
         const std::vector<DrawRecord> records = syntheticHistory(Lottery::Atlantic, 60, 3, QDate(2012, 5, 1));
         writeDraws(folder.file(u"KenoAl.dat"_s), records);
         const QString date = Formats::date(records[records.size() - 9].date);
-        const QStringList common{u"--dir"_s, folder.path(), u"--lottery"_s, u"atlantic"_s,
-                                 u"--today"_s, u"01.01.2030"_s, u"--set"_s, u"UpDown9=3"_s};
+        const QStringList common{u"--dir"_s,   folder.path(),   u"--lottery"_s, u"atlantic"_s,
+                                 u"--today"_s, u"01.01.2030"_s, u"--set"_s,     u"UpDown9=3"_s};
         const QStringList once{u"backtest"_s, u"once"_s, u"--date"_s, date, u"--seed"_s, u"31"_s};
 
         const CliResult plain = runCli(common + once);
@@ -347,10 +348,11 @@ private Q_SLOTS:
                  qPrintable(verdict[2]));
         QVERIFY2(QRegularExpression(u"^p-value (0|1)(\\.\\d+)?(e-\\d+)?$"_s).match(verdict[3]).hasMatch(),
                  qPrintable(verdict[3]));
-        QVERIFY2(QRegularExpression(u"^(Better|No better|Worse) than random tips: \\d+(st|nd|rd|th) percentile$"_s)
-                     .match(verdict.last())
-                     .hasMatch(),
-                 qPrintable(verdict.last()));
+        QVERIFY2(
+            QRegularExpression(u"^(Better|No better|Worse) than random tips: \\d+(st|nd|rd|th) percentile$"_s)
+                .match(verdict.last())
+                .hasMatch(),
+            qPrintable(verdict.last()));
         // The same lucky number, the same verdict.
         QCOMPARE(runCli(common + once + QStringList{u"--versus-random"_s, u"200"_s}).out, versus.out);
 

@@ -119,7 +119,8 @@ private Q_SLOTS:
             std::copy(numbers.begin(), numbers.end(), record.numbers.begin());
             return record;
         };
-        const std::vector<DrawRecord> records{drawOf(QDate(2022, 3, 2), {5, 9}), drawOf(QDate(2022, 3, 3), {9, 30}),
+        const std::vector<DrawRecord> records{drawOf(QDate(2022, 3, 2), {5, 9}),
+                                              drawOf(QDate(2022, 3, 3), {9, 30}),
                                               drawOf(QDate(2022, 3, 4), {6, 9})};
         const OverdueGaps gaps =
             countOverdueGaps(records, {toOleDate(QDate(2022, 3, 1)), toOleDate(QDate(2022, 3, 4))});
@@ -135,23 +136,26 @@ private Q_SLOTS:
         QCOMPARE(Chance::absentCount(guide, 2), 49);
         QCOMPARE(Chance::absentCount(guide, 3), 48);
         QCOMPARE(Chance::absentCount(guide, 4), 0);
-        QCOMPARE(Chance::guideToolTip(guide, 5), u"absent 2 draws or more: by chance 35.7 of 70 numbers, here 49"_s);
-        QCOMPARE(Chance::guideToolTip(guide, 30), u"absent 1 draw or more: by chance 50.0 of 70 numbers, here 50"_s);
-        QCOMPARE(Chance::guideToolTip(guide, 6), u"absent 0 draws or more: by chance 70.0 of 70 numbers, here 70"_s);
-        QCOMPARE(Chance::guideLines(guide),
-                 QStringList({u"absent 0 or more: expected 70.00, found 70"_s,
-                              u"absent 1 or more: expected 50.00, found 50"_s,
-                              u"absent 2 or more: expected 35.71, found 49"_s,
-                              u"absent 3 or more: expected 25.51, found 48"_s}));
+        QCOMPARE(Chance::guideToolTip(guide, 5),
+                 u"absent 2 draws or more: by chance 35.7 of 70 numbers, here 49"_s);
+        QCOMPARE(Chance::guideToolTip(guide, 30),
+                 u"absent 1 draw or more: by chance 50.0 of 70 numbers, here 50"_s);
+        QCOMPARE(Chance::guideToolTip(guide, 6),
+                 u"absent 0 draws or more: by chance 70.0 of 70 numbers, here 70"_s);
+        QCOMPARE(Chance::guideLines(guide), QStringList({u"absent 0 or more: expected 70.00, found 70"_s,
+                                                         u"absent 1 or more: expected 50.00, found 50"_s,
+                                                         u"absent 2 or more: expected 35.71, found 49"_s,
+                                                         u"absent 3 or more: expected 25.51, found 48"_s}));
     }
 
     void commandLine()
     {
         ProgramFolder folder;
-        writeDraws(folder.file(u"Orvanto.dat"_s), {sparseDraw(QDate(2022, 3, 1), {30, 31}),
-                                                   sparseDraw(QDate(2022, 3, 2), {7, 8, 9}),
-                                                   sparseDraw(QDate(2022, 3, 3), {67, 68, 69, 70})});
-        const QStringList window{u"--dir"_s, folder.path(), u"--from"_s, u"01.03.2022"_s, u"--to"_s, u"03.03.2022"_s};
+        writeDraws(folder.file(u"Orvanto.dat"_s),
+                   {sparseDraw(QDate(2022, 3, 1), {30, 31}), sparseDraw(QDate(2022, 3, 2), {7, 8, 9}),
+                    sparseDraw(QDate(2022, 3, 3), {67, 68, 69, 70})});
+        const QStringList window{u"--dir"_s,      folder.path(), u"--from"_s,
+                                 u"01.03.2022"_s, u"--to"_s,     u"03.03.2022"_s};
         const CliResult plain = runCli(window + QStringList{u"stats"_s, u"numbers"_s});
         const CliResult numbers = runCli(window + QStringList{u"stats"_s, u"numbers"_s, u"--chance"_s});
         QCOMPARE(numbers.exitCode, 0);
@@ -161,7 +165,8 @@ private Q_SLOTS:
         QCOMPARE(chance.size(), 4);
         QCOMPARE(chance[0], u"expected: 0.86"_s); // 3 draws × 2/7
         QVERIFY2(chance[1].startsWith(u"band: -"_s), qPrintable(chance[1]));
-        QVERIFY2(chance[2].startsWith(u"chi-square: "_s) && chance[2].endsWith(u" df 69"_s), qPrintable(chance[2]));
+        QVERIFY2(chance[2].startsWith(u"chi-square: "_s) && chance[2].endsWith(u" df 69"_s),
+                 qPrintable(chance[2]));
         QVERIFY2(chance[3].startsWith(u"p-value: "_s), qPrintable(chance[3]));
 
         const CliResult overdue = runCli(window + QStringList{u"stats"_s, u"overdue"_s, u"--chance"_s});

@@ -28,7 +28,7 @@ struct ReplayPlan
     /// drawn afresh for every draw as well; otherwise one random set is tested against them all.
     bool freshTips = false;
     std::vector<ReplayDraw> draws;
-    HitSums sums{};       ///< the backtest's sums by hit count
+    HitSums sums{};         ///< the backtest's sums by hit count
     qint32 luckyNumber = 0; ///< where the seeds of the random sets come from
 };
 
@@ -53,8 +53,8 @@ struct Standing
 struct RandomVerdict
 {
     int sets = 0;
-    Standing winnings;            ///< total winnings per unit stake
-    Standing hits;                ///< total hits over all tip-draw pairs
+    Standing winnings;                  ///< total winnings per unit stake
+    Standing hits;                      ///< total hits over all tip-draw pairs
     std::vector<qint64> randomWinnings; ///< of every random set, by its index
     std::vector<qint64> randomHits;
     bool cancelled = false;

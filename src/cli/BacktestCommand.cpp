@@ -29,7 +29,8 @@ int runBacktestCommand(CliContext &context, const QStringList &arguments)
         bool ok = false;
         const int sets = context.parser.value(u"versus-random"_s).toInt(&ok);
         if (!ok || sets < 1 || sets > kMostRandomSets)
-            return context.fail(u"backtest: --versus-random expects a number of sets, 1..%1"_s.arg(kMostRandomSets));
+            return context.fail(
+                u"backtest: --versus-random expects a number of sets, 1..%1"_s.arg(kMostRandomSets));
         if (kind->second != BacktestKind::Once && kind->second != BacktestKind::Each)
             return context.fail(u"backtest: --versus-random goes with once and each"_s);
         randomSets = sets;

@@ -158,7 +158,8 @@ QString guideToolTip(const ChanceGuide &guide, int number)
     switch (guide.kind) {
     case ChanceGuide::Kind::Counts:
         return u"by chance %1, 95 % of numbers within %2 to %3\nchi-square %4 (%5 df), p = %6"_s
-            .arg(fixed(guide.expected, 1), fixed(guide.low, 1), fixed(guide.high, 1), fixed(guide.chiSquare, 1))
+            .arg(fixed(guide.expected, 1), fixed(guide.low, 1), fixed(guide.high, 1),
+                 fixed(guide.chiSquare, 1))
             .arg(guide.degrees)
             .arg(pText(guide.pValue));
     case ChanceGuide::Kind::Gaps: {

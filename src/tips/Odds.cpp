@@ -13,7 +13,8 @@ namespace {
 /// The multiplier the payout row pays for `hits`, 0 when it pays nothing.
 qint32 prizeFor(std::span<const Payout> row, int hits)
 {
-    const auto payout = std::find_if(row.begin(), row.end(), [hits](const Payout &p) { return p.hits == hits; });
+    const auto payout =
+        std::find_if(row.begin(), row.end(), [hits](const Payout &p) { return p.hits == hits; });
     return payout == row.end() ? 0 : payout->multiplier;
 }
 
@@ -106,13 +107,15 @@ QStringList csvLines(Lottery lottery)
     QStringList lines{u"pick,hits,probability,prize"_s};
     for (const PickOdds &pick : odds) {
         for (const HitOdds &hit : pick.hits)
-            lines << u"%1,%2,%3,%4"_s.arg(pick.pick).arg(hit.hits).arg(exact(hit.probability.value())).arg(
-                hit.prize);
+            lines << u"%1,%2,%3,%4"_s.arg(pick.pick)
+                         .arg(hit.hits)
+                         .arg(exact(hit.probability.value()))
+                         .arg(hit.prize);
     }
     lines << u"pick,return,edge,any_prize"_s;
     for (const PickOdds &pick : odds)
-        lines << u"%1,%2,%3,%4"_s.arg(pick.pick).arg(exact(pick.expectedReturn.value()),
-                                                    exact(pick.houseEdge.value()), exact(pick.anyPrize.value()));
+        lines << u"%1,%2,%3,%4"_s.arg(pick.pick).arg(
+            exact(pick.expectedReturn.value()), exact(pick.houseEdge.value()), exact(pick.anyPrize.value()));
     return lines;
 }
 

@@ -98,9 +98,8 @@ void TForm1::runBacktestFromWindow(int kind, const QString &title)
     // is written and stays as it is.
     Result<RandomVerdict> verdict = Failure::message(QString());
     {
-        const BacktestProgress progress(u"Replaying the draws with %1 sets of random tips ..."_s.arg(
-                                            kDefaultRandomSets),
-                                        this);
+        const BacktestProgress progress(
+            u"Replaying the draws with %1 sets of random tips ..."_s.arg(kDefaultRandomSets), this);
         verdict = compareBacktestWithRandomTips(result.value(), kDefaultRandomSets, progress.control());
     }
     if (!verdict)

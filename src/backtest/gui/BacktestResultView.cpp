@@ -3,15 +3,15 @@
 #include "common/Formats.h"
 
 #include <QBarCategoryAxis>
-#include <QCategoryAxis>
-#include <QLineSeries>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -188,7 +188,8 @@ void BacktestResultView::setVerdict(const RandomVerdict &verdict)
     sets->setTitleText(u"random sets"_s);
     chart->addAxis(won, Qt::AlignBottom);
     chart->addAxis(sets, Qt::AlignLeft);
-    for (QAbstractSeries *series : {static_cast<QAbstractSeries *>(bars), static_cast<QAbstractSeries *>(m_marker)}) {
+    for (QAbstractSeries *series :
+         {static_cast<QAbstractSeries *>(bars), static_cast<QAbstractSeries *>(m_marker)}) {
         series->attachAxis(won);
         series->attachAxis(sets);
     }

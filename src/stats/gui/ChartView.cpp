@@ -175,7 +175,8 @@ void ChartView::addChanceGuide(int bars)
     connect(m_expected, &QLineSeries::hovered, this, showGuide);
     connect(m_band, &QAreaSeries::hovered, this, showGuide);
     QChart *c = chart();
-    for (QAbstractSeries *series : {static_cast<QAbstractSeries *>(m_band), static_cast<QAbstractSeries *>(m_expected)}) {
+    for (QAbstractSeries *series :
+         {static_cast<QAbstractSeries *>(m_band), static_cast<QAbstractSeries *>(m_expected)}) {
         c->addSeries(series);
         series->attachAxis(m_categoryAxis);
         series->attachAxis(m_valueAxis);
