@@ -17,8 +17,10 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChartView>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStackedBarSeries>
 #include <QTableWidget>

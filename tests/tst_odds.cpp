@@ -162,8 +162,8 @@ private Q_SLOTS:
         QCOMPARE(Odds::returnSentence(ten), u"On average a $1 ticket of 10 numbers returns 44.8 \u00a2"_s);
         QCOMPARE(Odds::percent(ten.expectedReturn), u"44.8 %"_s);
         QCOMPARE(Odds::percent(ten.houseEdge), u"55.2 %"_s);
-        // 10 of 10: C(70,10) / C(20,10) = 2 147 163.7...
-        QCOMPARE(Odds::oneIn(ten.hits[10].probability), u"1 in 2,147,164"_s);
+        // 10 of 10: C(70,10) / C(20,10) = 2 147 180.7...
+        QCOMPARE(Odds::oneIn(ten.hits[10].probability), u"1 in 2,147,181"_s);
         QCOMPARE(Odds::oneIn(ten.anyPrize), u"1 in 33.18"_s);
         QCOMPARE(Odds::returnSentence(Odds::pickOdds(Lottery::Atlantic, 2)),
                  u"On average a $1 ticket of 2 numbers returns 55.1 \u00a2"_s);

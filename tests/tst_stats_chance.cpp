@@ -82,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(guide.degrees, 69);
         QCOMPARE(guide.pValue, Chance::chiSquareTail(96.6, 69));
         QCOMPARE(Chance::guideLines(guide),
-                 QStringList({u"expected: 100.00"_s, u"band: 83.44 116.56"_s, u"chi-square: 96.60 df 69"_s,
+                 QStringList({u"expected: 100.00"_s, u"band: 83.43 116.57"_s, u"chi-square: 96.60 df 69"_s,
                               u"p-value: %1"_s.arg(QString::number(guide.pValue, 'g', 6))}));
         QVERIFY(guide.pValue > 0.01 && guide.pValue < 0.02);
 

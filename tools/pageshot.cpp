@@ -2,12 +2,13 @@
 // file (the real Ontario draws of the tests by default), shows each page and saves it as PNG.
 //   xvfb-run -a build/tools/pageshot --draws tests/data/... --out docs [--scale 1.5]
 #include "SyntheticHistory.h"
-#include "common/gui/ApplicationIdentity.h"
 #include "app/gui/OptionsPage.h"
 #include "app/gui/kenotipp.h"
 #include "common/Clock.h"
+#include "common/gui/ApplicationIdentity.h"
 #include "draws/DrawFile.h"
 #include "tips/NumberSelection.h"
+#include "tips/gui/OddsDialog.h"
 #include "tips/gui/Zahlenwahl.h"
 
 #include <QApplication>
@@ -104,6 +105,14 @@ int main(int argc, char *argv[])
     form.selection().prepareTipEditing(10, {3, 15, 22, 41, 57, 60, 61, 64, 66, 69});
     form.show();
     if (!save(form, u"numbers"_s))
+        return 1;
+    form.hide();
+
+    // "Odds" of the Keno-Tips page at the design size, "Numbers per Tip" as stored.
+    window.oddsClick();
+    OddsDialog &odds = *window.oddsDialog();
+    odds.resize(582, 534);
+    if (!save(odds, u"odds"_s))
         return 1;
     return 0;
 }

@@ -36,11 +36,13 @@ QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment = Qt::AlignR
     return item;
 }
 
-/// Rows just as high as their text, so that the eleven hit counts of 10 numbers fit unscrolled.
+/// Columns as wide and rows as high as their texts, and the table at least as wide as its columns,
+/// so that neither table needs a scroll bar at the design size.
 void fitRows(QTableWidget *table)
 {
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
+    table->setMinimumWidth(table->horizontalHeader()->length() + 2 * table->frameWidth());
 }
 } // namespace
 
@@ -76,8 +78,8 @@ OddsDialog::OddsDialog(QWidget *parent) : QDialog(parent)
     explanation->setWordWrap(true);
 
     auto *tables = new QHBoxLayout;
-    tables->addWidget(m_picks, 5);
-    tables->addWidget(m_hits, 6);
+    tables->addWidget(m_picks, 1);
+    tables->addWidget(m_hits, 1);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
@@ -86,6 +88,14 @@ OddsDialog::OddsDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(m_sentence);
     layout->addWidget(explanation);
     layout->addWidget(buttons);
+}
+
+void OddsDialog::showEvent(QShowEvent *event)
+{
+    // The style's final fonts and margins are known once the window shows.
+    fitRows(m_picks);
+    fitRows(m_hits);
+    QDialog::showEvent(event);
 }
 
 void OddsDialog::showOdds(Lottery lottery, int currentPick)

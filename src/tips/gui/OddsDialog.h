@@ -36,6 +36,9 @@ public:
     /// The background of the current pick's row.
     static QColor highlight() { return QColor(255, 236, 140); }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     Lottery m_lottery = Lottery::Ontario;
     int m_currentPick = 10;
