@@ -2,10 +2,10 @@
 // file (the real Ontario draws of the tests by default), shows each page and saves it as PNG.
 //   xvfb-run -a build/tools/pageshot --draws tests/data/... --out docs [--scale 1.5]
 #include "SyntheticHistory.h"
+#include "common/gui/ApplicationIdentity.h"
 #include "app/gui/OptionsPage.h"
 #include "app/gui/kenotipp.h"
 #include "common/Clock.h"
-#include "common/gui/ApplicationIdentity.h"
 #include "draws/DrawFile.h"
 #include "tips/NumberSelection.h"
 #include "tips/gui/OddsDialog.h"
