@@ -1,5 +1,6 @@
 #include "CliRunner.h"
 #include "DrawFixtures.h"
+#include "TableShapes.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,8 +46,84 @@ private Q_SLOTS:
         // The real file carries zero bytes after the flag, so even those come back.
         QCOMPARE(contents(target.file(u"Orvanto.dat"_s)), contents(realOntarioFile()));
         const CliResult second = run(target, {u"import"_s, csv});
-        QCOMPARE(second.lines,
-                 (QStringList{u"Lines added: 0"_s, u"Skipped as already stored: 179"_s, u"Rejected: 0"_s}));
+        QCOMPARE(second.lines, (QStringList{u"Lines added: 0"_s, u"Skipped as already stored: 179"_s,
+                                            u"Rejected: 0"_s, u"lines 2-180: skipped, already stored"_s}));
+    }
+
+    /// The text form round trip keeps the Midday draws of dates without an evening draw
+    /// (12.02.2023 and 26.03.2023 of the real draws), which it used to turn into evening draws.
+    void exportAllTextThenImportReproducesTheHistory()
+    {
+        ProgramFolder source;
+        QVERIFY(QFile::copy(realOntarioFile(), source.file(u"Orvanto.dat"_s)));
+        const QString text = source.file(u"all.txt"_s);
+        QCOMPARE(run(source, {u"export-all"_s, text}).exitCode, 0);
+        ProgramFolder target;
+        const CliResult imported = run(target, {u"import"_s, text});
+        QCOMPARE(imported.exitCode, 0);
+        QCOMPARE(imported.lines,
+                 (QStringList{u"Lines added: 179"_s, u"Skipped as already stored: 0"_s, u"Rejected: 0"_s}));
+        QCOMPARE(contents(target.file(u"Orvanto.dat"_s)), contents(realOntarioFile()));
+    }
+
+    /// `import -` reads standard input: a results table copied from a web page, newest first.
+    void importFromStandardInput()
+    {
+        const auto scan = DrawFile::read(realOntarioFile());
+        QVERIFY(scan);
+        ProgramFolder target;
+        const CliResult result =
+            runCliWithInput({u"--dir"_s, target.path(), u"--lottery"_s, u"ontario"_s, u"import"_s, u"-"_s},
+                            TableShapes::webTable(scan->records));
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.lines.mid(0, 4),
+                 (QStringList{u"Lines added: 179"_s, u"Skipped as already stored: 0"_s, u"Rejected: 0"_s,
+                              u"line 1: skipped, not a draw: \"Ontario Daily Keno - past "
+                              "winning numbers\""_s}));
+        QCOMPARE(contents(target.file(u"Orvanto.dat"_s)), contents(realOntarioFile()));
+    }
+
+    /// --dry-run prints what the import would do and leaves the file as it is.
+    void dryRunWritesNothing()
+    {
+        ProgramFolder folder;
+        QVERIFY(QFile::copy(realOntarioFile(), folder.file(u"Orvanto.dat"_s)));
+        QFile::setPermissions(folder.file(u"Orvanto.dat"_s), QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray before = contents(folder.file(u"Orvanto.dat"_s));
+        const QString table = folder.file(u"new.csv"_s);
+        QFile file(table);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "Draw Date,Draw Time,Winning Numbers\n03/29/2023,1:30 PM,\"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 "
+            "16 17 18 19 20\"\n");
+        file.close();
+        const CliResult dry = run(folder, {u"import"_s, table, u"--dry-run"_s});
+        QCOMPARE(dry.exitCode, 0);
+        QCOMPARE(dry.lines.first(), u"Lines added: 1"_s);
+        QVERIFY(contents(folder.file(u"Orvanto.dat"_s)) == before);
+        QCOMPARE(run(folder, {u"import"_s, table}).lines.first(), u"Lines added: 1"_s);
+        QCOMPARE(contents(folder.file(u"Orvanto.dat"_s)).size(), before.size() + 40);
+    }
+
+    /// Dates that read both as dd/mm and as mm/dd are refused until the order is given.
+    void ambiguousDatesNeedTheOrder()
+    {
+        ProgramFolder folder;
+        const QString table = folder.file(u"draws.txt"_s);
+        QFile file(table);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("03/04/2023\t1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n"
+                   "05/04/2023\t21 22 23 24 25 26 27 28 29 30 31 32 33 34 35 36 37 38 39 40\n");
+        file.close();
+        const CliResult refused = run(folder, {u"import"_s, table});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains(u"--date-order dmy"_s) && refused.err.contains(u"03/04/2023"_s),
+                 qPrintable(refused.err));
+        QVERIFY(!QFile::exists(folder.file(u"Orvanto.dat"_s)));
+        QCOMPARE(run(folder, {u"import"_s, table, u"--date-order"_s, u"mdy"_s}).exitCode, 0);
+        const CliResult draws = run(folder, {u"draws"_s});
+        QVERIFY2(draws.lines.first().startsWith(u"04.03.2023"_s), qPrintable(draws.out));
+        QCOMPARE(run(folder, {u"import"_s, table, u"--date-order"_s, u"ymd"_s}).exitCode, 2);
     }
 
     void exportAllOfARange()
@@ -72,14 +149,32 @@ private Q_SLOTS:
         QStringList twenty;
         for (int n = 1; n <= 20; ++n)
             twenty << QString::number(n);
-        // 12.02.2023 holds only its Midday draw: the entered draw replaces it.
+        // 12.02.2023 holds only its Midday draw: --midday replaces it, without it the evening draw
+        // joins it.
+        const auto draws12 = [&] {
+            QStringList lines = run(folder, {u"draws"_s}).lines.filter(u"12.02.2023"_s);
+            for (QString &line : lines)
+                line = line.section(u' ', 0, 2);
+            return lines;
+        };
+        QCOMPARE(draws12().size(), 1);
+        QCOMPARE(run(folder, QStringList{u"insert"_s, u"12.02.2023"_s, u"--midday"_s} + twenty).exitCode, 0);
+        QCOMPARE(draws12(), QStringList{u"12.02.2023 1 1"_s});
         QCOMPARE(run(folder, QStringList{u"insert"_s, u"12.02.2023"_s} + twenty).exitCode, 0);
+        QCOMPARE(draws12(), (QStringList{u"12.02.2023 1 1"_s, u"12.02.2023 0 1"_s}));
         QCOMPARE(run(folder, {u"delete"_s, u"27.12.2022"_s}).lines, QStringList{u"draws deleted: 1"_s});
         const CliResult check = run(folder, {u"check-file"_s});
         QCOMPARE(check.exitCode, 0);
-        QCOMPARE(check.lines.first(), u"Draws: 178, 28.12.2022 to 28.03.2023"_s);
+        QCOMPARE(check.lines.first(), u"Draws: 179, 28.12.2022 to 28.03.2023"_s);
         QVERIFY(!check.lines.contains(u"missing: 27.12.2022 has no Midday draw"_s));
-        QVERIFY(check.lines.contains(u"missing: 12.02.2023 has no Midday draw"_s));
+        QVERIFY(!check.lines.contains(u"missing: 12.02.2023 has no Midday draw"_s));
+
+        // Keno Atlantic has no Midday draw to enter.
+        const CliResult atlantic = run(
+            folder,
+            QStringList{u"--lottery"_s, u"atlantic"_s, u"insert"_s, u"12.02.2023"_s, u"--midday"_s} + twenty);
+        QCOMPARE(atlantic.exitCode, 1);
+        QVERIFY2(atlantic.err.contains(u"no Midday draw"_s), qPrintable(atlantic.err));
 
         // A repeated number is refused by the operation: exit status 1, the file unchanged.
         const QByteArray before = contents(folder.file(u"Orvanto.dat"_s));

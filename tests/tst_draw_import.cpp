@@ -89,7 +89,7 @@ private Q_SLOTS:
             u"   \t "_s,                                                       // 12 blank
             u"11.01.2023,"_s + range(31, 20) + u";"_s,                         // 13 text form, evening
             u"10.01.2023,1,"_s + range(1, 20),                                 // 14 repeat of line 2
-            u"xx"_s,                                                           // 15 garbage
+            u"xx"_s,                                                           // 15 text: passed over
             u" 10.01.2023 , 0 , "_s + range(41, 20).replace(u","_s, u" , "_s), // 16 added, blanks
             u"01.01.1990,0,"_s + range(1, 20),                                 // 17 before the first date
             u"2023-01-04,1,"_s + range(11, 20),                                // 18 added, ISO date
@@ -104,7 +104,9 @@ private Q_SLOTS:
         const ImportReport report = DrawImport::merge(stored, text, Lottery::Ontario);
         QCOMPARE(report.added, 4);
         QCOMPARE(report.skipped, 2);
-        QCOMPARE(rejectedLines(report), (QSet<int>{4, 5, 6, 7, 8, 9, 11, 15, 17, 19}));
+        QCOMPARE(rejectedLines(report), (QSet<int>{4, 5, 6, 7, 8, 9, 11, 17, 19}));
+        QCOMPARE(report.passedOver.size(), size_t(1));
+        QCOMPARE(report.passedOver.front().line, 15);
         const auto reasonOf = [&](int line) {
             for (const ImportRejection &r : report.rejected) {
                 if (r.line == line)
@@ -121,7 +123,7 @@ private Q_SLOTS:
         QVERIFY2(reasonOf(11).contains(u"other numbers"_s), qPrintable(reasonOf(11)));
         QVERIFY2(reasonOf(17).contains(u"before the first draw date"_s), qPrintable(reasonOf(17)));
         QVERIFY2(reasonOf(19).contains(u"Midday column"_s), qPrintable(reasonOf(19)));
-        QCOMPARE(report.lines().at(2), u"Rejected: 10"_s);
+        QCOMPARE(report.lines().at(2), u"Rejected: 9"_s);
 
         // Nothing stored is lost or changed; the new draws stand in date order, Midday first.
         QVERIFY(keepsInOrder(stored, report.records));

@@ -94,6 +94,47 @@ private Q_SLOTS:
         }
     }
 
+    /// Ontario's entry names its draw: only the stored draw of the same date and kind goes, and the
+    /// Midday draw stands before the evening draw of its date.
+    void insertOneOntarioDraw_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<bool>("midday");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("replaced");
+        QTest::newRow("Midday of a date with both")
+            << QDate(2023, 1, 5) << true << u"03.01M 03.01 05.01M* 05.01 06.01"_s << 1;
+        QTest::newRow("evening of a date with both")
+            << QDate(2023, 1, 5) << false << u"03.01M 03.01 05.01M 05.01* 06.01"_s << 1;
+        QTest::newRow("Midday of the newest date, which has only its evening")
+            << QDate(2023, 1, 6) << true << u"03.01M 03.01 05.01M 05.01 06.01M* 06.01"_s << 0;
+        QTest::newRow("evening between two dates")
+            << QDate(2023, 1, 4) << false << u"03.01M 03.01 04.01* 05.01M 05.01 06.01"_s << 0;
+        QTest::newRow("Midday after the newest draw")
+            << QDate(2023, 1, 7) << true << u"03.01M 03.01 05.01M 05.01 06.01 07.01M*"_s << 0;
+        QTest::newRow("Midday before the first draw")
+            << QDate(2023, 1, 1) << true << u"01.01M* 03.01M 03.01 05.01M 05.01 06.01"_s << 0;
+    }
+    void insertOneOntarioDraw()
+    {
+        QFETCH(QDate, date);
+        QFETCH(bool, midday);
+        QFETCH(QString, expected);
+        QFETCH(int, replaced);
+        const Records stored = ontario();
+        const auto entered =
+            DrawMaintenance::enteredRecord(stored.back(), toOleDate(date), twenty(40), nullptr, midday);
+        QVERIFY(entered);
+        QCOMPARE(entered->isMidday(), midday);
+        const auto rule = DrawMaintenance::replaceRule(Lottery::Ontario);
+        QCOMPARE(int(DrawMaintenance::replacedBy(stored, *entered, rule).size()), replaced);
+        const Records result = DrawMaintenance::insertDraw(stored, *entered, rule);
+        QCOMPARE(layout(result, *entered), expected);
+        QCOMPARE(result.size(), stored.size() + 1 - size_t(replaced));
+        // Keno Atlantic keeps one draw a day: the whole date is replaced.
+        QCOMPARE(DrawMaintenance::replaceRule(Lottery::Atlantic), DrawMaintenance::Replace::WholeDate);
+    }
+
     void enteredRecordBuildsOnTheNewestRecord()
     {
         DrawRecord newest = draw({2023, 1, 6}, {9, 10}, true);

@@ -6,6 +6,7 @@
 #include "CliRunner.h"
 #include "DrawFixtures.h"
 #include "SessionFixture.h"
+#include "TableShapes.h"
 #include "app/CheckOperations.h"
 #include "app/NavigationOperations.h"
 #include "app/SessionSettings.h"
@@ -14,8 +15,10 @@
 #include "common/Formats.h"
 #include "common/TextFile.h"
 #include "draws/DrawCaption.h"
+#include "draws/DrawExport.h"
 #include "draws/DrawFile.h"
 #include "draws/DrawFileReader.h"
+#include "draws/DrawImport.h"
 #include "tips/MatchCheck.h"
 #include "tips/TipCounter.h"
 
@@ -397,7 +400,8 @@ private Q_SLOTS:
             QString text =
                 QString::fromLatin1(mutator.mutate(mutator.pick(seeds).toLatin1(), 1 + mutator.below(5)));
             if (mutator.chance(10))
-                text.insert(mutator.below(int(text.size()) + 1), QChar(char16_t(0x80 + mutator.below(0xff00))));
+                text.insert(mutator.below(int(text.size()) + 1),
+                            QChar(char16_t(0x80 + mutator.below(0xff00))));
             if (mutator.chance(3))
                 text = text.repeated(1 + mutator.below(2000));
             DrawnNumbers drawn = drawnOf(scan->records[size_t(mutator.below(int(scan->size())))]);
@@ -417,6 +421,54 @@ private Q_SLOTS:
                          qPrintable(where + u": "_s + text.left(200)));
             }
             QVERIFY2(timer.elapsed() < kHangBoundMs, qPrintable(where));
+        }
+    }
+
+    /// Draw tables in every shape, damaged: the reader neither crashes nor hangs, keeps the stored
+    /// draws as they are and adds only draws of 20 distinct numbers of 1..70.
+    void damagedDrawTables()
+    {
+        const auto scan = DrawFile::read(realOntarioFile());
+        QVERIFY(scan);
+        const std::vector<DrawRecord> stored(scan->records.begin(), scan->records.begin() + 100);
+        const std::vector<DrawRecord> more(scan->records.begin() + 90, scan->records.end());
+        const QList<QByteArray> shapes{TableShapes::webTable(more),
+                                       TableShapes::csvDownload(more),
+                                       TableShapes::semicolonIso(more),
+                                       TableShapes::frenchWeekdays(more),
+                                       TableShapes::clipboardPlain(more),
+                                       htmlTableText(TableShapes::clipboardHtml(more)).toUtf8(),
+                                       DrawExport::exportDraws(more, 0, 1e9, DrawExport::Form::Text)};
+        Mutator mutator(m_seed ^ 0x7AB1u);
+        for (int run = 0; run < kTipFileRuns; ++run) {
+            const QString where = context(m_seed, run);
+            QByteArray bytes = mutator.pick(shapes);
+            bytes = mutator.chance(50) ? mutateLines(mutator, bytes) : bytes;
+            bytes = mutator.mutate(bytes, 1 + mutator.below(8));
+            QElapsedTimer timer;
+            timer.start();
+            const auto order = static_cast<DateOrder>(mutator.below(3));
+            const ImportReport report = DrawImport::merge(stored, bytes, Lottery::Ontario, order);
+            QVERIFY2(timer.elapsed() < kHangBoundMs, qPrintable(where));
+            QCOMPARE(report.records.size(), stored.size() + size_t(report.added));
+            size_t next = 0;
+            for (const DrawRecord &r : report.records) {
+                if (next < stored.size() && r == stored[next]) {
+                    ++next;
+                    continue;
+                }
+                auto numbers = r.numbers;
+                std::sort(numbers.begin(), numbers.end());
+                QVERIFY2(std::adjacent_find(numbers.begin(), numbers.end()) == numbers.end(),
+                         qPrintable(where));
+                QVERIFY2(numbers.front() >= 1 && numbers.back() <= 70, qPrintable(where));
+            }
+            QVERIFY2(next == stored.size(), qPrintable(where));
+            for (size_t i = 1; i < report.records.size(); ++i) {
+                const DrawRecord &a = report.records[i - 1], &b = report.records[i];
+                QVERIFY2(a.date < b.date || (a.date == b.date && a.isMidday() && !b.isMidday()),
+                         qPrintable(where));
+            }
         }
     }
 

@@ -117,7 +117,8 @@ private Q_SLOTS:
         QVERIFY(!checkEnabledDuringRun);
         QCOMPARE(button->text(), u"calculate tips"_s);
         QCOMPARE(window->statusPanel2->text(), u"Tips have been recalculated"_s);
-        QVERIFY(listItems(window->tipsPage->ListBox1).isEmpty()); // deleted before, none completed
+        // Deleted before, none completed: the run leaves the tip it found.
+        QCOMPARE(listItems(window->tipsPage->ListBox1), QStringList{u"01,02,03,04,05,06,07,08,09,10"_s});
         QVERIFY(session.state().checkEnabled);
         QVERIFY(options.isOn(TipOption::RequirePair));
         QVERIFY(QApplication::overrideCursor() == nullptr);

@@ -1,19 +1,75 @@
 #include "DrawFixtures.h"
+#include "TableShapes.h"
 #include "app/gui/DatabasePage.h"
+#include "app/gui/ImportPreviewDialog.h"
+#include "app/gui/KenoTipsPage.h"
 #include "app/gui/kenotipp.h"
 #include "common/Clock.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/FileDialogs.h"
+#include "tips/gui/Zahlenwahl.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QDropEvent>
 #include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
+#include <QTimer>
 #include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace lucenta;
 using namespace lucenta::test;
+
+namespace {
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// Answers the next import preview with OK or Cancel, as the user would, and keeps its text.
+class PreviewAnswer
+{
+public:
+    explicit PreviewAnswer(bool ok)
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, ok] {
+            auto *dialog = qobject_cast<ImportPreviewDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            m_timer.stop();
+            details = dialog->details->toPlainText();
+            // The preview fits within the main window's design size, its buttons and summary shown.
+            fits = dialog->width() <= 582 && dialog->height() <= 534 && dialog->buttons->isVisible() &&
+                   dialog->summary->isVisible() &&
+                   QRect(QPoint(), dialog->size())
+                       .contains(QRect(dialog->buttons->mapTo(dialog, QPoint()), dialog->buttons->size()));
+            m_seen = true;
+            dialog->buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        });
+        m_timer.start();
+    }
+    bool seen() const { return m_seen; }
+    QString details;
+    bool fits = false;
+
+private:
+    QTimer m_timer;
+    bool m_seen = false;
+};
+} // namespace
 
 class TestMaintenanceGui : public QObject
 {
@@ -21,6 +77,45 @@ class TestMaintenanceGui : public QObject
 
     std::unique_ptr<ProgramFolder> m_folder;
     QStringList m_dialogs;
+    QStringList m_questions;
+    bool m_yes = false;
+
+    QByteArray drawBytes() const
+    {
+        QFile file(m_folder->file(u"Orvanto.dat"_s));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    /// Dates and Midday flags of the stored draws: "03.01M 03.01 05.01".
+    QString storedLayout() const
+    {
+        QStringList parts;
+        const auto scan = DrawFile::read(m_folder->file(u"Orvanto.dat"_s));
+        for (const DrawRecord &r : scan->records)
+            parts << oleToDate(r.date).toString(u"dd.MM"_s) + (r.isMidday() ? u"M"_s : QString());
+        return parts.join(u' ');
+    }
+    /// Plays the user in draw entry: the date and draw chosen, numbers 31..50 ticked, OK.
+    void enterDraw(QDate date, bool midday, bool *choiceFits = nullptr)
+    {
+        TForm6::setModalResponder([=](TForm6 &form) {
+            if (choiceFits) {
+                // The choice lies inside the window and shows its whole text.
+                QComboBox *choice = form.drawChoice;
+                const QRect box(choice->mapTo(&form, QPoint(0, 0)), choice->size());
+                *choiceFits =
+                    choice->isVisible() && form.rect().contains(box) &&
+                    choice->fontMetrics().horizontalAdvance(choice->currentText()) < choice->width() - 16;
+                if (const QByteArray shot = qgetenv("LUCENTA_SHOT_ENTRY"); !shot.isEmpty())
+                    form.grab().save(QString::fromLocal8Bit(shot));
+            }
+            if (date.isValid())
+                form.dateField->setDate(date);
+            form.drawChoice->setCurrentIndex(midday ? 1 : 0);
+            for (int n = 31; n <= 50; ++n)
+                form.numberBox(n)->click();
+            form.okButton->click();
+        });
+    }
 
     std::unique_ptr<TForm1> startWindow()
     {
@@ -31,7 +126,8 @@ class TestMaintenanceGui : public QObject
         window->session().setLotteryChoiceQuietly(1);
         window->show();
         window->PageControl1->setCurrentWidget(window->databasePage);
-        QTest::qWaitForWindowExposed(window.get());
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("the window was not exposed");
         return window;
     }
 
@@ -40,13 +136,20 @@ private Q_SLOTS:
     {
         m_folder = std::make_unique<ProgramFolder>();
         m_dialogs.clear();
-        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}});
+        m_questions.clear();
+        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; },
+                               {},
+                               [this](const QString &text) {
+                                   m_questions << text;
+                                   return m_yes;
+                               }});
         Clock::setFixed(QDateTime(QDate(2023, 1, 6), QTime(10, 15)));
     }
     void cleanup()
     {
         Dialogs::setResponder({});
         FileDialogs::setResponder({});
+        TForm6::setModalResponder({});
         Clock::reset();
     }
 
@@ -67,6 +170,96 @@ private Q_SLOTS:
         }
         if (const QByteArray shot = qgetenv("LUCENTA_SHOT"); !shot.isEmpty())
             window->grab().save(QString::fromLocal8Bit(shot));
+    }
+
+    /// "delete" applies the date the user picked in the field first, then asks, naming the draws.
+    void deleteAsksForTheDateInTheField_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("No: nothing changes") << false << u"03.01M 03.01 05.01"_s;
+        QTest::newRow("Yes: the picked date goes") << true << u"05.01"_s;
+    }
+    void deleteAsksForTheDateInTheField()
+    {
+        QFETCH(bool, yes);
+        QFETCH(QString, expected);
+        auto window = startWindow();
+        m_yes = yes;
+        // The draw line shows 05.01 (the newest draw); the user picks 03.01 without the magnifier.
+        QCOMPARE(window->session().state().currentDraw.date, toOleDate(QDate(2023, 1, 5)));
+        window->databasePage->DateTimePicker1->setDate(QDate(2023, 1, 3));
+        const QByteArray before = drawBytes();
+        window->databasePage->deleteButton->click();
+        QCOMPARE(m_questions, QStringList{u"Delete the 2 draws of 03.01.2023?"_s});
+        QCOMPARE(storedLayout(), expected);
+        if (!yes)
+            QCOMPARE(drawBytes(), before);
+        QVERIFY(m_dialogs.size() == m_questions.size()); // no other message
+
+        // One draw is named by its kind.
+        m_questions.clear();
+        window->databasePage->DateTimePicker1->setDate(QDate(2023, 1, 5));
+        window->databasePage->deleteButton->click();
+        QCOMPARE(m_questions, QStringList{u"Delete the evening draw of 05.01.2023?"_s});
+    }
+
+    /// Entering a draw that replaces a stored one asks first, naming it; No leaves the file alone.
+    void entryAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("No") << false << u"03.01M 03.01 05.01"_s;
+        QTest::newRow("Yes") << true << u"03.01M 03.01 05.01"_s;
+    }
+    void entryAsksBeforeReplacing()
+    {
+        QFETCH(bool, yes);
+        QFETCH(QString, expected);
+        auto window = startWindow();
+        m_yes = yes;
+        const QByteArray before = drawBytes();
+        enterDraw(QDate(2023, 1, 3), false);
+        window->databasePage->insertEditButton->click();
+        QCOMPARE(m_questions, QStringList{u"Replace the evening draw of 03.01.2023 with this draw?"_s});
+        QCOMPARE(storedLayout(), expected);
+        const auto scan = DrawFile::read(m_folder->file(u"Orvanto.dat"_s));
+        const auto records = scan->records;
+        if (!yes) {
+            QCOMPARE(drawBytes(), before);
+        } else {
+            // The evening draw has the entered numbers; the Midday draw of the date is untouched.
+            QCOMPARE(records[1].numbers.front(), quint8(31));
+            QCOMPARE(records[0].numbers.front(), quint8(1));
+        }
+    }
+
+    /// Ontario's draw entry offers the Midday draw; entering one where only the evening draw is
+    /// stored adds it in front of that draw, without a question.
+    void ontarioMiddayEntry()
+    {
+        auto window = startWindow();
+        m_yes = false;
+        bool choiceFits = false;
+        QString proposedChoice;
+        QDate proposedDate;
+        // What the window proposes before the user acts.
+        TForm6::setModalResponder([&](TForm6 &form) {
+            proposedChoice = form.drawChoice->isVisible() ? form.drawChoice->currentText() : QString();
+            proposedDate = form.dateField->date();
+            form.abortButton->click();
+        });
+        window->databasePage->insertEditButton->click();
+        // After the evening draw of 05.01 the next draw is the Midday draw of 06.01.
+        QCOMPARE(proposedChoice, u"Midday draw"_s);
+        QCOMPARE(proposedDate, QDate(2023, 1, 6));
+        enterDraw(QDate(2023, 1, 5), true, &choiceFits);
+        window->databasePage->insertEditButton->click();
+        QVERIFY(m_questions.isEmpty());
+        QCOMPARE(storedLayout(), u"03.01M 03.01 05.01M 05.01"_s);
+        QVERIFY(choiceFits);
+        // The window is back in its usual form: no draw choice.
+        QVERIFY(!window->form6()->drawChoice->isVisible());
     }
 
     void exportAsksForTheFileAndWritesTheDrawDate()
@@ -103,7 +296,8 @@ private Q_SLOTS:
         QVERIFY(m_dialogs.first().contains(u"missing: 05.01.2023 has no Midday draw"_s));
     }
 
-    void importReportsItsLines()
+    /// "Import" offers draw tables and all files, shows the preview and writes only on OK.
+    void importShowsThePreviewFirst()
     {
         auto window = startWindow();
         const QString source = m_folder->file(u"new.txt"_s);
@@ -112,13 +306,171 @@ private Q_SLOTS:
         file.write("04.01.2023,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20;\r\n04.01.2023,1,2;\r\n");
         file.close();
         FileDialogs::setResponder([&](FileDialogs::Kind, const QString &) { return source; });
-        m_dialogs.clear();
+        const QByteArray before = contents(m_folder->file(u"Orvanto.dat"_s));
+
+        PreviewAnswer cancel(false);
         window->databasePage->importButton->click();
-        QCOMPARE(m_dialogs.size(), 1);
-        QVERIFY2(m_dialogs.first().startsWith(
-                     u"Lines added: 1\nSkipped as already stored: 0\nRejected: 1\nline 2: 2 numbers"_s),
-                 qPrintable(m_dialogs.first()));
+        QVERIFY(cancel.seen());
+        QVERIFY(cancel.fits);
+        QVERIFY2(cancel.details.startsWith(u"Draws to add: 1\n  04.01.2023 evening: 1 2 3"_s),
+                 qPrintable(cancel.details));
+        QVERIFY2(cancel.details.contains(u"line 2: 2 numbers; a draw has 20"_s), qPrintable(cancel.details));
+        QVERIFY(contents(m_folder->file(u"Orvanto.dat"_s)) == before);
+
+        PreviewAnswer ok(true);
+        window->databasePage->importButton->click();
+        QVERIFY(ok.seen());
         QCOMPARE(DrawFile::read(m_folder->file(u"Orvanto.dat"_s))->size(), 4);
+    }
+
+    /// "Paste draws" and Ctrl+V read the clipboard (its HTML table first) through the same preview.
+    void pasteThroughThePreview_data()
+    {
+        QTest::addColumn<bool>("html");
+        QTest::addColumn<bool>("shortcut");
+        QTest::newRow("HTML table, button") << true << false;
+        QTest::newRow("plain text, Ctrl+V") << false << true;
+    }
+    void pasteThroughThePreview()
+    {
+        QFETCH(bool, html);
+        QFETCH(bool, shortcut);
+        auto window = startWindow();
+        const auto real = DrawFile::read(realOntarioFile());
+        QVERIFY(real);
+        // Four draws after the stored ones, listed newest first as results pages list them.
+        const std::vector<DrawRecord> latest(real->records.end() - 4, real->records.end());
+        auto *data = new QMimeData;
+        if (html) {
+            data->setHtml(TableShapes::clipboardHtml(latest));
+            data->setText(u"Date Draw Numbers Bonus (cells lost)"_s);
+        } else {
+            data->setText(QString::fromUtf8(TableShapes::clipboardPlain(latest)));
+        }
+        QApplication::clipboard()->setMimeData(data);
+        const QByteArray before = contents(m_folder->file(u"Orvanto.dat"_s));
+        const auto paste = [&] {
+            if (shortcut) {
+                // The preview that closed before handed the activation back to the window.
+                window->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(window.get()));
+                window->databasePage->Button2->setFocus();
+                QTest::keyClick(window->databasePage->Button2, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                window->databasePage->pasteButton->click();
+            }
+        };
+        {
+            PreviewAnswer cancel(false);
+            paste();
+            QVERIFY(cancel.seen());
+            QVERIFY2(cancel.details.startsWith(u"Draws to add: 4\n  27.03.2023 Midday:"_s),
+                     qPrintable(cancel.details));
+            QVERIFY(contents(m_folder->file(u"Orvanto.dat"_s)) == before);
+        }
+        PreviewAnswer ok(true);
+        paste();
+        QVERIFY(ok.seen());
+        const auto after = DrawFile::read(m_folder->file(u"Orvanto.dat"_s));
+        QCOMPARE(after->size(), 7);
+        QVERIFY(std::equal(latest.cbegin(), latest.cend(), after->records.cend() - 4));
+    }
+
+    /// A file dropped on the window is imported through the preview.
+    void dropAFile()
+    {
+        auto window = startWindow();
+        const QString source = m_folder->file(u"drop.csv"_s);
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Draw Date,Draw Time,Winning Numbers,Bonus\r\n01/04/2023,10:30 PM,\"21 22 23 24 25 26 27 "
+                   "28 29 30 "
+                   "31 32 33 34 35 36 37 38 39 40\",3\r\n01/13/2023,10:30 PM,\"1 2 3 4 5 6 7 8 9 10 11 12 13 "
+                   "14 15 16 17 "
+                   "18 19 20\",2\r\n");
+        file.close();
+        const auto drop = [&] {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(source)});
+            const QPoint at = window->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(window.get(), &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(window.get(), &dropped);
+        };
+        {
+            PreviewAnswer cancel(false);
+            drop();
+            QTRY_VERIFY(cancel.seen());
+            QVERIFY2(cancel.details.contains(u"04.01.2023 evening: 21 22"_s), qPrintable(cancel.details));
+            QCOMPARE(DrawFile::read(m_folder->file(u"Orvanto.dat"_s))->size(), 3);
+        }
+        PreviewAnswer ok(true);
+        drop();
+        QTRY_VERIFY(ok.seen());
+        QTRY_COMPARE(DrawFile::read(m_folder->file(u"Orvanto.dat"_s))->size(), 5);
+    }
+
+    /// Dates that read both ways: the window asks, and the answer decides.
+    void askTheDateOrder()
+    {
+        auto window = startWindow();
+        QString question;
+        Dialogs::setResponder({[&](const QString &text) { question = text; },
+                               [](const QString &, const QString &) -> std::optional<QString> {
+                                   return u"Day first (dd/mm/yyyy)"_s;
+                               }});
+        QApplication::clipboard()->setText(
+            u"02/03/2023\t1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n"_s);
+        PreviewAnswer ok(true);
+        window->databasePage->pasteButton->click();
+        QVERIFY(question.contains(u"02/03/2023"_s));
+        QVERIFY(ok.seen());
+        QVERIFY2(ok.details.contains(u"02.03.2023 evening"_s), qPrintable(ok.details));
+    }
+
+    /// Without draws, "Keno-Tips" and "Database" say how to get them, with the three ways at hand,
+    /// beside the "First read the data of draws" message; the line fits the design size.
+    void firstStartSaysHowToGetDraws()
+    {
+        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
+        window->session().setLotteryChoiceQuietly(1);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(m_dialogs.contains(u"First read the data of draws"_s));
+        QCOMPARE(window->size(), QSize(582, 534));
+        for (QWidget *page :
+             {static_cast<QWidget *>(window->tipsPage), static_cast<QWidget *>(window->databasePage)}) {
+            window->PageControl1->setCurrentWidget(page);
+            auto *hint = page->findChild<QLabel *>(u"noDrawsHint"_s);
+            QVERIFY(hint);
+            QTRY_VERIFY(hint->isVisible());
+            const QRect box(hint->mapTo(page, QPoint(0, 0)), hint->size());
+            QVERIFY2(page->rect().contains(box), qPrintable(page->objectName()));
+            QTextDocument doc;
+            doc.setDefaultFont(hint->font());
+            doc.setHtml(hint->text());
+            QVERIFY2(doc.idealWidth() <= hint->width(), qPrintable(QString::number(doc.idealWidth())));
+            if (const QByteArray shot = qgetenv("LUCENTA_SHOT"); !shot.isEmpty())
+                window->grab().save(QString::fromLocal8Bit(shot) +
+                                    (page == window->tipsPage ? u"kenotips.png"_s : u"database.png"_s));
+        }
+        // The database page keeps every button inside at the design size with the line shown.
+        DatabasePage *page = window->databasePage;
+        for (QPushButton *button : page->findChildren<QPushButton *>()) {
+            const QRect box(button->mapTo(page, QPoint(0, 0)), button->size());
+            QVERIFY2(page->rect().contains(box), qPrintable(button->text()));
+        }
+        // The paste link imports, and the line goes once there are draws.
+        const auto real = DrawFile::read(realOntarioFile());
+        QApplication::clipboard()->setText(QString::fromUtf8(TableShapes::semicolonIso(real->records)));
+        PreviewAnswer ok(true);
+        emit window->tipsPage->noDrawsHint->linkActivated(u"paste"_s);
+        QVERIFY(ok.seen());
+        QVERIFY(contents(m_folder->file(u"Orvanto.dat"_s)) == contents(realOntarioFile()));
+        QVERIFY(!window->tipsPage->noDrawsHint->isVisible());
+        QVERIFY(!window->databasePage->noDrawsHint->isVisible());
     }
 };
 

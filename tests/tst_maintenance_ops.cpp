@@ -65,34 +65,52 @@ private Q_SLOTS:
         QTest::addColumn<int>("result");
         QTest::addColumn<QDate>("date");
         QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("yes");
         QTest::addColumn<int>("records");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("OK, proposed date: appended")
-            << int(ModalResult::Ok) << QDate() << 20 << 5 << QString();
-        QTest::newRow("OK, date of two draws: replaced")
-            << int(ModalResult::Ok) << QDate(2023, 1, 3) << 20 << 3 << QString();
+        QTest::addColumn<QString>("question");
+        QTest::newRow("OK, proposed draw: appended")
+            << int(ModalResult::Ok) << QDate() << 20 << true << 5 << QString() << QString();
+        QTest::newRow("OK, Midday of a date of two draws, Yes: replaced")
+            << int(ModalResult::Ok) << QDate(2023, 1, 3) << 20 << true << 4 << QString()
+            << u"Replace the Midday draw of 03.01.2023 with this draw?"_s;
+        QTest::newRow("OK, Midday of a date of two draws, No: unchanged")
+            << int(ModalResult::Ok) << QDate(2023, 1, 3) << 20 << false << 4 << QString()
+            << u"Replace the Midday draw of 03.01.2023 with this draw?"_s;
         QTest::newRow("OK with 19 numbers: refused")
-            << int(ModalResult::Ok) << QDate() << 19 << 4 << u"19 are chosen"_s;
+            << int(ModalResult::Ok) << QDate() << 19 << true << 4 << u"19 are chosen"_s << QString();
         QTest::newRow("OK with 21 numbers: refused")
-            << int(ModalResult::Ok) << QDate() << 21 << 4 << u"21 are chosen"_s;
-        QTest::newRow("Abort") << int(ModalResult::Abort) << QDate() << 20 << 4 << QString();
+            << int(ModalResult::Ok) << QDate() << 21 << true << 4 << u"21 are chosen"_s << QString();
+        QTest::newRow("Abort") << int(ModalResult::Abort) << QDate() << 20 << true << 4 << QString()
+                               << QString();
     }
     void drawEntry()
     {
         QFETCH(int, result);
         QFETCH(QDate, date);
         QFETCH(int, chosen);
+        QFETCH(bool, yes);
         QFETCH(int, records);
         QFETCH(QString, failure);
+        QFETCH(QString, question);
         Fixture f;
         f.searchFor(QDate(2023, 1, 5)); // the Midday draw of the newest date
+        f.ui.confirmAnswer = yes;
+        QFile original(f.path);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray originalBytes = original.readAll();
+        original.close();
         QString caption;
         OleDate proposed = 0;
         bool dateShown = false;
+        bool choiceShown = false;
+        bool middayProposed = false;
         f.ui.numberSelectionResponder = [&](NumberSelection &window) {
             caption = window.caption();
             proposed = window.date();
             dateShown = window.isVisible(NumberSelection::Control::DateField);
+            choiceShown = window.isVisible(NumberSelection::Control::DrawChoice);
+            middayProposed = window.middayDraw();
             for (const int n : numbers(30, chosen))
                 window.setChosen(n, true);
             if (date.isValid())
@@ -101,16 +119,32 @@ private Q_SLOTS:
         };
         const Outcome outcome = insertEditDraw(f.session);
         QCOMPARE(caption, u"numbers and confirm with OK"_s);
+        // After the evening draw of 05.01 comes the Midday draw of 06.01.
         QCOMPARE(proposed, toOleDate(QDate(2023, 1, 6)));
+        QVERIFY(middayProposed);
         QVERIFY(dateShown);
+        QVERIFY(choiceShown);
+        QCOMPARE(f.ui.confirmations, question.isEmpty() ? QStringList{} : QStringList{question});
         QCOMPARE(outcome.ok(), failure.isEmpty());
         if (!outcome.ok())
             QVERIFY2(outcome.failure().text.contains(failure), qPrintable(outcome.failure().text));
         const Records stored = readBack(f.path);
         QCOMPARE(int(stored.size()), records);
+        if (!yes || !failure.isEmpty() || result != int(ModalResult::Ok)) {
+            QFile after(f.path);
+            QVERIFY(after.open(QIODevice::ReadOnly));
+            QCOMPARE(after.readAll(), originalBytes);
+        }
+        if (!question.isEmpty() && yes) {
+            // Only the Midday draw went; the evening draw of the date stays.
+            QCOMPARE(stored[1], history()[1]);
+            QVERIFY(stored[0].isMidday());
+            QCOMPARE(stored[0].numbers.front(), quint8(30));
+        }
         // The window is back in its usual form.
         QCOMPARE(f.session.numberSelection().caption(), u"Select figures for calculation"_s);
         QVERIFY(!f.session.numberSelection().isVisible(NumberSelection::Control::DateField));
+        QVERIFY(!f.session.numberSelection().isVisible(NumberSelection::Control::DrawChoice));
         // The step forward ran: from position 2 (the Midday draw of 05.01) to the next record, or
         // the last one.
         QCOMPARE(f.session.state().drawCounter, qMin(3, records - 1));
@@ -118,6 +152,7 @@ private Q_SLOTS:
             QCOMPARE(stored.back().date, toOleDate(QDate(2023, 1, 6)));
             QCOMPARE(stored.back().extras, history().back().extras);
             QCOMPARE(stored.back().numbers.front(), quint8(30));
+            QVERIFY(stored.back().isMidday());
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "NavigationOperations.h"
 #include "Session.h"
+#include "TipListOperations.h"
 #include "backtest/AnalysisReport.h"
 #include "backtest/GenerateAndTest.h"
 #include "backtest/RecurrenceTest.h"
@@ -244,6 +245,8 @@ Result<BacktestOutcome> runRecurrence(Session &session, RecurrenceKind kind, con
 Result<BacktestOutcome> runBacktest(Session &session, BacktestKind kind, const RunControl &control,
                                     std::optional<QString> luckyText)
 {
+    // The tips a backtest hands back replace the list; Ctrl+Z brings the earlier list back.
+    const UndoableTipChange change(session);
     if (isRecurrence(kind))
         return runRecurrence(session, recurrenceKind(kind), control);
     return runGenerateAndTest(session, kind == BacktestKind::Once ? GenerateMode::Once : GenerateMode::Each,

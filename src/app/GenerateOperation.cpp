@@ -5,6 +5,7 @@
 #include "Session.h"
 #include "TipListOperations.h"
 #include "generator/DrawHistory.h"
+#include "tips/TipList.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +20,7 @@ public:
     SessionGeneratorHost(Session &session, ChartModel &chart) : m_session(session), m_chart(chart) {}
 
     QStringList tips() const override { return m_session.tipList(); }
-    void clearTips() override { deleteAllTips(m_session); }
+    void clearTips() override { m_session.setTipsAndHits({}, {}); }
     void appendTip(const QString &tip) override
     {
         QStringList tips = m_session.tipList();
@@ -49,6 +50,34 @@ public:
 private:
     Session &m_session;
     ChartModel &m_chart;
+};
+
+/// The tip list while a run works on it: the session knows the list the run started from (saved in
+/// place of a list the run emptied if the program closes meanwhile), and when the run is over the
+/// change it made can be undone.
+class RunTips final
+{
+public:
+    explicit RunTips(Session &session) : m_session(session), m_change(session), m_hits(session.hitList())
+    {
+        m_session.setTipsBeforeRun(m_change.before());
+    }
+    ~RunTips() { m_session.setTipsBeforeRun(std::nullopt); }
+    RunTips(const RunTips &) = delete;
+    RunTips &operator=(const RunTips &) = delete;
+
+    /// A run that emptied the list ("Delete before calculating") and produced no tip (aborted,
+    /// stopped, gave up, failed) leaves the list it started from, unless the user emptied it.
+    void keepEarlierTipsIfNoneCame(const GenerationResult &result)
+    {
+        if (m_session.tipsBeforeRun() && result.newTips.isEmpty() && !TipList::holdsTips(m_session.tipList()))
+            m_session.setTipsAndHits(m_change.before(), m_hits);
+    }
+
+private:
+    Session &m_session;
+    const UndoableTipChange m_change;
+    const QStringList m_hits;
 };
 
 void finish(Session &session, const QString &caption, const QString &summary = {})
@@ -88,10 +117,12 @@ Result<GenerationResult> Label28Click(Session &session)
 
     ChartModel chart = session.chart();
     SessionGeneratorHost host(session, chart);
+    RunTips runTips(session);
     TipGenerator generator(session.options(), history, session.random(), chart, host);
     generator.setStopToken(&session.state().generationStop);
     GenerationResult result = generator.run(session.drawDatePicker(), session.evaluationStartPicker(),
                                             session.sameDayPicker().date());
+    runTips.keepEarlierTipsIfNoneCame(result);
 
     switch (result.end) {
     case GenerationResult::End::PoolAborted:

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -36,25 +37,58 @@ QString entryErrorText(DrawMaintenance::EntryError error, qsizetype chosen)
     return {};
 }
 
-/// The newest record of the file, the base of an entered draw. An empty file gives a zero record.
-Result<DrawRecord> newestRecord(Session &session)
+/// How the question before an edit names stored draws: "the draw", "the evening draw", "the
+/// Midday and the evening draw", or with their number when there are more ("the 2 draws").
+QString drawsText(const std::vector<DrawRecord> &records, Lottery lottery, bool countSeveral)
 {
-    DrawFileError error;
-    const auto scan = DrawFileEdits::readForEdit(session.drawFilePath(), &error);
-    if (!scan)
-        return fileFailure(error);
-    return scan->isEmpty() ? DrawRecord{} : scan->records.back();
+    const auto middays =
+        std::count_if(records.cbegin(), records.cend(), [](const DrawRecord &r) { return r.isMidday(); });
+    const auto evenings = static_cast<qsizetype>(records.size()) - middays;
+    if (lottery == Lottery::Ontario) {
+        if (middays == 1 && evenings == 0)
+            return u"the Midday draw"_s;
+        if (middays == 0 && evenings == 1)
+            return u"the evening draw"_s;
+        if (middays == 1 && evenings == 1 && !countSeveral)
+            return u"the Midday and the evening draw"_s;
+        if (!countSeveral && middays == 0)
+            return u"the %1 evening draws"_s.arg(evenings);
+        if (!countSeveral && evenings == 0)
+            return u"the %1 Midday draws"_s.arg(middays);
+    }
+    if (records.size() == 1)
+        return u"the draw"_s;
+    return u"the %1 draws"_s.arg(records.size());
 }
 
-Outcome writeEntered(Session &session, const DrawRecord &newest, OleDate date, const QList<int> &numbers)
+std::vector<DrawRecord> recordsOf(const std::vector<DrawRecord> &records, OleDate date)
 {
+    std::vector<DrawRecord> out;
+    std::copy_if(records.cbegin(), records.cend(), std::back_inserter(out),
+                 [date](const DrawRecord &r) { return r.date == date; });
+    return out;
+}
+
+/// Writes the entered draw over the records read before (`stored`). With `ask` the user is asked
+/// first when it replaces stored draws; No leaves the file as it was.
+Outcome writeEntered(Session &session, const std::vector<DrawRecord> &stored, OleDate date,
+                     const QList<int> &numbers, std::optional<bool> midday, bool ask)
+{
+    const DrawRecord newest = stored.empty() ? DrawRecord{} : stored.back();
     DrawMaintenance::EntryError entryError{};
-    const auto entered = DrawMaintenance::enteredRecord(newest, date, numbers, &entryError);
+    const auto entered = DrawMaintenance::enteredRecord(newest, date, numbers, &entryError, midday);
     if (!entered)
         return Failure::message(
             entryErrorText(entryError, QSet<int>(numbers.cbegin(), numbers.cend()).size()));
+    const DrawMaintenance::Replace replace = DrawMaintenance::replaceRule(session.lottery());
+    if (ask) {
+        const auto replaced = DrawMaintenance::replacedBy(stored, *entered, replace);
+        if (!replaced.empty() && !session.ui().confirm(u"Replace %1 of %2 with this draw?"_s.arg(
+                                     drawsText(replaced, session.lottery(), false), Formats::date(date))))
+            return {};
+    }
     DrawFileError error;
-    const bool written = DrawFileEdits::insert(session.drawFilePath(), *entered, &error);
+    const bool written = DrawFileEdits::insert(session.drawFilePath(), *entered, &error, replace);
     session.forgetHistory();
     if (!written)
         return fileFailure(error);
@@ -67,34 +101,55 @@ Outcome writeEntered(Session &session, const DrawRecord &newest, OleDate date, c
 }
 } // namespace
 
-Outcome insertDraw(Session &session, OleDate date, const QList<int> &numbers)
+Outcome insertDraw(Session &session, OleDate date, const QList<int> &numbers, bool midday)
 {
-    const auto newest = newestRecord(session);
-    if (!newest)
-        return newest.outcome();
-    return writeEntered(session, *newest, date, numbers);
+    const bool ontario = session.lottery() == Lottery::Ontario;
+    if (midday && !ontario)
+        return Failure::message(u"Keno Atlantic has no Midday draw. The draw file is unchanged."_s);
+    DrawFileError error;
+    const auto scan = DrawFileEdits::readForEdit(session.drawFilePath(), &error);
+    if (!scan)
+        return fileFailure(error);
+    return writeEntered(session, scan->records, date, numbers,
+                        ontario ? std::optional<bool>(midday) : std::nullopt, false);
 }
 
 Outcome insertEditDraw(Session &session)
 {
-    const auto newest = newestRecord(session);
-    if (!newest)
-        return newest.outcome();
-    session.setWindowStart(newest->date);
-    // An empty file proposes the lottery's first draw date.
-    const OleDate proposed = newest->date > 0 ? newest->date + 1 : Lotteries::firstDay(session.lottery());
+    DrawFileError error;
+    const auto scan = DrawFileEdits::readForEdit(session.drawFilePath(), &error);
+    if (!scan)
+        return fileFailure(error);
+    // An empty file gives a zero record and proposes the lottery's first draw date.
+    const DrawRecord newest = scan->isEmpty() ? DrawRecord{} : scan->records.back();
+    session.setWindowStart(newest.date);
+    const bool ontario = session.lottery() == Lottery::Ontario;
+    // The proposal is the draw after the newest one: after an Ontario Midday draw the evening draw of
+    // its date; after an evening draw the next day's Midday draw where the file holds Midday draws.
+    OleDate proposed = newest.date > 0 ? newest.date + 1 : Lotteries::firstDay(session.lottery());
+    bool proposedMidday = false;
+    if (ontario && newest.date > 0) {
+        if (newest.isMidday())
+            proposed = newest.date;
+        else
+            proposedMidday = std::any_of(scan->records.cbegin(), scan->records.cend(),
+                                         [](const DrawRecord &r) { return r.isMidday(); });
+    }
     NumberSelection &selection = session.numberSelection();
-    selection.prepareDrawEntry();
+    selection.prepareDrawEntry(ontario);
     selection.setDate(proposed);
+    selection.setMiddayDraw(proposedMidday);
     Outcome outcome;
     if (session.ui().showNumberSelection(selection) == ModalResult::Ok) {
         QList<int> chosen;
         for (const int n : selection.chosenNumbers())
             chosen << n;
-        outcome = writeEntered(session, *newest, selection.date(), chosen);
+        outcome = writeEntered(session, scan->records, selection.date(), chosen,
+                               ontario ? std::optional<bool>(selection.middayDraw()) : std::nullopt, true);
     }
     selection.finishDrawEntry();
-    // The step forward runs also after a cancel or a refused entry; the first failure is reported.
+    // The step forward runs also after a cancel, a No or a refused entry; the first failure is
+    // reported.
     const Outcome stepped = DrawNavigation(session).stepForward();
     return outcome.ok() ? stepped : outcome;
 }
@@ -125,6 +180,25 @@ Outcome deleteCurrentDraw(Session &session)
     return deleteDraws(session, session.state().currentDraw.date).outcome();
 }
 
+Outcome deleteShownDraws(Session &session)
+{
+    // The date the user sees: the draw date is applied first, so the draw line and the question name
+    // the draws that go.
+    if (const Outcome searched = DrawNavigation(session).search(); !searched)
+        return searched;
+    const OleDate date = session.state().currentDraw.date;
+    const auto scan = session.history();
+    if (!scan)
+        return scan.outcome();
+    const auto going = recordsOf((*scan)->records, date);
+    if (going.empty())
+        return {};
+    if (!session.ui().confirm(
+            u"Delete %1 of %2?"_s.arg(drawsText(going, session.lottery(), true), Formats::date(date))))
+        return {};
+    return deleteDraws(session, date).outcome();
+}
+
 Result<qsizetype> exportDraws(Session &session, const QString &file, OleDate from, OleDate to,
                               DrawExport::Form form)
 {
@@ -150,7 +224,21 @@ Result<qsizetype> exportDrawDate(Session &session, const QString &file)
     return exportDraws(session, file, date, date, DrawExport::Form::Text);
 }
 
-Result<ImportReport> importDraws(Session &session, const QString &file)
+Result<QByteArray> readImportDevice(QIODevice &source, const QString &name)
+{
+    QByteArray text;
+    while (!source.atEnd() || source.waitForReadyRead(-1)) {
+        const QByteArray chunk = source.read(1 << 20);
+        if (chunk.isEmpty() && source.atEnd())
+            break;
+        text += chunk;
+        if (text.size() > kMaxImportFile)
+            return Failure::error(u"Cannot import %1: it is too large for a list of draws."_s.arg(name));
+    }
+    return text;
+}
+
+Result<QByteArray> readImportFile(const QString &file)
 {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
@@ -159,14 +247,49 @@ Result<ImportReport> importDraws(Session &session, const QString &file)
     if (in.size() > kMaxImportFile)
         return Failure::error(u"Cannot import \"%1\": the file is too large for a list of draws."_s.arg(
             QDir::toNativeSeparators(file)));
-    const QByteArray text = in.readAll();
+    return in.readAll();
+}
+
+QString dateOrderMessage(const ImportReport &report)
+{
+    return u"The dates such as \"%1\" read as day/month and as month/day alike; nothing was imported. "
+           "Give their order: --date-order dmy (dd/mm/yyyy) or --date-order mdy (mm/dd/yyyy)."_s.arg(
+               report.undecidedExample);
+}
+
+Result<ImportReport> importText(Session &session, const QByteArray &text, const ImportOptions &options)
+{
     DrawFileError error;
-    auto report = DrawFileEdits::import(session.drawFilePath(), text, session.lottery(), &error);
-    session.forgetHistory();
+    auto report = DrawFileEdits::import(session.drawFilePath(), text, session.lottery(), &error,
+                                        options.order, options.dryRun, options.control);
     if (!report)
         return fileFailure(error);
+    if (report->dateOrderUndecided)
+        return Failure::message(dateOrderMessage(*report));
+    if (report->stopped)
+        return Failure::message(u"The import was stopped; the draw file is unchanged."_s);
+    if (options.dryRun)
+        return std::move(*report);
+    session.forgetHistory();
     if (const Outcome searched = DrawNavigation(session).search(); !searched)
         return searched.failure();
+    return std::move(*report);
+}
+
+Result<ImportReport> importDraws(Session &session, const QString &file, const ImportOptions &options)
+{
+    const auto text = readImportFile(file);
+    if (!text)
+        return text.failure();
+    return importText(session, *text, options);
+}
+
+Result<ImportReport> previewImport(Session &session, const QByteArray &text, DateOrder order)
+{
+    DrawFileError error;
+    auto report = DrawFileEdits::import(session.drawFilePath(), text, session.lottery(), &error, order, true);
+    if (!report)
+        return fileFailure(error);
     return std::move(*report);
 }
 

@@ -7,6 +7,8 @@
 
 #include <QList>
 
+class QIODevice;
+
 namespace lucenta {
 
 class Session;
@@ -14,24 +16,52 @@ class Session;
 /// The maintenance of the selected draw file: hand entry, deletion by date, export, import and the
 /// integrity report. Every edit replaces the file safely (DrawFileEdits).
 
-/// "insert/edit": the number selection window in draw entry (its date field the day after the
-/// newest draw); on OK the entered draw is written, then the step forward runs (also after a
-/// cancel or a refused entry).
+/// "insert/edit": the number selection window in draw entry (its date field and, for Ontario, its
+/// Midday/evening choice on the draw after the newest one); on OK the entered draw is written, after
+/// the user agreed to "Replace ... of dd.mm.yyyy with this draw?" where it replaces stored draws.
+/// Then the step forward runs (also after a cancel, a No or a refused entry).
 Outcome insertEditDraw(Session &session);
 /// Writes a draw of `date` with `numbers` (exactly 20 distinct of 1..70), built on the newest
-/// stored record; a date that holds draws is replaced. WindowStart := the newest date afterwards.
-Outcome insertDraw(Session &session, OleDate date, const QList<int> &numbers);
+/// stored record, without asking. Keno Atlantic: the draws of the date are replaced. Ontario: the
+/// entered draw is the evening draw, or with `midday` the Midday draw, and replaces only that draw
+/// of the date. WindowStart := the newest date afterwards.
+Outcome insertDraw(Session &session, OleDate date, const QList<int> &numbers, bool midday = false);
 /// Removes every draw of `date`, then searches from the draw-date picker; the number removed.
 Result<qsizetype> deleteDraws(Session &session, OleDate date);
-/// "delete": removes the draws of the CurrentDraw's date (both draws of an Ontario date).
+/// Removes the draws of the CurrentDraw's date (both draws of an Ontario date), without asking.
 Outcome deleteCurrentDraw(Session &session);
+/// "delete": searches the draw of the draw date (the date the user sees), then asks "Delete the 2
+/// draws of dd.mm.yyyy?" (or "the draw", "the Midday draw", ...) and on Yes removes them.
+Outcome deleteShownDraws(Session &session);
 /// Writes the draws dated from `from` to `to` to `file` in `form`; the number of draws written.
 Result<qsizetype> exportDraws(Session &session, const QString &file, OleDate from, OleDate to,
                               DrawExport::Form form);
 /// "Export to Text": the draws of the draw-date picker's date in the text form.
 Result<qsizetype> exportDrawDate(Session &session, const QString &file);
-/// Merges the draws of a text or CSV file into the draw file (created when missing), then searches.
-Result<ImportReport> importDraws(Session &session, const QString &file);
+/// How an import runs: the order of "a/b/yyyy" dates (decided from the input when Undecided),
+/// a dry run that only reports, and the progress and stop of the reading.
+struct ImportOptions
+{
+    DateOrder order = DateOrder::Undecided;
+    bool dryRun = false;
+    ReadControl control;
+};
+
+/// The bytes of a draw table to import, refused beyond 64 MiB.
+Result<QByteArray> readImportFile(const QString &file);
+/// Reads a draw table from `source` (standard input, a pipe), refused beyond 64 MiB.
+Result<QByteArray> readImportDevice(QIODevice &source, const QString &name);
+/// Merges the draws of a draw table (DrawTable.h: the export forms, web tables, CSV downloads) into
+/// the draw file (created when missing), then searches. Dates that read both as day/month and as
+/// month/day are refused with a message naming --date-order; a dry run writes nothing.
+Result<ImportReport> importText(Session &session, const QByteArray &text, const ImportOptions &options = {});
+/// The same for a file.
+Result<ImportReport> importDraws(Session &session, const QString &file, const ImportOptions &options = {});
+/// What importing `text` would do, written nowhere: the window's preview. An undecided date order
+/// comes back in the report (dateOrderUndecided) for the window to ask.
+Result<ImportReport> previewImport(Session &session, const QByteArray &text, DateOrder order);
+/// The refusal of an import whose date order is undecided.
+QString dateOrderMessage(const ImportReport &report);
 /// The integrity report of the draw file.
 Result<IntegrityReport> checkDrawFile(Session &session);
 

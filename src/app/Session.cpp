@@ -9,6 +9,7 @@
 #include "common/TextFile.h"
 #include "draws/ResultsSite.h"
 #include "draws/WindowRule.h"
+#include "tips/TipList.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -149,7 +150,10 @@ void Session::close()
     QString error;
     if (!SessionSettings::save(*this, &error))
         failures << u"The settings could not be saved to \"%1\": %2"_s.arg(settingsPath(), error);
-    if (!TextFile::writeLines(m_state.programDir + kTipsFile, m_tipList, &error))
+    // A run that emptied the list and has not produced a tip yet leaves the list it started from.
+    const QStringList &tips =
+        m_tipsBeforeRun && !TipList::holdsTips(m_tipList) ? *m_tipsBeforeRun : m_tipList;
+    if (!TextFile::writeLines(m_state.programDir + kTipsFile, tips, &error))
         failures << u"The tips could not be saved to \"%1\": %2"_s.arg(m_state.programDir + kTipsFile, error);
     if (!failures.isEmpty())
         m_ui.showError(failures.join(u'\n'));
@@ -295,6 +299,28 @@ void Session::setTipsAndHits(const QStringList &tips, const QStringList &hits)
     m_tipList = tips;
     m_hitList = hits;
     Q_EMIT tipsChanged();
+}
+
+void Session::rememberTipsForUndo(const QStringList &before)
+{
+    m_tipUndo.push(before);
+    Q_EMIT tipUndoChanged();
+}
+
+bool Session::undoTips()
+{
+    if (!canUndoTips())
+        return false;
+    const auto before = m_tipUndo.pop();
+    setTipsAndHits(*before, {});
+    Q_EMIT tipUndoChanged();
+    return true;
+}
+
+void Session::setTipsBeforeRun(std::optional<QStringList> tips)
+{
+    m_tipsBeforeRun = std::move(tips);
+    Q_EMIT tipUndoChanged();
 }
 
 void Session::watchPicker(DatePicker &picker)

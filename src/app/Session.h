@@ -11,6 +11,7 @@
 #include "generator/TipOptionsModel.h"
 #include "stats/ChartModel.h"
 #include "tips/NumberSelection.h"
+#include "tips/TipUndoStack.h"
 
 #include <QObject>
 #include <QSet>
@@ -120,6 +121,19 @@ public:
     /// Both lists in one change (what the full check leaves).
     void setTipsAndHits(const QStringList &tips, const QStringList &hits);
 
+    /// Undo of the tip list, for the whole session. An action that replaced the list remembers the
+    /// list before it (UndoableTipChange does so); undoTips() brings the newest one back, with an
+    /// empty hit list, several steps deep.
+    void rememberTipsForUndo(const QStringList &before);
+    /// Whether there is a list to bring back. Not while a generation run works on the list.
+    bool canUndoTips() const { return !m_tipUndo.isEmpty() && !m_tipsBeforeRun; }
+    bool undoTips();
+    /// The tip list as a generation run found it, while the run works on the list (nothing
+    /// otherwise). A run that emptied the list is saved with this list if the program closes before
+    /// the run has produced a tip.
+    const std::optional<QStringList> &tipsBeforeRun() const { return m_tipsBeforeRun; }
+    void setTipsBeforeRun(std::optional<QStringList> tips);
+
     /// The draw caption on "Database" (copied to the tips page) and the cross-sum text.
     QString drawCaption() const { return m_drawCaption; }
     QString crossSumText() const { return m_crossSumText; }
@@ -165,6 +179,8 @@ Q_SIGNALS:
     void stateChanged();
     void pickersChanged();
     void tipsChanged();
+    /// Whether an undo of the tip list is possible changed.
+    void tipUndoChanged();
     void chartChanged();
     void statusChanged(lucenta::Session::Panel panel, const QString &text);
     void lotteryChanged(int index);
@@ -188,6 +204,8 @@ private:
     NumberSelection m_numberSelection;
     QStringList m_tipList;
     QStringList m_hitList;
+    TipUndoStack m_tipUndo;
+    std::optional<QStringList> m_tipsBeforeRun;
     QString m_drawCaption;
     QString m_crossSumText;
     QString m_status[2];

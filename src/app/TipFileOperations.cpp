@@ -2,6 +2,7 @@
 
 #include "NavigationOperations.h"
 #include "Session.h"
+#include "TipListOperations.h"
 #include "common/Clock.h"
 #include "tips/TipFile.h"
 
@@ -30,6 +31,7 @@ Outcome loadTips(Session &session, const QString &path)
         if (!lines)
             return Failure::error(u"Cannot read \"%1\": %2"_s.arg(path, error));
         // The old hit counts go with the old tips; the search below checks the new ones.
+        const UndoableTipChange change(session);
         session.setTipsAndHits(*lines, {});
         session.options().setValue(TipOption::TotalTips, TipFile::totalTipsFor(lines->size()));
     }

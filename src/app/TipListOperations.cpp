@@ -8,8 +8,17 @@ using namespace Qt::StringLiterals;
 
 namespace lucenta {
 
+UndoableTipChange::UndoableTipChange(Session &session) : m_session(session), m_before(session.tipList()) {}
+
+UndoableTipChange::~UndoableTipChange()
+{
+    if (m_session.tipList() != m_before)
+        m_session.rememberTipsForUndo(m_before);
+}
+
 int editSelectedTip(Session &session, int selected)
 {
+    const UndoableTipChange change(session);
     if (session.tipList().isEmpty()) {
         session.setTipList({QString()});
         selected = 0;
@@ -31,7 +40,18 @@ int editSelectedTip(Session &session, int selected)
 
 void deleteAllTips(Session &session)
 {
+    const UndoableTipChange change(session);
+    if (session.tipsBeforeRun())
+        session.setTipsBeforeRun(std::nullopt);
     session.setTipsAndHits({}, {});
+}
+
+bool undoTipChange(Session &session)
+{
+    if (!session.undoTips())
+        return false;
+    Komplettcheck(session);
+    return true;
 }
 
 } // namespace lucenta

@@ -3,7 +3,6 @@
 #include "tips/ModalResult.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace lucenta {
@@ -21,6 +20,13 @@ public:
     virtual void showMessage(const QString &text) = 0;
     /// The standard report of a file or conversion error that ends the operation.
     virtual void showError(const QString &text) = 0;
+    /// A question answered Yes (true) or No, asked before an edit that removes or replaces stored
+    /// data. Where nobody can answer it counts as No.
+    virtual bool confirm(const QString &question)
+    {
+        Q_UNUSED(question)
+        return false;
+    }
     /// An input box with title, prompt and preset text. Nothing when the user cancels.
     virtual std::optional<QString> askText(const QString &title, const QString &prompt, const QString &preset)
     {

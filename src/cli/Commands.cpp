@@ -74,9 +74,10 @@ const QList<CliCommand> &cliCommands()
          "the full check's result; --funnel adds how many candidates each test rejected. Writes "
          "\"tipps.txt\".",
          &runGenerate},
-        {"insert", "insert DATE N1 .. N20",
+        {"insert", "insert DATE N1 .. N20 [--midday]",
          "Write a draw of DATE (dd.mm.yyyy) with 20 numbers into the draw file, built on the newest record "
-         "(its Midday flag and the bytes after it); every draw already stored for DATE is replaced.",
+         "(the bytes after its Midday flag). Keno Atlantic: the draw stored for DATE is replaced. Ontario: "
+         "the evening draw, or with --midday the Midday draw, of DATE; only that draw is replaced.",
          &runInsert},
         {"delete", "delete DATE", "Remove every draw of DATE from the draw file; prints how many.",
          &runDelete},
@@ -87,9 +88,10 @@ const QList<CliCommand> &cliCommands()
          "with "
          "a header and the Midday column.",
          &runExportAll},
-        {"import", "import FILE",
-         "Merge the draws of FILE (text form or CSV) into the draw file in date order and print the lines "
-         "added, skipped as already stored and rejected, each rejection with its line number and reason.",
+        {"import", "import FILE|- [--date-order dmy|mdy] [--dry-run]",
+         "Merge the draws of a draw table (FILE, or standard input for -: the text form, CSV, a results "
+         "table copied from a web page, a CSV download) into the draw file in date order and print the lines "
+         "added, skipped and rejected, each with its line number and reason. --dry-run writes nothing.",
          &runImport},
         {"check-file", "check-file",
          "Print the integrity report of the draw file: missing draws, repeated draws, records out of order, "

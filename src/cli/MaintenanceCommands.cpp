@@ -4,6 +4,7 @@
 #include "common/Formats.h"
 #include "common/IntegerText.h"
 
+#include <QFile>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -36,7 +37,7 @@ int runInsert(CliContext &context, const QStringList &arguments)
             return context.fail(u"insert: \"%1\" is not a number"_s.arg(text));
         numbers << *n;
     }
-    return context.report(insertDraw(*context.session, *date, numbers));
+    return context.report(insertDraw(*context.session, *date, numbers, context.parser.isSet(u"midday"_s)));
 }
 
 int runDelete(CliContext &context, const QStringList &arguments)
@@ -92,8 +93,27 @@ int runExportAll(CliContext &context, const QStringList &arguments)
 int runImport(CliContext &context, const QStringList &arguments)
 {
     if (arguments.size() != 1)
-        return context.fail(u"import expects a file: import FILE"_s);
-    const auto report = importDraws(*context.session, arguments.first());
+        return context.fail(u"import expects a file: import FILE|- [--date-order dmy|mdy] [--dry-run]"_s);
+    ImportOptions options;
+    options.dryRun = context.parser.isSet(u"dry-run"_s);
+    if (context.parser.isSet(u"date-order"_s)) {
+        const QString order = context.parser.value(u"date-order"_s).toLower();
+        if (order != u"dmy"_s && order != u"mdy"_s)
+            return context.fail(u"--date-order expects dmy or mdy, not \"%1\""_s.arg(order));
+        options.order = order == u"dmy"_s ? DateOrder::DayMonth : DateOrder::MonthDay;
+    }
+    Result<QByteArray> text = QByteArray();
+    if (arguments.first() == u"-"_s) {
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly))
+            return context.fail(u"import: cannot read standard input"_s);
+        text = readImportDevice(in, u"standard input"_s);
+    } else {
+        text = readImportFile(arguments.first());
+    }
+    if (!text)
+        return context.report(text.outcome());
+    const auto report = importText(*context.session, *text, options);
     if (!report)
         return context.report(report.outcome());
     for (const QString &line : report->lines())

@@ -23,9 +23,9 @@ bool inRange(const DrawRecord &r, OleDate from, OleDate to)
 }
 } // namespace
 
-QString textLine(const DrawRecord &record)
+QString textLine(const DrawRecord &record, bool middayOnly)
 {
-    return Formats::date(record.date) + numbers(record) + u';';
+    return Formats::date(record.date) + (middayOnly ? u" Midday"_s : QString()) + numbers(record) + u';';
 }
 
 QString csvHeader()
@@ -46,9 +46,18 @@ QByteArray exportDraws(const std::vector<DrawRecord> &records, OleDate from, Ole
     QByteArray bytes;
     if (form == Form::Csv)
         bytes += csvHeader().toLatin1() + "\r\n";
-    for (const DrawRecord &r : records) {
-        if (inRange(r, from, to))
-            bytes += (form == Form::Csv ? csvLine(r) : textLine(r)).toLatin1() + "\r\n";
+    for (size_t i = 0; i < records.size(); ++i) {
+        const DrawRecord &r = records[i];
+        if (!inRange(r, from, to))
+            continue;
+        if (form == Form::Csv) {
+            bytes += csvLine(r).toLatin1() + "\r\n";
+            continue;
+        }
+        // A Midday draw not followed by the evening draw of its date (in what is written).
+        const bool alone = r.isMidday() && (i + 1 >= records.size() || records[i + 1].date != r.date ||
+                                            records[i + 1].isMidday() || !inRange(records[i + 1], from, to));
+        bytes += textLine(r, alone).toLatin1() + "\r\n";
     }
     return bytes;
 }

@@ -22,10 +22,11 @@ std::optional<DrawScan> readForEdit(const QString &path, DrawFileError *error, b
     return scan;
 }
 
-bool insert(const QString &path, const DrawRecord &entered, DrawFileError *error)
+bool insert(const QString &path, const DrawRecord &entered, DrawFileError *error,
+            DrawMaintenance::Replace replace)
 {
     const auto scan = readForEdit(path, error);
-    return scan && DrawFile::write(path, DrawMaintenance::insertDraw(scan->records, entered), error);
+    return scan && DrawFile::write(path, DrawMaintenance::insertDraw(scan->records, entered, replace), error);
 }
 
 bool removeDate(const QString &path, OleDate date, DrawFileError *error)
@@ -35,13 +36,15 @@ bool removeDate(const QString &path, OleDate date, DrawFileError *error)
 }
 
 std::optional<ImportReport> import(const QString &path, const QByteArray &text, Lottery lottery,
-                                   DrawFileError *error)
+                                   DrawFileError *error, DateOrder order, bool dryRun,
+                                   const ReadControl &control)
 {
     const auto scan = readForEdit(path, error, true);
     if (!scan)
         return std::nullopt;
-    ImportReport report = DrawImport::merge(scan->records, text, lottery);
-    if (report.added > 0 && !DrawFile::write(path, report.records, error))
+    ImportReport report = DrawImport::merge(scan->records, text, lottery, order, control);
+    const bool write = !dryRun && !report.stopped && !report.dateOrderUndecided && report.added > 0;
+    if (write && !DrawFile::write(path, report.records, error))
         return std::nullopt;
     return report;
 }

@@ -2,6 +2,7 @@
 
 #include "DrawFile.h"
 #include "DrawImport.h"
+#include "DrawMaintenance.h"
 
 #include <optional>
 
@@ -17,13 +18,16 @@ namespace DrawFileEdits {
 std::optional<DrawScan> readForEdit(const QString &path, DrawFileError *error, bool missingIsEmpty = false);
 
 /// Writes `entered` into the file (DrawMaintenance::insertDraw).
-bool insert(const QString &path, const DrawRecord &entered, DrawFileError *error);
+bool insert(const QString &path, const DrawRecord &entered, DrawFileError *error,
+            DrawMaintenance::Replace replace = DrawMaintenance::Replace::WholeDate);
 /// Removes every record of `date`.
 bool removeDate(const QString &path, OleDate date, DrawFileError *error);
 /// Merges the draws of `text` into the file (created when missing); the file is only rewritten
-/// when a draw is added.
+/// when a draw is added, never with `dryRun`, nor when the reading was stopped or the date order
+/// is undecided.
 std::optional<ImportReport> import(const QString &path, const QByteArray &text, Lottery lottery,
-                                   DrawFileError *error);
+                                   DrawFileError *error, DateOrder order = DateOrder::Undecided,
+                                   bool dryRun = false, const ReadControl &control = {});
 
 } // namespace DrawFileEdits
 } // namespace lucenta

@@ -5,7 +5,7 @@
 namespace lucenta::DrawMaintenance {
 
 std::optional<DrawRecord> enteredRecord(const DrawRecord &newest, OleDate date, QList<int> chosen,
-                                        EntryError *error)
+                                        EntryError *error, std::optional<bool> midday)
 {
     const auto fail = [&](EntryError e) {
         if (error)
@@ -20,12 +20,47 @@ std::optional<DrawRecord> enteredRecord(const DrawRecord &newest, OleDate date, 
         return fail(EntryError::NumberOutOfRange);
     DrawRecord record = newest;
     record.date = date;
+    if (midday)
+        record.midday = *midday ? 1 : 0;
     for (int i = 0; i < DrawRecord::kNumbers; ++i)
         record.numbers[static_cast<size_t>(i)] = static_cast<quint8>(chosen[i]);
     return record;
 }
 
-std::vector<DrawRecord> insertDraw(const std::vector<DrawRecord> &records, const DrawRecord &entered)
+namespace {
+bool replaces(const DrawRecord &stored, const DrawRecord &entered, Replace replace)
+{
+    if (stored.date != entered.date)
+        return false;
+    return replace == Replace::WholeDate || stored.isMidday() == entered.isMidday();
+}
+
+/// Whether `r` belongs after `entered` in the file: a later date, or on the same date the evening
+/// draw after the Midday draw.
+bool comesAfter(const DrawRecord &r, const DrawRecord &entered)
+{
+    if (r.date != entered.date)
+        return r.date > entered.date;
+    return entered.isMidday() && !r.isMidday();
+}
+} // namespace
+
+Replace replaceRule(Lottery lottery)
+{
+    return lottery == Lottery::Ontario ? Replace::SameDraw : Replace::WholeDate;
+}
+
+std::vector<DrawRecord> replacedBy(const std::vector<DrawRecord> &records, const DrawRecord &entered,
+                                   Replace replace)
+{
+    std::vector<DrawRecord> out;
+    std::copy_if(records.cbegin(), records.cend(), std::back_inserter(out),
+                 [&](const DrawRecord &r) { return replaces(r, entered, replace); });
+    return out;
+}
+
+std::vector<DrawRecord> insertDraw(const std::vector<DrawRecord> &records, const DrawRecord &entered,
+                                   Replace replace)
 {
     std::vector<DrawRecord> out;
     out.reserve(records.size() + 1);
@@ -36,12 +71,13 @@ std::vector<DrawRecord> insertDraw(const std::vector<DrawRecord> &records, const
     }
     bool written = false;
     for (const DrawRecord &r : records) {
-        if (!written && r.date >= entered.date) {
+        if (replaces(r, entered, replace))
+            continue;
+        if (!written && comesAfter(r, entered)) {
             out.push_back(entered);
             written = true;
         }
-        if (r.date != entered.date)
-            out.push_back(r);
+        out.push_back(r);
     }
     if (!written)
         out.push_back(entered);

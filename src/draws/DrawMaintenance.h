@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrawRecord.h"
+#include "Lottery.h"
 
 #include <QList>
 #include <optional>
@@ -21,17 +22,34 @@ enum class EntryError
 
 /// The record of a draw entered by hand: built on `newest` (the newest stored record), so the Midday
 /// flag and the bytes after it are those of that record; date := `date`, number bytes := `chosen`
-/// in ascending order.
+/// in ascending order. A given `midday` sets the Midday flag (Ontario's entry names its draw).
 ///
 /// Only an entry of exactly 20 distinct numbers 1..70 makes a record: with fewer, the remaining
 /// bytes would keep numbers of another draw (possibly repeating entered ones), and more do not fit.
 std::optional<DrawRecord> enteredRecord(const DrawRecord &newest, OleDate date, QList<int> chosen,
-                                        EntryError *error = nullptr);
+                                        EntryError *error = nullptr, std::optional<bool> midday = {});
 
-/// Writes `entered` into the records: after the newest draw it is appended; otherwise every record
-/// of its date is left out and the entered record stands in front of the first record dated on or
-/// after it. A date that holds a Midday and an evening draw is thus left with the one entered draw.
-std::vector<DrawRecord> insertDraw(const std::vector<DrawRecord> &records, const DrawRecord &entered);
+/// Which stored records an entered draw takes the place of.
+enum class Replace
+{
+    WholeDate, ///< every record of its date (Keno Atlantic: one draw a day)
+    SameDraw   ///< the records of its date with its Midday flag (Ontario: Midday and evening apart)
+};
+
+/// The replace rule of a lottery's draw file.
+Replace replaceRule(Lottery lottery);
+
+/// The stored records that `entered` replaces under `replace`, in file order.
+std::vector<DrawRecord> replacedBy(const std::vector<DrawRecord> &records, const DrawRecord &entered,
+                                   Replace replace);
+
+/// Writes `entered` into the records: after the newest draw it is appended; otherwise the records it
+/// replaces are left out and it stands in front of the first remaining record that comes after it
+/// (a later date; on its own date an evening draw comes after a Midday draw). With
+/// Replace::WholeDate a date that holds a Midday and an evening draw is left with the one entered
+/// draw; with Replace::SameDraw the other draw of the date stays.
+std::vector<DrawRecord> insertDraw(const std::vector<DrawRecord> &records, const DrawRecord &entered,
+                                   Replace replace = Replace::WholeDate);
 
 /// Leaves out every record of `date` (both draws of an Ontario date), the others in file order.
 std::vector<DrawRecord> deleteDate(const std::vector<DrawRecord> &records, OleDate date);

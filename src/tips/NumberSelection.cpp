@@ -22,6 +22,8 @@ void NumberSelection::renew()
     m_visible.fill(true);
     m_visible[static_cast<size_t>(Control::Random)] = false;
     m_visible[static_cast<size_t>(Control::DateField)] = false;
+    m_visible[static_cast<size_t>(Control::DrawChoice)] = false;
+    m_middayDraw = false;
     m_caption = u"What numbers to calculate"_s;
     m_height = kDesignHeight;
     m_date = Clock::todayOle();
@@ -84,6 +86,12 @@ void NumberSelection::setDate(OleDate date)
     Q_EMIT layoutChanged();
 }
 
+void NumberSelection::setMiddayDraw(bool midday)
+{
+    m_middayDraw = midday;
+    Q_EMIT layoutChanged();
+}
+
 void NumberSelection::prepareTipEditing(int pickCount, const std::vector<int> &marked)
 {
     setVisible(Control::Random, true);
@@ -105,8 +113,9 @@ void NumberSelection::finishTipEditing()
     setCaption(u"Select numbers for calculation"_s);
 }
 
-void NumberSelection::prepareDrawEntry()
+void NumberSelection::prepareDrawEntry(bool drawChoice)
 {
+    setVisible(Control::DrawChoice, drawChoice);
     for (const Control c : {Control::Save, Control::Load, Control::Random, Control::Calculate})
         setVisible(c, false);
     setVisible(Control::DateField, true);
@@ -123,6 +132,7 @@ void NumberSelection::finishDrawEntry()
         setVisible(c, true);
     setVisible(Control::Random, false);
     setVisible(Control::DateField, false);
+    setVisible(Control::DrawChoice, false);
     neutralAll();
     setCaption(u"Select figures for calculation"_s);
 }

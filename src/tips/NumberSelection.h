@@ -31,7 +31,8 @@ public:
         Ok,
         Calculate,
         Random,
-        DateField
+        DateField,
+        DrawChoice ///< Midday or evening draw, in Ontario's draw entry
     };
 
     static constexpr int kDesignHeight = 330;
@@ -66,6 +67,9 @@ public:
     /// The date field of draw entry.
     OleDate date() const { return m_date; }
     void setDate(OleDate date);
+    /// The draw choice of draw entry: the Midday draw (true) or the evening draw of the date.
+    bool middayDraw() const { return m_middayDraw; }
+    void setMiddayDraw(bool midday);
 
     // The three uses.
     /// Tip editing: random shown, calculate hidden, `pickCount` numbers to pick, everything cleared,
@@ -75,10 +79,11 @@ public:
     /// "Select numbers for calculation".
     void finishTipEditing();
     /// Draw entry: save, load, random and calculate hidden, the date field shown, 20 numbers, height
-    /// 390, everything cleared, caption "numbers and confirm with OK".
-    void prepareDrawEntry();
-    /// After draw entry: height 330, calculate, save and load shown, random and date field hidden,
-    /// all neutral, caption "Select figures for calculation".
+    /// 390, everything cleared, caption "numbers and confirm with OK". With `drawChoice` (Ontario,
+    /// two draws a day) the choice of the Midday or the evening draw is shown too.
+    void prepareDrawEntry(bool drawChoice = false);
+    /// After draw entry: height 330, calculate, save and load shown, random, date field and draw
+    /// choice hidden, all neutral, caption "Select figures for calculation".
     void finishDrawEntry();
 
     // Number lists (".hlw").
@@ -108,10 +113,11 @@ private:
     RandomSource &m_randomSource;
     NumberPool m_pool;
     RandomPick m_random;
-    std::array<bool, 7> m_visible{};
+    std::array<bool, 8> m_visible{};
     QString m_caption;
     int m_height = kDesignHeight;
     OleDate m_date = 0;
+    bool m_middayDraw = false;
 };
 
 } // namespace lucenta

@@ -59,5 +59,11 @@ QString tipText(const std::vector<int> &ascending, int numbersPerTip)
     return parts.join(u',');
 }
 
+bool holdsTips(const QStringList &lines)
+{
+    return std::any_of(lines.cbegin(), lines.cend(),
+                       [](const QString &line) { return !line.trimmed().isEmpty(); });
+}
+
 } // namespace TipList
 } // namespace lucenta

@@ -32,6 +32,8 @@ QStringList elements(const QString &line);
 std::vector<int> markedNumbers(const QString &line);
 /// The Tip text of the lowest `numbersPerTip` of `ascending`: two digits each, joined by ",".
 QString tipText(const std::vector<int> &ascending, int numbersPerTip);
+/// Whether `lines` holds a tip: a line that is not blank.
+bool holdsTips(const QStringList &lines);
 
 } // namespace TipList
 } // namespace lucenta

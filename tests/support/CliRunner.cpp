@@ -9,7 +9,8 @@ using namespace Qt::StringLiterals;
 namespace lucenta::test {
 
 namespace {
-CliResult run(const QStringList &arguments, const QMap<QString, QString> &environment, bool serving)
+CliResult run(const QStringList &arguments, const QMap<QString, QString> &environment, bool serving,
+              const QByteArray *input = nullptr)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -18,6 +19,11 @@ CliResult run(const QStringList &arguments, const QMap<QString, QString> &enviro
         env.insert(it.key(), it.value());
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(LUCENTA_CLI), arguments);
+    if (input) {
+        process.waitForStarted();
+        process.write(*input);
+        process.closeWriteChannel();
+    }
     if (serving) {
         QEventLoop loop;
         QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
@@ -40,6 +46,11 @@ CliResult run(const QStringList &arguments, const QMap<QString, QString> &enviro
 CliResult runCli(const QStringList &arguments, const QMap<QString, QString> &environment)
 {
     return run(arguments, environment, false);
+}
+
+CliResult runCliWithInput(const QStringList &arguments, const QByteArray &input)
+{
+    return run(arguments, {}, false, &input);
 }
 
 CliResult runCliServing(const QStringList &arguments, const QMap<QString, QString> &environment)

@@ -17,6 +17,8 @@ struct CliResult
 
 /// Runs lucenta-cli with the arguments (in a C.UTF-8 locale, plus the given environment).
 CliResult runCli(const QStringList &arguments, const QMap<QString, QString> &environment = {});
+/// The same with `input` on standard input.
+CliResult runCliWithInput(const QStringList &arguments, const QByteArray &input);
 /// The same, but the test's event loop keeps running meanwhile, so that a server of the test (a
 /// local results site) can answer the program.
 CliResult runCliServing(const QStringList &arguments, const QMap<QString, QString> &environment = {});

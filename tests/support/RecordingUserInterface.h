@@ -17,13 +17,16 @@ public:
     QStringList sounds;
     std::deque<std::optional<QString>> answers; ///< next input-box answers; nullopt = Cancel
     QStringList questions;                      ///< input boxes asked: title, prompt and preset joined by "|"
+    QStringList confirmations;                  ///< Yes/No questions asked
+    bool confirmAnswer = true;                  ///< the answer to every Yes/No question
     int busyDepth = 0;
     /// Plays the user in the number selection window; without it the window counts as closed.
     std::function<ModalResult(NumberSelection &)> numberSelectionResponder;
 
     void showMessage(const QString &text) override { messages << text; }
     void showError(const QString &text) override { errors << text; }
-    std::optional<QString> askText(const QString &title, const QString &prompt, const QString &preset) override
+    std::optional<QString> askText(const QString &title, const QString &prompt,
+                                   const QString &preset) override
     {
         questions << title + u'|' + prompt + u'|' + preset;
         if (answers.empty())
@@ -35,6 +38,11 @@ public:
         if (cancelled)
             return std::nullopt;
         return text;
+    }
+    bool confirm(const QString &question) override
+    {
+        confirmations << question;
+        return confirmAnswer;
     }
     void playSound(const QString &file) override { sounds << file; }
     void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }

@@ -25,6 +25,19 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent)
 }
 } // namespace
 
+QLabel *newNoDrawsHint(QWidget *parent)
+{
+    auto *hint =
+        new QLabel(u"No draws yet: <a href=\"update\">update</a> from the results site, "
+                   "<a href=\"import\">import</a> a file or <a href=\"paste\">paste</a> a results table."_s,
+                   parent);
+    hint->setObjectName(u"noDrawsHint"_s);
+    hint->setTextFormat(Qt::RichText);
+    hint->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    hint->setVisible(false);
+    return hint;
+}
+
 DatabasePage::DatabasePage(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
@@ -35,10 +48,15 @@ DatabasePage::DatabasePage(QWidget *parent) : QWidget(parent)
     stopButton->setObjectName(u"stopButton"_s);
     stopButton->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
     stopButton->setVisible(false);
+    pasteButton = button(u"pasteButton"_s, u"Paste draws"_s, this);
+    pasteButton->setToolTip(u"Import a results table from the clipboard (Ctrl+V)"_s);
     updateRow->addWidget(updateDatabaseButton);
     updateRow->addWidget(stopButton);
+    updateRow->addWidget(pasteButton);
     updateRow->addStretch(1);
     layout->addLayout(updateRow);
+    noDrawsHint = newNoDrawsHint(this);
+    layout->addWidget(noDrawsHint);
 
     auto *drawBox = new QGroupBox(this);
     auto *drawLayout = new QGridLayout(drawBox);
@@ -58,7 +76,8 @@ DatabasePage::DatabasePage(QWidget *parent) : QWidget(parent)
     insertEditButton = button(u"insertEditButton"_s, u"insert/edit"_s, drawBox);
     exportButton = button(u"exportButton"_s, u"Export to Text"_s, drawBox);
     importButton = button(u"importButton"_s, u"Import"_s, drawBox);
-    importButton->setToolTip(u"Import draws from a text or CSV file"_s);
+    importButton->setToolTip(
+        u"Import draws from a results table: a text, CSV or TSV file (or drop it on the window)"_s);
     exportAllButton = button(u"exportAllButton"_s, u"Export all"_s, drawBox);
     exportAllButton->setToolTip(u"Export every draw to a text or CSV file"_s);
     checkFileButton = button(u"checkFileButton"_s, u"Check file"_s, drawBox);

@@ -9,6 +9,10 @@ class QToolButton;
 
 namespace lucenta {
 
+/// The line a page shows while the draw file holds no draw: how to get draws, with the three ways
+/// in as links ("update", "import", "paste").
+QLabel *newNoDrawsHint(QWidget *parent);
+
 /// The page "Database": update, navigation by date, maintenance, statistics and the backtests.
 class DatabasePage final : public QWidget
 {
@@ -19,6 +23,8 @@ public:
 
     QPushButton *updateDatabaseButton; ///< "update database"
     QToolButton *stopButton;           ///< stops the update; hidden unless it runs
+    QPushButton *pasteButton;          ///< "Paste draws": a results table from the clipboard (also Ctrl+V)
+    QLabel *noDrawsHint;               ///< shown while there are no draws
     QLabel *drawCaption;
     QDateEdit *DateTimePicker1; ///< the draw date
     QToolButton *SpeedButton5;  ///< search

@@ -1,5 +1,6 @@
 #include "KenoTipsPage.h"
 
+#include "DatabasePage.h"
 #include "HintRouter.h"
 #include "OptionSpinBox.h"
 #include "VerticalBanner.h"
@@ -33,7 +34,8 @@ template <typename T> T *named(T *widget, const QString &name)
     return widget;
 }
 
-QToolButton *toolButton(const QString &name, const QString &text, QStyle::StandardPixmap icon, QWidget *parent)
+QToolButton *toolButton(const QString &name, const QString &text, QStyle::StandardPixmap icon,
+                        QWidget *parent)
 {
     auto *button = named(new QToolButton(parent), name);
     button->setText(text);
@@ -91,11 +93,12 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
 {
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    leftBanner = named(new VerticalBanner(u"w w w . q u a n d o r - s o f t w a r e"_s, this), u"leftBanner"_s);
-    rightBanner = named(new VerticalBanner(u"L u c e n t a   C a n a d a   "_s +
-                                               QCoreApplication::applicationVersion(),
-                                           this),
-                        u"rightBanner"_s);
+    leftBanner =
+        named(new VerticalBanner(u"w w w . q u a n d o r - s o f t w a r e"_s, this), u"leftBanner"_s);
+    rightBanner =
+        named(new VerticalBanner(u"L u c e n t a   C a n a d a   "_s + QCoreApplication::applicationVersion(),
+                                 this),
+              u"rightBanner"_s);
     auto *centre = new QVBoxLayout;
     outer->addWidget(leftBanner);
     outer->addLayout(centre, 1);
@@ -141,6 +144,8 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     stepRow->addWidget(SpeedButton7);
     stepRow->addWidget(crossSumLabel);
     centre->addLayout(stepRow);
+    noDrawsHint = newNoDrawsHint(this);
+    centre->addWidget(noDrawsHint);
 
     // Tip list, hit list and tip panel
     auto *middle = new QHBoxLayout;
@@ -199,17 +204,21 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     setHint(evaluateButton, u"Auswertung und Ermittlung der Gewinnsumme"_s);
     editTipButton = toolButton(u"editTipButton"_s, {}, QStyle::SP_FileDialogDetailedView, this);
     SpeedButton11 = toolButton(u"SpeedButton11"_s, {}, QStyle::SP_TrashIcon, this);
+    undoTipsButton = toolButton(u"undoTipsButton"_s, u"Undo"_s, QStyle::SP_ArrowBack, this);
+    undoTipsButton->setEnabled(false);
+    panelButtons->addWidget(evaluateButton);
+    panelButtons->addWidget(editTipButton);
+    panelButtons->addWidget(SpeedButton11);
+    panelButtons->addWidget(undoTipsButton);
     oddsButton = named(new QToolButton(this), u"oddsButton"_s);
     oddsButton->setText(u"Odds"_s);
     oddsButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     oddsButton->setAutoRaise(true);
     setHint(oddsButton, u"What chance and the payout table give a ticket"_s);
-    panelButtons->addWidget(evaluateButton);
-    panelButtons->addWidget(editTipButton);
-    panelButtons->addWidget(SpeedButton11);
-    panelButtons->addWidget(oddsButton);
     panel->addLayout(panelButtons, 5, 0, 1, 2);
-    panel->setRowStretch(6, 1);
+    // The odds have a row of their own: the buttons above fill the panel's width.
+    panel->addWidget(oddsButton, 6, 0, 1, 2, Qt::AlignLeft);
+    panel->setRowStretch(7, 1);
     middle->addLayout(panel, 2);
     centre->addLayout(middle, 1);
 
@@ -228,9 +237,9 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     closeButton = named(new QPushButton(this), u"closeButton"_s);
     closeButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     setHint(closeButton, u"close"_s);
-    for (QWidget *w : std::initializer_list<QWidget *>{saveTipsButton, loadTipsButton, printButton,
-                                                        historySearchButton, tipDistributionButton,
-                                                        SpeedButton13, BitBtn4, closeButton}) {
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{saveTipsButton, loadTipsButton, printButton, historySearchButton,
+                                          tipDistributionButton, SpeedButton13, BitBtn4, closeButton}) {
         // A wider window widens the gap before the last two buttons, not the buttons.
         if (w == BitBtn4)
             bar->addStretch(1);

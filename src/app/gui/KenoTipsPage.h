@@ -38,6 +38,7 @@ public:
     QLabel *drawCaptionCopy;
     QToolButton *SpeedButton7; ///< step forward
     QLabel *crossSumLabel;
+    QLabel *noDrawsHint; ///< shown while there are no draws
 
     // tip list
     QLabel *tipSeriesHeader;
@@ -55,8 +56,9 @@ public:
     QComboBox *stakeChoice; ///< "Cost per Tip"
     QToolButton *evaluateButton;
     QToolButton *editTipButton;
-    QToolButton *SpeedButton11; ///< delete all tips
-    QToolButton *oddsButton;    ///< "Odds": the odds table
+    QToolButton *SpeedButton11;  ///< delete all tips
+    QToolButton *undoTipsButton; ///< takes back the last change of the tip list (Ctrl+Z)
+    QToolButton *oddsButton;     ///< "Odds": the odds table
 
     // command bar
     QToolButton *saveTipsButton;

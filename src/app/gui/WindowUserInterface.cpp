@@ -27,6 +27,11 @@ void WindowUserInterface::showError(const QString &text)
     Dialogs::error(m_parent, text);
 }
 
+bool WindowUserInterface::confirm(const QString &question)
+{
+    return Dialogs::question(m_parent, question);
+}
+
 std::optional<QString> WindowUserInterface::askText(const QString &title, const QString &prompt,
                                                     const QString &preset)
 {

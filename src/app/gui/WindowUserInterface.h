@@ -26,7 +26,9 @@ public:
 
     void showMessage(const QString &text) override;
     void showError(const QString &text) override;
-    std::optional<QString> askText(const QString &title, const QString &prompt, const QString &preset) override;
+    bool confirm(const QString &question) override;
+    std::optional<QString> askText(const QString &title, const QString &prompt,
+                                   const QString &preset) override;
     void setBusy(bool busy) override;
     /// Plays through the default audio output; silent when there is none or the file is missing.
     void playSound(const QString &file) override;

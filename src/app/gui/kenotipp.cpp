@@ -9,8 +9,8 @@
 #include "OptionsPage.h"
 #include "ScalingStyle.h"
 #include "VerticalBanner.h"
-#include "app/GenerateOperation.h"
 #include "app/EvaluationOperation.h"
+#include "app/GenerateOperation.h"
 #include "app/HistorySearchOperations.h"
 #include "app/LuckyNumberOperation.h"
 #include "app/MaintenanceOperations.h"
@@ -40,6 +40,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -92,6 +93,7 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
     connectStatistics();
     connectTipControls();
     connectMaintenance();
+    connectImport();
     connectUpdate();
     m_session->updateState([this](MainWindowState &state) { state.lastHeight = height(); });
     // The hidden address field's design text; a stored one replaces it.
@@ -151,6 +153,7 @@ void TForm1::routeHints()
     route(tipsPage->SpeedButton13, u"set lucky number"_s);
     route(tipsPage->editTipButton, u"numbers of the selected editing tips"_s);
     route(tipsPage->SpeedButton11, u"Delete all tips"_s);
+    route(tipsPage->undoTipsButton, u"Undo the last change of the tip list (Ctrl+Z)"_s);
     route(databasePage->stopButton, u"Stop reading"_s);
     route(chartPage->SpeedButton2, u"Distribution of numbers drawn"_s);
     route(chartPage->SpeedButton9, u"Distribution of cross sums"_s);
@@ -302,6 +305,13 @@ void TForm1::connectTipControls()
     });
     connect(tipsPage->editTipButton, &QToolButton::clicked, this, &TForm1::editTipButtonClick);
     connect(tipsPage->SpeedButton11, &QToolButton::clicked, this, &TForm1::SpeedButton11Click);
+    connect(tipsPage->undoTipsButton, &QToolButton::clicked, this, &TForm1::undoTipsClick);
+    // A text field with the focus keeps Ctrl+Z for its own text.
+    auto *undoShortcut = new QShortcut(QKeySequence::Undo, this);
+    undoShortcut->setObjectName(u"undoTipsShortcut"_s);
+    connect(undoShortcut, &QShortcut::activated, this, &TForm1::undoTipsClick);
+    connect(m_session, &Session::tipUndoChanged, this,
+            [this] { tipsPage->undoTipsButton->setEnabled(m_session->canUndoTips()); });
     connect(tipsPage->SpeedButton13, &QToolButton::clicked, this, &TForm1::SpeedButton13Click);
     connect(tipsPage->BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn19Click);
     connect(m_session, &Session::stateChanged, this, &TForm1::showGenerationState);
@@ -400,6 +410,7 @@ void TForm1::finishUpdate(const UpdateReport &report)
     updateProgress->setVisible(false);
     m_session->report(report.outcome);
     m_ui.showMessage(report.evaluation);
+    showNoDrawsHint();
 }
 
 void TForm1::SpeedButton5Click()
@@ -435,6 +446,11 @@ void TForm1::editTipButtonClick()
 void TForm1::SpeedButton11Click()
 {
     deleteAllTips(*m_session);
+}
+
+void TForm1::undoTipsClick()
+{
+    undoTipChange(*m_session);
 }
 
 void TForm1::SpeedButton13Click()
@@ -508,6 +524,7 @@ void TForm1::FormActivate()
 {
     m_activatedOnce = true;
     m_session->activate();
+    showNoDrawsHint();
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -590,14 +607,13 @@ void TForm1::connectMaintenance()
     connect(databasePage->deleteButton, &QPushButton::clicked, this, &TForm1::deleteButtonClick);
     connect(databasePage->insertEditButton, &QPushButton::clicked, this, &TForm1::insertEditButtonClick);
     connect(databasePage->exportButton, &QPushButton::clicked, this, &TForm1::exportButtonClick);
-    connect(databasePage->importButton, &QPushButton::clicked, this, &TForm1::importButtonClick);
     connect(databasePage->exportAllButton, &QPushButton::clicked, this, &TForm1::exportAllButtonClick);
     connect(databasePage->checkFileButton, &QPushButton::clicked, this, &TForm1::checkFileButtonClick);
 }
 
 void TForm1::deleteButtonClick()
 {
-    m_session->report(deleteCurrentDraw(*m_session));
+    m_session->report(deleteShownDraws(*m_session));
 }
 
 void TForm1::insertEditButtonClick()
@@ -612,17 +628,6 @@ void TForm1::exportButtonClick()
     if (file.isEmpty())
         return;
     m_session->report(exportDrawDate(*m_session, file).outcome());
-}
-
-void TForm1::importButtonClick()
-{
-    const QString file = FileDialogs::openFileName(this, u"Textdatei (*.txt);;CSV (*.csv);;All files (*)"_s,
-                                                   u"txt"_s, m_session->state().programDir);
-    if (file.isEmpty())
-        return;
-    const auto report = importDraws(*m_session, file);
-    if (m_session->report(report.outcome()).ok())
-        Dialogs::information(this, reportText(report->lines()));
 }
 
 void TForm1::exportAllButtonClick()

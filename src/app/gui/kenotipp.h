@@ -81,6 +81,7 @@ public:
     void RadioGroup1Click(int index);
     void editTipButtonClick();
     void SpeedButton11Click(); ///< delete all tips
+    void undoTipsClick();      ///< Ctrl+Z and the undo button: the tip list before its last change
     void SpeedButton13Click(); ///< lucky number
     void BitBtn19Click();      ///< "calculate Tips " / "Stop"
     // Tip files, printout, evaluation, the search of the tips in the history, their distribution.
@@ -93,9 +94,18 @@ public:
     void deleteButtonClick();     ///< "delete": the draws of the current draw's date
     void insertEditButtonClick(); ///< "insert/edit": draw entry
     void exportButtonClick();     ///< "Export to Text": the draws of the draw date
-    void importButtonClick();     ///< "Import"
-    void exportAllButtonClick();  ///< "Export all"
-    void checkFileButtonClick();  ///< "Check file"
+    void importButtonClick();     ///< "Import": a draw table from a file, through the preview
+    void pasteDrawsClick();       ///< "Paste draws" and Ctrl+V on "Database": the clipboard's table
+    /// Imports a draw table through the preview: asks the order of the dates when they read both
+    /// as day/month and month/day, shows the draws to add and the lines skipped and rejected; OK
+    /// writes them, Cancel nothing. `source` names where the table comes from.
+    void importTable(const QByteArray &text, const QString &source);
+    /// A file dropped on the window: imported through the preview.
+    void importDroppedFile(const QString &file);
+    /// Shows the line on how to get draws while the draw file holds none.
+    void showNoDrawsHint();
+    void exportAllButtonClick(); ///< "Export all"
+    void checkFileButtonClick(); ///< "Check file"
 
     /// The backtests of "Database": generate-and-test runs and recurrence tests, each with a
     /// progress bar and a cancel button, the report opened and shown beside the chance chart.
@@ -126,6 +136,8 @@ protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildStatusBar();
@@ -140,6 +152,7 @@ private:
     static int selectedRow(const QListWidget *list);
     void connectTipControls();
     void connectMaintenance();
+    void connectImport();
     void linkSelection(QListWidget *from, QListWidget *to);
     void showTicketPosition();
     void scaleContents(double factor);

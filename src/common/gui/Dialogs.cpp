@@ -2,9 +2,11 @@
 
 #include "ApplicationIdentity.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace lucenta::Dialogs {
 
@@ -44,6 +46,16 @@ void error(QWidget *parent, const QString &text)
     QMessageBox::critical(parent, title(), text, QMessageBox::Ok);
 }
 
+bool question(QWidget *parent, const QString &text)
+{
+    if (responder().recorder) {
+        responder().recorder(text);
+        return responder().confirm && responder().confirm(text);
+    }
+    return QMessageBox::question(parent, title(), text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 QString inputText(QWidget *parent, const QString &boxTitle, const QString &prompt, const QString &preset)
 {
     if (responder().recorder) {
@@ -57,6 +69,21 @@ QString inputText(QWidget *parent, const QString &boxTitle, const QString &promp
     bool ok = false;
     const QString text = QInputDialog::getText(parent, boxTitle, prompt, QLineEdit::Normal, preset, &ok);
     return ok ? text : preset;
+}
+
+int choose(QWidget *parent, const QString &text, const QStringList &choices)
+{
+    if (responder().recorder) {
+        responder().recorder(text);
+        const auto answer = responder().answer ? responder().answer(text, choices.value(0)) : std::nullopt;
+        return answer ? static_cast<int>(choices.indexOf(*answer)) : -1;
+    }
+    QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::Cancel, parent);
+    QList<QAbstractButton *> buttons;
+    for (const QString &choice : choices)
+        buttons << static_cast<QAbstractButton *>(box.addButton(choice, QMessageBox::AcceptRole));
+    box.exec();
+    return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }
 
 } // namespace lucenta::Dialogs

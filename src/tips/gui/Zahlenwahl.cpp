@@ -6,6 +6,7 @@
 #include "tips/NumberSelection.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QGridLayout>
@@ -66,6 +67,10 @@ TForm6::TForm6(NumberSelection &selection, QWidget *parent) : QDialog(parent), m
     randomButton->setObjectName(u"randomButton"_s);
     dateField = new DateField(this);
     dateField->setObjectName(u"dateField"_s);
+    drawChoice = new QComboBox(this);
+    drawChoice->setObjectName(u"drawChoice"_s);
+    drawChoice->addItems({u"evening draw"_s, u"Midday draw"_s});
+    drawChoice->setToolTip(u"Which draw of the date the numbers are"_s);
     abortButton = new QPushButton(u"Abort"_s, this);
     abortButton->setObjectName(u"abortButton"_s);
     okButton = new QPushButton(u"OK"_s, this);
@@ -76,11 +81,12 @@ TForm6::TForm6(NumberSelection &selection, QWidget *parent) : QDialog(parent), m
     bar->addWidget(loadButton, 0, 1);
     bar->addWidget(randomButton, 0, 2);
     bar->addWidget(dateField, 0, 3);
-    bar->setColumnStretch(4, 1);
-    bar->addWidget(abortButton, 0, 5);
+    bar->addWidget(drawChoice, 0, 4);
+    bar->setColumnStretch(5, 1);
+    bar->addWidget(abortButton, 0, 6);
     // The calculate button lies on OK and covers it while both are shown.
-    bar->addWidget(okButton, 0, 6);
-    bar->addWidget(calculateButton, 0, 6);
+    bar->addWidget(okButton, 0, 7);
+    bar->addWidget(calculateButton, 0, 7);
     calculateButton->raise();
     layout->addLayout(bar);
 
@@ -97,6 +103,8 @@ TForm6::TForm6(NumberSelection &selection, QWidget *parent) : QDialog(parent), m
     connect(loadButton, &QToolButton::clicked, this, &TForm6::loadList);
     connect(dateField, &QDateEdit::dateChanged, this,
             [this](QDate date) { m_selection.setDate(toOleDate(date)); });
+    connect(drawChoice, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_selection.setMiddayDraw(index == 1); });
 
     connect(&m_selection, &NumberSelection::numbersChanged, this, &TForm6::showNumbers);
     connect(&m_selection, &NumberSelection::layoutChanged, this, &TForm6::showLayout);
@@ -136,11 +144,16 @@ void TForm6::showLayout()
     calculateButton->setVisible(m_selection.isVisible(C::Calculate));
     randomButton->setVisible(m_selection.isVisible(C::Random));
     dateField->setVisible(m_selection.isVisible(C::DateField));
+    drawChoice->setVisible(m_selection.isVisible(C::DrawChoice));
     randomButton->setText(m_selection.randomRun().caption());
     setWindowTitle(m_selection.caption());
     {
         const QSignalBlocker blocker(dateField);
         dateField->setDate(oleToDate(m_selection.date()));
+    }
+    {
+        const QSignalBlocker blocker(drawChoice);
+        drawChoice->setCurrentIndex(m_selection.middayDraw() ? 1 : 0);
     }
     if (height() != m_selection.height())
         resize(width(), m_selection.height());

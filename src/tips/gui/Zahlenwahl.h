@@ -7,6 +7,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QPushButton;
 class QTimer;
@@ -45,7 +46,8 @@ public:
     QPushButton *calculateButton; ///< "Calculate", over OK
     QPushButton *randomButton;    ///< "&Random"
     QDateEdit *dateField;
-    QTimer *Timer1; ///< the random run's 25 ms tick
+    QComboBox *drawChoice; ///< "evening draw" or "Midday draw", in Ontario's draw entry
+    QTimer *Timer1;        ///< the random run's 25 ms tick
 
     void done(int result) override;
 

@@ -1,0 +1,51 @@
+#include "SyntheticHistory.h"
+#include "TableShapes.h"
+#include "draws/DrawFileEdits.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace lucenta;
+
+/// Import of a results table copied from a web page (newest first, "Wednesday, March 1, 2023",
+/// Midday/Evening, the numbers in one cell) into an empty folder: read, check, merge, write.
+/// LUCENTA_BENCH_DRAWS sets the number of draws (default 70,000; the test run uses a few).
+class BenchImport : public QObject
+{
+    Q_OBJECT
+
+    int m_draws = 70000;
+    QByteArray m_table;
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (const int n = qEnvironmentVariableIntValue("LUCENTA_BENCH_DRAWS"); n > 0)
+            m_draws = n;
+        m_table =
+            test::TableShapes::webTable(syntheticHistory(Lottery::Ontario, m_draws, 1, QDate(1996, 4, 29)));
+        QVERIFY(m_dir.isValid());
+    }
+
+    void webTableIntoEmptyFolder()
+    {
+        const QString path = m_dir.filePath(u"Orvanto.dat"_s);
+        int added = 0;
+        QBENCHMARK
+        {
+            QFile::remove(path);
+            DrawFileError error;
+            const auto report = DrawFileEdits::import(path, m_table, Lottery::Ontario, &error);
+            QVERIFY(report);
+            added = report->added;
+        }
+        QCOMPARE(added, m_draws);
+        QCOMPARE(QFile(path).size(), qint64(m_draws) * DrawRecord::kSize);
+    }
+};
+
+QTEST_GUILESS_MAIN(BenchImport)
+#include "bench_import.moc"

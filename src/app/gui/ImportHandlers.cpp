@@ -1,0 +1,161 @@
+// The ways draws come in besides the update: a file through "Import", the clipboard through
+// "Paste draws" (and Ctrl+V on "Database"), a file dropped on the window. All three go through
+// the same reader and the same preview before anything is written.
+
+#include "DatabasePage.h"
+#include "ImportPreviewDialog.h"
+#include "KenoTipsPage.h"
+#include "app/MaintenanceOperations.h"
+#include "common/gui/Dialogs.h"
+#include "common/gui/FileDialogs.h"
+#include "draws/DrawFile.h"
+#include "draws/DrawTable.h"
+#include "kenotipp.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+namespace {
+/// The first local file among the URLs of a drag, or nothing.
+QString droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile())
+            return url.toLocalFile();
+    }
+    return {};
+}
+} // namespace
+
+void TForm1::connectImport()
+{
+    connect(databasePage->importButton, &QPushButton::clicked, this, &TForm1::importButtonClick);
+    connect(databasePage->pasteButton, &QPushButton::clicked, this, &TForm1::pasteDrawsClick);
+    // Ctrl+V anywhere on "Database" but in a field that takes the text itself (the date field).
+    auto *paste = new QShortcut(QKeySequence::Paste, databasePage);
+    paste->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(paste, &QShortcut::activated, this, &TForm1::pasteDrawsClick);
+    const auto follow = [this](const QString &link) {
+        if (link == u"update"_s)
+            updateDatabaseClick();
+        else if (link == u"import"_s)
+            importButtonClick();
+        else if (link == u"paste"_s)
+            pasteDrawsClick();
+    };
+    connect(databasePage->noDrawsHint, &QLabel::linkActivated, this, follow);
+    connect(tipsPage->noDrawsHint, &QLabel::linkActivated, this, follow);
+    connect(m_session, &Session::drawChanged, this, &TForm1::showNoDrawsHint);
+    connect(m_session, &Session::lotteryChanged, this, &TForm1::showNoDrawsHint);
+    setAcceptDrops(true);
+}
+
+void TForm1::showNoDrawsHint()
+{
+    const bool none = QFileInfo(m_session->drawFilePath()).size() < DrawRecord::kSize;
+    databasePage->noDrawsHint->setVisible(none);
+    tipsPage->noDrawsHint->setVisible(none);
+}
+
+void TForm1::importButtonClick()
+{
+    const QString file = FileDialogs::openFileName(this, u"Draw tables (*.csv *.txt *.tsv);;All files (*)"_s,
+                                                   u"csv"_s, m_session->state().programDir);
+    if (file.isEmpty())
+        return;
+    const auto text = readImportFile(file);
+    if (!m_session->report(text.outcome()).ok())
+        return;
+    importTable(*text, u"\"%1\""_s.arg(QDir::toNativeSeparators(file)));
+}
+
+void TForm1::pasteDrawsClick()
+{
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    QString text;
+    // A table copied from a browser: its HTML holds the cells; the plain text may have lost them.
+    if (data && data->hasHtml())
+        text = htmlTableText(data->html());
+    if (text.isEmpty() && data && data->hasText())
+        text = data->text();
+    if (text.trimmed().isEmpty()) {
+        m_session->report(Failure::message(
+            u"The clipboard holds no text. Copy a table of draws (from a results page or a spreadsheet) "
+            "and paste again."_s));
+        return;
+    }
+    importTable(text.toUtf8(), u"the clipboard"_s);
+}
+
+void TForm1::importDroppedFile(const QString &file)
+{
+    const auto text = readImportFile(file);
+    if (!m_session->report(text.outcome()).ok())
+        return;
+    importTable(*text, u"\"%1\""_s.arg(QDir::toNativeSeparators(file)));
+}
+
+void TForm1::importTable(const QByteArray &text, const QString &source)
+{
+    DateOrder order = DateOrder::Undecided;
+    auto preview = previewImport(*m_session, text, order);
+    if (!m_session->report(preview.outcome()).ok())
+        return;
+    if (preview->dateOrderUndecided) {
+        const int choice = Dialogs::choose(
+            this,
+            u"The dates such as \"%1\" read as day/month and as month/day alike. How are they written?"_s.arg(
+                preview->undecidedExample),
+            {u"Day first (dd/mm/yyyy)"_s, u"Month first (mm/dd/yyyy)"_s});
+        if (choice < 0)
+            return;
+        order = choice == 0 ? DateOrder::DayMonth : DateOrder::MonthDay;
+        preview = previewImport(*m_session, text, order);
+        if (!m_session->report(preview.outcome()).ok())
+            return;
+    }
+    ImportPreviewDialog dialog(*preview, m_session->lottery(), source, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The file is read again: what is written is merged with the draws stored now.
+    ImportOptions options;
+    options.order = order;
+    const auto imported = importText(*m_session, text, options);
+    if (m_session->report(imported.outcome()).ok())
+        m_session->setStatusText(Session::Panel::Hint, u"Draws added: %1"_s.arg(imported->added));
+    showNoDrawsHint();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    const QString file = droppedFile(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The preview is modal: it opens after the drop has ended, not inside the drag's own loop.
+    QMetaObject::invokeMethod(
+        this, [this, file] { importDroppedFile(file); }, Qt::QueuedConnection);
+}
+
+} // namespace lucenta

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "DrawRecord.h"
+#include "Lottery.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace lucenta {
+
+/// A line of an import that did not become a draw, or that was passed over.
+struct ImportRejection
+{
+    int line = 0; ///< 1-based line number in the imported text
+    QString reason;
+};
+
+/// How dates written "a/b/yyyy" are read: day first or month first.
+enum class DateOrder
+{
+    Undecided, ///< decided from the input: a first part above 12 means day first, a second one month first
+    DayMonth,  ///< dd/mm/yyyy ("dmy")
+    MonthDay   ///< mm/dd/yyyy ("mdy")
+};
+
+/// A draw read from a table, before it meets the stored draws.
+struct TableDraw
+{
+    int line = 0;
+    QDate date;
+    std::array<quint8, DrawRecord::kNumbers> numbers{};
+    quint8 midday = 0;
+};
+
+/// Everything a draw table gave: the draws in input order and the account of the other lines.
+struct DrawTable
+{
+    std::vector<TableDraw> draws;
+    std::vector<ImportRejection> rejected;
+    /// Lines of text around the table (a heading, a footer): no draw, and no error either.
+    std::vector<ImportRejection> passedOver;
+    /// Dates "a/b/yyyy" that read both ways on every line: the caller must name the order.
+    bool dateOrderUndecided = false;
+    /// One such date, for the message.
+    QString undecidedExample;
+    /// The order the "a/b/yyyy" dates were read in (Undecided when the input has none).
+    DateOrder dateOrder = DateOrder::Undecided;
+    /// The reading was stopped before its end; nothing of it may be stored.
+    bool stopped = false;
+};
+
+/// Progress and stop of a long reading: `progress` hears lines done of lines in all, `stop` is
+/// asked between lines. Either may be empty.
+struct ReadControl
+{
+    std::function<void(qsizetype done, qsizetype total)> progress;
+    std::function<bool()> stop;
+};
+
+/// The tolerant reader of draw tables: the shapes in which Keno results are published and handed
+/// around (a results table copied from a web page, a CSV download, a semicolon file, the program's
+/// own text and CSV forms), one draw a line.
+///
+/// - Fields are separated by tabs, else semicolons inside the line, else commas, else runs of
+///   blanks; a field in double quotes may hold separators, "" in it is a quote. A UTF-8 byte-order
+///   mark, CR LF, LF or CR line ends are accepted; the text is UTF-8, or Latin-1 when it is not.
+/// - A header row is recognised by its names (English or French, case and accents aside): the
+///   date, the draw (Midday/Evening or a time of day; "Midday" holds the flag 1/0), the numbers in
+///   one field or in the columns n1..n20; bonus, multiplier, draw number and jackpot columns are
+///   passed over. Without a header the fields are recognised from the data.
+/// - The 20 numbers stand in 20 fields or in one field, separated by blanks, commas, hyphens, en
+///   dashes or semicolons; leading zeros are allowed.
+/// - Dates: dd.mm.yyyy, yyyy-mm-dd, yyyy/mm/dd, mm/dd/yyyy or dd/mm/yyyy (see DateOrder),
+///   "Month D, YYYY", "Mon D, YYYY" and "D Month YYYY" in English or French, with or without a
+///   weekday in front and an ordinal suffix; a time of day may follow the date. Two-digit years
+///   are refused.
+/// - Ontario's two draws: a draw column (Midday/Evening, Midi/Soir, MID/EVE) or a time (before
+///   18:00 is the Midday draw), or a date marked "Midday" (the text form's Midday-only line);
+///   else by order: of two lines of a date the first is the Midday draw in a file in ascending
+///   date order, the second in one in descending order (web tables list the newest first); a
+///   single line is the evening draw. Keno Atlantic has no Midday draw: such a line is rejected.
+DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder order = DateOrder::Undecided,
+                        const ReadControl &control = {});
+
+/// The text of the first table in `html` (a table copied from a browser): one row a line, its
+/// cells separated by tabs, tags dropped and entities resolved. Empty when `html` holds no table.
+QString htmlTableText(const QString &html);
+
+} // namespace lucenta
