@@ -1,3 +1,4 @@
+#include "BenchSize.h"
 #include "SyntheticHistory.h"
 #include "backtest/GenerateAndTest.h"
 #include "common/RandomSource.h"
@@ -105,7 +106,8 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     std::vector<double> generator;
     std::vector<double> backtest;
-    for (int i = 0; i < kRounds; ++i) {
+    const int rounds = bench::size(kRounds, 1);
+    for (int i = 0; i < rounds; ++i) {
         generator.push_back(generatorLatency(history, last));
         backtest.push_back(backtestLatency(records, history));
     }

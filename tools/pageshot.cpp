@@ -8,6 +8,7 @@
 #include "common/Clock.h"
 #include "draws/DrawFile.h"
 #include "tips/NumberSelection.h"
+#include "tips/gui/OddsDialog.h"
 #include "tips/gui/Zahlenwahl.h"
 
 #include <QApplication>
@@ -104,6 +105,14 @@ int main(int argc, char *argv[])
     form.selection().prepareTipEditing(10, {3, 15, 22, 41, 57, 60, 61, 64, 66, 69});
     form.show();
     if (!save(form, u"numbers"_s))
+        return 1;
+    form.hide();
+
+    // "Odds" of the Keno-Tips page at the design size, "Numbers per Tip" as stored.
+    window.oddsClick();
+    OddsDialog &odds = *window.oddsDialog();
+    odds.resize(582, 534);
+    if (!save(odds, u"odds"_s))
         return 1;
     return 0;
 }

@@ -196,7 +196,12 @@ Result<BacktestOutcome> runGenerateAndTest(Session &session, GenerateMode mode, 
     const QStringList lines = once
                                   ? AnalysisReport::onceLines(result.sums, result.numbersPerTip, result.steps)
                                   : AnalysisReport::eachLines(result.sums, result.steps);
-    return writeReport(session, lines, result.sums, result.numbersPerTip, result.steps);
+    Result<BacktestOutcome> outcome =
+        writeReport(session, lines, result.sums, result.numbersPerTip, result.steps);
+    if (outcome)
+        outcome.value().replay =
+            ReplayPlan{session.lottery(), result.numbersPerTip, !once, result.tested, result.sums, *lucky};
+    return outcome;
 }
 
 Result<BacktestOutcome> runRecurrence(Session &session, RecurrenceKind kind, const RunControl &control)

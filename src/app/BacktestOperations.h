@@ -2,6 +2,7 @@
 
 #include "Outcome.h"
 #include "backtest/BacktestSummary.h"
+#include "backtest/RandomVerdict.h"
 #include "common/RunControl.h"
 
 #include <QStringList>
@@ -30,6 +31,8 @@ struct BacktestOutcome
     QString reportPath;     ///< ProgramDir + "Analyse.txt"
     BacktestSummary summary;
     qint32 steps = 0;
+    /// What a comparison with random tips replays; only the generate-and-test runs have one.
+    std::optional<ReplayPlan> replay;
 };
 
 /// Runs a backtest from the draw date (`DateTimePicker1`) on, writes "Analyse.txt" and asks the user

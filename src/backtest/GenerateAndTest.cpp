@@ -5,6 +5,8 @@
 #include "generator/TipGenerator.h"
 #include "generator/TipOptionsModel.h"
 
+#include <algorithm>
+
 namespace lucenta {
 
 namespace {
@@ -108,9 +110,15 @@ GenerateAndTestResult runGenerateAndTest(const GenerateAndTestInput &input, Hist
         ++result.steps;
         result.lastCheck = check.check(DrawNumbers(walk.numbers()), result.numbersPerTip);
         result.loudChecks += result.lastCheck.loudHits;
-        for (int k = 0; k <= result.numbersPerTip; ++k)
-            result.sums[static_cast<size_t>(k)] +=
-                static_cast<qint32>(result.lastCheck.histogram[static_cast<size_t>(k)]);
+        ReplayDraw tested;
+        for (int k = 0; k <= result.numbersPerTip; ++k) {
+            const auto tips = result.lastCheck.histogram[static_cast<size_t>(k)];
+            result.sums[static_cast<size_t>(k)] += static_cast<qint32>(tips);
+            tested.tips += static_cast<int>(tips);
+        }
+        std::transform(walk.numbers().begin(), walk.numbers().end(), tested.numbers.begin(),
+                       [](int n) { return static_cast<quint8>(n); });
+        result.tested.push_back(tested);
         going = walk.state().drawCounter != passStart;
         control.report(result.steps, total);
     }

@@ -2,6 +2,8 @@
 
 #include "HistoryWalk.h"
 #include "HitSums.h"
+#include "RandomVerdict.h"
+#include "common/RunControl.h"
 #include "TipListCheck.h"
 #include "common/RunControl.h"
 
@@ -53,6 +55,9 @@ struct GenerateAndTestResult
     CheckTally lastCheck; ///< the full check of the last step (or of the last generation's end)
     int loudChecks = 0;   ///< tips with 3 or more hits over all checks
     QString generatorStatus;
+    /// Every draw a step tested, with the tips its sums counted there: what the comparison with
+    /// random tips replays.
+    std::vector<ReplayDraw> tested;
 };
 
 /// Runs a generate-and-test backtest over a history held in memory: the generator engine without a

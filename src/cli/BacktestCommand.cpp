@@ -1,6 +1,7 @@
 #include "CliContext.h"
 #include "Commands.h"
 #include "app/BacktestOperations.h"
+#include "app/VersusRandomOperation.h"
 #include "backtest/ChanceYardstick.h"
 
 #include <QElapsedTimer>
@@ -23,6 +24,17 @@ int runBacktestCommand(CliContext &context, const QStringList &arguments)
         return context.fail(u"backtest expects one of: once each next next2 next3 next-three last-three"_s);
     if (!context.parser.isSet(u"date"_s))
         return context.fail(u"backtest: --date dd.mm.yyyy is required"_s);
+    std::optional<int> randomSets;
+    if (context.parser.isSet(u"versus-random"_s)) {
+        bool ok = false;
+        const int sets = context.parser.value(u"versus-random"_s).toInt(&ok);
+        if (!ok || sets < 1 || sets > kMostRandomSets)
+            return context.fail(
+                u"backtest: --versus-random expects a number of sets, 1..%1"_s.arg(kMostRandomSets));
+        if (kind->second != BacktestKind::Once && kind->second != BacktestKind::Each)
+            return context.fail(u"backtest: --versus-random goes with once and each"_s);
+        randomSets = sets;
+    }
     QString error;
     if (!setDrawDate(context, context.parser.value(u"date"_s), &error))
         return context.fail(u"backtest: "_s + error);
@@ -59,6 +71,24 @@ int runBacktestCommand(CliContext &context, const QStringList &arguments)
     }
     context.out.flush();
     context.err << u"backtest: report written to "_s << result->reportPath << Qt::endl;
+    if (randomSets) {
+        RunControl replays;
+        sinceReport.restart();
+        replays.progress = [&](qint64 done, qint64 total) {
+            if (sinceReport.elapsed() < 2000)
+                return;
+            sinceReport.restart();
+            context.err << u"versus random: %1 of %2 sets"_s.arg(done).arg(total) << Qt::endl;
+        };
+        const Result<RandomVerdict> verdict =
+            compareBacktestWithRandomTips(result.value(), *randomSets, replays);
+        if (!verdict)
+            return context.report(verdict.outcome());
+        context.out << u'\n';
+        for (const QString &line : verdictLines(*verdict))
+            context.out << line << u'\n';
+        context.out.flush();
+    }
     return 0;
 }
 

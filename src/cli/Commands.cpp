@@ -7,10 +7,12 @@ const QList<CliCommand> &cliCommands()
     static const QList<CliCommand> commands{
         {"draws", "draws", "List the records of the selected draw file: date, Midday flag, the 20 numbers.",
          &runDraws},
-        {"stats", "stats numbers|crosssums|pairs|triples|quads|overdue",
+        {"stats", "stats numbers|crosssums|pairs|triples|quads|overdue [--chance]",
          "Run a statistic over the window from --from (evaluation start) to --to (draw date): prints the "
          "bottom-axis title, the value range (\"auto\" or minimum and maximum) and one line per bar: X, Y, "
-         "colour (red, green or series).",
+         "colour (red, green or series). --chance adds what chance gives: for numbers the expected count, "
+         "the 95 % band and the chi-square statistic with its p-value; for overdue how many numbers chance "
+         "leaves absent for each gap.",
          &runStats},
         {"nav", "nav DATE [back|forward ...]",
          "Search the draw of DATE (dd.mm.yyyy), then step back or forward; after each operation print the "
@@ -52,12 +54,20 @@ const QList<CliCommand> &cliCommands()
          "installed data folder).",
          &runFiles},
         {"backtest",
-         "backtest once|each|next|next2|next3|next-three|last-three --date DATE [--seed N] [--chance]",
+         "backtest once|each|next|next2|next3|next-three|last-three --date DATE [--seed N] [--chance] "
+         "[--versus-random M]",
          "Backtest from the draw of DATE to the end of the history, write \"Analyse.txt\" and print it: tips "
          "generated once (once) or before every draw (each) with the lucky number N, or how many numbers "
          "of a draw come again in the next, second next, third next, each of the next three or each of the "
-         "last three draws. --chance adds the sums beside chance and the winnings beside random tips.",
+         "last three draws. --chance adds the sums beside chance and the winnings beside random tips. "
+         "--versus-random M (once, each) replays the same draws with M sets of random tips of the same size "
+         "and count and prints where the backtest stands among them: percentile, p-value and a sentence.",
          &runBacktestCommand},
+        {"odds", "odds [--csv]",
+         "Print the odds of the selected lottery for tips of 2..10 numbers: the probability of each hit "
+         "count, its prize per unit stake, the expected return, the house edge and the odds of any prize. "
+         "--csv prints them as two CSV tables.",
+         &runOdds},
         {"generate", "generate [--seed N] [--date dd.mm.yyyy] [--funnel]",
          "Generate tips with the stored options (and --set): --seed sets the lucky number just before the "
          "run, --date is the draw date, --from the evaluation start. Prints the tips, the status text and "

@@ -46,6 +46,8 @@ int runPrint(CliContext &context, const QStringList &arguments);
 int runEvaluate(CliContext &context, const QStringList &arguments);
 int runSearchTips(CliContext &context, const QStringList &arguments);
 int runTipDistribution(CliContext &context, const QStringList &arguments);
+/// Prints the odds table of the selected lottery, readable or (--csv) as CSV.
+int runOdds(CliContext &context, const QStringList &arguments);
 
 /// Prints a chart as `stats` does: the bottom-axis title, the value range and one line per bar.
 void printChart(CliContext &context, const ChartModel &chart);

@@ -55,11 +55,20 @@ int runStats(CliContext &context, const QStringList &arguments)
         return context.fail(
             u"Unknown statistic \"%1\"; expected one of: %2"_s.arg(arguments.first(), names.join(u", "_s)));
 
+    const bool chance = context.parser.isSet(u"chance"_s);
+    if (chance && kind->name != u"numbers"_s && kind->name != u"overdue"_s)
+        return context.fail(u"stats: --chance goes with numbers and overdue"_s);
+
     Session &session = *context.session;
     if (const Outcome outcome = kind->run(session); !outcome)
         return context.report(outcome);
 
     printChart(context, session.chart());
+    if (chance) {
+        for (const QString &line : Chance::guideLines(session.chart().chance))
+            context.out << line << u'\n';
+        context.out.flush();
+    }
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChanceGuide.h"
 #include "common/PrimeSet.h"
 
 #include <QString>
@@ -75,6 +76,9 @@ struct ChartModel
     ChartSeries Series2{true, BarColor{70, 130, 180}, {}};
     ChartAxis LeftAxis;
     ChartAxis BottomAxis;
+    /// What chance would show beside the bars (the number distribution and the overdue numbers
+    /// have one); the view draws it, the generator never reads it.
+    ChanceGuide chance;
 
     static BarColor red() { return BarColor{255, 0, 0}; }
     static BarColor green() { return BarColor{0, 128, 0}; }
@@ -96,6 +100,7 @@ struct ChartModel
         Series1.active = false;
         Series2.active = true;
         Series2.clear();
+        chance = {};
     }
 };
 

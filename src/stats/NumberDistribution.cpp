@@ -29,6 +29,7 @@ void showNumberDistribution(ChartModel &chart, const NumberCounts &counts)
     chart.LeftAxis.setFixedRange(*smallest, *largest);
     chart.BottomAxis.automatic = true;
     chart.BottomAxis.title = StatisticTitles::numberDistribution(counts.draws, counts.crossSumTotal);
+    chart.chance = Chance::numberGuide(counts);
 }
 
 } // namespace lucenta

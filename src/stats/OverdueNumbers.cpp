@@ -60,6 +60,7 @@ void showOverdueNumbers(ChartModel &chart, const OverdueGaps &gaps)
     chart.LeftAxis.setFixedRange(*smallest, *largest);
     chart.BottomAxis.automatic = true;
     chart.BottomAxis.title = StatisticTitles::overdueNumbers();
+    chart.chance = Chance::gapGuide(gaps);
 }
 
 } // namespace lucenta

@@ -1,6 +1,7 @@
 // The backtest buttons of the main window.
 #include "DatabasePage.h"
 #include "app/BacktestOperations.h"
+#include "app/VersusRandomOperation.h"
 #include "backtest/gui/BacktestProgress.h"
 #include "backtest/gui/BacktestResultView.h"
 #include "common/gui/DesktopOpener.h"
@@ -86,11 +87,29 @@ void TForm1::runBacktestFromWindow(int kind, const QString &title)
         auto *layout = new QVBoxLayout(m_backtestResult);
         layout->setContentsMargins(4, 4, 4, 4);
         layout->addWidget(new BacktestResultView(m_backtestResult));
-        m_backtestResult->resize(760, 420);
+        m_backtestResult->resize(980, 440);
     }
-    m_backtestResult->findChild<BacktestResultView *>()->setSummary(result->summary);
+    auto *view = m_backtestResult->findChild<BacktestResultView *>();
+    view->setSummary(result->summary);
     m_backtestResult->show();
     m_backtestResult->raise();
+    if (!result->replay)
+        return;
+
+    // The tip backtests are measured against random tips on the same draws as well; the report
+    // is written and stays as it is.
+    Result<RandomVerdict> verdict = Failure::message(QString());
+    {
+        const BacktestProgress progress(
+            u"Replaying the draws with %1 sets of random tips ..."_s.arg(kDefaultRandomSets), this);
+        verdict = compareBacktestWithRandomTips(result.value(), kDefaultRandomSets, progress.control());
+    }
+    if (!verdict)
+        view->setVerdictMissing(verdict.failure().text);
+    else if (verdict->cancelled)
+        view->setVerdictMissing(u"The comparison with random tips was cancelled."_s);
+    else
+        view->setVerdict(*verdict);
 }
 
 } // namespace lucenta

@@ -210,8 +210,15 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     panelButtons->addWidget(editTipButton);
     panelButtons->addWidget(SpeedButton11);
     panelButtons->addWidget(undoTipsButton);
+    oddsButton = named(new QToolButton(this), u"oddsButton"_s);
+    oddsButton->setText(u"Odds"_s);
+    oddsButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    oddsButton->setAutoRaise(true);
+    setHint(oddsButton, u"What chance and the payout table give a ticket"_s);
     panel->addLayout(panelButtons, 5, 0, 1, 2);
-    panel->setRowStretch(6, 1);
+    // The odds have a row of their own: the buttons above fill the panel's width.
+    panel->addWidget(oddsButton, 6, 0, 1, 2, Qt::AlignLeft);
+    panel->setRowStretch(7, 1);
     middle->addLayout(panel, 2);
     centre->addLayout(middle, 1);
 

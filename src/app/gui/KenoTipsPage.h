@@ -58,6 +58,7 @@ public:
     QToolButton *editTipButton;
     QToolButton *SpeedButton11;  ///< delete all tips
     QToolButton *undoTipsButton; ///< takes back the last change of the tip list (Ctrl+Z)
+    QToolButton *oddsButton;     ///< "Odds": the odds table
 
     // command bar
     QToolButton *saveTipsButton;

@@ -221,6 +221,7 @@ void TForm1::connectStatistics()
     connect(databasePage->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(databasePage->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connectBacktests();
+    connectOdds();
 }
 
 void TForm1::SpeedButton2Click()

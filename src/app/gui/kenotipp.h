@@ -23,6 +23,7 @@ class DatabasePage;
 class HintRouter;
 class InternetOptionsPage;
 class KenoTipsPage;
+class OddsDialog;
 class OptionBinder;
 class OptionsPage;
 class ScalingStyle;
@@ -119,6 +120,10 @@ public:
     void Button9Click();
     void Button10Click();
     void Button11Click();
+    /// "Odds": the odds table of the selected lottery, the current "Numbers per Tip" marked.
+    void oddsClick();
+    /// The odds table (created by the first "Odds").
+    OddsDialog *oddsDialog() const { return m_odds; }
 
     WindowUserInterface &userInterface() { return m_ui; }
 
@@ -161,6 +166,7 @@ private:
     void scaleContents(double factor);
     void connectBacktests();
     void runBacktestFromWindow(int kind, const QString &title);
+    void connectOdds();
     void connectUpdate();
     void finishUpdate(const UpdateReport &report);
 
@@ -172,6 +178,7 @@ private:
     TForm6 *m_form6 = nullptr;
     ChartView *m_chartView = nullptr;
     QDialog *m_backtestResult = nullptr;
+    OddsDialog *m_odds = nullptr;
     OptionBinder *m_optionBinder = nullptr;
     UpdateOperation *m_update = nullptr;
     /// The tip file chosen at the last load, proposed by the next one.

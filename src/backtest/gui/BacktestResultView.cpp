@@ -5,11 +5,13 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -35,9 +37,26 @@ BacktestResultView::BacktestResultView(QWidget *parent) : QWidget(parent)
     m_winnings = new QLabel(this);
     m_winnings->setWordWrap(true);
 
+    auto *verdictChart = new QChart;
+    verdictChart->setTitle(u"Winnings: backtest against random tips"_s);
+    verdictChart->legend()->setAlignment(Qt::AlignBottom);
+    verdictChart->setMargins(QMargins(2, 2, 2, 2));
+    m_verdictChart = new QChartView(verdictChart, this);
+    m_verdictChart->setObjectName(u"verdictChart"_s);
+    m_verdictChart->setRenderHint(QPainter::Antialiasing);
+    m_verdictChart->hide();
+    m_verdict = new QLabel(this);
+    m_verdict->setObjectName(u"verdictLabel"_s);
+    m_verdict->setWordWrap(true);
+    m_verdict->hide();
+
+    auto *charts = new QHBoxLayout;
+    charts->addWidget(m_chart, 1);
+    charts->addWidget(m_verdictChart, 1);
     auto *right = new QVBoxLayout;
-    right->addWidget(m_chart, 1);
+    right->addLayout(charts, 1);
     right->addWidget(m_winnings);
+    right->addWidget(m_verdict);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_report, 2);
     layout->addLayout(right, 3);
@@ -97,6 +116,86 @@ void BacktestResultView::setSummary(const BacktestSummary &summary)
     series->attachAxis(count);
 
     m_winnings->setText(winningsText(summary));
+
+    m_verdictChart->chart()->removeAllSeries();
+    m_random = nullptr;
+    m_marker = nullptr;
+    m_verdictChart->hide();
+    m_verdict->clear();
+    m_verdict->hide();
+}
+
+QString BacktestResultView::verdictText(const RandomVerdict &verdict)
+{
+    return u"%1 (p-value %2 against %3 sets of random tips; hits: %4 percentile)"_s.arg(verdict.sentence())
+        .arg(QString::number(verdict.winnings.pValue, 'g', 3))
+        .arg(verdict.sets)
+        .arg(RandomTips::ordinal(static_cast<int>(std::lround(verdict.hits.percentile))));
+}
+
+void BacktestResultView::setVerdictMissing(const QString &why)
+{
+    m_verdictChart->chart()->removeAllSeries();
+    m_random = nullptr;
+    m_marker = nullptr;
+    m_verdictChart->hide();
+    m_verdict->setText(why);
+    m_verdict->show();
+}
+
+void BacktestResultView::setVerdict(const RandomVerdict &verdict)
+{
+    QChart *chart = m_verdictChart->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis *axis : chart->axes())
+        chart->removeAxis(axis);
+
+    const VerdictHistogram bins = histogram(verdict);
+    const int count = static_cast<int>(bins.counts.size());
+    m_random = new QBarSet(u"random tips"_s);
+    m_random->setColor(QColor(0x9e, 0x9e, 0x9e));
+    int top = 0;
+    for (const int sets : bins.counts) {
+        *m_random << sets;
+        top = std::max(top, sets);
+    }
+    auto *bars = new QBarSeries;
+    bars->setBarWidth(0.9);
+    bars->append(m_random);
+    chart->addSeries(bars);
+
+    // The backtest's winnings as a line across the bars, where its value falls on the scale.
+    m_marker = new QLineSeries;
+    m_marker->setName(u"this backtest"_s);
+    QPen pen(markerColor());
+    pen.setWidthF(3);
+    m_marker->setPen(pen);
+    m_marker->append(bins.strategyPosition, 0);
+    m_marker->append(bins.strategyPosition, top > 0 ? top * 1.05 : 1);
+    chart->addSeries(m_marker);
+
+    // A category axis on the bars' own scale (bar i at i), labelled with the winnings a bar starts at.
+    auto *won = new QCategoryAxis;
+    won->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const int step = std::max(1, (count + 4) / 5);
+    for (int i = 0; i < count; i += step)
+        won->append(QString::number(bins.first + bins.width * i), i);
+    won->setRange(-0.5, std::max(count, 1) - 0.5);
+    won->setTitleText(u"winnings per $1 stake"_s);
+    auto *sets = new QValueAxis;
+    sets->setRange(0, top > 0 ? top * 1.1 : 1);
+    sets->setLabelFormat(u"%.0f"_s);
+    sets->setTitleText(u"random sets"_s);
+    chart->addAxis(won, Qt::AlignBottom);
+    chart->addAxis(sets, Qt::AlignLeft);
+    for (QAbstractSeries *series :
+         {static_cast<QAbstractSeries *>(bars), static_cast<QAbstractSeries *>(m_marker)}) {
+        series->attachAxis(won);
+        series->attachAxis(sets);
+    }
+    m_verdictChart->show();
+    m_verdict->setText(verdictText(verdict));
+    m_verdict->show();
 }
 
 } // namespace lucenta

@@ -2,9 +2,12 @@
 
 #include "stats/ChartModel.h"
 
+#include <QAreaSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QCursor>
+#include <QLineSeries>
+#include <QPen>
 #include <QStackedBarSeries>
 #include <QToolTip>
 #include <QValueAxis>
@@ -38,6 +41,15 @@ double tickInterval(double extent)
 QString numberText(double value)
 {
     return QString::number(value, 'g', 12);
+}
+
+/// A horizontal line over the whole category axis at `y`.
+QLineSeries *levelLine(int bars, double y)
+{
+    auto *line = new QLineSeries;
+    line->append(-0.5, y);
+    line->append(qMax(bars, 1) - 0.5, y);
+    return line;
 }
 } // namespace
 
@@ -114,6 +126,7 @@ void ChartView::refresh()
     m_series->attachAxis(m_valueAxis);
     connect(m_series, &QStackedBarSeries::hovered, this,
             [this](bool entered, int index, QBarSet *) { showToolTip(entered, index); });
+    addChanceGuide(source.active ? static_cast<int>(bars.size()) : 0);
 
     for (const QString &label : m_categoryAxis->categoriesLabels())
         m_categoryAxis->remove(label);
@@ -131,6 +144,48 @@ void ChartView::refresh()
 
     m_valueAxis->setRange(low, high);
     m_valueAxis->setTickInterval(tickInterval(high - low));
+}
+
+void ChartView::addChanceGuide(int bars)
+{
+    m_band = nullptr;
+    m_expected = nullptr;
+    const ChanceGuide &guide = m_model.chance;
+    if (guide.kind != ChanceGuide::Kind::Counts || bars == 0)
+        return;
+    // Drawn over the bars on the chart's own axes, which keep the statistic's range: the parts of
+    // the band outside it are cut off by the plot area, the range is never widened for them.
+    m_band = new QAreaSeries(levelLine(bars, guide.high), levelLine(bars, guide.low));
+    m_band->setName(u"chance band"_s);
+    m_band->setColor(bandColor());
+    m_band->setBorderColor(Qt::transparent);
+    m_band->setPen(Qt::NoPen);
+    m_expected = levelLine(bars, guide.expected);
+    m_expected->setName(u"expected by chance"_s);
+    QPen pen(expectedColor());
+    pen.setWidthF(2);
+    pen.setStyle(Qt::DashLine);
+    m_expected->setPen(pen);
+    const auto showGuide = [this](const QPointF &, bool entered) {
+        if (entered)
+            QToolTip::showText(QCursor::pos(), guideToolTip(), this);
+        else
+            QToolTip::hideText();
+    };
+    connect(m_expected, &QLineSeries::hovered, this, showGuide);
+    connect(m_band, &QAreaSeries::hovered, this, showGuide);
+    QChart *c = chart();
+    for (QAbstractSeries *series :
+         {static_cast<QAbstractSeries *>(m_band), static_cast<QAbstractSeries *>(m_expected)}) {
+        c->addSeries(series);
+        series->attachAxis(m_categoryAxis);
+        series->attachAxis(m_valueAxis);
+    }
+}
+
+QString ChartView::guideToolTip() const
+{
+    return Chance::guideToolTip(m_model.chance, 0);
 }
 
 double ChartView::stubFloor(const ChartModel &model)
@@ -169,7 +224,9 @@ QString ChartView::barToolTip(int index) const
     if (index < 0 || index >= static_cast<int>(bars.size()))
         return {};
     const ChartBar &bar = bars[static_cast<size_t>(index)];
-    return numberText(bar.x) + u": "_s + numberText(bar.y);
+    const QString value = numberText(bar.x) + u": "_s + numberText(bar.y);
+    const QString chance = Chance::guideToolTip(m_model.chance, static_cast<int>(bar.x));
+    return chance.isEmpty() ? value : value + u'\n' + chance;
 }
 
 void ChartView::showToolTip(bool entered, int index)

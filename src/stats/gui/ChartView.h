@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QChartView>
+#include <QColor>
 #include <utility>
 
+class QAreaSeries;
 class QBarSet;
 class QCategoryAxis;
+class QLineSeries;
 class QStackedBarSeries;
 class QValueAxis;
 
@@ -29,8 +32,15 @@ public:
     QStackedBarSeries *barSeries() const { return m_series; }
     QValueAxis *valueAxis() const { return m_valueAxis; }
     QCategoryAxis *categoryAxis() const { return m_categoryAxis; }
-    /// The text shown when the mouse is on bar `index`: its X and exact Y.
+    /// The number distribution's chance guide: the band of counts within 1.96 standard deviations
+    /// of the expected count, and the line of the expected count; null for other charts.
+    QAreaSeries *chanceBand() const { return m_band; }
+    QLineSeries *expectedLine() const { return m_expected; }
+    /// The text shown when the mouse is on bar `index`: its X and exact Y, and under them what
+    /// chance says about it when the chart has a guide.
     QString barToolTip(int index) const;
+    /// The text shown when the mouse is on the band or the line of the guide.
+    QString guideToolTip() const;
 
     /// Every how many bars a number is written under the axis: at least every fifth for up to 75
     /// bars, fewer for the long cross-sum charts so the numbers do not run into each other.
@@ -43,6 +53,10 @@ public:
     static double stubFloor(const ChartModel &model);
     /// The stub's share of the value axis.
     static constexpr double kStubFraction = 0.015;
+    /// The fill of the chance band (translucent, so the bars show through) and the colour of the
+    /// expected-count line.
+    static QColor bandColor() { return QColor(30, 100, 220, 56); }
+    static QColor expectedColor() { return QColor(20, 40, 140); }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -50,11 +64,14 @@ protected:
 private:
     void showToolTip(bool entered, int index);
     void applyFonts();
+    void addChanceGuide(int bars);
 
     const ChartModel &m_model;
     QStackedBarSeries *m_series = nullptr;
     QValueAxis *m_valueAxis = nullptr;
     QCategoryAxis *m_categoryAxis = nullptr;
+    QAreaSeries *m_band = nullptr;
+    QLineSeries *m_expected = nullptr;
 };
 
 } // namespace lucenta

@@ -1,0 +1,29 @@
+// The "Odds" button of "Keno-Tips".
+#include "KenoTipsPage.h"
+#include "kenotipp.h"
+#include "tips/gui/OddsDialog.h"
+
+#include <QToolButton>
+
+namespace lucenta {
+
+void TForm1::connectOdds()
+{
+    connect(tipsPage->oddsButton, &QToolButton::clicked, this, &TForm1::oddsClick);
+    // An open table follows the lottery; the row of "Numbers per Tip" is marked when it opens.
+    connect(m_session, &Session::lotteryChanged, this, [this] {
+        if (m_odds && m_odds->isVisible())
+            m_odds->showOdds(m_session->lottery(), m_session->options().numbersPerTip());
+    });
+}
+
+void TForm1::oddsClick()
+{
+    if (!m_odds)
+        m_odds = new OddsDialog(this);
+    m_odds->showOdds(m_session->lottery(), m_session->options().numbersPerTip());
+    m_odds->show();
+    m_odds->raise();
+}
+
+} // namespace lucenta
