@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QValueAxis>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace lucenta;
@@ -17,7 +19,28 @@ class TestBacktestView : public QObject
 private Q_SLOTS:
     void chartShowsSumsBesideChance();
     void drawTipHasNoPayoutRow();
+    void countAxisLabelsAreWholeAndDistinct_data();
+    void countAxisLabelsAreWholeAndDistinct();
 };
+
+namespace {
+/// The positions of the value axis's ticks as Qt places them.
+QList<double> tickPositions(const QValueAxis &axis)
+{
+    QList<double> ticks;
+    if (axis.tickType() == QValueAxis::TicksDynamic) {
+        const double first =
+            axis.tickAnchor() +
+            std::ceil((axis.min() - axis.tickAnchor()) / axis.tickInterval()) * axis.tickInterval();
+        for (double at = first; at <= axis.max() + 1e-9; at += axis.tickInterval())
+            ticks << at;
+    } else {
+        for (int i = 0; i < axis.tickCount(); ++i)
+            ticks << axis.min() + i * (axis.max() - axis.min()) / (axis.tickCount() - 1);
+    }
+    return ticks;
+}
+} // namespace
 
 void TestBacktestView::chartShowsSumsBesideChance()
 {
@@ -65,6 +88,38 @@ void TestBacktestView::drawTipHasNoPayoutRow()
     view.setSummary(BacktestSummary::make({}, sums, 20, Lottery::Atlantic, 1));
     QCOMPARE(view.backtestBars()->count(), 21);
     QCOMPARE(view.winningsLabel()->text(), u"Keno Atlantic pays nothing for tips of 20 numbers."_s);
+}
+
+void TestBacktestView::countAxisLabelsAreWholeAndDistinct_data()
+{
+    QTest::addColumn<int>("largestSum");
+    for (const int top : {0, 1, 2, 3, 7, 40, 123456})
+        QTest::addRow("%d", top) << top;
+}
+
+// Small sums once gave the count axis five ticks on fractions, labelled "0 1 1 2 2 3".
+void TestBacktestView::countAxisLabelsAreWholeAndDistinct()
+{
+    QFETCH(int, largestSum);
+    HitSums sums{};
+    sums[0] = largestSum;
+    sums[2] = largestSum / 2;
+    BacktestResultView view;
+    view.setSummary(BacktestSummary::make({}, sums, 4, Lottery::Ontario, 1));
+    const auto axes = view.chartView()->chart()->axes(Qt::Vertical);
+    QCOMPARE(axes.size(), 1);
+    const auto *axis = qobject_cast<QValueAxis *>(axes.first());
+    QVERIFY(axis);
+    QVERIFY(axis->max() >= largestSum);
+
+    const QList<double> ticks = tickPositions(*axis);
+    QVERIFY2(ticks.size() >= 2 && ticks.size() <= 10, qPrintable(QString::number(ticks.size())));
+    QStringList labels;
+    for (const double at : ticks) {
+        QCOMPARE(at, std::round(at));
+        labels << QString::asprintf(axis->labelFormat().toLatin1().constData(), at);
+    }
+    QCOMPARE(labels.removeDuplicates(), 0);
 }
 
 QTEST_MAIN(TestBacktestView)

@@ -1,6 +1,7 @@
 #include "BacktestResultView.h"
 
 #include "common/Formats.h"
+#include "stats/gui/WholeNumberTicks.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -108,8 +109,7 @@ void BacktestResultView::setSummary(const BacktestSummary &summary)
     hits->setTitleText(u"hits per tip and draw (%1 pairs)"_s.arg(pairs));
     auto *count = new QValueAxis;
     count->setRange(0, top > 0 ? top * 1.05 : 1);
-    count->applyNiceNumbers();
-    count->setLabelFormat(u"%.0f"_s);
+    setWholeNumberTicks(count);
     chart->addAxis(hits, Qt::AlignBottom);
     chart->addAxis(count, Qt::AlignLeft);
     series->attachAxis(hits);

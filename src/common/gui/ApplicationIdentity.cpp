@@ -1,6 +1,7 @@
 #include "ApplicationIdentity.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +12,9 @@ void setApplicationIdentity()
     QCoreApplication::setOrganizationName(u"Quandor"_s);
     QCoreApplication::setApplicationName(u"Lucenta Canada"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(LUCENTA_VERSION));
+    // Ties the windows to the installed desktop entry (its icon and name in task bars and docks).
+    QGuiApplication::setDesktopFileName(u"lucenta-canada"_s);
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(u"lucenta-canada"_s));
 }
 
 QString applicationTitle()

@@ -1,6 +1,7 @@
 #include "ChartView.h"
 
 #include "stats/ChartModel.h"
+#include "stats/gui/WholeNumberTicks.h"
 
 #include <QAreaSeries>
 #include <QBarSet>
@@ -22,20 +23,6 @@ namespace {
 QColor toQColor(const BarColor &c)
 {
     return QColor(c.red, c.green, c.blue);
-}
-
-/// A tick interval of 1, 2 or 5 times a power of ten that gives at most about eight steps.
-double tickInterval(double extent)
-{
-    double interval = 1;
-    for (double scale = 1; extent / interval > 8; scale *= 10) {
-        for (const double factor : {1.0, 2.0, 5.0}) {
-            interval = factor * scale;
-            if (extent / interval <= 8)
-                break;
-        }
-    }
-    return interval;
 }
 
 QString numberText(double value)
@@ -69,9 +56,6 @@ ChartView::ChartView(const ChartModel &model, QWidget *parent) : QChartView(pare
     m_categoryAxis->setGridLineVisible(false);
     c->addAxis(m_categoryAxis, Qt::AlignBottom);
     m_valueAxis = new QValueAxis;
-    m_valueAxis->setTickType(QValueAxis::TicksDynamic);
-    m_valueAxis->setTickAnchor(0);
-    m_valueAxis->setLabelFormat(u"%.0f"_s);
     c->addAxis(m_valueAxis, Qt::AlignLeft);
     applyFonts();
     refresh();
@@ -143,7 +127,7 @@ void ChartView::refresh()
     m_categoryAxis->setTitleText(m_model.BottomAxis.title.toHtmlEscaped().replace(u' ', QChar::Nbsp));
 
     m_valueAxis->setRange(low, high);
-    m_valueAxis->setTickInterval(tickInterval(high - low));
+    setWholeNumberTicks(m_valueAxis);
 }
 
 void ChartView::addChanceGuide(int bars)

@@ -1,0 +1,30 @@
+#include "WholeNumberTicks.h"
+
+#include <QValueAxis>
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+double wholeTickInterval(double extent)
+{
+    double interval = 1;
+    for (double scale = 1; extent / interval > 8; scale *= 10) {
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            interval = factor * scale;
+            if (extent / interval <= 8)
+                break;
+        }
+    }
+    return interval;
+}
+
+void setWholeNumberTicks(QValueAxis *axis)
+{
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(wholeTickInterval(axis->max() - axis->min()));
+    axis->setLabelFormat(u"%.0f"_s);
+}
+
+} // namespace lucenta
