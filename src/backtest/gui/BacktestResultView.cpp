@@ -184,7 +184,7 @@ void BacktestResultView::setVerdict(const RandomVerdict &verdict)
     won->setTitleText(u"winnings per $1 stake"_s);
     auto *sets = new QValueAxis;
     sets->setRange(0, top > 0 ? top * 1.1 : 1);
-    sets->setLabelFormat(u"%.0f"_s);
+    setWholeNumberTicks(sets);
     sets->setTitleText(u"random sets"_s);
     chart->addAxis(won, Qt::AlignBottom);
     chart->addAxis(sets, Qt::AlignLeft);
