@@ -57,6 +57,8 @@ public:
     void fetch(const QUrl &url);
     /// Aborts the running request; no finished() follows.
     void abort();
+    /// A request is running (what Stop has to abort).
+    bool isBusy() const { return m_reply != nullptr; }
 
     static QByteArray acceptHeader();
     static QByteArray userAgent();
