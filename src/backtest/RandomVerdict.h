@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HitSums.h"
-#include "RunControl.h"
+#include "common/RunControl.h"
 #include "draws/Lottery.h"
 
 #include <QString>
