@@ -191,3 +191,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(TestPackage)
+#include "tst_package.moc"
