@@ -201,7 +201,8 @@ private Q_SLOTS:
     }
 
     /// With "Delete before calculating" a run that ends without a tip leaves the tips it found, in
-    /// the window and in "tipps.txt"; only the user's own emptying empties them.
+    /// the window and in "tipps.txt". "Delete all tips" is refused while the run works, so it
+    /// cannot empty them either.
     void runWithoutTipsKeepsTheOldList_data()
     {
         QTest::addColumn<QString>("end");
@@ -210,7 +211,7 @@ private Q_SLOTS:
         QTest::newRow("stopped") << u"stop"_s << true;
         QTest::newRow("gave up") << u"give up"_s << true;
         QTest::newRow("window closed during the run") << u"close"_s << true;
-        QTest::newRow("emptied by the user during the run") << u"user empties"_s << false;
+        QTest::newRow("delete all refused during the run") << u"user empties"_s << true;
     }
     void runWithoutTipsKeepsTheOldList()
     {

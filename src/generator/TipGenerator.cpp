@@ -149,8 +149,10 @@ GenerationResult TipGenerator::run(DatePicker &drawDate, DatePicker &evaluationS
     GenerationFunnel &funnel = result.funnel;
     // The stop is a state of the run: asked for whenever the window breathes, it ends the run.
     bool stopped = false;
+    // The first attempt lets the window breathe too, so that even a run shorter than one interval
+    // shows its start and answers the window's events once.
     QElapsedTimer sinceBreath;
-    sinceBreath.start();
+    bool breathed = false;
     int tipShown = 0;
     Candidate shown;
     Candidate candidate;
@@ -165,7 +167,9 @@ GenerationResult TipGenerator::run(DatePicker &drawDate, DatePicker &evaluationS
         int k = 0; // positions filled
         runCounter = 0;
         while (k < n && runCounter < runLimit() && !stopped) {
-            if (runCounter % kAttemptsPerClockCheck == 0 && sinceBreath.elapsed() >= kBreatheMilliseconds) {
+            if (runCounter % kAttemptsPerClockCheck == 0
+                && (!breathed || sinceBreath.elapsed() >= kBreatheMilliseconds)) {
+                breathed = true;
                 if (tipShown > 0)
                     m_host.setStatus(attemptText(tipShown, shown));
                 m_host.breathe();
