@@ -515,6 +515,8 @@ private Q_SLOTS:
         rig.set(TipOption::TotalTips, 1);
         generator.run(rig.drawDate, rig.evaluationStart, rig.sameDay);
         QCOMPARE(host.tips().size(), 1);
+        host.breaths = 0; // the breaths of the second run are counted
+        asked = 0;
         rig.set(TipOption::DeleteBeforeCalculating, 0);
         rig.set(TipOption::TotalTips, 3);
         rig.set(TipOption::RequireEven, 1);

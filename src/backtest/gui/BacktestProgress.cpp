@@ -24,9 +24,11 @@ BacktestProgress::BacktestProgress(const QString &title, QWidget *parent) : m_ti
     };
     m_control.stopRequested = [this] {
         QProgressDialog *dialog = ensureDialog();
-        if (m_sinceEvents.elapsed() >= kEventMilliseconds) {
+        // The first look comes at once, so that even a run shorter than one interval answers the
+        // window's events once.
+        if (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= kEventMilliseconds) {
             QCoreApplication::processEvents();
-            m_sinceEvents.restart();
+            m_sinceEvents.start();
         }
         return !dialog || dialog->wasCanceled();
     };
@@ -44,7 +46,6 @@ QProgressDialog *BacktestProgress::ensureDialog()
     m_dialog->setAutoReset(false);
     m_dialog->setAutoClose(false);
     m_dialog->setValue(0);
-    m_sinceEvents.start();
     return m_dialog;
 }
 
