@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -66,8 +67,11 @@ class TestTipUndo : public QObject
         return window;
     }
 
+    /// Ctrl+Z in the main window (a backtest leaves its result window in front; the user comes back).
     static void pressCtrlZ(TForm1 &window)
     {
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
         window.tipsPage->ListBox1->setFocus();
         QTest::keyClick(window.tipsPage->ListBox1, Qt::Key_Z, Qt::ControlModifier);
     }
