@@ -144,6 +144,86 @@ private Q_SLOTS:
         }
     }
 
+    void searchStopsWhereAsked_data()
+    {
+        QTest::addColumn<int>("stopAfter");
+        QTest::newRow("before the first draw") << 0;
+        QTest::newRow("after one draw") << 1;
+        QTest::newRow("after 100 draws") << 100;
+        QTest::newRow("before the last draw") << -2;
+        QTest::newRow("never") << -1;
+    }
+    /// A stop asked after N draws ends the pass there: no draw after it is checked, and what was
+    /// found is what a pass over those N draws alone finds. Without a stop the result is the same
+    /// as without a control.
+    void searchStopsWhereAsked()
+    {
+        QFETCH(int, stopAfter);
+        const auto records = syntheticHistory(Lottery::Ontario, 600, 11, QDate(2020, 1, 1));
+        const QStringList tips{u"01,02,03,04,05,06"_s, u"10,20,30,40"_s, u"07,17,27,37,47,57,67"_s};
+        const OleDate start = records[50].date;
+        const OleDate end = records[500].date;
+        const auto whole = HistorySearch::run(records, start, end, tips, 10, 2);
+        if (stopAfter == -2)
+            stopAfter = whole.draws - 1;
+        QVERIFY(whole.draws > stopAfter);
+        std::vector<qsizetype> window;
+        for (qsizetype i = 0; i < qsizetype(records.size()); ++i) {
+            if (records[size_t(i)].date >= start && records[size_t(i)].date <= end)
+                window.push_back(i);
+        }
+        QCOMPARE(qsizetype(window.size()), qsizetype(whole.draws));
+
+        int asked = 0;
+        int askedAfterStop = 0;
+        bool stopSent = false;
+        QList<qint64> done;
+        qint64 total = -1;
+        RunControl control;
+        control.stopRequested = [&] {
+            if (stopSent)
+                ++askedAfterStop;
+            stopSent = stopAfter >= 0 && asked++ == stopAfter;
+            return stopSent;
+        };
+        control.progress = [&](qint64 d, qint64 t) {
+            if (stopSent)
+                QVERIFY(d <= stopAfter);
+            done << d;
+            total = t;
+        };
+        const auto result = HistorySearch::run(records, start, end, tips, 10, 2, true, control);
+        QCOMPARE(askedAfterStop, 0);
+        QCOMPARE(total, qint64(whole.draws));
+        QVERIFY(!done.isEmpty());
+        QVERIFY(std::is_sorted(done.begin(), done.end()));
+        if (stopAfter < 0) {
+            QVERIFY(!result.stopped);
+            QCOMPARE(result.hits, whole.hits);
+            QCOMPARE(result.bestResults, whole.bestResults);
+            QCOMPARE(result.draws, whole.draws);
+            QCOMPARE(result.lastDraw, whole.lastDraw);
+            QCOMPARE(done.last(), qint64(whole.draws));
+            return;
+        }
+        QVERIFY(result.stopped);
+        QCOMPARE(result.draws, stopAfter);
+        QCOMPARE(done.last(), qint64(stopAfter));
+        // The draws checked are the first N of the window: the same as a pass that ends at the Nth.
+        const qsizetype lastChecked = stopAfter == 0 ? -1 : window[size_t(stopAfter - 1)];
+        QCOMPARE(result.lastDraw, lastChecked);
+        std::vector<qsizetype> expected;
+        for (const qsizetype hit : whole.hits) {
+            if (hit <= lastChecked)
+                expected.push_back(hit);
+        }
+        QCOMPARE(result.hits, expected);
+        int counted = 0;
+        for (const int n : result.bestResults)
+            counted += n;
+        QCOMPARE(counted, stopAfter);
+    }
+
     void searchBars()
     {
         ChartModel chart;

@@ -247,6 +247,65 @@ private Q_SLOTS:
         QCOMPARE(session().chart().Series2.bars.size(), size_t(10));
     }
 
+    void searchStops_data()
+    {
+        QTest::addColumn<bool>("bySession");
+        QTest::newRow("the control's stop") << false;
+        QTest::newRow("the session's stop request") << true;
+    }
+    /// A stop asked after four draws ends the search there: the hits shown are those among the first
+    /// four draws of the window, the fourth is the CurrentDraw, and no draw after it is checked.
+    void searchStops()
+    {
+        QFETCH(bool, bySession);
+        useRealDraws();
+        session().setTipsAndHits({u"01,02,03,04,05"_s}, {});
+        session().evaluationStartPicker().setDate(day(1, 2, 2023));
+        session().drawDatePicker().setDate(day(10, 2, 2023));
+        std::vector<DrawRecord> window;
+        for (const DrawRecord &record : realDraws()) {
+            if (record.date >= day(1, 2, 2023) && record.date <= day(10, 2, 2023))
+                window.push_back(record);
+        }
+        QVERIFY(window.size() >= 10);
+
+        constexpr int stopAfter = 4;
+        int asked = 0;
+        int askedAfterStop = 0;
+        bool stopped = false;
+        bool searching = true;
+        RunControl control;
+        control.stopRequested = [&] {
+            searching = searching && session().run() == Session::Run::Searching;
+            if (stopped)
+                ++askedAfterStop;
+            if (asked++ == stopAfter) {
+                stopped = true;
+                if (bySession) {
+                    session().requestStop();
+                    return false;
+                }
+            }
+            return stopped;
+        };
+        QStringList shown;
+        const auto result = TipHistory::search(
+            session(), 0, [&](const DrawRecord &record) { shown << Formats::date(record.date); },
+            TipHistory::HitDisplay::EveryHit, control);
+        QVERIFY(result.ok());
+        QVERIFY(searching);
+        QVERIFY(result->stopped);
+        QCOMPARE(askedAfterStop, 0);
+        QCOMPARE(result->draws, stopAfter);
+        QStringList expected;
+        for (int i = 0; i < stopAfter; ++i)
+            expected << Formats::date(window[size_t(i)].date);
+        QCOMPARE(shown, expected);
+        QCOMPARE(session().drawCaption(), DrawCaption::caption(window[stopAfter - 1], 2, false));
+        QCOMPARE(session().run(), Session::Run::Idle);
+        QVERIFY(!session().stopRequested());
+    }
+
     void searchWindowRule()
     {
         const auto records = syntheticHistory(Lottery::Ontario, 1000, 3, QDate(2020, 1, 1));

@@ -53,7 +53,7 @@ QString crossSumText(int sum)
 }
 
 Result<HistorySearch::Result> search(Session &session, int threshold, const HitHandler &onHit,
-                                     HitDisplay display)
+                                     HitDisplay display, const RunControl &control)
 {
     const RunScope run(session, Session::Run::Searching);
     if (!run)
@@ -75,10 +75,15 @@ Result<HistorySearch::Result> search(Session &session, int threshold, const HitH
     chart.startStatistic();
     session.setChart(chart);
 
+    RunControl searchControl;
+    searchControl.progress = control.progress;
+    searchControl.stopRequested = [&session, &control] {
+        return control.shouldStop() || session.stopRequested();
+    };
     const std::vector<DrawRecord> &records = (*history)->records;
     const HistorySearch::Result result =
         HistorySearch::run(records, windowStart, end, session.tipList(), session.options().numbersPerTip(),
-                           threshold, session.state().checkEnabled);
+                           threshold, session.state().checkEnabled, searchControl);
 
     // Every draw was checked above; the window shows (and fully checks) the draws it stops at and
     // the one it ends on, so only those replace the CurrentDraw, the hit list and the status text.
@@ -110,7 +115,7 @@ Result<HistorySearch::Result> search(Session &session, int threshold, const HitH
     }
 
     // A reader that goes on to the end of the file fails on a partial last record, before the bars.
-    if ((*history)->partialTail)
+    if ((*history)->partialTail && !result.stopped)
         return Failure::error((*history)->readError().message());
     chart = session.chart();
     HistorySearch::show(chart, result);

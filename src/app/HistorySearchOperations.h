@@ -49,8 +49,13 @@ enum class HitDisplay
 /// the end the last draw of the window is the CurrentDraw (unless it was a hit, which the handler
 /// saw last). The chart then shows the draws by the best hit count of the tips, 0..9. The tips are
 /// parsed once for the whole search.
+/// `control` (or the session's stop request) is asked before every draw; a stop ends the search
+/// there and what was found up to it is shown as above, the last checked draw standing for the last
+/// draw of the window (a partial last record is then not reached, so it is no failure).
+/// Progress is the draws checked of the window's draws.
 Result<HistorySearch::Result> search(Session &session, int threshold, const HitHandler &onHit,
-                                     HitDisplay display = HitDisplay::EveryHit);
+                                     HitDisplay display = HitDisplay::EveryHit,
+                                     const RunControl &control = {});
 
 /// Counts the numbers of the TipList and shows them on the chart; asks for the "Chart" page.
 void showDistribution(Session &session);

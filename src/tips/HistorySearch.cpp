@@ -7,6 +7,11 @@ using namespace Qt::StringLiterals;
 
 namespace lucenta::HistorySearch {
 
+namespace {
+/// Draws between two progress reports: a report may repaint a dialog, a draw takes microseconds.
+constexpr int kProgressDraws = 64;
+} // namespace
+
 // The pass counts with a popcount per tip and draw: where the processor has the instruction, a
 // version built for it is chosen at load time.
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__POPCNT__)
@@ -14,8 +19,19 @@ __attribute__((target_clones("popcnt", "default")))
 #endif
 Result
 run(const std::vector<DrawRecord> &records, OleDate start, OleDate end, const QStringList &tips,
-    int numbersPerTip, int threshold, bool checkEnabled)
+    int numbersPerTip, int threshold, bool checkEnabled, const RunControl &control)
 {
+    const auto inWindow = [&](const DrawRecord &record) {
+        return record.date >= start && record.date <= end;
+    };
+    // The dates of a damaged file need not be in order, so the window's draws are counted first.
+    qint64 total = 0;
+    if (control.progress) {
+        for (const DrawRecord &record : records)
+            total += inWindow(record) ? 1 : 0;
+        control.report(0, total);
+    }
+
     std::vector<TipCounter> counters;
     if (checkEnabled) {
         counters.reserve(static_cast<size_t>(tips.size()));
@@ -26,8 +42,12 @@ run(const std::vector<DrawRecord> &records, OleDate start, OleDate end, const QS
     Result result;
     for (qsizetype i = 0; i < static_cast<qsizetype>(records.size()); ++i) {
         const DrawRecord &record = records[static_cast<size_t>(i)];
-        if (record.date < start || record.date > end)
+        if (!inWindow(record))
             continue;
+        if (control.shouldStop()) {
+            result.stopped = true;
+            break;
+        }
         const DrawNumbers draw(record);
         int best = 0;
         for (const TipCounter &counter : counters)
@@ -38,7 +58,11 @@ run(const std::vector<DrawRecord> &records, OleDate start, OleDate end, const QS
             ++result.bestResults[static_cast<size_t>(best)];
         if (best >= threshold)
             result.hits.push_back(i);
+        if (result.draws % kProgressDraws == 0)
+            control.report(result.draws, total);
     }
+    if (result.draws % kProgressDraws != 0)
+        control.report(result.draws, total);
     return result;
 }
 

@@ -18,6 +18,7 @@
 #include "app/StatisticsOperations.h"
 #include "app/TipFileOperations.h"
 #include "app/TipListOperations.h"
+#include "backtest/gui/BacktestProgress.h"
 #include "common/gui/DesktopOpener.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/FileDialogs.h"
@@ -553,11 +554,19 @@ void TForm1::historySearchClick()
     const auto threshold = TipHistory::askThreshold(*m_session);
     if (!m_session->report(threshold.outcome()).ok())
         return;
-    const auto result = TipHistory::search(*m_session, *threshold, [this](const DrawRecord &record) {
-        // The draw on screen first, then the message that waits for the user.
-        repaint();
-        m_ui.showMessage(TipHistory::hitMessage(record));
-    });
+    // The pass over the draws shows its progress and can be cancelled, as a backtest can; the hits
+    // are shown after it, each with its message, so the dialog goes before the first of them.
+    const BacktestProgress progress(u"DB search tips"_s, this, u"DB search tips"_s);
+    const auto result = TipHistory::search(
+        *m_session, *threshold,
+        [this, &progress](const DrawRecord &record) {
+            if (QProgressDialog *dialog = progress.dialog())
+                dialog->hide();
+            // The draw on screen first, then the message that waits for the user.
+            repaint();
+            m_ui.showMessage(TipHistory::hitMessage(record));
+        },
+        TipHistory::HitDisplay::EveryHit, progress.control());
     m_session->report(result.outcome());
 }
 

@@ -11,7 +11,8 @@ namespace {
 constexpr qint64 kEventMilliseconds = 30;
 } // namespace
 
-BacktestProgress::BacktestProgress(const QString &title, QWidget *parent) : m_title(title), m_parent(parent)
+BacktestProgress::BacktestProgress(const QString &title, QWidget *parent, const QString &windowTitle)
+    : m_title(title), m_windowTitle(windowTitle), m_parent(parent)
 {
     m_control.progress = [this](qint64 done, qint64 total) {
         QProgressDialog *dialog = ensureDialog();
@@ -40,7 +41,7 @@ QProgressDialog *BacktestProgress::ensureDialog()
         return m_dialog;
     m_made = true;
     m_dialog = new QProgressDialog(m_title, u"Cancel"_s, 0, 100, m_parent);
-    m_dialog->setWindowTitle(u"Backtest"_s);
+    m_dialog->setWindowTitle(m_windowTitle);
     m_dialog->setWindowModality(Qt::WindowModal);
     m_dialog->setMinimumDuration(400);
     m_dialog->setAutoReset(false);

@@ -16,7 +16,10 @@ namespace lucenta {
 class BacktestProgress final
 {
 public:
-    BacktestProgress(const QString &title, QWidget *parent);
+    /// `windowTitle` names the job in the dialog's title bar (other long jobs of the window, such as
+    /// the tip search, use the same dialog).
+    BacktestProgress(const QString &title, QWidget *parent,
+                     const QString &windowTitle = QStringLiteral("Backtest"));
     ~BacktestProgress() { delete m_dialog; }
     BacktestProgress(const BacktestProgress &) = delete;
     BacktestProgress &operator=(const BacktestProgress &) = delete;
@@ -30,6 +33,7 @@ private:
     QProgressDialog *ensureDialog();
 
     QString m_title;
+    QString m_windowTitle;
     QPointer<QWidget> m_parent;
     QPointer<QProgressDialog> m_dialog;
     bool m_made = false;
