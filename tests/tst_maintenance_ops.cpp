@@ -22,6 +22,12 @@ Records history()
     return r;
 }
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 Records readBack(const QString &path)
 {
     const auto scan = DrawFile::read(path);
@@ -196,6 +202,69 @@ private Q_SLOTS:
         QCOMPARE(bytes.count("\r\n"), lines);
         if (lines)
             QVERIFY(bytes.startsWith(QByteArray(Formats::date(date).toLatin1() + ',')));
+    }
+
+    void importStops_data()
+    {
+        QTest::addColumn<int>("stopAt");
+        QTest::addColumn<bool>("bySession");
+        QTest::newRow("before the first line") << 0 << false;
+        QTest::newRow("after 2000 lines") << 2000 << false;
+        QTest::newRow("before the last line") << 2999 << false;
+        QTest::newRow("the session's stop request") << 5 << true;
+        QTest::newRow("never") << -1 << false;
+    }
+    /// A stop asked between the lines of a table ends the import there: the draw file keeps its
+    /// bytes, nothing of the table is written, and neither the stop nor the progress is heard of
+    /// after it. Without a stop every draw of the table is added.
+    void importStops()
+    {
+        QFETCH(int, stopAt);
+        QFETCH(bool, bySession);
+        Fixture f;
+        QByteArray table;
+        for (int d = 0; d < 3000; ++d)
+            table += DrawExport::textLine(draw(QDate(2023, 1, 6).addDays(d), {9, 10})).toLatin1() + '\n';
+        const QByteArray before = fileBytes(f.path);
+
+        int asked = 0;
+        int heardAfterStop = 0;
+        bool stopped = false;
+        bool editing = true;
+        ImportOptions options;
+        options.control.stopRequested = [&] {
+            editing = editing && f.session.run() == Session::Run::EditingDraws;
+            if (stopped)
+                ++heardAfterStop;
+            if (asked++ == stopAt) {
+                stopped = true;
+                if (bySession) {
+                    f.session.requestStop();
+                    return false;
+                }
+            }
+            return stopped;
+        };
+        options.control.progress = [&](qint64 done, qint64 total) {
+            QCOMPARE(total, qint64(3000));
+            if (stopped)
+                ++heardAfterStop;
+            QVERIFY(done <= qMax(stopAt, 0) || stopAt < 0);
+        };
+        const auto imported = importText(f.session, table, options);
+        QVERIFY(editing);
+        QCOMPARE(heardAfterStop, 0);
+        QCOMPARE(f.session.run(), Session::Run::Idle);
+        if (stopAt < 0) {
+            QVERIFY2(imported.ok(), qPrintable(imported.failure().text));
+            QCOMPARE(imported->added, 3000);
+            QCOMPARE(readBack(f.path).size(), size_t(3004));
+            return;
+        }
+        QVERIFY(!imported.ok());
+        QCOMPARE(imported.failure().text, u"The import was stopped; the draw file is unchanged."_s);
+        QCOMPARE(asked, stopAt + 1);
+        QCOMPARE(fileBytes(f.path), before);
     }
 
     void failuresAreReported()

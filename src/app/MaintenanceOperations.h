@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Outcome.h"
+#include "common/RunControl.h"
 #include "draws/DrawExport.h"
 #include "draws/DrawImport.h"
 #include "draws/DrawIntegrity.h"
@@ -39,12 +40,14 @@ Result<qsizetype> exportDraws(Session &session, const QString &file, OleDate fro
 /// "Export to Text": the draws of the draw-date picker's date in the text form.
 Result<qsizetype> exportDrawDate(Session &session, const QString &file);
 /// How an import runs: the order of "a/b/yyyy" dates (decided from the input when Undecided),
-/// a dry run that only reports, and the progress and stop of the reading.
+/// a dry run that only reports, and the progress (lines read of the lines in all) and stop of the
+/// reading. A stop (of the control, or the session's stop request during an import) is asked
+/// between lines and ends the import with nothing written.
 struct ImportOptions
 {
     DateOrder order = DateOrder::Undecided;
     bool dryRun = false;
-    ReadControl control;
+    RunControl control;
 };
 
 /// The bytes of a draw table to import, refused beyond 64 MiB.

@@ -6,6 +6,7 @@
 #include "ImportPreviewDialog.h"
 #include "KenoTipsPage.h"
 #include "app/MaintenanceOperations.h"
+#include "backtest/gui/BacktestProgress.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/FileDialogs.h"
 #include "draws/DrawFile.h"
@@ -139,9 +140,15 @@ void TForm1::importTable(const QByteArray &text, const QString &source)
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The file is read again: what is written is merged with the draws stored now.
-    ImportOptions options;
-    options.order = order;
-    const auto imported = importText(*m_session, text, options);
+    // A long table shows its progress and can be cancelled; a cancelled import writes nothing. The
+    // progress dialog goes before the outcome is shown.
+    const auto imported = [&] {
+        const BacktestProgress progress(u"Importing draws from %1"_s.arg(source), this, u"Import"_s);
+        ImportOptions options;
+        options.order = order;
+        options.control = progress.control();
+        return importText(*m_session, text, options);
+    }();
     if (m_session->report(imported.outcome()).ok())
         m_session->setStatusText(Session::Panel::Hint, u"Draws added: %1"_s.arg(imported->added));
     showNoDrawsHint();
