@@ -225,10 +225,21 @@ private Q_SLOTS:
         QCOMPARE(odds->hitTable()->item(6, 3)->text(), u"100"_s); // 6 of 7: 100 in Atlantic, 50 in Ontario
     }
 
+    void oddsFitTheDesignSize_data()
+    {
+        QTest::addColumn<int>("lottery");
+        // The longest texts: the top prizes and the smallest chances of ten numbers.
+        QTest::newRow("Keno Atlantic") << static_cast<int>(Lottery::Atlantic);
+        QTest::newRow("Ontario Daily Keno") << static_cast<int>(Lottery::Ontario);
+    }
     void oddsFitTheDesignSize()
     {
-        OddsDialog odds;
-        odds.showOdds(Lottery::Atlantic, 10);
+        QFETCH(int, lottery);
+        // The table opens from the main window and takes its font.
+        QWidget mainWindow;
+        mainWindow.setFont(QFont(u"Arial"_s, 9));
+        OddsDialog odds(&mainWindow);
+        odds.showOdds(static_cast<Lottery>(lottery), 10);
         odds.resize(kDesign);
         odds.show();
         QVERIFY(QTest::qWaitForWindowExposed(&odds));

@@ -46,7 +46,7 @@ QString desktopValue(const QStringList &lines, const QString &key)
     return {};
 }
 
-// The main categories of the desktop menu specification; an entry with two may be listed twice.
+// The main categories of the freedesktop menus; an entry with two may be listed twice.
 const QStringList kMainCategories{
     u"AudioVideo"_s, u"Audio"_s,  u"Video"_s,   u"Development"_s, u"Education"_s, u"Game"_s,   u"Graphics"_s,
     u"Network"_s,    u"Office"_s, u"Science"_s, u"Settings"_s,    u"System"_s,    u"Utility"_s};
