@@ -127,8 +127,8 @@ public:
     /// list before it (UndoableTipChange does so); undoTips() brings the newest one back, with an
     /// empty hit list, several steps deep.
     void rememberTipsForUndo(const QStringList &before);
-    /// Whether there is a list to bring back. Not while a generation run works on the list.
-    bool canUndoTips() const { return !m_tipUndo.isEmpty() && !m_tipsBeforeRun; }
+    /// Whether there is a list to bring back. Not while a job runs: it may be working on the list.
+    bool canUndoTips() const { return !m_tipUndo.isEmpty() && !isRunning(); }
     bool undoTips();
     /// The tip list as a generation run found it, while the run works on the list (nothing
     /// otherwise). A run that emptied the list is saved with this list if the program closes before

@@ -41,8 +41,6 @@ int editSelectedTip(Session &session, int selected)
 void deleteAllTips(Session &session)
 {
     const UndoableTipChange change(session);
-    if (session.tipsBeforeRun())
-        session.setTipsBeforeRun(std::nullopt);
     session.setTipsAndHits({}, {});
 }
 

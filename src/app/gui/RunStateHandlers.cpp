@@ -62,6 +62,8 @@ void TForm1::showRunState()
     const bool idle = run == Session::Run::Idle;
     for (QWidget *widget : runConflicts())
         widget->setEnabled(idle);
+    // Undo needs a list to bring back as well.
+    tipsPage->undoTipsButton->setEnabled(idle && m_session->canUndoTips());
     // The start button is the generation's stop while it runs.
     tipsPage->BitBtn4->setEnabled(idle || run == Session::Run::Generating);
 }
