@@ -92,7 +92,7 @@ template <typename Edit> void setState(Session &session, Edit edit)
     session.updateState(edit);
 }
 
-const std::array<TargetAccess, 14> kTargets{{
+const std::array<TargetAccess, 15> kTargets{{
     {S::Option,
      [](Session &s, const SettingRow &row, const RowValue &v) {
          s.options().setValue(row.option,
@@ -183,6 +183,10 @@ const std::array<TargetAccess, 14> kTargets{{
          return SettingsStore::realBytes(picker.date());
      },
      [](Session &s, const SettingRow &) { return Formats::date(s.evaluationStartPicker().date()); }},
+    {S::Language,
+     [](Session &s, const SettingRow &, const RowValue &v) { s.setLanguage(Languages::fromStored(whole(v))); },
+     [](Session &s, const SettingRow &) -> StoredValue { return qint32(s.language()); },
+     [](Session &s, const SettingRow &) { return QString::number(static_cast<int>(s.language())); }},
 }};
 
 const TargetAccess &access(SettingTarget target)

@@ -12,6 +12,7 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -22,16 +23,15 @@ namespace {
 
 using O = TipOption;
 
-const QString kPercentHint = u"Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen"_s;
 
 QWidget *choiceField(TipOption option, QWidget *parent)
 {
     auto *combo = new QComboBox(parent);
     combo->setObjectName(TipOptions::info(option).controlName());
     if (option == O::WeekdayChoice) {
-        combo->addItems({u"alle Tage verwenden"_s, u"Montag"_s, u"Dienstag"_s, u"Mittwoch"_s, u"Donnerstag"_s,
-                         u"Freitag"_s, u"Sonnabend"_s, u"Sonntag"_s});
-        combo->setPlaceholderText(u"Nein alle Tage verwenden"_s);
+        combo->addItems({QCoreApplication::translate("OptionPageBuilder", "alle Tage verwenden"), QCoreApplication::translate("OptionPageBuilder", "Montag"), QCoreApplication::translate("OptionPageBuilder", "Dienstag"), QCoreApplication::translate("OptionPageBuilder", "Mittwoch"), QCoreApplication::translate("OptionPageBuilder", "Donnerstag"),
+                         QCoreApplication::translate("OptionPageBuilder", "Freitag"), QCoreApplication::translate("OptionPageBuilder", "Sonnabend"), QCoreApplication::translate("OptionPageBuilder", "Sonntag")});
+        combo->setPlaceholderText(QCoreApplication::translate("OptionPageBuilder", "Nein alle Tage verwenden"));
     } else {
         combo->addItems({u"1"_s, u"2"_s, u"3"_s});
     }
@@ -49,7 +49,8 @@ QWidget *valueField(TipOption option, QWidget *parent)
     spin->setEditName(QString::fromLatin1(info.editControl));
     spin->setRange(info.minimum, info.maximum);
     if (option == O::FrequentPercent || option == O::OverduePercent || option == O::RarePercent)
-        setHint(spin, kPercentHint);
+        setHint(spin, QCoreApplication::translate(
+            "OptionPageBuilder", "Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen"));
     return spin;
 }
 

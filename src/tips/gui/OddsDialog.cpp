@@ -49,7 +49,7 @@ void fitRows(QTableWidget *table)
 OddsDialog::OddsDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(u"oddsDialog"_s);
-    setWindowTitle(u"Odds"_s);
+    setWindowTitle(tr("Odds"));
     m_heading = new QLabel(this);
     m_heading->setObjectName(u"oddsHeading"_s);
     m_heading->setWordWrap(true);
@@ -57,11 +57,11 @@ OddsDialog::OddsDialog(QWidget *parent) : QDialog(parent)
     bold.setBold(true);
     m_heading->setFont(bold);
 
-    m_picks = oddsTable({u"Numbers"_s, u"Return"_s, u"Edge"_s, u"Any prize"_s}, u"pickTable"_s, this);
-    m_hits = oddsTable({u"Hits"_s, u"Probability"_s, u"Odds"_s, u"Prize"_s}, u"hitTable"_s, this);
-    m_picks->setToolTip(u"Return: what a $1 ticket gives back on average. Edge: what the lottery keeps. "
-                        u"Any prize: the odds that the ticket wins something."_s);
-    m_hits->setToolTip(u"Prize: what a $1 ticket wins with this many hits."_s);
+    m_picks = oddsTable({tr("Numbers"), tr("Return"), tr("Edge"), tr("Any prize")}, u"pickTable"_s, this);
+    m_hits = oddsTable({tr("Hits"), tr("Probability"), tr("Odds"), tr("Prize")}, u"hitTable"_s, this);
+    m_picks->setToolTip(tr("Return: what a $1 ticket gives back on average. Edge: what the lottery keeps. "
+                           "Any prize: the odds that the ticket wins something."));
+    m_hits->setToolTip(tr("Prize: what a $1 ticket wins with this many hits."));
     connect(m_picks, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (row >= 0)
             choosePick(Odds::kSmallestPick + row);
@@ -72,8 +72,8 @@ OddsDialog::OddsDialog(QWidget *parent) : QDialog(parent)
     m_sentence->setWordWrap(true);
     m_sentence->setFont(bold);
     auto *explanation = new QLabel(
-        u"Every draw is chance: no statistic of past draws changes these odds. The lottery keeps the edge "
-        u"of every dollar staked, on average."_s,
+        tr("Every draw is chance: no statistic of past draws changes these odds. The lottery keeps the edge "
+           "of every dollar staked, on average."),
         this);
     explanation->setWordWrap(true);
 
@@ -102,7 +102,7 @@ void OddsDialog::showOdds(Lottery lottery, int currentPick)
 {
     m_lottery = lottery;
     m_currentPick = std::clamp(currentPick, Odds::kSmallestPick, Odds::kLargestPick);
-    m_heading->setText(u"%1: the odds of a $1 ticket"_s.arg(Lotteries::displayName(lottery)));
+    m_heading->setText(tr("%1: the odds of a $1 ticket").arg(Lotteries::displayName(lottery)));
     const std::vector<Odds::PickOdds> table = Odds::table(lottery);
     const QSignalBlocker quiet(m_picks);
     m_picks->setRowCount(static_cast<int>(table.size()));
