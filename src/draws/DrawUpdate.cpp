@@ -2,6 +2,7 @@
 
 #include "common/TextFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QTimer>
@@ -212,7 +213,8 @@ void DrawUpdate::onPageFetched(const FetchResult &result)
     }
     m_monthKey = monthKey(m_day);
     Q_EMIT statusChanged(0, m_lastStatusLine);
-    Q_EMIT statusChanged(1, u"Not guarantee the accuracy of the figures!"_s);
+    Q_EMIT statusChanged(
+        1, QCoreApplication::translate("DrawUpdate", "Not guarantee the accuracy of the figures!"));
     processDay();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Evaluation.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 
@@ -85,9 +86,9 @@ std::vector<PickOdds> table(Lottery lottery)
 QString oneIn(const Ratio &probability)
 {
     if (probability.numerator <= 0)
-        return u"never"_s;
+        return QCoreApplication::translate("Odds", "never");
     const double tickets = static_cast<double>(probability.denominator) / probability.numerator;
-    return u"1 in "_s + grouped(tickets, tickets < 1000 ? 2 : 0);
+    return QCoreApplication::translate("Odds", "1 in ") + grouped(tickets, tickets < 1000 ? 2 : 0);
 }
 
 QString percent(const Ratio &share)
@@ -97,8 +98,9 @@ QString percent(const Ratio &share)
 
 QString returnSentence(const PickOdds &odds)
 {
-    return u"On average a $1 ticket of %1 numbers returns %2 \u00a2"_s.arg(odds.pick).arg(
-        grouped(odds.expectedReturn.value() * 100, 1));
+    return QCoreApplication::translate("Odds", "On average a $1 ticket of %1 numbers returns %2 \u00a2")
+        .arg(odds.pick)
+        .arg(grouped(odds.expectedReturn.value() * 100, 1));
 }
 
 QStringList csvLines(Lottery lottery)

@@ -65,11 +65,12 @@ BacktestResultView::BacktestResultView(QWidget *parent) : QWidget(parent)
 
 QString BacktestResultView::winningsText(const BacktestSummary &summary)
 {
-    const QString lottery = Lotteries::displayName(summary.lottery);
+    const QString lottery = Lotteries::shownName(summary.lottery);
     if (!summary.winnings)
         return tr("%1 pays nothing for tips of %2 numbers.").arg(lottery).arg(summary.tipSize);
     const Chance::Winnings &w = *summary.winnings;
-    return tr("%1, stake %2: won %3 of %4 staked; random tips %5").arg(lottery)
+    return tr("%1, stake %2: won %3 of %4 staked; random tips %5")
+        .arg(lottery)
         .arg(summary.stake)
         .arg(Formats::thousands(w.won), Formats::thousands(w.staked), Formats::decimal(w.expected, 2));
 }
@@ -127,7 +128,8 @@ void BacktestResultView::setSummary(const BacktestSummary &summary)
 
 QString BacktestResultView::verdictText(const RandomVerdict &verdict)
 {
-    return tr("%1 (p-value %2 against %3 sets of random tips; hits: %4 percentile)").arg(verdict.sentence())
+    return tr("%1 (p-value %2 against %3 sets of random tips; hits: %4 percentile)")
+        .arg(verdict.sentence())
         .arg(QString::number(verdict.winnings.pValue, 'g', 3))
         .arg(verdict.sets)
         .arg(RandomTips::ordinal(static_cast<int>(std::lround(verdict.hits.percentile))));

@@ -102,7 +102,7 @@ void OddsDialog::showOdds(Lottery lottery, int currentPick)
 {
     m_lottery = lottery;
     m_currentPick = std::clamp(currentPick, Odds::kSmallestPick, Odds::kLargestPick);
-    m_heading->setText(tr("%1: the odds of a $1 ticket").arg(Lotteries::displayName(lottery)));
+    m_heading->setText(tr("%1: the odds of a $1 ticket").arg(Lotteries::shownName(lottery)));
     const std::vector<Odds::PickOdds> table = Odds::table(lottery);
     const QSignalBlocker quiet(m_picks);
     m_picks->setRowCount(static_cast<int>(table.size()));
