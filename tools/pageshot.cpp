@@ -4,6 +4,7 @@
 #include "SyntheticHistory.h"
 #include "common/gui/ApplicationIdentity.h"
 #include "app/gui/OptionsPage.h"
+#include "app/gui/Translations.h"
 #include "app/gui/kenotipp.h"
 #include "common/Clock.h"
 #include "draws/DrawFile.h"
@@ -44,7 +45,13 @@ int main(int argc, char *argv[])
     parser.addOption({u"draws"_s, u"An Ontario draw file (default: a synthetic history)."_s, u"FILE"_s});
     parser.addOption({u"scale"_s, u"Window size as a multiple of the design size."_s, u"FACTOR"_s, u"1"_s});
     parser.addOption({u"suffix"_s, u"Text added to each file name."_s, u"TEXT"_s});
+    parser.addOption({u"language"_s, u"The window's language: system, en or fr (default: en)."_s, u"LANG"_s, u"en"_s});
     parser.process(app);
+    const QString language = parser.value(u"language"_s);
+    const LanguageChoice choice = language == u"fr"_s       ? LanguageChoice::French
+                                  : language == u"system"_s ? LanguageChoice::System
+                                                            : LanguageChoice::English;
+    Translations::install(choice);
     QTextStream err(stderr);
 
     QTemporaryDir programDir;

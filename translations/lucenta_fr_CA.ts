@@ -5,748 +5,1365 @@
     <name>BacktestProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Backtest</source>
-        <translation type="unfinished"></translation>
+        <translation>Test rétrospectif</translation>
     </message>
 </context>
 <context>
-    <name>DatabasePage</name>
+    <name>CandidateFilters</name>
     <message>
-        <source>No draws yet: &lt;a href=&quot;update&quot;&gt;update&lt;/a&gt; from the results site, &lt;a href=&quot;import&quot;&gt;import&lt;/a&gt; a file or &lt;a href=&quot;paste&quot;&gt;paste&lt;/a&gt; a results table.</source>
-        <translation type="unfinished"></translation>
+        <source>maximum / minimum of matches with other tips</source>
+        <translation>maximum / minimum de numéros communs avec les autres grilles</translation>
+    </message>
+    <message>
+        <source>Tip enforcing one pairing per</source>
+        <translation>Grille avec au moins une paire</translation>
+    </message>
+    <message>
+        <source>no threesomes, foursomes ... pairs</source>
+        <translation>pas de suites de trois, quatre ... numéros</translation>
+    </message>
+    <message>
+        <source>cross sum in the tip</source>
+        <translation>somme de la grille</translation>
+    </message>
+    <message>
+        <source>maximum and minimum number of the last drawing</source>
+        <translation>maximum et minimum de numéros du dernier tirage</translation>
+    </message>
+    <message>
+        <source>maximum and minimum number of penultimate drawing</source>
+        <translation>maximum et minimum de numéros de l'avant-dernier tirage</translation>
+    </message>
+    <message>
+        <source>maximum and minimum number one before the draw</source>
+        <translation>maximum et minimum de numéros du tirage précédent</translation>
+    </message>
+    <message>
+        <source>Tip must still comply with any ... from the database</source>
+        <translation>La grille ne doit pas avoir ... bons numéros dans la base</translation>
+    </message>
+    <message>
+        <source>Tip may not correspond to ... in the last ... draws</source>
+        <translation>La grille ne doit pas avoir ... bons numéros dans les ... derniers tirages</translation>
+    </message>
+    <message>
+        <source>at least ... even numbers in any tip</source>
+        <translation>au moins ... numéros pairs par grille</translation>
+    </message>
+    <message>
+        <source>at least ... odd numbers in any tip</source>
+        <translation>au moins ... numéros impairs par grille</translation>
+    </message>
+    <message>
+        <source>at least ... prime numbers in any tip</source>
+        <translation>au moins ... nombres premiers par grille</translation>
+    </message>
+</context>
+<context>
+    <name>ChanceGuide</name>
+    <message>
+        <source>by chance %1, 95 % of numbers within %2 to %3
+chi-square %4 (%5 df), p = %6</source>
+        <translation>au hasard %1, 95 % des numéros entre %2 et %3
+khi carré %4 (%5 dl), p = %6</translation>
+    </message>
+    <message>
+        <source>absent %1 %2 or more: by chance %3 of 70 numbers, here %4</source>
+        <translation>absent %1 %2 ou plus : au hasard %3 numéros sur 70, ici %4</translation>
+    </message>
+    <message>
+        <source>draw</source>
+        <translation>tirage</translation>
+    </message>
+    <message>
+        <source>draws</source>
+        <translation>tirages</translation>
+    </message>
+</context>
+<context>
+    <name>DrawCaption</name>
+    <message>
+        <source> (Midday) </source>
+        <translation> (midi) </translation>
+    </message>
+    <message>
+        <source>cross sum: </source>
+        <translation>somme : </translation>
+    </message>
+</context>
+<context>
+    <name>DrawUpdate</name>
+    <message>
+        <source>Not guarantee the accuracy of the figures!</source>
+        <translation>L'exactitude des chiffres n'est pas garantie!</translation>
+    </message>
+</context>
+<context>
+    <name>Evaluation</name>
+    <message>
+        <source> x %1er </source>
+        <translation> x %1 bons </translation>
+    </message>
+    <message>
+        <source> x  %1er </source>
+        <translation> x  %1 bons </translation>
+    </message>
+    <message>
+        <source>%1 x  not priced (hits outside 0..10)</source>
+        <translation>%1 x  sans lot (bons numéros hors de 0..10)</translation>
+    </message>
+    <message>
+        <source>you have 
+</source>
+        <translation>vous avez 
+</translation>
+    </message>
+    <message>
+        <source>
+without guarantee</source>
+        <translation>
+sans garantie</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>an amount of dollars</comment>
+        <translation>%L1 $</translation>
+    </message>
+</context>
+<context>
+    <name>HistorySearch</name>
+    <message>
+        <source>Draws by the best hits of the tips</source>
+        <translation>Tirages selon le meilleur résultat des grilles</translation>
+    </message>
+    <message>
+        <source>Number distribution of the tips</source>
+        <translation>Répartition des numéros des grilles</translation>
+    </message>
+</context>
+<context>
+    <name>Lottery</name>
+    <message>
+        <source>Keno Atlantic</source>
+        <translation>Loto Atlantique</translation>
+    </message>
+    <message>
+        <source>Ontario Daily Keno</source>
+        <translation>Keno quotidien</translation>
+    </message>
+</context>
+<context>
+    <name>NumberSelection</name>
+    <message>
+        <source>What numbers to calculate</source>
+        <translation>Quels numéros utiliser</translation>
+    </message>
+    <message>
+        <source>Select numbers for calculation</source>
+        <translation>Choisissez les numéros du calcul</translation>
+    </message>
+    <message>
+        <source>numbers and confirm with OK</source>
+        <translation>numéros, puis confirmez avec OK</translation>
+    </message>
+    <message>
+        <source>Select figures for calculation</source>
+        <translation>Choisissez les chiffres du calcul</translation>
+    </message>
+    <message>
+        <source>%1 Stopp</source>
+        <translation>%1 Arrêt</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Hasard</translation>
+    </message>
+</context>
+<context>
+    <name>Odds</name>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>1 in </source>
+        <translation>1 sur </translation>
+    </message>
+    <message>
+        <source>On average a $1 ticket of %1 numbers returns %2 ¢</source>
+        <translation>En moyenne, un billet de 1 $ à %1 numéros rapporte %2 ¢</translation>
+    </message>
+    <message>
+        <source>en_CA</source>
+        <comment>locale of the separators in shown numbers</comment>
+        <translation>fr_CA</translation>
+    </message>
+</context>
+<context>
+    <name>Operations</name>
+    <message>
+        <source>Max Win:  %1x</source>
+        <translation>Gain max. :  %1x</translation>
+    </message>
+    <message>
+        <source>Error - lucky number</source>
+        <translation>Erreur - nombre chanceux</translation>
+    </message>
+    <message>
+        <source>Error when adding the random number</source>
+        <translation>Erreur à l'entrée du nombre chanceux</translation>
+    </message>
+    <message>
+        <source>Your lucky number (1-99999999)?</source>
+        <translation>Votre nombre chanceux (1-99999999)?</translation>
+    </message>
+    <message>
+        <source>your lucky number (1-99999999)?</source>
+        <translation>votre nombre chanceux (1-99999999)?</translation>
+    </message>
+    <message>
+        <source>Enter your lucky number for the random number generator!</source>
+        <translation>Entrez votre nombre chanceux pour le générateur aléatoire!</translation>
+    </message>
+    <message>
+        <source>lucky number </source>
+        <translation>nombre chanceux </translation>
+    </message>
+    <message>
+        <source>have lucky number </source>
+        <translation>nombre chanceux </translation>
+    </message>
+    <message>
+        <source> set</source>
+        <translation> choisi</translation>
+    </message>
+    <message>
+        <source>First read the data of draws</source>
+        <translation>Lisez d'abord les données des tirages</translation>
+    </message>
+    <message>
+        <source>Stop at conformity of x numbers</source>
+        <translation>Arrêter à x numéros communs</translation>
+    </message>
+    <message>
+        <source>x numbers</source>
+        <translation>x numéros</translation>
+    </message>
+    <message>
+        <source>A hit on: </source>
+        <translation>Résultat le : </translation>
+    </message>
+    <message>
+        <source>Cross-sum: </source>
+        <translation>Somme : </translation>
+    </message>
+    <message>
+        <source>you lucky number (1-99999999)?</source>
+        <translation>votre nombre chanceux (1-99999999)?</translation>
+    </message>
+    <message>
+        <source>Enter your lucky number for the random one!</source>
+        <translation>Entrez votre nombre chanceux pour le hasard!</translation>
+    </message>
+    <message>
+        <source>set lucky number </source>
+        <translation>nombre chanceux choisi </translation>
+    </message>
+    <message>
+        <source>A draw has exactly 20 numbers; %1 are chosen. The draw file is unchanged.</source>
+        <translation>Un tirage a exactement 20 numéros; %1 sont choisis. Le fichier des tirages est inchangé.</translation>
+    </message>
+    <message>
+        <source>The numbers of a draw lie from 1 to 70. The draw file is unchanged.</source>
+        <translation>Les numéros d'un tirage vont de 1 à 70. Le fichier des tirages est inchangé.</translation>
+    </message>
+    <message>
+        <source>the Midday draw</source>
+        <translation>le tirage du midi</translation>
+    </message>
+    <message>
+        <source>the evening draw</source>
+        <translation>le tirage du soir</translation>
+    </message>
+    <message>
+        <source>the Midday and the evening draw</source>
+        <translation>le tirage du midi et le tirage du soir</translation>
+    </message>
+    <message>
+        <source>the %1 evening draws</source>
+        <translation>les %1 tirages du soir</translation>
+    </message>
+    <message>
+        <source>the %1 Midday draws</source>
+        <translation>les %1 tirages du midi</translation>
+    </message>
+    <message>
+        <source>the draw</source>
+        <translation>le tirage</translation>
+    </message>
+    <message>
+        <source>the %1 draws</source>
+        <translation>les %1 tirages</translation>
+    </message>
+    <message>
+        <source>Replace %1 of %2 with this draw?</source>
+        <translation>Remplacer %1 du %2 par ce tirage?</translation>
+    </message>
+    <message>
+        <source>Keno Atlantic has no Midday draw. The draw file is unchanged.</source>
+        <translation>Le Loto Atlantique n'a pas de tirage du midi. Le fichier des tirages est inchangé.</translation>
+    </message>
+    <message>
+        <source>Delete %1 of %2?</source>
+        <translation>Supprimer %1 du %2?</translation>
+    </message>
+    <message>
+        <source>Cannot import %1: it is too large for a list of draws.</source>
+        <translation>Impossible d'importer %1 : trop grand pour une liste de tirages.</translation>
+    </message>
+    <message>
+        <source>The import was stopped; the draw file is unchanged.</source>
+        <translation>L'importation a été arrêtée; le fichier des tirages est inchangé.</translation>
+    </message>
+    <message>
+        <source>Summer cross</source>
+        <translation>Somme</translation>
+    </message>
+    <message>
+        <source>missing draw file </source>
+        <translation>fichier des tirages manquant </translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to "%1": %2</source>
+        <translation>Les réglages n'ont pas pu être enregistrés dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Not while a calculation is running.</source>
+        <translation>Pas pendant qu'un calcul est en cours.</translation>
+    </message>
+    <message>
+        <source>The date %1 lies before the earliest allowed date %2.</source>
+        <translation>La date %1 précède la première date permise, %2.</translation>
+    </message>
+    <message>
+        <source>First select a tip from</source>
+        <translation>Choisissez d'abord une grille</translation>
+    </message>
+    <message>
+        <source>Only the tip backtests can be compared with random tips.</source>
+        <translation>Seuls les tests rétrospectifs de grilles se comparent à des grilles au hasard.</translation>
+    </message>
+    <message>
+        <source>The number of random tip sets must lie in 1..%1.</source>
+        <translation>Le nombre de séries de grilles au hasard doit être de 1 à %1.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionLine</name>
+    <message>
+        <source>Extra-Option:</source>
+        <translation>Option supplémentaire :</translation>
+    </message>
+    <message>
+        <source>Zahlen nur von einem Wochentag verwenden</source>
+        <translation>N'utiliser que les numéros d'un jour de semaine</translation>
+    </message>
+    <message>
+        <source> cross sum :                   -                    in the tip allow</source>
+        <translation> somme :                   -                    permise par grille</translation>
+    </message>
+    <message>
+        <source>Max calculation runs</source>
+        <translation>Essais de calcul max.</translation>
+    </message>
+    <message>
+        <source>thousand</source>
+        <translation>mille</translation>
     </message>
 </context>
 <context>
     <name>OptionPageBuilder</name>
     <message>
         <source>alle Tage verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les jours</translation>
     </message>
     <message>
         <source>Montag</source>
-        <translation type="unfinished"></translation>
+        <translation>lundi</translation>
     </message>
     <message>
         <source>Dienstag</source>
-        <translation type="unfinished"></translation>
+        <translation>mardi</translation>
     </message>
     <message>
         <source>Mittwoch</source>
-        <translation type="unfinished"></translation>
+        <translation>mercredi</translation>
     </message>
     <message>
         <source>Donnerstag</source>
-        <translation type="unfinished"></translation>
+        <translation>jeudi</translation>
     </message>
     <message>
         <source>Freitag</source>
-        <translation type="unfinished"></translation>
+        <translation>vendredi</translation>
     </message>
     <message>
         <source>Sonnabend</source>
-        <translation type="unfinished"></translation>
+        <translation>samedi</translation>
     </message>
     <message>
         <source>Sonntag</source>
-        <translation type="unfinished"></translation>
+        <translation>dimanche</translation>
     </message>
     <message>
         <source>Nein alle Tage verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Non, tous les jours</translation>
     </message>
     <message>
         <source>Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Les X premiers pour cent reçoivent une probabilité plus élevée</translation>
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>PoolBuilder</name>
     <message>
-        <source>... and %1 more lines (lucenta-cli lists them all)</source>
-        <translation type="unfinished"></translation>
+        <source>Min: </source>
+        <translation>Min : </translation>
+    </message>
+    <message>
+        <source> Max: </source>
+        <translation> Max : </translation>
+    </message>
+    <message>
+        <source>  Max: </source>
+        <translation>  Max : </translation>
+    </message>
+    <message>
+        <source>The date %1 lies before the earliest allowed date %2.</source>
+        <translation>La date %1 précède la première date permise, %2.</translation>
+    </message>
+    <message>
+        <source>'%1' is not a valid integer value.</source>
+        <translation>« %1 » n'est pas un nombre entier valide.</translation>
+    </message>
+    <message>
+        <source>Calculation of the number distribution</source>
+        <translation>Calcul de la répartition des numéros</translation>
+    </message>
+    <message>
+        <source>Calculation of the outstanding numbers</source>
+        <translation>Calcul des numéros en retard</translation>
+    </message>
+    <message>
+        <source>Calculation of the adjacent numbers of last draw</source>
+        <translation>Calcul des numéros voisins du dernier tirage</translation>
+    </message>
+    <message>
+        <source>The pool is full: %1 numbers, %2 further additions ignored</source>
+        <translation>Le réservoir est plein : %1 numéros, %2 ajouts de plus ignorés</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticTitles</name>
+    <message>
+        <source>number distribution     draw: %1    cross sum: %2</source>
+        <translation>répartition des numéros     tirages : %1    somme : %2</translation>
+    </message>
+    <message>
+        <source>Cross-sum distribution     Draws: %1    Cross-sum: %2</source>
+        <translation>Répartition des sommes     Tirages : %1    Somme : %2</translation>
+    </message>
+    <message>
+        <source>at %1 draws was found %2 pairs !</source>
+        <translation>sur %1 tirages, %2 paires trouvées!</translation>
+    </message>
+    <message>
+        <source>at %1 draws was found  %2 three!</source>
+        <translation>sur %1 tirages, %2 triplets trouvés!</translation>
+    </message>
+    <message>
+        <source>at %1  draws was found %2 four!</source>
+        <translation>sur %1 tirages, %2 quadruplets trouvés!</translation>
+    </message>
+    <message>
+        <source>Which number is overdue, as was not since as many draws held?</source>
+        <translation>Quel numéro est en retard, absent depuis combien de tirages?</translation>
+    </message>
+</context>
+<context>
+    <name>TipFile</name>
+    <message>
+        <source>Tipfile (*.hlt)</source>
+        <translation>Fichier de grilles (*.hlt)</translation>
+    </message>
+</context>
+<context>
+    <name>TipGenerator</name>
+    <message>
+        <source>Most candidates were rejected by: %1 (%2 of %3 attempts)</source>
+        <translation>La plupart des candidats ont été rejetés par : %1 (%2 sur %3 essais)</translation>
+    </message>
+    <message>
+        <source>.Tip:  </source>
+        <translation>.Grille :  </translation>
+    </message>
+    <message>
+        <source> CS: </source>
+        <translation> S : </translation>
+    </message>
+    <message>
+        <source>Change the parameters to calculate </source>
+        <translation>Changez les paramètres pour calculer </translation>
+    </message>
+    <message>
+        <source>  Tips </source>
+        <translation>  grilles </translation>
+    </message>
+    <message>
+        <source>start of calculation</source>
+        <translation>début du calcul</translation>
+    </message>
+    <message>
+        <source>The pool holds %1 different numbers, fewer than the %2 numbers per tip. Change the parameters of the pool.</source>
+        <translation>Le réservoir contient %1 numéros différents, moins que les %2 numéros par grille. Changez les paramètres du réservoir.</translation>
+    </message>
+    <message>
+        <source>Tips have been recalculated</source>
+        <translation>Les grilles ont été calculées</translation>
+    </message>
+</context>
+<context>
+    <name>TipList</name>
+    <message>
+        <source>%1. ticket</source>
+        <translation>billet %1</translation>
+    </message>
+    <message>
+        <source>%1. tip</source>
+        <translation>grille %1</translation>
+    </message>
+</context>
+<context>
+    <name>TipOption</name>
+    <message>
+        <source>Numbers per Tip</source>
+        <translation>Numéros par grille</translation>
+    </message>
+    <message>
+        <source>Tips per ticket</source>
+        <translation>Grilles par billet</translation>
+    </message>
+    <message>
+        <source>Total Tips</source>
+        <translation>Total des grilles</translation>
+    </message>
+    <message>
+        <source>Delete before calculating</source>
+        <translation>Effacer avant le calcul</translation>
+    </message>
+    <message>
+        <source>Numbers that were drawn very often</source>
+        <translation>Numéros tirés très souvent</translation>
+    </message>
+    <message>
+        <source>Numbers are the longest overdue</source>
+        <translation>Numéros en retard depuis le plus longtemps</translation>
+    </message>
+    <message>
+        <source>Numbers drawn particularly rare</source>
+        <translation>Numéros tirés particulièrement rarement</translation>
+    </message>
+    <message>
+        <source>Tip must still comply with any               from the database</source>
+        <translation>Grille sans plus de               bons numéros dans la base</translation>
+    </message>
+    <message>
+        <source>Tip may not correspond to              in the last                draws</source>
+        <translation>Grille sans plus de              dans les                derniers tirages</translation>
+    </message>
+    <message>
+        <source>maximum             and minimum              number of the last drawing permit</source>
+        <translation>maximum             et minimum              de numéros du dernier tirage</translation>
+    </message>
+    <message>
+        <source>maximum             and minimum              number of penultimate drawing permit</source>
+        <translation>maximum             et minimum              de numéros de l'avant-dernier</translation>
+    </message>
+    <message>
+        <source>maximum             and minimum              number one before the draw permit</source>
+        <translation>maximum             et minimum              de numéros du tirage précédent</translation>
+    </message>
+    <message>
+        <source>adjacent numbers of the last draw, prefer</source>
+        <translation>préférer les voisins des numéros du dernier tirage</translation>
+    </message>
+    <message>
+        <source>Numbers of the last               contractions using</source>
+        <translation>Utiliser les numéros des               derniers tirages</translation>
+    </message>
+    <message>
+        <source>Number of draws of a date in all years</source>
+        <translation>Numéros des tirages d'une date, toutes années</translation>
+    </message>
+    <message>
+        <source>maximum of                 matches with other tips</source>
+        <translation>maximum de                 communs avec les autres</translation>
+    </message>
+    <message>
+        <source>minimum of                  matches with other tips</source>
+        <translation>minimum de                  communs avec les autres</translation>
+    </message>
+    <message>
+        <source>Min / Max: Tip meet every need with every entry, this condition</source>
+        <translation>Min / Max : chaque grille remplit la condition avec chaque autre</translation>
+    </message>
+    <message>
+        <source>Tip enforcing one pairing per</source>
+        <translation>Grille avec au moins une paire</translation>
+    </message>
+    <message>
+        <source>no threesomes, foursomes ... pairs</source>
+        <translation>pas de suites de trois, quatre ... numéros</translation>
+    </message>
+    <message>
+        <source>Numbers with a frequent pairs prefer education</source>
+        <translation>Préférer les numéros des paires fréquentes</translation>
+    </message>
+    <message>
+        <source>rarest</source>
+        <translation>plus rares</translation>
+    </message>
+    <message>
+        <source>Numbers with a common triad education prefer</source>
+        <translation>Préférer les numéros des triplets fréquents</translation>
+    </message>
+    <message>
+        <source>Numbers with a frequent four-group prefer formation</source>
+        <translation>Préférer les numéros des quadruplets fréquents</translation>
+    </message>
+    <message>
+        <source>at least                      prime numbers in any tip</source>
+        <translation>au moins                      nombres premiers par grille</translation>
+    </message>
+    <message>
+        <source>at least                      even numbers in any tip</source>
+        <translation>au moins                      numéros pairs par grille</translation>
+    </message>
+    <message>
+        <source>at least                      odd numbers in any tip</source>
+        <translation>au moins                      numéros impairs par grille</translation>
+    </message>
+    <message>
+        <source>Edit List for Tip numbers</source>
+        <translation>Modifier la liste des numéros des grilles</translation>
+    </message>
+    <message>
+        <source>Tip for the preferred use numbers only!</source>
+        <translation>Grilles avec les numéros préférés seulement!</translation>
     </message>
 </context>
 <context>
     <name>lucenta::BacktestResultView</name>
     <message>
         <source>Hits: backtest against chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bons numéros : test rétrospectif et hasard</translation>
     </message>
     <message>
         <source>Winnings: backtest against random tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Gains : test rétrospectif et grilles au hasard</translation>
     </message>
     <message>
         <source>%1 pays nothing for tips of %2 numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le %1 ne paie rien pour des grilles de %2 numéros.</translation>
     </message>
     <message>
         <source>%1, stake %2: won %3 of %4 staked; random tips %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, mise %2 : gagné %3 sur %4 misés; grilles au hasard %5</translation>
     </message>
     <message>
         <source>backtest</source>
-        <translation type="unfinished"></translation>
+        <translation>test rétrospectif</translation>
     </message>
     <message>
         <source>chance</source>
-        <translation type="unfinished"></translation>
+        <translation>hasard</translation>
     </message>
     <message>
         <source>hits per tip and draw (%1 pairs)</source>
-        <translation type="unfinished"></translation>
+        <translation>bons numéros par grille et tirage (%1 paires)</translation>
     </message>
     <message>
         <source>%1 (p-value %2 against %3 sets of random tips; hits: %4 percentile)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (valeur p %2 contre %3 séries de grilles au hasard; bons numéros : %4 centile)</translation>
     </message>
     <message>
         <source>random tips</source>
-        <translation type="unfinished"></translation>
+        <translation>grilles au hasard</translation>
     </message>
     <message>
         <source>this backtest</source>
-        <translation type="unfinished"></translation>
+        <translation>ce test rétrospectif</translation>
     </message>
     <message>
         <source>winnings per $1 stake</source>
-        <translation type="unfinished"></translation>
+        <translation>gains par mise de 1 $</translation>
     </message>
     <message>
         <source>random sets</source>
-        <translation type="unfinished"></translation>
+        <translation>séries au hasard</translation>
     </message>
 </context>
 <context>
     <name>lucenta::ChartPage</name>
     <message>
         <source>Cross sum </source>
-        <translation type="unfinished"></translation>
+        <translation>Somme </translation>
     </message>
     <message>
         <source>pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>paires</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>trois</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>quatre</translation>
     </message>
     <message>
         <source>pending</source>
-        <translation type="unfinished"></translation>
+        <translation>en retard</translation>
     </message>
 </context>
 <context>
     <name>lucenta::ChartView</name>
     <message>
         <source>chance band</source>
-        <translation type="unfinished"></translation>
+        <translation>bande du hasard</translation>
     </message>
     <message>
         <source>expected by chance</source>
-        <translation type="unfinished"></translation>
+        <translation>attendu au hasard</translation>
     </message>
 </context>
 <context>
     <name>lucenta::DatabasePage</name>
     <message>
         <source>update database</source>
-        <translation type="unfinished"></translation>
+        <translation>mettre à jour</translation>
     </message>
     <message>
         <source>Paste draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Import a results table from the clipboard (Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un tableau de résultats du presse-papiers (Ctrl+V)</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimer</translation>
     </message>
     <message>
         <source>insert/edit</source>
-        <translation type="unfinished"></translation>
+        <translation>ajouter/modifier</translation>
     </message>
     <message>
         <source>Export to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en texte</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Import draws from a results table: a text, CSV or TSV file (or drop it on the window)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des tirages d'un tableau de résultats : fichier texte, CSV ou TSV (ou déposez-le sur la fenêtre)</translation>
     </message>
     <message>
         <source>Export all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout exporter</translation>
     </message>
     <message>
         <source>Export every draw to a text or CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter tous les tirages dans un fichier texte ou CSV</translation>
     </message>
     <message>
         <source>Check file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier</translation>
     </message>
     <message>
         <source>Check the draw file for gaps, repeats and damaged records</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le fichier des tirages : trous, doublons et enregistrements abîmés</translation>
     </message>
     <message>
         <source>pairs seeking</source>
-        <translation type="unfinished"></translation>
+        <translation>chercher paires</translation>
     </message>
     <message>
         <source>three search</source>
-        <translation type="unfinished"></translation>
+        <translation>chercher trois</translation>
     </message>
     <message>
         <source>four search</source>
-        <translation type="unfinished"></translation>
+        <translation>chercher quatre</translation>
     </message>
     <message>
         <source>pending</source>
-        <translation type="unfinished"></translation>
+        <translation>en retard</translation>
     </message>
     <message>
         <source>Historical analysis of the parameters starting with the selected date above</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse historique des paramètres à partir de la date choisie plus haut</translation>
     </message>
     <message>
         <source>Tip calculate and test how successful this would have until today</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer des grilles et tester leur succès jusqu'à aujourd'hui</translation>
     </message>
     <message>
         <source>Tip calculate and test the success of each in the next drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer des grilles et tester chacune au tirage suivant</translation>
     </message>
     <message>
         <source>Historical analysis start date above</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse historique depuis la date plus haut</translation>
     </message>
     <message>
         <source>Test often occur as the numbers drawn in each of the next draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la fréquence des numéros tirés au tirage suivant</translation>
     </message>
     <message>
         <source>Test how often the numbers appear in each of the next draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la fréquence des numéros à chaque tirage suivant</translation>
     </message>
     <message>
         <source>Test as often occur in the numbers of each of the next contraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la fréquence des numéros au tirage qui suit</translation>
     </message>
     <message>
         <source>Test how often the numbers appear in the next 3 drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la fréquence des numéros aux 3 tirages suivants</translation>
     </message>
     <message>
         <source>Test how often the numbers appear in the last 3 drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la fréquence des numéros aux 3 derniers tirages</translation>
+    </message>
+    <message>
+        <source>No draws yet: &lt;a href="update"&gt;update&lt;/a&gt; from the results site, &lt;a href="import"&gt;import&lt;/a&gt; a file or &lt;a href="paste"&gt;paste&lt;/a&gt; a results table.</source>
+        <translation>Aucun tirage : &lt;a href="update"&gt;mettez à jour&lt;/a&gt; depuis le site des résultats, &lt;a href="import"&gt;importez&lt;/a&gt; un fichier ou &lt;a href="paste"&gt;collez&lt;/a&gt; un tableau de résultats.</translation>
     </message>
 </context>
 <context>
     <name>lucenta::DateField</name>
     <message>
         <source>Previous year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année précédente</translation>
     </message>
     <message>
         <source>Next year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année suivante</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no date (dd.mm.yyyy)</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is no date (dd.mm.yyyy)</source>
+        <translation>« %1 » n'est pas une date (jj.mm.aaaa)</translation>
     </message>
     <message>
         <source>%1 is before the earliest date, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 précède la première date, %2</translation>
     </message>
     <message>
         <source>%1 is after the latest date, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 suit la dernière date, %2</translation>
     </message>
 </context>
 <context>
     <name>lucenta::ImportPreviewDialog</name>
     <message>
         <source>Draws to add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirages à ajouter : %1</translation>
     </message>
     <message>
         <source> Midday</source>
-        <translation type="unfinished"></translation>
+        <translation> midi</translation>
     </message>
     <message>
         <source> evening</source>
-        <translation type="unfinished"></translation>
+        <translation> soir</translation>
     </message>
     <message>
         <source>  %1%2: %3 (line %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1%2 : %3 (ligne %4)</translation>
     </message>
     <message>
         <source>  ... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>  ... et %1 de plus</translation>
     </message>
     <message>
         <source>Lines skipped and rejected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes sautées et rejetées :</translation>
     </message>
     <message>
         <source>Import draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des tirages</translation>
     </message>
     <message>
         <source>From %1: %2 draws to add, %3 lines skipped (%4 already stored), %5 rejected (%6 in conflict with stored draws).</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 : %2 tirages à ajouter, %3 lignes sautées (%4 déjà enregistrées), %5 rejetées (%6 en conflit avec des tirages enregistrés).</translation>
     </message>
     <message>
         <source> Nothing will be written.</source>
-        <translation type="unfinished"></translation>
+        <translation> Rien ne sera écrit.</translation>
     </message>
     <message>
         <source> OK writes them, Cancel writes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation> OK les écrit, Annuler n'écrit rien.</translation>
     </message>
 </context>
 <context>
     <name>lucenta::InternetOptionsPage</name>
     <message>
         <source>Proxy-Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur mandataire</translation>
     </message>
     <message>
         <source>Porxy-Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port du mandataire</translation>
     </message>
     <message>
         <source>Scheme and host of the site whose monthly pages the update reads</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole et hôte du site dont la mise à jour lit les pages mensuelles</translation>
     </message>
     <message>
         <source>Results site</source>
-        <translation type="unfinished"></translation>
+        <translation>Site des résultats</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>The language of the window, from the next start of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue de la fenêtre, dès le prochain démarrage du programme</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;a href=&quot;%1&quot; style=&quot;color:blue; font-weight:bold;&quot;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>For updates and the latest version is available from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour et dernière version :</translation>
     </message>
     <message>
         <source>The current draws and rates from Ontario Daily Keno see:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirages et lots actuels du Keno quotidien :</translation>
     </message>
     <message>
         <source>The current draws and rates from Atlantic Keno see:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirages et lots actuels du Loto Atlantique :</translation>
     </message>
     <message>
         <source>More programs by Quandor software can be found at:</source>
-        <translation type="unfinished"></translation>
+        <translation>D'autres programmes de Quandor software :</translation>
     </message>
 </context>
 <context>
     <name>lucenta::KenoTipsPage</name>
     <message>
         <source>Keno Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Loterie Keno</translation>
     </message>
     <message>
         <source>Keno Atlantic</source>
-        <translation type="unfinished"></translation>
+        <translation>Loto Atlantique</translation>
     </message>
     <message>
         <source>Ontario Daily Keno</source>
-        <translation type="unfinished"></translation>
+        <translation>Keno quotidien</translation>
     </message>
     <message>
         <source>Summer cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme</translation>
     </message>
     <message>
         <source>Tip series</source>
-        <translation type="unfinished"></translation>
+        <translation>Grilles</translation>
     </message>
     <message>
         <source>Delete before calculating</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer avant le calcul</translation>
     </message>
     <message>
         <source>properly             </source>
-        <translation type="unfinished"></translation>
+        <translation>bons             </translation>
     </message>
     <message>
         <source>Numbers per Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros par grille</translation>
     </message>
     <message>
         <source>Tips per ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Grilles par billet</translation>
     </message>
     <message>
         <source>Total Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des grilles</translation>
     </message>
     <message>
         <source>Wieviele Tipps wollen Sie berechnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de grilles voulez-vous calculer?</translation>
     </message>
     <message>
         <source>1. ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>billet 1</translation>
     </message>
     <message>
         <source>0. tip</source>
-        <translation type="unfinished"></translation>
+        <translation>grille 0</translation>
     </message>
     <message>
         <source>Cost per Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise par grille</translation>
     </message>
     <message>
         <source>Auswertung und Ermittlung der Gewinnsumme</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation et calcul des gains</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Odds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cotes</translation>
     </message>
     <message>
         <source>What chance and the payout table give a ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que le hasard et la table des lots donnent à un billet</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Grilles</translation>
     </message>
     <message>
         <source>DB search tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche BD</translation>
     </message>
     <message>
         <source>Tip distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition</translation>
     </message>
     <message>
         <source>Lucky Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N° chanceux</translation>
     </message>
     <message>
         <source>calculate Tips </source>
-        <translation type="unfinished"></translation>
+        <translation>calculer </translation>
     </message>
     <message>
         <source>close</source>
-        <translation type="unfinished"></translation>
+        <translation>fermer</translation>
     </message>
 </context>
 <context>
     <name>lucenta::OddsDialog</name>
     <message>
         <source>Odds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cotes</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge</translation>
     </message>
     <message>
         <source>Any prize</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lot</translation>
     </message>
     <message>
         <source>Hits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bons</translation>
     </message>
     <message>
         <source>Probability</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilité</translation>
     </message>
     <message>
         <source>Prize</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot</translation>
     </message>
     <message>
         <source>Return: what a $1 ticket gives back on average. Edge: what the lottery keeps. Any prize: the odds that the ticket wins something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour : ce qu'un billet de 1 $ rapporte en moyenne. Marge : ce que la loterie garde. Un lot : la chance que le billet gagne quelque chose.</translation>
     </message>
     <message>
         <source>Prize: what a $1 ticket wins with this many hits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot : ce qu'un billet de 1 $ gagne avec ce nombre de bons numéros.</translation>
     </message>
     <message>
         <source>Every draw is chance: no statistic of past draws changes these odds. The lottery keeps the edge of every dollar staked, on average.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque tirage est un hasard : aucune statistique des tirages passés ne change ces cotes. La loterie garde la marge de chaque dollar misé, en moyenne.</translation>
     </message>
     <message>
         <source>%1: the odds of a $1 ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : les cotes d'un billet de 1 $</translation>
     </message>
 </context>
 <context>
     <name>lucenta::OptionsPage</name>
     <message>
         <source>statistical</source>
-        <translation type="unfinished"></translation>
+        <translation>statistiques</translation>
     </message>
     <message>
         <source>ticket optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>optimisation</translation>
     </message>
     <message>
         <source>mathematically</source>
-        <translation type="unfinished"></translation>
+        <translation>mathématiques</translation>
     </message>
     <message>
         <source>general</source>
-        <translation type="unfinished"></translation>
+        <translation>général</translation>
     </message>
 </context>
 <context>
     <name>lucenta::TForm1</name>
     <message>
         <source>Backtest cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Test rétrospectif annulé</translation>
     </message>
     <message>
         <source>Replaying the draws with %1 sets of random tips ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprise des tirages avec %1 séries de grilles au hasard ...</translation>
     </message>
     <message>
         <source>The comparison with random tips was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparaison avec des grilles au hasard a été annulée.</translation>
     </message>
     <message>
         <source>Draw tables (*.csv *.txt *.tsv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableaux de tirages (*.csv *.txt *.tsv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The clipboard holds no text. Copy a table of draws (from a results page or a spreadsheet) and paste again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient pas de texte. Copiez un tableau de tirages (d'une page de résultats ou d'un tableur) et collez de nouveau.</translation>
     </message>
     <message>
         <source>the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>le presse-papiers</translation>
     </message>
     <message>
-        <source>The dates such as &quot;%1&quot; read as day/month and as month/day alike. How are they written?</source>
-        <translation type="unfinished"></translation>
+        <source>The dates such as "%1" read as day/month and as month/day alike. How are they written?</source>
+        <translation>Les dates comme « %1 » se lisent autant jour/mois que mois/jour. Comment sont-elles écrites?</translation>
     </message>
     <message>
         <source>Day first (dd/mm/yyyy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour d'abord (jj/mm/aaaa)</translation>
     </message>
     <message>
         <source>Month first (mm/dd/yyyy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois d'abord (mm/jj/aaaa)</translation>
     </message>
     <message>
         <source>Importing draws from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des tirages de %1</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Draws added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirages ajoutés : %1</translation>
     </message>
     <message>
-        <source>Quandor&apos;s Lucenta  Canada  2-10 of 70</source>
-        <translation type="unfinished"></translation>
+        <source>Quandor's Lucenta  Canada  2-10 of 70</source>
+        <translation>Lucenta  Canada de Quandor  2-10 sur 70</translation>
     </message>
     <message>
         <source>Keno-Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Grilles Keno</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données</translation>
     </message>
     <message>
         <source>Internet-Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options Internet</translation>
     </message>
     <message>
         <source>Updating the lottery numbers from the Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour des numéros de la loterie depuis Internet</translation>
     </message>
     <message>
         <source>Saving Tips calculated in a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les grilles calculées dans un fichier</translation>
     </message>
     <message>
         <source>Load the file of a Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un fichier de grilles</translation>
     </message>
     <message>
         <source>DB search tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche BD</translation>
     </message>
     <message>
         <source>Tip distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition</translation>
     </message>
     <message>
         <source>set lucky number</source>
-        <translation type="unfinished"></translation>
+        <translation>choisir le nombre chanceux</translation>
     </message>
     <message>
         <source>numbers of the selected editing tips</source>
-        <translation type="unfinished"></translation>
+        <translation>modifier les numéros de la grille choisie</translation>
     </message>
     <message>
         <source>Delete all tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer toutes les grilles</translation>
     </message>
     <message>
         <source>Undo the last change of the tip list (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le dernier changement de la liste des grilles (Ctrl+Z)</translation>
     </message>
     <message>
         <source>Stop reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la lecture</translation>
     </message>
     <message>
         <source>Distribution of numbers drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition des numéros tirés</translation>
     </message>
     <message>
         <source>Distribution of cross sums</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition des sommes</translation>
     </message>
     <message>
         <source>How many pairs of which was drawn. Below is the first number of the pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de fois chaque paire a été tirée. En bas, le premier numéro de la paire</translation>
     </message>
     <message>
         <source>How often triple what was drawn. Below is the first number of the three</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de fois chaque triplet a été tiré. En bas, le premier numéro du triplet</translation>
     </message>
     <message>
         <source>How often which of four was drawn. Below is the first number of the four</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de fois chaque quadruplet a été tiré. En bas, le premier numéro du quadruplet</translation>
     </message>
     <message>
         <source>Which number was not drawn the longest?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel numéro n'est pas sorti depuis le plus longtemps?</translation>
     </message>
     <message>
         <source>start Tips calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>lancer le calcul des grilles</translation>
     </message>
     <message>
         <source>With the chosen date starts the evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>L'évaluation commence à la date choisie</translation>
     </message>
     <message>
         <source>Textdatei (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier texte (*.txt)</translation>
     </message>
     <message>
         <source>Textdatei (*.txt);;CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier texte (*.txt);;CSV (*.csv)</translation>
     </message>
     <message>
         <source>Draws exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirages exportés : %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more lines (lucenta-cli lists them all)</source>
+        <translation>... et %1 lignes de plus (lucenta-cli les affiche toutes)</translation>
+    </message>
+    <message>
+        <source>calculate Tips </source>
+        <translation>calculer </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>calculate tips</source>
+        <translation>calculer</translation>
+    </message>
+    <message>
+        <source>calculation tip</source>
+        <translation>calcul</translation>
     </message>
 </context>
 <context>
     <name>lucenta::TForm6</name>
     <message>
         <source>Speichern der Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la liste</translation>
     </message>
     <message>
         <source>Laden der Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la liste</translation>
     </message>
     <message>
         <source>evening draw</source>
-        <translation type="unfinished"></translation>
+        <translation>tirage du soir</translation>
     </message>
     <message>
         <source>Midday draw</source>
-        <translation type="unfinished"></translation>
+        <translation>tirage du midi</translation>
     </message>
     <message>
         <source>Which draw of the date the numbers are</source>
-        <translation type="unfinished"></translation>
+        <translation>De quel tirage de la date sont les numéros</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Werteliste (*.hlw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de valeurs (*.hlw)</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot create file "%1". %2</source>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot open file "%1". %2</source>
+        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
     </message>
 </context>
 </TS>

@@ -95,7 +95,9 @@ QString message(const Tally &tally, Lottery lottery, int numbersPerTip, int stak
         const int tips = tally.counts[static_cast<size_t>(payout.hits)];
         if (tips > 0)
             text += QString::number(tips) + label(payout.hits) + u'\t' +
-                    QString::number(amount(stake, tips, payout.multiplier)) + u'\n';
+                    QCoreApplication::translate("Evaluation", "%1", "an amount of dollars")
+                        .arg(amount(stake, tips, payout.multiplier)) +
+                    u'\n';
     }
     if (tally.unpriced > 0)
         text += unpricedLine(tally.unpriced) + u'\n';

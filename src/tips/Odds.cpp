@@ -28,8 +28,10 @@ QString exact(double value)
 /// English digits: "." before the decimals, "," between thousands, as the odds texts are written.
 QString grouped(double value, int decimals)
 {
-    QLocale english(QLocale::English, QLocale::Canada);
-    return english.toString(value, 'f', decimals);
+    // English separators in every file and on the command line; the window's catalogue names the
+    // locale of its own language (decimal comma and a blank between thousands in French).
+    const QLocale shown(QCoreApplication::translate("Odds", "en_CA", "locale of the separators in shown numbers"));
+    return shown.toString(value, 'f', decimals);
 }
 } // namespace
 

@@ -40,7 +40,7 @@ InternetOptionsPage::InternetOptionsPage(const LinkAddresses &links, QWidget *pa
     const auto addLink = [&](const QString &address) {
         auto *label = new QLabel(this);
         label->setObjectName(u"link%1"_s.arg(linkLabels.size() + 1));
-        label->setText(tr("<a href=\"%1\" style=\"color:blue; font-weight:bold;\">%2</a>").arg(
+        label->setText(u"<a href=\"%1\" style=\"color:blue; font-weight:bold;\">%2</a>"_s.arg(
             address.toHtmlEscaped(), address.toHtmlEscaped()));
         label->setTextFormat(Qt::RichText);
         label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);

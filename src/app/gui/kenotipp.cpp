@@ -520,8 +520,15 @@ void TForm1::BitBtn19Click()
 void TForm1::showGenerationState()
 {
     const MainWindowState &state = m_session->state();
-    if (tipsPage->BitBtn4->text() != state.generateCaption)
-        tipsPage->BitBtn4->setText(state.generateCaption);
+    // The session keeps the caption as its state; the button shows it in the window's language.
+    const QString &caption = state.generateCaption;
+    const QString shown = caption == GenerateCaption::start     ? tr("calculate Tips ")
+                          : caption == GenerateCaption::running ? tr("Stop")
+                          : caption == GenerateCaption::done    ? tr("calculate tips")
+                          : caption == GenerateCaption::aborted ? tr("calculation tip")
+                                                                : caption;
+    if (tipsPage->BitBtn4->text() != shown)
+        tipsPage->BitBtn4->setText(shown);
     // After a run that gave up, the tip list and the status text tell which test to relax.
     tipsPage->ListBox1->setToolTip(state.rejectionSummary);
     statusPanel2->setToolTip(state.rejectionSummary);
