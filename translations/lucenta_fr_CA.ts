@@ -182,6 +182,10 @@ sans garantie</translation>
         <source>Zufall</source>
         <translation>Hasard</translation>
     </message>
+    <message>
+        <source>&amp;Random</source>
+        <translation>&amp;Hasard</translation>
+    </message>
 </context>
 <context>
     <name>Odds</name>
