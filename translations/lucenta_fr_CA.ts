@@ -96,10 +96,290 @@ khi carré %4 (%5 dl), p = %6</translation>
     </message>
 </context>
 <context>
+    <name>DrawFile</name>
+    <message>
+        <source>Cannot open file "%1". The file does not exist.</source>
+        <translation>Impossible d'ouvrir le fichier « %1 ». Le fichier n'existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot open file "%1". %2</source>
+        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Read error in file "%1". %2</source>
+        <translation>Erreur de lecture du fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file "%1". %2</source>
+        <translation>Impossible d'écrire le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>The file is too large for a draw file.</source>
+        <translation>Le fichier est trop grand pour un fichier de tirages.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImport</name>
+    <message>
+        <source>Lines added: %1</source>
+        <translation>Lignes ajoutées : %1</translation>
+    </message>
+    <message>
+        <source>Skipped as already stored: %1</source>
+        <translation>Sautées car déjà enregistrées : %1</translation>
+    </message>
+    <message>
+        <source>Rejected: %1</source>
+        <translation>Rejetées : %1</translation>
+    </message>
+    <message>
+        <source>skipped, </source>
+        <translation>sautée, </translation>
+    </message>
+    <message>
+        <source>skipped, already stored</source>
+        <translation>sautée, déjà enregistrée</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>lines %1-%2: %3</source>
+        <translation>lignes %1-%2 : %3</translation>
+    </message>
+    <message>
+        <source> Midday</source>
+        <translation> midi</translation>
+    </message>
+    <message>
+        <source> evening</source>
+        <translation> soir</translation>
+    </message>
+    <message>
+        <source>the stored draw of %1 has other numbers: stored %2, this line %3</source>
+        <translation>le tirage enregistré du %1 a d'autres numéros : enregistré %2, cette ligne %3</translation>
+    </message>
+    <message>
+        <source>line %1 gives the draw of %2 with other numbers</source>
+        <translation>la ligne %1 donne le tirage du %2 avec d'autres numéros</translation>
+    </message>
+</context>
+<context>
+    <name>DrawIntegrity</name>
+    <message>
+        <source>Draws: 0</source>
+        <translation>Tirages : 0</translation>
+    </message>
+    <message>
+        <source>Draws: %1, %2 to %3</source>
+        <translation>Tirages : %1, du %2 au %3</translation>
+    </message>
+    <message>
+        <source>No problems found.</source>
+        <translation>Aucun problème trouvé.</translation>
+    </message>
+    <message>
+        <source>Problems: %1</source>
+        <translation>Problèmes : %1</translation>
+    </message>
+    <message>
+        <source> Midday</source>
+        <translation> midi</translation>
+    </message>
+    <message>
+        <source> evening</source>
+        <translation> soir</translation>
+    </message>
+    <message>
+        <source>record %1 (%2)</source>
+        <translation>enregistrement %1 (%2)</translation>
+    </message>
+    <message>
+        <source>time of day: %1 carries a time of day</source>
+        <translation>heure : %1 porte une heure du jour</translation>
+    </message>
+    <message>
+        <source>Midday flag: %1 has the flag %2</source>
+        <translation>indicateur du midi : %1 a la valeur %2</translation>
+    </message>
+    <message>
+        <source>Midday flag: %1 is marked Midday; Keno Atlantic has none</source>
+        <translation>indicateur du midi : %1 est marqué midi; le Loto Atlantique n'en a pas</translation>
+    </message>
+    <message>
+        <source>number: %1 holds %2, outside 1..70</source>
+        <translation>numéro : %1 contient %2, hors de 1..70</translation>
+    </message>
+    <message>
+        <source>number: %1 holds %2 twice</source>
+        <translation>numéro : %1 contient %2 deux fois</translation>
+    </message>
+    <message>
+        <source>order: %1 follows %2</source>
+        <translation>ordre : %1 suit %2</translation>
+    </message>
+    <message>
+        <source>repeated: %1 repeats the draw of record %2</source>
+        <translation>doublon : %1 répète le tirage de l'enregistrement %2</translation>
+    </message>
+    <message>
+        <source>missing: %1 has no draw</source>
+        <translation>manquant : le %1 n'a pas de tirage</translation>
+    </message>
+    <message>
+        <source>missing: %1 has no Midday draw</source>
+        <translation>manquant : le %1 n'a pas de tirage du midi</translation>
+    </message>
+    <message>
+        <source>missing: %1 has no evening draw</source>
+        <translation>manquant : le %1 n'a pas de tirage du soir</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>fewer than 40 bytes</source>
+        <translation>moins de 40 octets</translation>
+    </message>
+    <message>
+        <source>partial record: the file ends in an incomplete record of %1</source>
+        <translation>enregistrement partiel : le fichier finit par un enregistrement incomplet de %1</translation>
+    </message>
+</context>
+<context>
+    <name>DrawTable</name>
+    <message>
+        <source>%1 numbers; a draw has 20</source>
+        <translation>%1 numéros; un tirage en a 20</translation>
+    </message>
+    <message>
+        <source>"%1" is not a number</source>
+        <translation>« %1 » n'est pas un numéro</translation>
+    </message>
+    <message>
+        <source>number %1 lies outside 1..70</source>
+        <translation>le numéro %1 est hors de 1..70</translation>
+    </message>
+    <message>
+        <source>number %1 is repeated</source>
+        <translation>le numéro %1 est répété</translation>
+    </message>
+    <message>
+        <source>not a draw: "%1"</source>
+        <translation>pas un tirage : « %1 »</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>pas de date</translation>
+    </message>
+    <message>
+        <source>"%1" is not a date</source>
+        <translation>« %1 » n'est pas une date</translation>
+    </message>
+    <message>
+        <source>the Midday column holds "%1", not 1 or 0</source>
+        <translation>la colonne midi contient « %1 », pas 1 ou 0</translation>
+    </message>
+    <message>
+        <source>the draw "%1" is neither Midday nor Evening</source>
+        <translation>le tirage « %1 » n'est ni du midi ni du soir</translation>
+    </message>
+    <message>
+        <source>"%1" is not a date (dd.mm.yyyy)</source>
+        <translation>« %1 » n'est pas une date (jj.mm.aaaa)</translation>
+    </message>
+    <message>
+        <source>"%1" has a two-digit year; write the year with four digits</source>
+        <translation>« %1 » a une année à deux chiffres; écrivez l'année avec quatre chiffres</translation>
+    </message>
+    <message>
+        <source>"%1" is not a date (%2)</source>
+        <translation>« %1 » n'est pas une date (%2)</translation>
+    </message>
+    <message>
+        <source>%1 lies before the first draw date %2</source>
+        <translation>%1 précède la date du premier tirage, %2</translation>
+    </message>
+    <message>
+        <source>Keno Atlantic has no Midday draw</source>
+        <translation>le Loto Atlantique n'a pas de tirage du midi</translation>
+    </message>
+    <message>
+        <source>%1 already has a Midday and an evening draw</source>
+        <translation>le %1 a déjà un tirage du midi et un tirage du soir</translation>
+    </message>
+</context>
+<context>
     <name>DrawUpdate</name>
     <message>
         <source>Not guarantee the accuracy of the figures!</source>
         <translation>L'exactitude des chiffres n'est pas garantie!</translation>
+    </message>
+    <message>
+        <source>The update was stopped before %1.</source>
+        <translation>La mise à jour a été arrêtée avant le %1.</translation>
+    </message>
+    <message>
+        <source>Midday page</source>
+        <translation>page du midi</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 could not be fetched from %3: %4</source>
+        <translation>La %1 de %2 n'a pas pu être obtenue de %3 : %4</translation>
+    </message>
+    <message>
+        <source> (Midday)</source>
+        <translation> (midi)</translation>
+    </message>
+    <message>
+        <source>The page lists %1 twice with different numbers; neither is stored.</source>
+        <translation>La page donne %1 deux fois avec des numéros différents; aucun n'est enregistré.</translation>
+    </message>
+    <message>
+        <source>The page lists more than 20 numbers for %1; it is not stored.</source>
+        <translation>La page donne plus de 20 numéros pour %1; il n'est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>The numbers of %1 are outside 1..70 or repeated; the draw is not stored.</source>
+        <translation>Les numéros du %1 sont hors de 1..70 ou répétés; le tirage n'est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>Cannot write file "%1". %2</source>
+        <translation>Impossible d'écrire le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>No draw was found for %1.</source>
+        <translation>Aucun tirage trouvé pour le %1.</translation>
+    </message>
+    <message>
+        <source>No draw was found for %1 days: %2.</source>
+        <translation>Aucun tirage trouvé pour %1 jours : %2.</translation>
+    </message>
+    <message>
+        <source> The next update tries again from %1.</source>
+        <translation> La prochaine mise à jour réessaiera à partir du %1.</translation>
+    </message>
+    <message>
+        <source> %1 was missing the last time, too, and is not tried again.</source>
+        <translation> Le %1 manquait déjà la dernière fois et n'est pas réessayé.</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 lists no draws.</source>
+        <translation>La %1 de %2 ne donne aucun tirage.</translation>
+    </message>
+    <message>
+        <source>The %1s of %2 .. %3 list no draws.</source>
+        <translation>Les %1s de %2 .. %3 ne donnent aucun tirage.</translation>
     </message>
 </context>
 <context>
@@ -132,6 +412,29 @@ sans garantie</translation>
         <source>%1</source>
         <comment>an amount of dollars</comment>
         <translation>%L1 $</translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>The file "%1" is in use by %2 (process %3)%4; try again when it has finished.</source>
+        <translation>Le fichier « %1 » est utilisé par %2 (processus %3)%4; réessayez quand il aura fini.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>un autre programme</translation>
+    </message>
+    <message>
+        <source> on this computer</source>
+        <translation> sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source> on %1</source>
+        <translation> sur %1</translation>
+    </message>
+    <message>
+        <source>The file "%1" is in use by another process; try again when it has finished.</source>
+        <translation>Le fichier « %1 » est utilisé par un autre processus; réessayez quand il aura fini.</translation>
     </message>
 </context>
 <context>
@@ -433,6 +736,45 @@ sans garantie</translation>
     </message>
 </context>
 <context>
+    <name>PageFetcher</name>
+    <message>
+        <source>The page is larger than %1 bytes.</source>
+        <translation>La page dépasse %1 octets.</translation>
+    </message>
+    <message>
+        <source>The page did not arrive within %1 seconds.</source>
+        <translation>La page n'est pas arrivée en %1 secondes.</translation>
+    </message>
+    <message>
+        <source>More than %1 redirects.</source>
+        <translation>Plus de %1 redirections.</translation>
+    </message>
+    <message>
+        <source>Redirected from a secure to an insecure address (%1).</source>
+        <translation>Redirigé d'une adresse sécurisée vers une adresse non sécurisée (%1).</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that is no web page (%1).</source>
+        <translation>Redirigé vers une adresse qui n'est pas une page Web (%1).</translation>
+    </message>
+    <message>
+        <source>The site answered "%1" without the address to go to.</source>
+        <translation>Le site a répondu « %1 » sans l'adresse où aller.</translation>
+    </message>
+    <message>
+        <source>Decompression failed: %1</source>
+        <translation>Échec de la décompression : %1</translation>
+    </message>
+    <message>
+        <source>the compressed page is damaged, or would unpack to far more than a results page (more than %1 bytes).</source>
+        <translation>la page compressée est abîmée, ou se décompresserait en bien plus qu'une page de résultats (plus de %1 octets).</translation>
+    </message>
+    <message>
+        <source>No answer within %1 seconds.</source>
+        <translation>Aucune réponse en %1 secondes.</translation>
+    </message>
+</context>
+<context>
     <name>PoolBuilder</name>
     <message>
         <source>Min: </source>
@@ -469,6 +811,55 @@ sans garantie</translation>
     <message>
         <source>The pool is full: %1 numbers, %2 further additions ignored</source>
         <translation>Le réservoir est plein : %1 numéros, %2 ajouts de plus ignorés</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsSite</name>
+    <message>
+        <source>'%1' is not a valid proxy port (Porxy-Port must be a whole number from 1 to 65535).</source>
+        <translation>« %1 » n'est pas un port de mandataire valide (le port du mandataire doit être un nombre entier de 1 à 65535).</translation>
+    </message>
+</context>
+<context>
+    <name>SafeSave</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The data did not reach the disk.</source>
+        <translation>Les données n'ont pas atteint le disque.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionSettings</name>
+    <message>
+        <source>"%1" is stored as %2, not as %3</source>
+        <translation>« %1 » est enregistré comme %2, pas comme %3</translation>
+    </message>
+    <message>
+        <source>Not all settings could be read from "%1":</source>
+        <translation>Certains réglages n'ont pas pu être lus de « %1 » :</translation>
+    </message>
+    <message>
+        <source>
+
+The program starts with its default settings.</source>
+        <translation>
+
+Le programme démarre avec ses réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>
+
+These settings keep their defaults; all others were loaded.</source>
+        <translation>
+
+Ces réglages gardent leur valeur par défaut; tous les autres ont été chargés.</translation>
+    </message>
+    <message>
+        <source> The next saving of the settings, when the main window closes, keeps the damaged file as "%1".</source>
+        <translation> Le prochain enregistrement des réglages, à la fermeture de la fenêtre principale, garde le fichier abîmé sous « %1 ».</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "common/Formats.h"
 #include "generator/OptionCoupling.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -184,7 +185,9 @@ const std::array<TargetAccess, 15> kTargets{{
      },
      [](Session &s, const SettingRow &) { return Formats::date(s.evaluationStartPicker().date()); }},
     {S::Language,
-     [](Session &s, const SettingRow &, const RowValue &v) { s.setLanguage(Languages::fromStored(whole(v))); },
+     [](Session &s, const SettingRow &, const RowValue &v) {
+         s.setLanguage(Languages::fromStored(whole(v)));
+     },
      [](Session &s, const SettingRow &) -> StoredValue { return qint32(s.language()); },
      [](Session &s, const SettingRow &) { return QString::number(static_cast<int>(s.language())); }},
 }};
@@ -220,8 +223,8 @@ QString valueProblem(const SettingRow &row, const std::optional<StoredValue> &st
     }
     if (fits)
         return {};
-    return u"\"%1\" is stored as %2, not as %3"_s.arg(row.name(), storedKind(*stored),
-                                                      expectedKind(row.type));
+    return QCoreApplication::translate("SessionSettings", "\"%1\" is stored as %2, not as %3")
+        .arg(row.name(), storedKind(*stored), expectedKind(row.type));
 }
 
 /// The values of the store that the load reports as not fitting their rows.
@@ -287,15 +290,21 @@ void report(Session &session, const QString &path, const QStringList &fileProble
     if (fileProblems.isEmpty() && valueProblems.isEmpty())
         return;
     const QString shownPath = QDir::toNativeSeparators(path);
-    QString text = u"Not all settings could be read from \"%1\":"_s.arg(shownPath);
+    QString text =
+        QCoreApplication::translate("SessionSettings", "Not all settings could be read from \"%1\":")
+            .arg(shownPath);
     for (const QString &problem : fileProblems + valueProblems)
         text += u"\n- "_s + problem;
-    text += nothingLoaded ? u"\n\nThe program starts with its default settings."_s
-                          : u"\n\nThese settings keep their defaults; all others were loaded."_s;
+    text += nothingLoaded
+                ? QCoreApplication::translate("SessionSettings",
+                                              "\n\nThe program starts with its default settings.")
+                : QCoreApplication::translate(
+                      "SessionSettings", "\n\nThese settings keep their defaults; all others were loaded.");
     if (QFileInfo::exists(path)) {
-        text +=
-            u" The next saving of the settings, when the main window closes, keeps the damaged file as \"%1\"."_s
-                .arg(QDir::toNativeSeparators(damagedCopyPath(path)));
+        text += QCoreApplication::translate("SessionSettings",
+                                            " The next saving of the settings, when the main window "
+                                            "closes, keeps the damaged file as \"%1\".")
+                    .arg(QDir::toNativeSeparators(damagedCopyPath(path)));
     }
     session.ui().showError(text);
 }

@@ -17,12 +17,6 @@ namespace {
 /// More draws than this are counted, not listed: a whole history would only slow the dialog.
 constexpr size_t kListedDraws = 2000;
 
-int conflicts(const ImportReport &report)
-{
-    return static_cast<int>(
-        std::count_if(report.rejected.cbegin(), report.rejected.cend(),
-                      [](const auto &r) { return r.reason.startsWith(u"the stored draw of"_s); }));
-}
 } // namespace
 
 QStringList ImportPreviewDialog::previewLines(const ImportReport &report, Lottery lottery)
@@ -64,13 +58,15 @@ ImportPreviewDialog::ImportPreviewDialog(const ImportReport &report, Lottery lot
     const int passedOver = static_cast<int>(report.passedOver.size());
     summary->setText(
         tr("From %1: %2 draws to add, %3 lines skipped (%4 already stored), %5 rejected (%6 in conflict with "
-        "stored draws).").arg(source)
+           "stored draws).")
+            .arg(source)
             .arg(report.added)
             .arg(report.skipped + passedOver)
             .arg(report.skipped)
             .arg(report.rejected.size())
-            .arg(conflicts(report)) +
-        (report.added == 0 ? tr(" Nothing will be written.") : tr(" OK writes them, Cancel writes nothing.")));
+            .arg(report.conflicts) +
+        (report.added == 0 ? tr(" Nothing will be written.")
+                           : tr(" OK writes them, Cancel writes nothing.")));
     layout->addWidget(summary);
     details = new QPlainTextEdit(this);
     details->setObjectName(u"importDetails"_s);
