@@ -6,13 +6,19 @@
 #include "app/SessionSettings.h"
 #include "app/gui/ChartPage.h"
 #include "app/gui/DatabasePage.h"
+#include "app/gui/ImportPreviewDialog.h"
 #include "app/gui/InternetOptionsPage.h"
 #include "app/gui/KenoTipsPage.h"
 #include "app/gui/OptionsPage.h"
 #include "app/gui/Translations.h"
 #include "app/gui/kenotipp.h"
+#include "backtest/BacktestSummary.h"
+#include "backtest/RandomVerdict.h"
+#include "backtest/gui/BacktestResultView.h"
 #include "common/Clock.h"
 #include "common/gui/Dialogs.h"
+#include "draws/DrawFile.h"
+#include "draws/DrawImport.h"
 #include "tips/gui/OddsDialog.h"
 #include "tips/gui/Zahlenwahl.h"
 
@@ -31,6 +37,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -133,8 +140,8 @@ public:
             static const QRegularExpression marksAndBlanks(u"%L?[1-9]|\\s"_s);
             if (placeholders(m.source).isEmpty())
                 m_exact.insert(m.source, m.translation);
-            else if (QString(m.source).remove(marksAndBlanks).isEmpty())
-                continue; // "%1" (an amount) has the shape of every text
+            else if (QString(m.source).remove(marksAndBlanks).size() < 3)
+                continue; // "%1" (an amount) or "%1th" has the shape of too many texts
             else
                 m_patterns.append({wholePattern(m.source), wholePattern(m.translation), m.source});
         }
@@ -182,6 +189,8 @@ void collectTexts(QWidget *root, QStringList &texts)
             add(label->text());
         if (auto *button = qobject_cast<QAbstractButton *>(w))
             add(button->text());
+        if (auto *edit = qobject_cast<QPlainTextEdit *>(w))
+            add(edit->toPlainText());
         if (auto *group = qobject_cast<QGroupBox *>(w))
             add(group->title());
         if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
@@ -435,6 +444,37 @@ private Q_SLOTS:
         window.oddsClick();
         if (window.oddsDialog())
             collectTexts(window.oddsDialog(), texts);
+        // The import preview of a table with a new draw, a draw stored with other numbers, a line
+        // with too few numbers and a Midday draw of a day that has both.
+        const auto stored = DrawFile::read(realOntarioFile());
+        if (stored) {
+            const ImportReport report =
+                DrawImport::merge(stored->records,
+                                  "Date,Draw,Numbers\n"
+                                  "29/03/2023,Evening,1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n"
+                                  "28/03/2023,Evening,1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n"
+                                  "27/03/2023,Evening,1 2 3\n",
+                                  Lottery::Ontario, DateOrder::DayMonth);
+            ImportPreviewDialog preview(report, Lottery::Ontario, u"\"draws.csv\""_s, &window);
+            collectTexts(&preview, texts);
+        }
+        // The backtest's view (its report stays as written, so none here), with a verdict.
+        {
+            HitSums sums{};
+            sums[0] = 400;
+            sums[2] = 300;
+            sums[5] = 12;
+            BacktestResultView view;
+            view.setSummary(BacktestSummary::make({}, sums, 10, Lottery::Ontario, 1));
+            RandomVerdict verdict;
+            verdict.sets = 20;
+            verdict.winnings = {12, 5, 0, 15, 25, 0.8, 0.3};
+            verdict.hits = {900, 10, 0, 10, 50, 0.5, 0.5};
+            verdict.randomWinnings = {0, 5, 10, 20, 40, 0, 5, 10, 20, 40, 0, 5, 10, 20, 40, 0, 5, 10, 20, 40};
+            verdict.randomHits = std::vector<qint64>(20, 900);
+            view.setVerdict(verdict);
+            collectTexts(&view, texts);
+        }
         QStringList lines;
         for (const QString &text : std::as_const(texts))
             lines << text << text.split(u'\n');

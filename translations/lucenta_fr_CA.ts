@@ -814,6 +814,41 @@ sans garantie</translation>
     </message>
 </context>
 <context>
+    <name>RandomVerdict</name>
+    <message>
+        <source>%1st</source>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <source>%1 percentile</source>
+        <translation>%1 centile</translation>
+    </message>
+    <message>
+        <source>Better than random tips: %1</source>
+        <translation>Meilleur que des grilles au hasard : %1</translation>
+    </message>
+    <message>
+        <source>Worse than random tips: %1</source>
+        <translation>Moins bon que des grilles au hasard : %1</translation>
+    </message>
+    <message>
+        <source>No better than random tips: %1</source>
+        <translation>Pas meilleur que des grilles au hasard : %1</translation>
+    </message>
+</context>
+<context>
     <name>ResultsSite</name>
     <message>
         <source>'%1' is not a valid proxy port (Porxy-Port must be a whole number from 1 to 65535).</source>
@@ -1077,7 +1112,7 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     </message>
     <message>
         <source>%1, stake %2: won %3 of %4 staked; random tips %5</source>
-        <translation>%1, mise %2 : gagné %3 sur %4 misés; grilles au hasard %5</translation>
+        <translation>%1, mise de %2 $ : gagné %3 $ sur %4 $ misés; grilles au hasard %5 $</translation>
     </message>
     <message>
         <source>backtest</source>

@@ -28,12 +28,23 @@ QString exact(double value)
 /// English digits: "." before the decimals, "," between thousands, as the odds texts are written.
 QString grouped(double value, int decimals)
 {
-    // English separators in every file and on the command line; the window's catalogue names the
-    // locale of its own language (decimal comma and a blank between thousands in French).
-    const QLocale shown(QCoreApplication::translate("Odds", "en_CA", "locale of the separators in shown numbers"));
-    return shown.toString(value, 'f', decimals);
+    return shownLocale().toString(value, 'f', decimals);
 }
 } // namespace
+
+QLocale shownLocale()
+{
+    // English separators in every file and on the command line; the window's catalogue names the
+    // locale of its own language (decimal comma and a blank between thousands in French).
+    return QLocale(QCoreApplication::translate("Odds", "en_CA", "locale of the separators in shown numbers"));
+}
+
+QString probabilityText(double probability)
+{
+    const QLocale shown = shownLocale();
+    return shown.language() == QLocale::English ? QString::number(probability, 'g', 4)
+                                                : shown.toString(probability, 'g', 4);
+}
 
 qint64 choose(int n, int k)
 {

@@ -134,7 +134,7 @@ void OddsDialog::choosePick(int pick)
     for (int row = 0; row < static_cast<int>(odds.hits.size()); ++row) {
         const Odds::HitOdds &hit = odds.hits[static_cast<size_t>(row)];
         m_hits->setItem(row, 0, cell(QString::number(hit.hits), Qt::AlignCenter));
-        m_hits->setItem(row, 1, cell(QString::number(hit.probability.value(), 'g', 4)));
+        m_hits->setItem(row, 1, cell(Odds::probabilityText(hit.probability.value())));
         m_hits->setItem(row, 2, cell(Odds::oneIn(hit.probability)));
         m_hits->setItem(row, 3, cell(hit.prize > 0 ? QString::number(hit.prize) : u"-"_s));
     }
