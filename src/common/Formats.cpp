@@ -59,23 +59,31 @@ const QString &dayName(int weekday, QLocale::FormatType format)
     return cache->names[format == QLocale::LongFormat ? 1 : 0][weekday - 1];
 }
 
+/// "27.03.2023", or "27.03.23" with the year's last two digits.
+void appendDate(QString &text, QDate d, bool twoDigitYear)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    d.getDate(&year, &month, &day);
+    text.reserve(text.size() + 10);
+    appendDigits(text, day, 2);
+    text += u'.';
+    appendDigits(text, month, 2);
+    text += u'.';
+    if (twoDigitYear)
+        appendDigits(text, year % 100, 2);
+    else
+        appendDigits(text, year, 4);
+}
+
 /// "Mon 27.03.23" with the day's short or long name.
 QString dayDate(QDate d, QLocale::FormatType format)
 {
     if (!d.isValid())
         return invalidDate();
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    d.getDate(&year, &month, &day);
-    QString text = dayName(d.dayOfWeek(), format);
-    text.reserve(text.size() + 9);
-    text += u' ';
-    appendDigits(text, day, 2);
-    text += u'.';
-    appendDigits(text, month, 2);
-    text += u'.';
-    appendDigits(text, year % 100, 2);
+    QString text = dayName(d.dayOfWeek(), format) + u' ';
+    appendDate(text, d, true);
     return text;
 }
 } // namespace
@@ -89,17 +97,8 @@ QString date(QDate d)
 {
     if (!d.isValid())
         return invalidDate();
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    d.getDate(&year, &month, &day);
     QString text;
-    text.reserve(10);
-    appendDigits(text, day, 2);
-    text += u'.';
-    appendDigits(text, month, 2);
-    text += u'.';
-    appendDigits(text, year, 4);
+    appendDate(text, d, false);
     return text;
 }
 
