@@ -40,9 +40,15 @@ QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment = Qt::AlignR
 /// so that neither table needs a scroll bar at the design size.
 void fitRows(QTableWidget *table)
 {
+    // The last column is measured unstretched: a header measures a stretched last section at the
+    // width it was stretched to and keeps that as its own, so a table shown wide once and then
+    // narrowed would scroll sideways by what it was stretched.
+    QHeaderView *header = table->horizontalHeader();
+    header->setStretchLastSection(false);
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
-    table->setMinimumWidth(table->horizontalHeader()->length() + 2 * table->frameWidth());
+    table->setMinimumWidth(header->length() + 2 * table->frameWidth());
+    header->setStretchLastSection(true);
 }
 } // namespace
 
