@@ -5,6 +5,7 @@
 #include "HintRouter.h"
 #include "InternetOptionsPage.h"
 #include "KenoTipsPage.h"
+#include "KeyboardAccess.h"
 #include "OptionBinder.h"
 #include "OptionsPage.h"
 #include "ScalingStyle.h"
@@ -122,6 +123,7 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
 
     m_form6 = new TForm6(m_session->numberSelection(), this);
     m_ui.setNumberSelectionWindow(m_form6);
+    KeyboardAccess::apply(*this);
 }
 
 TForm1::~TForm1() = default;

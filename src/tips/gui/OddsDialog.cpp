@@ -68,6 +68,8 @@ OddsDialog::OddsDialog(QWidget *parent) : QDialog(parent)
     m_picks->setToolTip(u"Return: what a $1 ticket gives back on average. Edge: what the lottery keeps. "
                         u"Any prize: the odds that the ticket wins something."_s);
     m_hits->setToolTip(u"Prize: what a $1 ticket wins with this many hits."_s);
+    m_picks->setAccessibleName(tr("Odds of each number of numbers per tip"));
+    m_hits->setAccessibleName(tr("Odds of each number of hits"));
     connect(m_picks, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (row >= 0)
             choosePick(Odds::kSmallestPick + row);
