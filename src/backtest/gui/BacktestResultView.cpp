@@ -1,6 +1,7 @@
 #include "BacktestResultView.h"
 
 #include "common/Formats.h"
+#include "stats/gui/ChartPalette.h"
 #include "stats/gui/WholeNumberTicks.h"
 
 #include <QBarCategoryAxis>
@@ -114,6 +115,7 @@ void BacktestResultView::setSummary(const BacktestSummary &summary)
     chart->addAxis(count, Qt::AlignLeft);
     series->attachAxis(hits);
     series->attachAxis(count);
+    followPalette(chart, palette());
 
     m_winnings->setText(winningsText(summary));
 
@@ -193,6 +195,7 @@ void BacktestResultView::setVerdict(const RandomVerdict &verdict)
         series->attachAxis(won);
         series->attachAxis(sets);
     }
+    followPalette(chart, palette());
     m_verdictChart->show();
     m_verdict->setText(verdictText(verdict));
     m_verdict->show();

@@ -1,5 +1,6 @@
 #include "OddsDialog.h"
 
+#include "common/gui/Contrast.h"
 #include "tips/Odds.h"
 
 #include <QDialogButtonBox>
@@ -124,6 +125,10 @@ void OddsDialog::showOdds(Lottery lottery, int currentPick)
         for (int column = 0; column < m_picks->columnCount(); ++column) {
             QTableWidgetItem *item = m_picks->item(row, column);
             item->setBackground(current ? QBrush(highlight()) : QBrush());
+            // The highlight is light in every palette; its text must be dark on it.
+            item->setForeground(
+                current ? QBrush(Contrast::readableOn(highlight(), palette().color(QPalette::Text)))
+                        : QBrush());
             QFont font = item->font();
             font.setBold(current);
             item->setFont(font);

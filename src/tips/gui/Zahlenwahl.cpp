@@ -1,5 +1,6 @@
 #include "Zahlenwahl.h"
 
+#include "common/gui/Contrast.h"
 #include "common/gui/DateField.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/FileDialogs.h"
@@ -128,6 +129,14 @@ TForm6::TForm6(NumberSelection &selection, QWidget *parent) : QDialog(parent), m
     drawChoice->setAccessibleName(tr("Draw"));
 }
 
+void TForm6::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The numbers hold colours of their own, taken from the palette of their time.
+    if (event->type() == QEvent::PaletteChange)
+        showNumbers();
+}
+
 bool TForm6::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -177,8 +186,12 @@ void TForm6::showNumbers()
         QPalette palette = box->palette();
         const QColor neutral = QPalette().color(QPalette::ToolTipBase);
         const bool yellow = m_selection.colour(n) == NumberPool::Colour::Yellow;
-        palette.setColor(QPalette::Window, yellow ? QColor(Qt::yellow) : neutral);
-        palette.setColor(QPalette::WindowText, QPalette().color(QPalette::ToolTipText));
+        const QColor background = yellow ? QColor(Qt::yellow) : neutral;
+        palette.setColor(QPalette::Window, background);
+        // The number reads on its colour in any palette: a dark palette's light text is no text
+        // on yellow.
+        palette.setColor(QPalette::WindowText,
+                         Contrast::readableOn(background, QPalette().color(QPalette::ToolTipText)));
         box->setPalette(palette);
     }
 }
