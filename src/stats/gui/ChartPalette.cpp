@@ -43,7 +43,7 @@ QBrush stripedBrush(const QColor &colour)
     {
         QPainter painter(&tile);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(colour.lighter(170), 2));
+        painter.setPen(QPen(colour.lighter(170), 1));
         painter.drawLine(0, kTile, kTile, 0);
         painter.drawLine(-kTile, kTile, 0, 0);
         painter.drawLine(kTile, kTile, 2 * kTile, 0);
