@@ -51,6 +51,10 @@ BacktestResultView::BacktestResultView(QWidget *parent) : QWidget(parent)
     m_verdict->setObjectName(u"verdictLabel"_s);
     m_verdict->setWordWrap(true);
     m_verdict->hide();
+    // Names a screen reader speaks: the charts by their titles.
+    m_report->setAccessibleName(tr("Analysis report"));
+    m_chart->setAccessibleName(chart->title());
+    m_verdictChart->setAccessibleName(verdictChart->title());
 
     auto *charts = new QHBoxLayout;
     charts->addWidget(m_chart, 1);
