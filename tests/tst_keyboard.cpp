@@ -230,6 +230,18 @@ private Q_SLOTS:
         }
     }
 
+    void drawLineIsReadAsTheDraw()
+    {
+        auto window = startWindow();
+        // A screen reader reads a line of text by its text: the draw, not a word about it.
+        for (QLabel *line : {window->tipsPage->drawCaptionCopy, window->databasePage->drawCaption}) {
+            QVERIFY(line->text().startsWith(u"Tue 28.03.23"_s));
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(line);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->text(QAccessible::Name), line->text());
+        }
+    }
+
     void numberWindowTabAndArrows()
     {
         auto window = startWindow();

@@ -68,7 +68,8 @@ void KeyboardAccess::tipsPage(KenoTipsPage &page)
     name(page.updateButton, tr("Update the draws"));
     name(page.SpeedButton6, tr("Previous draw"));
     name(page.SpeedButton7, tr("Next draw"));
-    page.drawCaptionCopy->setAccessibleName(tr("Draw"));
+    // The draw line is read by its text, the draw itself; it says what it is only on request.
+    page.drawCaptionCopy->setAccessibleDescription(tr("The draw on screen"));
     page.tipSeriesHeader->setBuddy(page.ListBox1);
     page.ListBox2->setAccessibleName(tr("Hits of each tip"));
     name(page.evaluateButton, tr("Evaluate the winnings"));
@@ -151,7 +152,7 @@ void KeyboardAccess::chartPage(ChartPage &page, ChartView *chart)
 void KeyboardAccess::databasePage(DatabasePage &page)
 {
     name(page.stopButton, tr("Stop the update"));
-    page.drawCaption->setAccessibleName(tr("Draw"));
+    page.drawCaption->setAccessibleDescription(tr("The draw on screen"));
     page.DateTimePicker1->setAccessibleName(tr("Draw date"));
     name(page.SpeedButton5, tr("Show the draw of the date"));
     setShortcut(page.updateDatabaseButton, QKeySequence(Qt::Key_F5));
