@@ -410,10 +410,6 @@ void TForm1::connectUpdate()
     connect(databasePage->updateDatabaseButton, &QPushButton::clicked, this, &TForm1::updateDatabaseClick);
     connect(tipsPage->updateButton, &QToolButton::clicked, this, &TForm1::updateDatabaseClick);
     connect(databasePage->stopButton, &QToolButton::clicked, this, &TForm1::stopButtonClick);
-    connect(m_update, &UpdateOperation::progress, this, [this](int done, int total) {
-        updateProgress->setMaximum(qMax(total, 1));
-        updateProgress->setValue(total > 0 ? done : 1);
-    });
     connect(m_update, &UpdateOperation::finished, this, &TForm1::finishUpdate);
 }
 
@@ -427,7 +423,12 @@ void TForm1::updateDatabaseClick()
     updateProgress->setRange(0, 1);
     updateProgress->setValue(0);
     updateProgress->setVisible(true);
-    if (const Outcome outcome = m_update->start(); !outcome) {
+    RunControl control;
+    control.progress = [this](qint64 done, qint64 total) {
+        updateProgress->setMaximum(int(qMax<qint64>(total, 1)));
+        updateProgress->setValue(total > 0 ? int(done) : 1);
+    };
+    if (const Outcome outcome = m_update->start({}, control); !outcome) {
         // Nothing was fetched (a proxy port that is no number): the buttons are as they were.
         databasePage->updateDatabaseButton->setEnabled(true);
         tipsPage->updateButton->setEnabled(true);
