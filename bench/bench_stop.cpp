@@ -3,6 +3,8 @@
 #include "backtest/GenerateAndTest.h"
 #include "common/RandomSource.h"
 #include "common/RunControl.h"
+#include "draws/DrawFile.h"
+#include "draws/DrawUpdate.h"
 #include "draws/Lottery.h"
 #include "generator/DrawHistory.h"
 #include "generator/GeneratorHost.h"
@@ -12,6 +14,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <vector>
@@ -86,6 +91,33 @@ double backtestLatency(const std::vector<DrawRecord> &records, const DrawHistory
     return clock.latencyMs();
 }
 
+/// An update whose results site accepts the connection and never answers: from the moment it is
+/// asked to stop to its end (the waiting request is cut, not left to its time-out).
+double updateLatency(const std::vector<DrawRecord> &records)
+{
+    QTcpServer silentSite;
+    silentSite.listen(QHostAddress::LocalHost);
+    QTemporaryDir folder;
+    UpdateRequest request;
+    request.lottery = Lottery::Ontario;
+    request.drawFilePath = folder.filePath(QStringLiteral("Orvanto.dat"));
+    DrawFile::write(request.drawFilePath, records);
+    request.pickerDay = oleToDate(records.back().date);
+    request.now = QDateTime(request.pickerDay.addDays(20), QTime(20, 0));
+    request.site = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(silentSite.serverPort()));
+    request.fetch.timeoutMs = 600000;
+    request.fetch.deadlineMs = 600000;
+    StopClock clock;
+    request.control = clock.control;
+    DrawUpdate update(request);
+    QEventLoop loop;
+    QObject::connect(&update, &DrawUpdate::finished, &loop, &QEventLoop::quit);
+    clock.start();
+    update.start();
+    loop.exec();
+    return clock.latencyMs();
+}
+
 void print(QTextStream &out, const char *job, std::vector<double> ms)
 {
     std::sort(ms.begin(), ms.end());
@@ -106,12 +138,15 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     std::vector<double> generator;
     std::vector<double> backtest;
+    std::vector<double> update;
     const int rounds = bench::size(kRounds, 1);
     for (int i = 0; i < rounds; ++i) {
         generator.push_back(generatorLatency(history, last));
         backtest.push_back(backtestLatency(records, history));
+        update.push_back(updateLatency(records));
     }
     print(out, "generation run", generator);
     print(out, "backtest (fresh tips before each draw)", backtest);
+    print(out, "update waiting for a silent site", update);
     return 0;
 }

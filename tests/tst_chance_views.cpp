@@ -228,22 +228,33 @@ private Q_SLOTS:
     void oddsFitTheDesignSize_data()
     {
         QTest::addColumn<int>("lottery");
+        QTest::addColumn<bool>("resizedAfterShow");
         // The longest texts: the top prizes and the smallest chances of ten numbers.
-        QTest::newRow("Keno Atlantic") << static_cast<int>(Lottery::Atlantic);
-        QTest::newRow("Ontario Daily Keno") << static_cast<int>(Lottery::Ontario);
+        QTest::newRow("Keno Atlantic") << static_cast<int>(Lottery::Atlantic) << false;
+        QTest::newRow("Ontario Daily Keno") << static_cast<int>(Lottery::Ontario) << false;
+        // Shown at its own size first, then brought to the design size.
+        QTest::newRow("Keno Atlantic, resized when shown") << static_cast<int>(Lottery::Atlantic) << true;
+        QTest::newRow("Ontario Daily Keno, resized when shown") << static_cast<int>(Lottery::Ontario) << true;
     }
     void oddsFitTheDesignSize()
     {
         QFETCH(int, lottery);
+        QFETCH(bool, resizedAfterShow);
         // The table opens from the main window and takes its font.
         QWidget mainWindow;
         mainWindow.setFont(QFont(u"Arial"_s, 9));
         OddsDialog odds(&mainWindow);
         odds.showOdds(static_cast<Lottery>(lottery), 10);
-        odds.resize(kDesign);
+        if (!resizedAfterShow)
+            odds.resize(kDesign);
         odds.show();
         QVERIFY(QTest::qWaitForWindowExposed(&odds));
         QCoreApplication::processEvents();
+        if (resizedAfterShow) {
+            odds.resize(kDesign);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(odds.size(), kDesign);
         // Every row and column of both tables shows without scrolling, the sentence unclipped.
         for (QTableWidget *table : {odds.pickTable(), odds.hitTable()}) {
             QCOMPARE(table->verticalScrollBar()->maximum(), 0);

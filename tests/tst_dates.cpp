@@ -154,6 +154,38 @@ private Q_SLOTS:
         QCOMPARE(Formats::decimal(-0.25, 2), u"-0,25"_s);
     }
 
+    /// The hand-written date formats give what QString::arg and the locale's day names give, for
+    /// every day of the years a history can hold and for dates of damaged records (years below
+    /// 1000, before year 1).
+    void fastFormatsMatchTheReference()
+    {
+        const auto two = [](int value) { return u"%1"_s.arg(value, 2, 10, QLatin1Char('0')); };
+        const auto reference = [&](QDate d) -> QString {
+            return u"%1.%2.%3"_s.arg(two(d.day()), two(d.month())).arg(d.year(), 4, 10, QLatin1Char('0'));
+        };
+        const auto referenceDay = [&](QDate d, QLocale::FormatType format) -> QString {
+            return QLocale().dayName(d.dayOfWeek(), format) + u' ' + two(d.day()) + u'.' + two(d.month()) +
+                   u'.' + two(d.year() % 100);
+        };
+        const QLocale previous;
+        for (const QLocale &locale :
+             {QLocale(QLocale::English, QLocale::Canada), QLocale(QLocale::French, QLocale::Canada)}) {
+            QLocale::setDefault(locale);
+            for (const auto &[from, to] :
+                 {std::pair{QDate(1899, 12, 1), QDate(1900, 2, 1)},
+                  std::pair{QDate(1995, 1, 1), QDate(2031, 1, 1)},
+                  std::pair{QDate(-12, 1, 1), QDate(-11, 1, 1)}, std::pair{QDate(7, 1, 1), QDate(8, 1, 1)},
+                  std::pair{QDate(9998, 12, 1), QDate(9999, 12, 31)}}) {
+                for (QDate d = from; d <= to; d = d.addDays(1)) {
+                    QCOMPARE(Formats::date(d), reference(d));
+                    QCOMPARE(Formats::shortDayDate(d), referenceDay(d, QLocale::ShortFormat));
+                    QCOMPARE(Formats::longDayDate(d), referenceDay(d, QLocale::LongFormat));
+                }
+            }
+        }
+        QLocale::setDefault(previous);
+    }
+
     void dayNameFormatsUseTheLocale()
     {
         const QLocale previous;

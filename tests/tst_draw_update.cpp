@@ -146,13 +146,14 @@ private Q_SLOTS:
         ProgramFolder folder;
         const QString path = folder.file(u"Orvanto.dat"_s);
         writeDraws(path, historyUpTo(m_history, QDate(2023, 1, 31)));
-        DrawUpdate update(request(folder, QDate(2023, 1, 31), at(28, 3, 2023, 20)));
-        QList<int> progress;
-        int totalDays = -1;
-        connect(&update, &DrawUpdate::progress, this, [&](int done, int total) {
+        UpdateRequest r = request(folder, QDate(2023, 1, 31), at(28, 3, 2023, 20));
+        QList<qint64> progress;
+        qint64 totalDays = -1;
+        r.control.progress = [&](qint64 done, qint64 total) {
             progress.append(done);
             totalDays = total;
-        });
+        };
+        DrawUpdate update(r);
         QStringList status;
         connect(&update, &DrawUpdate::statusChanged, this,
                 [&](int panel, const QString &text) { status.append(QString::number(panel) + u':' + text); });
@@ -306,10 +307,13 @@ private Q_SLOTS:
         ProgramFolder folder;
         const QString path = folder.file(u"Orvanto.dat"_s);
         writeDraws(path, historyUpTo(m_history, QDate(2023, 3, 10)));
-        DrawUpdate update(request(folder, QDate(2023, 3, 10), at(28, 3, 2023, 20)));
+        UpdateRequest r = request(folder, QDate(2023, 3, 10), at(28, 3, 2023, 20));
+        bool stopPressed = false;
+        r.control.stopRequested = [&] { return stopPressed; };
+        DrawUpdate update(r);
         connect(&update, &DrawUpdate::drawStored, this, [&](const DrawRecord &record) {
             if (record.isMidday() && oleToDate(record.date) == QDate(2023, 3, 14))
-                update.stop();
+                stopPressed = true;
         });
         const UpdateResult result = run(update);
         QCOMPARE(result.ending, UpdateResult::Ending::Stopped);
@@ -512,11 +516,13 @@ private Q_SLOTS:
         UpdateRequest r = request(folder, QDate(2023, 2, 28), at(28, 3, 2023, 20));
         r.fetch.timeoutMs = 600000;
         r.fetch.deadlineMs = 600000;
+        bool stopPressed = false;
+        r.control.stopRequested = [&] { return stopPressed; };
         DrawUpdate update(r);
         QSignalSpy finished(&update, &DrawUpdate::finished);
         update.start();
         QTRY_COMPARE(m_site.requests().size(), 1);
-        update.stop();
+        stopPressed = true;
         QVERIFY(finished.wait(10000)); // far within the ten minutes the request would wait
         const auto result = finished.takeFirst().at(0).value<UpdateResult>();
         QCOMPARE(result.ending, UpdateResult::Ending::Stopped);
@@ -656,7 +662,7 @@ private Q_SLOTS:
         const QString path = folder.file(u"Orvanto.dat"_s);
         writeDraws(path, historyUpTo(m_history, QDate(2023, 3, 20)));
         UpdateRequest r = request(folder, QDate(2023, 3, 20), at(28, 3, 2023, 20));
-        r.fetch.proxy = QNetworkProxy(QNetworkProxy::HttpProxy, u"127.0.0.1"_s, port);
+        r.fetch.proxy = HttpProxy{u"127.0.0.1"_s, port};
         r.fetch.timeoutMs = 5000;
         const UpdateResult result = run(r);
         QCOMPARE(result.ending, UpdateResult::Ending::Completed);

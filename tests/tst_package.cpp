@@ -109,6 +109,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::newRow("window program") << u"usr/bin/lucenta"_s;
         QTest::newRow("command line") << u"usr/bin/lucenta-cli"_s;
+        QTest::newRow("network module") << u"usr/lib/lucenta-canada/liblucenta-net.so"_s;
         QTest::newRow("hit sound") << u"usr/share/lucenta-canada/yippee.wav"_s;
         QTest::newRow("link addresses") << u"usr/share/lucenta-canada/links.json"_s;
         QTest::newRow("desktop entry") << u"usr/share/applications/lucenta-canada.desktop"_s;
@@ -186,6 +187,10 @@ private Q_SLOTS:
         QVERIFY2(files.exitCode == 0, qPrintable(files.err));
         // The shipped files are found through the packaged layout.
         QVERIFY2(files.out.contains(unpacked(u"usr/share/lucenta-canada/yippee.wav"_s)),
+                 qPrintable(files.out));
+        // So is the network module that the update loads.
+        QVERIFY2(files.out.contains(u"network module\t"_s +
+                                    unpacked(u"usr/lib/lucenta-canada/liblucenta-net.so"_s)),
                  qPrintable(files.out));
     }
 };

@@ -321,15 +321,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("port");
         QTest::addColumn<bool>("valid");
-        QTest::addColumn<int>("type");
-        QTest::newRow("no host") << QString() << u"80"_s << true << int(QNetworkProxy::NoProxy);
-        QTest::newRow("host and port")
-            << u"proxy.example"_s << u"3128"_s << true << int(QNetworkProxy::HttpProxy);
-        QTest::newRow("letters") << u"proxy.example"_s << u"80a"_s << false << 0;
-        QTest::newRow("empty") << u"proxy.example"_s << QString() << false << 0;
-        QTest::newRow("0") << u"proxy.example"_s << u"0"_s << false << 0;
-        QTest::newRow("above 65535") << u"proxy.example"_s << u"65536"_s << false << 0;
-        QTest::newRow("no host, letters") << QString() << u"eighty"_s << false << 0;
+        QTest::addColumn<bool>("viaProxy");
+        QTest::newRow("no host") << QString() << u"80"_s << true << false;
+        QTest::newRow("blank host") << u"  "_s << u"80"_s << true << false;
+        QTest::newRow("host and port") << u"proxy.example"_s << u"3128"_s << true << true;
+        QTest::newRow("letters") << u"proxy.example"_s << u"80a"_s << false << false;
+        QTest::newRow("empty") << u"proxy.example"_s << QString() << false << false;
+        QTest::newRow("0") << u"proxy.example"_s << u"0"_s << false << false;
+        QTest::newRow("above 65535") << u"proxy.example"_s << u"65536"_s << false << false;
+        QTest::newRow("no host, letters") << QString() << u"eighty"_s << false << false;
     }
 
     void proxyPort()
@@ -337,14 +337,14 @@ private Q_SLOTS:
         QFETCH(QString, host);
         QFETCH(QString, port);
         QFETCH(bool, valid);
-        QFETCH(int, type);
+        QFETCH(bool, viaProxy);
         const auto proxy = ResultsSite::proxy(host, port);
         QCOMPARE(proxy.has_value(), valid);
         if (proxy) {
-            QCOMPARE(int(proxy->type()), type);
-            if (proxy->type() == QNetworkProxy::HttpProxy) {
-                QCOMPARE(proxy->hostName(), host);
-                QCOMPARE(proxy->port(), quint16(port.toUInt()));
+            QCOMPARE(proxy->isSet(), viaProxy);
+            if (viaProxy) {
+                QCOMPARE(proxy->host, host);
+                QCOMPARE(proxy->port, quint16(port.toUInt()));
             }
         }
     }

@@ -105,15 +105,46 @@ private Q_SLOTS:
                  size_t(5));
     }
 
-    /// The parse-once search against the literal check of every tip on every draw.
+    /// The parse-once search against the literal check of every tip on every draw: tips with
+    /// repeated, out-of-range and unreadable elements (the list is counted tip by tip), and lists
+    /// of distinct numbers only (counted through their bits) over a history with damaged draws
+    /// (a repeated number, 0, a number above 127), which are counted tip by tip again.
+    void searchAgreesWithLiteralCheck_data()
+    {
+        QTest::addColumn<bool>("distinctTips");
+        QTest::addColumn<bool>("damagedDraws");
+        QTest::newRow("mixed tips") << false << false;
+        QTest::newRow("distinct tips") << true << false;
+        QTest::newRow("distinct tips, damaged draws") << true << true;
+    }
+
     void searchAgreesWithLiteralCheck()
     {
-        const auto records = syntheticHistory(Lottery::Ontario, 600, 11, QDate(2020, 1, 1));
+        QFETCH(bool, distinctTips);
+        QFETCH(bool, damagedDraws);
+        auto records = syntheticHistory(Lottery::Ontario, 600, 11, QDate(2020, 1, 1));
+        if (damagedDraws) {
+            for (size_t i = 60; i < records.size(); i += 37) {
+                records[i].numbers[3] = records[i].numbers[4];
+                records[i + 1].numbers[0] = 0;
+                records[i + 2].numbers[19] = 200;
+            }
+        }
         QRandomGenerator random(5);
         QStringList tips;
         for (int t = 0; t < 40; ++t) {
             QStringList parts;
             const int size = random.bounded(1, 13);
+            if (distinctTips) {
+                QList<int> pool;
+                for (int n = 1; n <= 70; ++n)
+                    pool << n;
+                for (int i = 0; i < size; ++i)
+                    parts << QString::number(pool.takeAt(random.bounded(int(pool.size()))))
+                                 .rightJustified(2, u'0');
+                tips << parts.join(u',');
+                continue;
+            }
             for (int i = 0; i < size; ++i)
                 parts << QString::number(random.bounded(0, 75)).rightJustified(random.bounded(1, 3), u'0');
             if (t % 9 == 0)

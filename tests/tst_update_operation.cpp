@@ -8,6 +8,7 @@
 
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -88,9 +89,10 @@ private Q_SLOTS:
         QCOMPARE(oleToDate(f.session.drawDatePicker().date()), QDate(2023, 2, 27));
 
         UpdateOperation update(f.session);
-        QList<int> progress;
-        connect(&update, &UpdateOperation::progress, this, [&](int done, int) { progress << done; });
-        QVERIFY(update.start().ok());
+        QList<qint64> progress;
+        RunControl control;
+        control.progress = [&](qint64 done, qint64) { progress << done; };
+        QVERIFY(update.start({}, control).ok());
         QVERIFY(update.isRunning());
         const UpdateReport report = finish(update);
         QVERIFY(report.outcome.ok());
@@ -239,6 +241,53 @@ private Q_SLOTS:
         const QString err = QString::fromUtf8(process.readAllStandardError());
         QVERIFY2(err.contains(message), qPrintable(err));
         QVERIFY(m_site.requests().isEmpty());
+    }
+
+    /// The network libraries are loaded by the update alone, when it fetches its first page: a
+    /// command that only reads the draws starts without them. The dynamic loader's trace shows
+    /// what each process loaded.
+    void networkLoadedOnlyByTheUpdate()
+    {
+        ProgramFolder folder;
+        writeDraws(folder.file(u"Orvanto.dat"_s), upTo(m_history, QDate(2023, 3, 25)));
+        const QMap<QString, QString> trace{{u"LD_DEBUG"_s, u"files"_s}};
+        const QStringList common{u"--dir"_s,   folder.path(), u"--lottery"_s,
+                                 u"ontario"_s, u"--now"_s,    u"28.03.2023 20:00"_s};
+
+        const CliResult stats = runCli(common + QStringList{u"stats"_s, u"numbers"_s}, trace);
+        QCOMPARE(stats.exitCode, 0);
+        QVERIFY2(stats.err.contains(u"libQt6Core.so"_s), "the loader's trace is not there to judge by");
+        QVERIFY(!stats.err.contains(u"libQt6Network.so"_s));
+        QVERIFY(!stats.err.contains(u"liblucenta-net"_s));
+
+        const CliResult update =
+            runCliServing(common + QStringList{u"--site"_s, m_site.siteUrl().toString(), u"update"_s}, trace);
+        QCOMPARE(update.exitCode, 0);
+        QVERIFY(update.err.contains(u"liblucenta-net"_s));
+        QVERIFY(update.err.contains(u"libQt6Network.so"_s));
+        QCOMPARE(records(folder.file(u"Orvanto.dat"_s)), m_history);
+    }
+
+    /// A program without its network module (a copy of the program alone): the update fails with
+    /// the reason, nothing is asked of the site and the file is as it was.
+    void missingNetworkModule()
+    {
+        ProgramFolder folder;
+        writeDraws(folder.file(u"Orvanto.dat"_s), upTo(m_history, QDate(2023, 3, 25)));
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        const QString copy = bin.filePath(u"lucenta-cli"_s);
+        QVERIFY(QFile::copy(cliPath(), copy));
+        QProcess process;
+        process.start(copy, {u"--dir"_s, folder.path(), u"--lottery"_s, u"ontario"_s, u"--now"_s,
+                             u"28.03.2023 20:00"_s, u"--site"_s, m_site.siteUrl().toString(), u"update"_s});
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), 1);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(err.contains(u"The network module is missing"_s), qPrintable(err));
+        QVERIFY(err.contains(bin.path()));
+        QVERIFY(m_site.requests().isEmpty());
+        QCOMPARE(records(folder.file(u"Orvanto.dat"_s)), upTo(m_history, QDate(2023, 3, 25)));
     }
 
     /// An empty file: the walk starts the day after --to.

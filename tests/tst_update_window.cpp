@@ -104,7 +104,9 @@ private Q_SLOTS:
         QVERIFY(isIdle(*window));
         int maximum = 0;
         int lastValue = 0;
-        connect(&window->updateOperation(), &UpdateOperation::progress, this, [&](int done, int) {
+        connect(window->updateProgress, &QProgressBar::valueChanged, this, [&](int done) {
+            if (!window->updateOperation().isRunning())
+                return; // the bar made ready before the start
             maximum = window->updateProgress->maximum();
             lastValue = window->updateProgress->value();
             QVERIFY(!window->databasePage->updateDatabaseButton->isEnabled());
@@ -134,7 +136,7 @@ private Q_SLOTS:
     void stop()
     {
         auto window = startWindow(QDate(2023, 3, 10));
-        connect(&window->updateOperation(), &UpdateOperation::progress, this, [&](int done, int) {
+        connect(window->updateProgress, &QProgressBar::valueChanged, this, [&](int done) {
             if (done == 2 && !window->databasePage->stopButton->isHidden()) {
                 window->databasePage->stopButton->click();
                 QVERIFY(window->databasePage->stopButton->isHidden());

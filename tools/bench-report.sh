@@ -48,6 +48,7 @@ describe() {
     BenchMaintenance::importAllStored) echo '`bench_maintenance`: import it again (every line already stored)' ;;
     BenchMaintenance::integrityReport) echo '`bench_maintenance`: integrity report' ;;
     BenchMaintenance::removeDateInFile) echo '`bench_maintenance`: delete a date and replace the file safely' ;;
+    BenchImport::webTableIntoEmptyFolder) echo '`bench_import`: a 70,000-draw web table into an empty folder (read, check, merge, write)' ;;
     *) echo "\`$1\`" ;;
     esac
 }
@@ -68,7 +69,7 @@ qtbench() {
 rows="$work/rows"
 : >"$rows"
 for b in bench_drawfile bench_statistics bench_matchcheck bench_navigation bench_resultpage bench_tipsearch \
-         bench_backtest bench_chartview bench_settings bench_maintenance; do
+         bench_backtest bench_chartview bench_settings bench_maintenance bench_import; do
     qtbench "$b" >>"$rows"
 done
 
@@ -90,6 +91,8 @@ table="$work/table"
     done <"$rows"
     "$bench/bench_generator" 2>/dev/null | sed 's/^/| `bench_generator`: /; s/: \([0-9.]* ms[^(]*\)/ | \1/; s/$/ |/' |
         grep ' | ' || true
+    "$bench/bench_verdict" 2>/dev/null | tr -s ' ' | sed -n 's/^\(.*\), \([0-9]* threads*\) *: \(.*\)$/| `bench_verdict`: 1000 random tip sets over 365 draws, \1, \2 | \3 |/p' || true
+    "$bench/bench_stop" 2>/dev/null | sed -n 's/^\(.*\): stop answered after \(.*\)$/| `bench_stop`: \1, from the stop request to its end | \2 |/p' || true
     echo "| \`sha256sum\` over 64 MiB (CPU time, the yardstick for \`backtest each\`) | $sha s |"
     echo '<!-- bench-report end -->'
 } >"$table"

@@ -15,13 +15,13 @@ UpdateOperation::UpdateOperation(Session &session, QObject *parent) : QObject(pa
 
 UpdateOperation::~UpdateOperation() = default;
 
-Outcome UpdateOperation::start(const UpdateOverrides &overrides)
+Outcome UpdateOperation::start(const UpdateOverrides &overrides, const RunControl &control)
 {
     if (m_session.isRunning())
         return Failure::message(Session::busyText());
     const QString host = overrides.proxyHost.value_or(m_session.proxyHost());
     const QString port = overrides.proxyPort.value_or(m_session.proxyPort());
-    const std::optional<QNetworkProxy> proxy = ResultsSite::proxy(host, port);
+    const std::optional<HttpProxy> proxy = ResultsSite::proxy(host, port);
     if (!proxy)
         return Failure::error(ResultsSite::invalidPortMessage(port));
     const QString address = overrides.site.value_or(m_session.resultsSite());
@@ -42,12 +42,16 @@ Outcome UpdateOperation::start(const UpdateOverrides &overrides)
     if (overrides.deadlineMs)
         request.fetch.deadlineMs = *overrides.deadlineMs;
 
+    request.control.progress = control.progress;
+    request.control.stopRequested = [this, control] {
+        return m_session.stopRequested() || control.shouldStop();
+    };
+
     m_session.beginRun(Session::Run::Updating);
     m_update = std::make_unique<DrawUpdate>(request);
     connect(m_update.get(), &DrawUpdate::statusChanged, this, [this](int panel, const QString &text) {
         m_session.setStatusText(panel == 0 ? Session::Panel::Result : Session::Panel::Hint, text);
     });
-    connect(m_update.get(), &DrawUpdate::progress, this, &UpdateOperation::progress);
     connect(m_update.get(), &DrawUpdate::drawStored, this, &UpdateOperation::onStored);
     connect(m_update.get(), &DrawUpdate::finished, this, &UpdateOperation::onFinished);
     m_update->start();
@@ -59,7 +63,6 @@ void UpdateOperation::stop()
     if (!m_update)
         return;
     m_session.requestStop();
-    m_update->stop();
 }
 
 bool UpdateOperation::showsEvaluation(const UpdateReport &report)

@@ -50,8 +50,11 @@ public:
 
     /// Starts the update. Fails at once, before anything is fetched, when the proxy port is no
     /// whole number of 1..65535 or the results site is no web address; nothing is changed then.
-    Outcome start(const UpdateOverrides &overrides = {});
-    /// Ends the update before the next day; the day in progress is finished.
+    /// `control` is told the days walked; the update stops at the session's stop request (stop())
+    /// or at the control's.
+    Outcome start(const UpdateOverrides &overrides = {}, const RunControl &control = {});
+    /// Ends the update before the next day; the day in progress is finished, a request waiting for
+    /// the site is cut.
     void stop();
     bool isRunning() const { return m_update != nullptr; }
     /// Whether the window shows the evaluation message after the update: only when it added draws
@@ -59,7 +62,6 @@ public:
     static bool showsEvaluation(const UpdateReport &report);
 
 Q_SIGNALS:
-    void progress(int done, int total);
     void finished(const lucenta::UpdateReport &report);
 
 private:

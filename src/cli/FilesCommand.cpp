@@ -1,6 +1,7 @@
 #include "CliContext.h"
 #include "Commands.h"
 #include "app/ProgramDir.h"
+#include "draws/PageSource.h"
 
 #include <QCoreApplication>
 
@@ -24,6 +25,9 @@ int runFiles(CliContext &context, const QStringList &arguments)
     line(u"settings"_s, session.settingsPath());
     line(u"hit sound"_s, session.state().soundFile);
     line(u"links"_s, ProgramDir::dataFile(u"links.json"_s, programDir, appDir));
+    // The update loads it; without it every other command works.
+    const QString networkModule = PageSource::modulePath();
+    line(u"network module"_s, networkModule.isEmpty() ? u"(missing)"_s : networkModule);
     context.out.flush();
     return 0;
 }

@@ -69,8 +69,11 @@ int runSearchTips(CliContext &context, const QStringList &arguments)
     const auto result = TipHistory::search(
         session, *threshold,
         [&](const DrawRecord &record) {
-            context.out << Formats::date(record.date) << u'\t' << DrawCaption::caption(record, 2, false)
-                        << u'\n';
+            QString line = Formats::date(record.date);
+            line += u'\t';
+            line += DrawCaption::caption(record, 2, false);
+            line += u'\n';
+            context.out << line;
         },
         TipHistory::HitDisplay::LastDrawOnly);
     context.out.flush();

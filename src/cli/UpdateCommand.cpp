@@ -55,10 +55,6 @@ int runUpdate(CliContext &context, const QStringList &arguments)
         if (!text.isEmpty())
             context.err << text << Qt::endl;
     });
-    QObject::connect(&update, &UpdateOperation::progress, &loop, [&](int done, int total) {
-        if (done > 0)
-            context.err << u"day %1 of %2"_s.arg(done).arg(total) << Qt::endl;
-    });
     QObject::connect(&session, &Session::drawChanged, &loop, [&] {
         if (update.isRunning())
             context.out << u"added: "_s << session.drawCaption() << Qt::endl;
@@ -67,7 +63,12 @@ int runUpdate(CliContext &context, const QStringList &arguments)
         report = r;
         loop.quit();
     });
-    if (const Outcome outcome = update.start(overrides); !outcome)
+    RunControl control;
+    control.progress = [&](qint64 done, qint64 total) {
+        if (done > 0)
+            context.err << u"day %1 of %2"_s.arg(done).arg(total) << Qt::endl;
+    };
+    if (const Outcome outcome = update.start(overrides, control); !outcome)
         return context.report(outcome);
     if (update.isRunning())
         loop.exec();

@@ -2,15 +2,89 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace lucenta::Formats {
 
 namespace {
+// Written by hand rather than through QString::arg: dates are formatted for every line of a long
+// history (the tip search prints one per draw).
+void appendDigits(QString &text, int value, int width)
+{
+    char16_t digits[12];
+    int n = 0;
+    unsigned v = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        digits[n++] = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    // As QString::arg with a fill of '0': the sign counts towards the width and goes first.
+    if (value < 0) {
+        text += u'-';
+        --width;
+    }
+    for (int i = n; i < width; ++i)
+        text += u'0';
+    while (n > 0)
+        text += QChar(digits[--n]);
+}
+
 QString twoDigits(int value)
 {
-    return u"%1"_s.arg(value, 2, 10, QLatin1Char('0'));
+    QString text;
+    appendDigits(text, value, 2);
+    return text;
+}
+
+/// The locale's short or long name of a weekday (1 = Monday), looked up once per default locale.
+const QString &dayName(int weekday, QLocale::FormatType format)
+{
+    struct Names
+    {
+        QLocale locale;
+        QString names[2][7];
+    };
+    thread_local std::optional<Names> cache;
+    const QLocale current;
+    if (!cache || cache->locale != current) {
+        cache.emplace();
+        cache->locale = current;
+        for (int d = 1; d <= 7; ++d) {
+            cache->names[0][d - 1] = current.dayName(d, QLocale::ShortFormat);
+            cache->names[1][d - 1] = current.dayName(d, QLocale::LongFormat);
+        }
+    }
+    return cache->names[format == QLocale::LongFormat ? 1 : 0][weekday - 1];
+}
+
+/// "27.03.2023", or "27.03.23" with the year's last two digits.
+void appendDate(QString &text, QDate d, bool twoDigitYear)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    d.getDate(&year, &month, &day);
+    text.reserve(text.size() + 10);
+    appendDigits(text, day, 2);
+    text += u'.';
+    appendDigits(text, month, 2);
+    text += u'.';
+    if (twoDigitYear)
+        appendDigits(text, year % 100, 2);
+    else
+        appendDigits(text, year, 4);
+}
+
+/// "Mon 27.03.23" with the day's short or long name.
+QString dayDate(QDate d, QLocale::FormatType format)
+{
+    if (!d.isValid())
+        return invalidDate();
+    QString text = dayName(d.dayOfWeek(), format) + u' ';
+    appendDate(text, d, true);
+    return text;
 }
 } // namespace
 
@@ -23,7 +97,9 @@ QString date(QDate d)
 {
     if (!d.isValid())
         return invalidDate();
-    return u"%1.%2.%3"_s.arg(twoDigits(d.day()), twoDigits(d.month())).arg(d.year(), 4, 10, QLatin1Char('0'));
+    QString text;
+    appendDate(text, d, false);
+    return text;
 }
 
 QString date(OleDate day)
@@ -43,18 +119,12 @@ QString dateTime(const QDateTime &dt)
 
 QString shortDayDate(QDate d)
 {
-    if (!d.isValid())
-        return invalidDate();
-    return QLocale().dayName(d.dayOfWeek(), QLocale::ShortFormat) + u' ' + twoDigits(d.day()) + u'.' +
-           twoDigits(d.month()) + u'.' + twoDigits(d.year() % 100);
+    return dayDate(d, QLocale::ShortFormat);
 }
 
 QString longDayDate(QDate d)
 {
-    if (!d.isValid())
-        return invalidDate();
-    return QLocale().dayName(d.dayOfWeek(), QLocale::LongFormat) + u' ' + twoDigits(d.day()) + u'.' +
-           twoDigits(d.month()) + u'.' + twoDigits(d.year() % 100);
+    return dayDate(d, QLocale::LongFormat);
 }
 
 QString compactDate(QDate d)

@@ -13,16 +13,20 @@ QString caption(const DrawRecord &record, int blanks, bool middayMarker)
     QString text = Formats::shortDayDate(oleToDate(record.date)) + QString(blanks, u' ');
     if (middayMarker)
         text += QCoreApplication::translate("DrawCaption", " (Midday) ");
-    // Written digit by digit: a caption per draw of a long history is printed by the tip search.
-    text.reserve(text.size() + DrawRecord::kNumbers * 5);
+    // Written digit by digit into one buffer: a caption per draw of a long history is printed by
+    // the tip search.
+    char16_t numbers[DrawRecord::kNumbers * 5];
+    char16_t *end = numbers;
     for (const quint8 n : record.numbers) {
-        text += u"  "_s;
+        *end++ = u' ';
+        *end++ = u' ';
         if (n >= 100)
-            text += QChar(u'0' + n / 100);
+            *end++ = char16_t(u'0' + n / 100);
         if (n >= 10)
-            text += QChar(u'0' + n / 10 % 10);
-        text += QChar(u'0' + n % 10);
+            *end++ = char16_t(u'0' + n / 10 % 10);
+        *end++ = char16_t(u'0' + n % 10);
     }
+    text.append(reinterpret_cast<const QChar *>(numbers), end - numbers);
     return text;
 }
 

@@ -32,10 +32,11 @@ qint64 heldKey(OleDate date, bool midday)
 }
 } // namespace
 
-DrawUpdate::DrawUpdate(const UpdateRequest &request, QObject *parent) : QObject(parent), m_request(request)
+DrawUpdate::DrawUpdate(const UpdateRequest &request, QObject *parent)
+    : QObject(parent), m_request(request), m_stopWatch(new QTimer(this))
 {
-    m_fetcher.setSettings(request.fetch);
-    connect(&m_fetcher, &PageFetcher::finished, this, &DrawUpdate::onPageFetched);
+    m_stopWatch->setInterval(kStopPollMs);
+    connect(m_stopWatch, &QTimer::timeout, this, &DrawUpdate::watchForStop);
 }
 
 QDate DrawUpdate::lastDay(const QDateTime &now)
@@ -116,16 +117,36 @@ void DrawUpdate::start()
     m_total = m_day <= m_lastDay ? static_cast<int>(m_day.daysTo(m_lastDay)) + 1 : 0;
     m_done = 0;
     m_monthKey = 0;
-    Q_EMIT progress(0, m_total);
+    m_request.control.report(0, m_total);
     scheduleNextDay();
 }
 
-void DrawUpdate::stop()
+void DrawUpdate::fetch(const QUrl &url)
 {
-    m_stopRequested = true;
-    if (m_running && m_fetcher.isBusy()) {
+    if (!m_fetcher) {
+        QString error;
+        m_fetcher = PageSource::create(&error);
+        if (!m_fetcher) {
+            finish(UpdateResult::Ending::PageFailed, error);
+            return;
+        }
+        m_fetcher->setSettings(m_request.fetch);
+        m_fetcher->setFinishedHandler([this](const FetchResult &result) { onPageFetched(result); });
+    }
+    m_fetcher->fetch(url);
+    m_stopWatch->start();
+}
+
+void DrawUpdate::watchForStop()
+{
+    if (!m_running || !m_fetcher || !m_fetcher->isBusy()) {
+        m_stopWatch->stop();
+        return;
+    }
+    if (m_request.control.shouldStop()) {
         // Waiting for a page: the request goes now, not when the site answers or the time runs out.
-        m_fetcher.abort();
+        m_stopWatch->stop();
+        m_fetcher->abort();
         scheduleNextDay();
     }
 }
@@ -141,7 +162,7 @@ void DrawUpdate::nextDay()
 {
     if (!m_running)
         return;
-    if (m_stopRequested) {
+    if (m_request.control.shouldStop()) {
         finish(UpdateResult::Ending::Stopped,
                QCoreApplication::translate("DrawUpdate", "The update was stopped before %1.")
                    .arg(QLocale::c().toString(m_day, u"dd.MM.yyyy"_s)));
@@ -169,12 +190,12 @@ void DrawUpdate::fetchMonth()
     m_middayPage = {};
     m_fetching = ResultsSite::PageKind::Main;
     Q_EMIT statusChanged(0, u"Loading"_s);
-    m_fetcher.fetch(
-        ResultsSite::pageUrl(m_request.site, m_request.lottery, m_fetching, m_day.month(), m_day.year()));
+    fetch(ResultsSite::pageUrl(m_request.site, m_request.lottery, m_fetching, m_day.month(), m_day.year()));
 }
 
 void DrawUpdate::onPageFetched(const FetchResult &result)
 {
+    m_stopWatch->stop();
     if (!m_running)
         return;
     if (!result.statusLine.isEmpty())
@@ -206,8 +227,8 @@ void DrawUpdate::onPageFetched(const FetchResult &result)
         m_mainPage = std::move(page);
         if (m_request.lottery == Lottery::Ontario) {
             m_fetching = ResultsSite::PageKind::Midday;
-            m_fetcher.fetch(ResultsSite::pageUrl(m_request.site, m_request.lottery, m_fetching, m_day.month(),
-                                                 m_day.year()));
+            fetch(ResultsSite::pageUrl(m_request.site, m_request.lottery, m_fetching, m_day.month(),
+                                       m_day.year()));
             return;
         }
     } else {
@@ -278,7 +299,7 @@ void DrawUpdate::processDay()
         m_result.missingDays.append(m_day);
     m_day = m_day.addDays(1);
     ++m_done;
-    Q_EMIT progress(m_done, m_total);
+    m_request.control.report(m_done, m_total);
     scheduleNextDay();
 }
 
@@ -396,7 +417,9 @@ void DrawUpdate::rememberMissingDay()
 void DrawUpdate::finish(UpdateResult::Ending ending, const QString &message)
 {
     m_running = false;
-    m_fetcher.abort();
+    m_stopWatch->stop();
+    if (m_fetcher)
+        m_fetcher->abort();
     if (m_lock && m_lock->isLocked()) {
         if (m_done > 0)
             rememberMissingDay();

@@ -2,15 +2,17 @@
 
 #include "DrawFile.h"
 #include "Lottery.h"
-#include "PageFetcher.h"
+#include "PageSource.h"
 #include "ResultPage.h"
 #include "ResultsSite.h"
 #include "common/FileLock.h"
+#include "common/RunControl.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
 #include <QSet>
+#include <QTimer>
 #include <QUrl>
 #include <memory>
 
@@ -29,6 +31,9 @@ struct UpdateRequest
     /// Scheme and host (and an optional folder) of the results site.
     QUrl site;
     FetchSettings fetch;
+    /// Asked before every day whether to stop, and while a page is awaited; told the days walked of
+    /// the days to walk.
+    RunControl control;
 };
 
 /// How an update ended and what it did.
@@ -66,8 +71,9 @@ struct UpdateResult
 /// The internet update as an engine: walks day by day from the first missing day up to the last
 /// day due, fetches each month's page(s) once, and appends the draw(s) of every day to the draw
 /// file, each as soon as it is found. The walk is driven by the replies of the network and by the
-/// event loop, one day per turn, so a window that runs it stays responsive; stop() takes effect
-/// before the next day starts, the day in progress is finished.
+/// event loop, one day per turn, so a window that runs it stays responsive. A stop request of the
+/// run control takes effect before the next day starts (the day in progress is finished), and cuts
+/// a request that is waiting for the site within kStopPollMs.
 ///
 /// The first day is the later of the day after the draw-date picker's day (the picker's day
 /// itself when the newest stored draw is a Midday draw) and the day after the newest stored draw
@@ -87,10 +93,11 @@ class DrawUpdate final : public QObject
 public:
     explicit DrawUpdate(const UpdateRequest &request, QObject *parent = nullptr);
 
+    /// How often a request waiting for the site looks at the run control's stop request.
+    static constexpr int kStopPollMs = 20;
+
     /// Starts the walk; finished() follows, also when nothing is due.
     void start();
-    /// Ends the walk before the next day; a request that is waiting for the site is cut at once.
-    void stop();
     bool isRunning() const { return m_running; }
 
     /// The last day the walk processes for a local time: today from 19:00 on, yesterday before.
@@ -103,8 +110,6 @@ public:
 Q_SIGNALS:
     /// A status-bar text: panel 0 for "Loading" and the status line, panel 1 for hints.
     void statusChanged(int panel, const QString &text);
-    /// Days processed of the days to walk.
-    void progress(int done, int total);
     /// A draw was appended to the file.
     void drawStored(const lucenta::DrawRecord &record);
     void finished(const lucenta::UpdateResult &result);
@@ -112,6 +117,8 @@ Q_SIGNALS:
 private:
     void nextDay();
     void fetchMonth();
+    void fetch(const QUrl &url);
+    void watchForStop();
     void onPageFetched(const FetchResult &result);
     void processDay();
     bool readPage(const ResultPage &page, bool midday, bool *stored);
@@ -122,14 +129,14 @@ private:
     QString monthName() const;
 
     UpdateRequest m_request;
-    PageFetcher m_fetcher;
+    std::unique_ptr<PageSource> m_fetcher;
+    QTimer *m_stopWatch;
     std::unique_ptr<FileLock> m_lock;
     std::vector<DrawRecord> m_records;              ///< the file's records, kept up to date with every store
     QSet<qint64> m_held;                            ///< day number * 2 + Midday flag of every record
     QDate m_retryDay;                               ///< the day the last walk missed, tried once more now
     QList<std::pair<QString, QDate>> m_emptyMonths; ///< pages of months that are over listing no draw
     bool m_running = false;
-    bool m_stopRequested = false;
 
     QDate m_day;
     QDate m_lastDay;

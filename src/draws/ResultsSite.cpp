@@ -45,14 +45,14 @@ QUrl pageUrl(const QUrl &site, Lottery lottery, PageKind kind, int month, int ye
     return QUrl(base + pagePath(lottery, kind, month, year), QUrl::TolerantMode);
 }
 
-std::optional<QNetworkProxy> proxy(const QString &host, const QString &portText)
+std::optional<HttpProxy> proxy(const QString &host, const QString &portText)
 {
     const std::optional<qint32> port = parseInteger(portText.trimmed());
     if (!port || *port < 1 || *port > 65535)
         return std::nullopt;
     if (host.trimmed().isEmpty())
-        return QNetworkProxy(QNetworkProxy::NoProxy);
-    return QNetworkProxy(QNetworkProxy::HttpProxy, host.trimmed(), static_cast<quint16>(*port));
+        return HttpProxy{};
+    return HttpProxy{host.trimmed(), static_cast<quint16>(*port)};
 }
 
 QString invalidPortMessage(const QString &portText)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Lottery.h"
+#include "PageSource.h"
 
-#include <QNetworkProxy>
 #include <QString>
 #include <QUrl>
 #include <optional>
@@ -32,9 +32,9 @@ std::optional<QUrl> siteUrl(const QString &address);
 QString pagePath(Lottery lottery, PageKind kind, int month, int year);
 QUrl pageUrl(const QUrl &site, Lottery lottery, PageKind kind, int month, int year);
 
-/// The proxy of the "Proxy-Server" and "Porxy-Port" fields: none when the host is empty. Nothing
-/// when the port text is not a whole number from 1 to 65535.
-std::optional<QNetworkProxy> proxy(const QString &host, const QString &portText);
+/// The proxy of the "Proxy-Server" and "Porxy-Port" fields: no host (a direct connection) when the
+/// host is empty. Nothing when the port text is not a whole number from 1 to 65535.
+std::optional<HttpProxy> proxy(const QString &host, const QString &portText);
 /// The message for a port text that proxy() refuses.
 QString invalidPortMessage(const QString &portText);
 

@@ -40,6 +40,17 @@ run(const std::vector<DrawRecord> &records, OleDate start, OleDate end, const QS
         for (const QString &tip : tips)
             counters.emplace_back(tip);
     }
+    // The usual tip list (distinct numbers of 1..70) as two words a tip, side by side: a draw of 20
+    // distinct numbers is then counted against all tips by popcounts over a small array.
+    struct TipBits
+    {
+        quint64 low = 0;
+        quint64 high = 0;
+    };
+    std::vector<TipBits> bits(counters.size());
+    bool allBits = true;
+    for (size_t t = 0; t < counters.size() && allBits; ++t)
+        allBits = counters[t].bits(numbersPerTip, &bits[t].low, &bits[t].high);
 
     Result result;
     for (qsizetype i = 0; i < static_cast<qsizetype>(records.size()); ++i) {
@@ -52,8 +63,13 @@ run(const std::vector<DrawRecord> &records, OleDate start, OleDate end, const QS
         }
         const DrawNumbers draw(record);
         int best = 0;
-        for (const TipCounter &counter : counters)
-            best = std::max(best, counter.count(draw, numbersPerTip));
+        if (allBits && TipCounter::isBitDraw(draw)) {
+            for (const TipBits &tip : bits)
+                best = std::max(best, TipCounter::bitHits(draw, tip.low, tip.high));
+        } else {
+            for (const TipCounter &counter : counters)
+                best = std::max(best, counter.count(draw, numbersPerTip));
+        }
         ++result.draws;
         result.lastDraw = i;
         if (best < static_cast<int>(result.bestResults.size()))

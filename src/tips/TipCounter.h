@@ -51,6 +51,25 @@ public:
         return count(DrawNumbers(drawn), numbersPerTip);
     }
 
+    /// The bits of the numbers count() compares for `numbersPerTip`, when they are distinct values
+    /// of 0..127: then count() against a draw of 20 distinct such values is the popcount of the
+    /// bits both hold. False (and the bits untouched) otherwise.
+    bool bits(int numbersPerTip, quint64 *low, quint64 *high) const
+    {
+        const auto p = static_cast<size_t>(std::min({m_elements, std::max(numbersPerTip, 0), m_integers}));
+        if (!m_distinct[p])
+            return false;
+        *low = m_low[p];
+        *high = m_high[p];
+        return true;
+    }
+    /// Whether a draw's numbers are 20 distinct values of 0..127 (see bits()).
+    static bool isBitDraw(const DrawNumbers &draw) { return draw.m_distinctSmall; }
+    static int bitHits(const DrawNumbers &draw, quint64 low, quint64 high)
+    {
+        return std::popcount(low & draw.m_low) + std::popcount(high & draw.m_high);
+    }
+
     /// Elements the text splits into (at most 26) and how many of them, from the first, are integers.
     int elementCount() const { return m_elements; }
     int leadingIntegers() const { return m_integers; }

@@ -30,6 +30,24 @@ void CaptionLine::addField(QWidget *field)
     field->raise();
     place();
     updateGeometry();
+    nameFields();
+}
+
+void CaptionLine::nameFields()
+{
+    // A screen reader reads the caption as each field's name; where the line holds several fields,
+    // which one it is. A plain text after the caption is no field.
+    const QString caption = captionText().simplified();
+    QList<QWidget *> fields;
+    for (QWidget *field : std::as_const(m_fields)) {
+        if (!qobject_cast<QLabel *>(field))
+            fields.append(field);
+    }
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        fields[i]->setAccessibleName(
+            fields.size() == 1 ? caption
+                               : tr("%1 (value %2 of %3)").arg(caption).arg(i + 1).arg(fields.size()));
+    }
 }
 
 QString CaptionLine::captionText() const

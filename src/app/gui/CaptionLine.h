@@ -36,6 +36,7 @@ protected:
 private:
     QString captionText() const;
     void place();
+    void nameFields();
 
     QWidget *m_caption;
     QList<QWidget *> m_fields;

@@ -74,6 +74,7 @@ ImportPreviewDialog::ImportPreviewDialog(const ImportReport &report, Lottery lot
     details->setLineWrapMode(QPlainTextEdit::NoWrap);
     details->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     details->setPlainText(previewLines(report, lottery).join(u'\n'));
+    details->setAccessibleName(tr("Draws to add and lines passed over"));
     layout->addWidget(details, 1);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(u"importButtons"_s);

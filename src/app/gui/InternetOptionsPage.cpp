@@ -1,6 +1,9 @@
 #include "InternetOptionsPage.h"
 
+#include "common/gui/Contrast.h"
+
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,8 +43,6 @@ InternetOptionsPage::InternetOptionsPage(const LinkAddresses &links, QWidget *pa
     const auto addLink = [&](const QString &address) {
         auto *label = new QLabel(this);
         label->setObjectName(u"link%1"_s.arg(linkLabels.size() + 1));
-        label->setText(u"<a href=\"%1\" style=\"color:blue; font-weight:bold;\">%2</a>"_s.arg(
-            address.toHtmlEscaped(), address.toHtmlEscaped()));
         label->setTextFormat(Qt::RichText);
         label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
         label->setOpenExternalLinks(false);
@@ -63,6 +64,33 @@ InternetOptionsPage::InternetOptionsPage(const LinkAddresses &links, QWidget *pa
     addLink(links.otherProduct1);
     addLink(links.otherProduct2);
     layout->addStretch(1);
+    showLinks();
+}
+
+void InternetOptionsPage::showLinks()
+{
+    // Blue where blue reads on the page; on a dark page the palette's link colour, or failing that
+    // a light blue.
+    const QColor page = palette().color(QPalette::Window);
+    QColor colour(Qt::blue);
+    for (const QColor candidate : {palette().color(QPalette::Link), QColor(0x8a, 0xb4, 0xf8)}) {
+        if (Contrast::ratio(colour, page) >= Contrast::kReadable)
+            break;
+        colour = candidate;
+    }
+    colour = Contrast::readableOn(page, colour);
+    for (QLabel *label : std::as_const(linkLabels)) {
+        const QString address = label->property("address").toString().toHtmlEscaped();
+        label->setText(u"<a href=\"%1\" style=\"color:%3; font-weight:bold;\">%2</a>"_s.arg(address, address,
+                                                                                            colour.name()));
+    }
+}
+
+void InternetOptionsPage::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        showLinks();
 }
 
 } // namespace lucenta

@@ -28,6 +28,13 @@ public:
 
 Q_SIGNALS:
     void linkClicked(const QString &address);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    /// Writes the link labels in a colour that reads on the page's background.
+    void showLinks();
 };
 
 } // namespace lucenta

@@ -164,6 +164,11 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     mono.setStyleHint(QFont::TypeWriter);
     ListBox1->setFont(mono);
     tipColumn->addWidget(ListBox1, 1);
+    // Under the tips: after a run that gave up, which test to relax.
+    rejectionLine = named(new QLabel(this), u"rejectionLine"_s);
+    rejectionLine->setWordWrap(true);
+    rejectionLine->setVisible(false);
+    tipColumn->addWidget(rejectionLine);
     middle->addLayout(tipColumn, 4);
 
     auto *hitColumn = new QVBoxLayout;

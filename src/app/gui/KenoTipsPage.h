@@ -46,6 +46,7 @@ public:
     QListWidget *ListBox1; ///< TipList
     QListWidget *ListBox2; ///< HitList
     QCheckBox *CheckBox28;
+    QLabel *rejectionLine; ///< after a run that gave up: the test that rejected most candidates
 
     // tip panel
     QSpinBox *UpDown18; ///< NumbersPerTip (edit Edit5)

@@ -18,6 +18,8 @@ VerticalBanner::VerticalBanner(const QString &text, QWidget *parent) : QWidget(p
     setPalette(p);
     setFixedWidth(14);
     setToolTip(text);
+    // Tab reaches the banner; Space or Enter opens its page as a click does.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void VerticalBanner::scaleBy(double factor)
@@ -47,6 +49,25 @@ void VerticalBanner::paintEvent(QPaintEvent *)
         const int x = (width() - metrics.horizontalAdvance(c)) / 2;
         painter.drawText(x, y, QString(c));
         y += metrics.height();
+    }
+    if (hasFocus()) {
+        // A dotted frame just inside the edge shows the keyboard focus.
+        QPen focus(painter.pen().color(), 1, Qt::DotLine);
+        painter.setPen(focus);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void VerticalBanner::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Q_EMIT clicked();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
     }
 }
 

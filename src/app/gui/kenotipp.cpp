@@ -5,6 +5,7 @@
 #include "HintRouter.h"
 #include "InternetOptionsPage.h"
 #include "KenoTipsPage.h"
+#include "KeyboardAccess.h"
 #include "OptionBinder.h"
 #include "OptionsPage.h"
 #include "ScalingStyle.h"
@@ -51,6 +52,29 @@
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
+
+namespace {
+// The status bar at the design size: the results panel's width, the update's progress bar.
+constexpr int kResultPanelWidth = 150;
+constexpr int kProgressWidth = 120;
+constexpr int kProgressHeight = 16;
+
+/// A status bar whose height follows its font: QStatusBar fixes its height to its font's when its
+/// items are placed and would cut a larger font.
+class ScalingStatusBar final : public QStatusBar
+{
+public:
+    using QStatusBar::QStatusBar;
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QStatusBar::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            reformat();
+    }
+};
+} // namespace
 
 TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *parent)
     : QMainWindow(parent), m_session(new Session(programDir, m_ui, this)), m_links(links),
@@ -133,23 +157,25 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
 
     m_form6 = new TForm6(m_session->numberSelection(), this);
     m_ui.setNumberSelectionWindow(m_form6);
+    KeyboardAccess::apply(*this);
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::buildStatusBar()
 {
+    setStatusBar(new ScalingStatusBar(this));
     statusPanel1 = new QLabel(this);
     statusPanel1->setObjectName(u"statusPanel1"_s);
-    statusPanel1->setFixedWidth(150);
+    statusPanel1->setFixedWidth(kResultPanelWidth);
     statusPanel2 = new QLabel(this);
     statusPanel2->setObjectName(u"statusPanel2"_s);
     statusBar()->addWidget(statusPanel1);
     statusBar()->addWidget(statusPanel2, 1);
     updateProgress = new QProgressBar(this);
     updateProgress->setObjectName(u"updateProgress"_s);
-    updateProgress->setFixedWidth(120);
-    updateProgress->setMaximumHeight(16);
+    updateProgress->setFixedWidth(kProgressWidth);
+    updateProgress->setMaximumHeight(kProgressHeight);
     updateProgress->setFormat(u"%v / %m"_s);
     updateProgress->setVisible(false);
     statusBar()->addPermanentWidget(updateProgress);
@@ -395,10 +421,6 @@ void TForm1::connectUpdate()
     connect(databasePage->updateDatabaseButton, &QPushButton::clicked, this, &TForm1::updateDatabaseClick);
     connect(tipsPage->updateButton, &QToolButton::clicked, this, &TForm1::updateDatabaseClick);
     connect(databasePage->stopButton, &QToolButton::clicked, this, &TForm1::stopButtonClick);
-    connect(m_update, &UpdateOperation::progress, this, [this](int done, int total) {
-        updateProgress->setMaximum(qMax(total, 1));
-        updateProgress->setValue(total > 0 ? done : 1);
-    });
     connect(m_update, &UpdateOperation::finished, this, &TForm1::finishUpdate);
 }
 
@@ -412,7 +434,12 @@ void TForm1::updateDatabaseClick()
     updateProgress->setRange(0, 1);
     updateProgress->setValue(0);
     updateProgress->setVisible(true);
-    if (const Outcome outcome = m_update->start(); !outcome) {
+    RunControl control;
+    control.progress = [this](qint64 done, qint64 total) {
+        updateProgress->setMaximum(int(qMax<qint64>(total, 1)));
+        updateProgress->setValue(total > 0 ? int(done) : 1);
+    };
+    if (const Outcome outcome = m_update->start({}, control); !outcome) {
         // Nothing was fetched (a proxy port that is no number): the buttons are as they were.
         databasePage->updateDatabaseButton->setEnabled(true);
         tipsPage->updateButton->setEnabled(true);
@@ -532,6 +559,8 @@ void TForm1::showGenerationState()
     // After a run that gave up, the tip list and the status text tell which test to relax.
     tipsPage->ListBox1->setToolTip(state.rejectionSummary);
     statusPanel2->setToolTip(state.rejectionSummary);
+    tipsPage->rejectionLine->setText(state.rejectionSummary);
+    tipsPage->rejectionLine->setVisible(!state.rejectionSummary.isEmpty());
 }
 
 void TForm1::saveTipsClick()
@@ -653,6 +682,14 @@ void TForm1::scaleContents(double factor)
     // The banners' letters have a size of their own.
     for (VerticalBanner *banner : {tipsPage->leftBanner, tipsPage->rightBanner})
         banner->scaleBy(factor);
+    // The status bar's texts grow with the pages', and its fixed widths with them.
+    QFont status = statusBar()->font();
+    status.setPointSizeF(status.pointSizeF() * factor);
+    statusBar()->setFont(status);
+    const double scale = m_style->scale(statusBar());
+    statusPanel1->setFixedWidth(qRound(kResultPanelWidth * scale));
+    updateProgress->setFixedWidth(qRound(kProgressWidth * scale));
+    updateProgress->setMaximumHeight(qRound(kProgressHeight * scale));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

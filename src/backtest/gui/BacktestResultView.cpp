@@ -1,6 +1,7 @@
 #include "BacktestResultView.h"
 
 #include "common/Formats.h"
+#include "stats/gui/ChartPalette.h"
 #include "stats/gui/WholeNumberTicks.h"
 
 #include <QBarCategoryAxis>
@@ -50,6 +51,10 @@ BacktestResultView::BacktestResultView(QWidget *parent) : QWidget(parent)
     m_verdict->setObjectName(u"verdictLabel"_s);
     m_verdict->setWordWrap(true);
     m_verdict->hide();
+    // Names a screen reader speaks: the charts by their titles.
+    m_report->setAccessibleName(tr("Analysis report"));
+    m_chart->setAccessibleName(chart->title());
+    m_verdictChart->setAccessibleName(verdictChart->title());
 
     auto *charts = new QHBoxLayout;
     charts->addWidget(m_chart, 1);
@@ -115,6 +120,7 @@ void BacktestResultView::setSummary(const BacktestSummary &summary)
     chart->addAxis(count, Qt::AlignLeft);
     series->attachAxis(hits);
     series->attachAxis(count);
+    followPalette(chart, palette());
 
     m_winnings->setText(winningsText(summary));
 
@@ -195,6 +201,7 @@ void BacktestResultView::setVerdict(const RandomVerdict &verdict)
         series->attachAxis(won);
         series->attachAxis(sets);
     }
+    followPalette(chart, palette());
     m_verdictChart->show();
     m_verdict->setText(verdictText(verdict));
     m_verdict->show();

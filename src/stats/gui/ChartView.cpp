@@ -1,6 +1,8 @@
 #include "ChartView.h"
 
+#include "common/gui/Contrast.h"
 #include "stats/ChartModel.h"
+#include "stats/gui/ChartPalette.h"
 #include "stats/gui/WholeNumberTicks.h"
 
 #include <QAreaSeries>
@@ -100,6 +102,14 @@ void ChartView::refresh()
             auto *set = new QBarSet(QString());
             set->setColor(toQColor(color));
             set->setBorderColor(toQColor(color).darker(130));
+            // Red and green alone are one colour to many eyes: the red bars (1 and the primes)
+            // are striped as well.
+            if (colors.size() > 1 && color == ChartModel::red()) {
+                set->setBrush(stripedBrush(toQColor(color)));
+                set->setLabel(tr("1 and primes"));
+            } else if (colors.size() > 1 && color == ChartModel::green()) {
+                set->setLabel(tr("other numbers"));
+            }
             for (const ChartBar &bar : bars)
                 set->append(bar.color == color ? std::max(bar.y, floor) : 0.0);
             m_series->append(set);
@@ -128,6 +138,7 @@ void ChartView::refresh()
 
     m_valueAxis->setRange(low, high);
     setWholeNumberTicks(m_valueAxis);
+    followPalette(c, palette());
 }
 
 void ChartView::addChanceGuide(int bars)
@@ -146,7 +157,9 @@ void ChartView::addChanceGuide(int bars)
     m_band->setPen(Qt::NoPen);
     m_expected = levelLine(bars, guide.expected);
     m_expected->setName(tr("expected by chance"));
-    QPen pen(expectedColor());
+    // The line's dark blue is lost on a dark background; there it is drawn light.
+    const QColor base = palette().color(QPalette::Base);
+    QPen pen(Contrast::ratio(expectedColor(), base) >= 3 ? expectedColor() : QColor(130, 170, 255));
     pen.setWidthF(2);
     pen.setStyle(Qt::DashLine);
     m_expected->setPen(pen);
@@ -200,6 +213,9 @@ void ChartView::changeEvent(QEvent *event)
     QChartView::changeEvent(event);
     if (event->type() == QEvent::FontChange && m_valueAxis)
         applyFonts();
+    // The chart's background, texts and guide follow the window's palette.
+    if (event->type() == QEvent::PaletteChange && m_valueAxis)
+        refresh();
 }
 
 QString ChartView::barToolTip(int index) const

@@ -1,5 +1,6 @@
 #include "OddsDialog.h"
 
+#include "common/gui/Contrast.h"
 #include "tips/Odds.h"
 
 #include <QDialogButtonBox>
@@ -40,9 +41,15 @@ QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment = Qt::AlignR
 /// so that neither table needs a scroll bar at the design size.
 void fitRows(QTableWidget *table)
 {
+    // The last column is measured unstretched: a header measures a stretched last section at the
+    // width it was stretched to and keeps that as its own, so a table shown wide once and then
+    // narrowed would scroll sideways by what it was stretched.
+    QHeaderView *header = table->horizontalHeader();
+    header->setStretchLastSection(false);
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
-    table->setMinimumWidth(table->horizontalHeader()->length() + 2 * table->frameWidth());
+    table->setMinimumWidth(header->length() + 2 * table->frameWidth());
+    header->setStretchLastSection(true);
 }
 } // namespace
 
@@ -62,6 +69,8 @@ OddsDialog::OddsDialog(QWidget *parent) : QDialog(parent)
     m_picks->setToolTip(tr("Return: what a $1 ticket gives back on average. Edge: what the lottery keeps. "
                            "Any prize: the odds that the ticket wins something."));
     m_hits->setToolTip(tr("Prize: what a $1 ticket wins with this many hits."));
+    m_picks->setAccessibleName(tr("Odds of each number of numbers per tip"));
+    m_hits->setAccessibleName(tr("Odds of each number of hits"));
     connect(m_picks, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (row >= 0)
             choosePick(Odds::kSmallestPick + row);
@@ -116,6 +125,10 @@ void OddsDialog::showOdds(Lottery lottery, int currentPick)
         for (int column = 0; column < m_picks->columnCount(); ++column) {
             QTableWidgetItem *item = m_picks->item(row, column);
             item->setBackground(current ? QBrush(highlight()) : QBrush());
+            // The highlight is light in every palette; its text must be dark on it.
+            item->setForeground(
+                current ? QBrush(Contrast::readableOn(highlight(), palette().color(QPalette::Text)))
+                        : QBrush());
             QFont font = item->font();
             font.setBold(current);
             item->setFont(font);

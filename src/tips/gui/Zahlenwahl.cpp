@@ -1,5 +1,6 @@
 #include "Zahlenwahl.h"
 
+#include "common/gui/Contrast.h"
 #include "common/gui/DateField.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/FileDialogs.h"
@@ -11,12 +12,14 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -116,6 +119,61 @@ TForm6::TForm6(NumberSelection &selection, QWidget *parent) : QDialog(parent), m
     resize(sizeHint().width(), m_selection.height());
     showNumbers();
     showLayout();
+
+    for (QCheckBox *box : m_numbers)
+        box->installEventFilter(this);
+    saveButton->setAccessibleName(tr("Save the list"));
+    loadButton->setAccessibleName(tr("Load the list"));
+    dateField->setAccessibleName(tr("Draw date"));
+    drawChoice->setAccessibleName(tr("Draw"));
+}
+
+void TForm6::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The numbers hold colours of their own, taken from the palette of their time.
+    if (event->type() == QEvent::PaletteChange)
+        showNumbers();
+}
+
+bool TForm6::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return QDialog::eventFilter(watched, event);
+    const auto found = std::find(m_numbers.begin(), m_numbers.end(), watched);
+    if (found == m_numbers.end())
+        return QDialog::eventFilter(watched, event);
+    const int n = static_cast<int>(found - m_numbers.begin()) + 1;
+    int next = 0;
+    switch (key->key()) {
+    case Qt::Key_Left:
+        next = n - 1;
+        break;
+    case Qt::Key_Right:
+        next = n + 1;
+        break;
+    case Qt::Key_Up:
+        next = n - 7;
+        break;
+    case Qt::Key_Down:
+        next = n + 7;
+        break;
+    case Qt::Key_Home:
+        next = 1;
+        break;
+    case Qt::Key_End:
+        next = 70;
+        break;
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
+    // At the edge the focus stays where it is.
+    if (next >= 1 && next <= 70)
+        numberBox(next)->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void TForm6::showNumbers()
@@ -127,8 +185,12 @@ void TForm6::showNumbers()
         QPalette palette = box->palette();
         const QColor neutral = QPalette().color(QPalette::ToolTipBase);
         const bool yellow = m_selection.colour(n) == NumberPool::Colour::Yellow;
-        palette.setColor(QPalette::Window, yellow ? QColor(Qt::yellow) : neutral);
-        palette.setColor(QPalette::WindowText, QPalette().color(QPalette::ToolTipText));
+        const QColor background = yellow ? QColor(Qt::yellow) : neutral;
+        palette.setColor(QPalette::Window, background);
+        // The number reads on its colour in any palette: a dark palette's light text is no text
+        // on yellow.
+        palette.setColor(QPalette::WindowText,
+                         Contrast::readableOn(background, QPalette().color(QPalette::ToolTipText)));
         box->setPalette(palette);
     }
 }

@@ -51,6 +51,12 @@ public:
 
     void done(int result) override;
 
+protected:
+    /// The arrow keys move the focus across the numbers: left and right to the number before and
+    /// after, up and down by a row of seven. Space chooses or frees the number with the focus.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
     void showNumbers();
     void showLayout();

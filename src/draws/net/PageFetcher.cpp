@@ -29,8 +29,7 @@ QString statusLineOf(QNetworkReply *reply)
 
 } // namespace
 
-PageFetcher::PageFetcher(QObject *parent)
-    : QObject(parent), m_manager(new QNetworkAccessManager(this)), m_deadline(new QTimer(this))
+PageFetcher::PageFetcher() : m_manager(new QNetworkAccessManager(this)), m_deadline(new QTimer(this))
 {
     m_deadline->setSingleShot(true);
     connect(m_deadline, &QTimer::timeout, this, &PageFetcher::onDeadline);
@@ -58,7 +57,9 @@ void PageFetcher::fetch(const QUrl &url)
     abort();
     m_url = url;
     m_redirects = 0;
-    m_manager->setProxy(m_settings.proxy);
+    m_manager->setProxy(m_settings.proxy.isSet() ? QNetworkProxy(QNetworkProxy::HttpProxy,
+                                                                 m_settings.proxy.host, m_settings.proxy.port)
+                                                 : QNetworkProxy(QNetworkProxy::NoProxy));
     m_deadline->start(m_settings.deadlineMs);
     startRequest(url);
 }
@@ -159,7 +160,7 @@ void PageFetcher::onFinished()
             return;
         }
         m_body.clear();
-        Q_EMIT finished(result);
+        finish(result);
         return;
     }
     if (!m_bodyError.isEmpty()) {
@@ -198,7 +199,20 @@ void PageFetcher::onFinished()
         }
     }
     m_body.clear();
-    Q_EMIT finished(result);
+    finish(result);
+}
+
+void PageFetcher::finish(const FetchResult &result)
+{
+    if (m_finished)
+        m_finished(result);
 }
 
 } // namespace lucenta
+
+extern "C" Q_DECL_EXPORT lucenta::PageSource *lucenta_create_page_source(int interfaceVersion)
+{
+    if (interfaceVersion != kLucentaPageSourceVersion)
+        return nullptr;
+    return new lucenta::PageFetcher;
+}

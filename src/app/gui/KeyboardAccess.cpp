@@ -1,0 +1,241 @@
+#include "KeyboardAccess.h"
+
+#include "ChartPage.h"
+#include "DatabasePage.h"
+#include "InternetOptionsPage.h"
+#include "KenoTipsPage.h"
+#include "OptionsPage.h"
+#include "VerticalBanner.h"
+#include "kenotipp.h"
+#include "stats/gui/ChartView.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <initializer_list>
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+namespace {
+/// Names a control that shows no text of its own; its tooltip says the same where it has none.
+void name(QWidget *widget, const QString &text)
+{
+    widget->setAccessibleName(text);
+    if (widget->toolTip().isEmpty())
+        widget->setToolTip(text);
+}
+
+/// The caption in column 0 of `row` becomes the buddy of `field`: a screen reader reads it as
+/// the field's name, and the caption follows the page's language by itself.
+void buddy(QGridLayout *grid, int row, QWidget *field)
+{
+    if (QLayoutItem *item = grid->itemAtPosition(row, 0)) {
+        if (auto *label = qobject_cast<QLabel *>(item->widget()))
+            label->setBuddy(field);
+    }
+}
+
+/// The Tab key visits `widgets` in this order.
+void tabOrder(std::initializer_list<QWidget *> widgets)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *widget : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+} // namespace
+
+void KeyboardAccess::tipsPage(KenoTipsPage &page)
+{
+    name(page.leftBanner, tr("Quandor software on the web"));
+    name(page.rightBanner, tr("Lucenta Canada on the web"));
+    name(page.updateButton, tr("Update the draws"));
+    name(page.SpeedButton6, tr("Previous draw"));
+    name(page.SpeedButton7, tr("Next draw"));
+    // The draw line is read by its text, the draw itself; it says what it is only on request.
+    page.drawCaptionCopy->setAccessibleDescription(tr("The draw on screen"));
+    page.tipSeriesHeader->setBuddy(page.ListBox1);
+    page.ListBox2->setAccessibleName(tr("Hits of each tip"));
+    name(page.evaluateButton, tr("Evaluate the winnings"));
+    name(page.editTipButton, tr("Edit the selected tip"));
+    name(page.SpeedButton11, tr("Delete all tips"));
+    name(page.saveTipsButton, tr("Save the tips"));
+    name(page.loadTipsButton, tr("Load tips"));
+    name(page.closeButton, tr("Close"));
+    // The tip panel's captions stand in column 0 of its grid.
+    for (QGridLayout *grid : page.findChildren<QGridLayout *>()) {
+        if (grid->indexOf(page.UpDown18) < 0)
+            continue;
+        buddy(grid, 0, page.UpDown18);
+        buddy(grid, 1, page.UpDown8);
+        buddy(grid, 2, page.UpDown9);
+        buddy(grid, 4, page.stakeChoice);
+    }
+    // The draw keys of a browser; the files' keys of every program.
+    setShortcut(page.updateButton, QKeySequence(Qt::Key_F5));
+    setShortcut(page.SpeedButton6, QKeySequence(Qt::ALT | Qt::Key_Left));
+    setShortcut(page.SpeedButton7, QKeySequence(Qt::ALT | Qt::Key_Right));
+    setShortcut(page.evaluateButton, QKeySequence(Qt::CTRL | Qt::Key_E));
+    setShortcut(page.editTipButton, QKeySequence(Qt::Key_F2));
+    setShortcut(page.SpeedButton11, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete));
+    setShortcut(page.oddsButton, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    setShortcut(page.saveTipsButton, QKeySequence(Qt::CTRL | Qt::Key_S));
+    setShortcut(page.loadTipsButton, QKeySequence(Qt::CTRL | Qt::Key_O));
+    setShortcut(page.printButton, QKeySequence(Qt::CTRL | Qt::Key_P));
+    setShortcut(page.historySearchButton, QKeySequence(Qt::CTRL | Qt::Key_H));
+    setShortcut(page.tipDistributionButton, QKeySequence(Qt::CTRL | Qt::Key_D));
+    setShortcut(page.SpeedButton13, QKeySequence(Qt::CTRL | Qt::Key_L));
+    setShortcut(page.BitBtn4, QKeySequence(Qt::CTRL | Qt::Key_G));
+    setShortcut(page.closeButton, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // Only the chosen lottery takes the focus; the arrow keys move between the two.
+    tabOrder({page.leftBanner,
+              page.atlanticButton,
+              page.ontarioButton,
+              page.updateButton,
+              page.SpeedButton6,
+              page.SpeedButton7,
+              page.noDrawsHint,
+              page.CheckBox28,
+              page.ListBox1,
+              page.ListBox2,
+              page.UpDown18,
+              page.UpDown8,
+              page.UpDown9,
+              page.stakeChoice,
+              page.evaluateButton,
+              page.editTipButton,
+              page.SpeedButton11,
+              page.undoTipsButton,
+              page.oddsButton,
+              page.saveTipsButton,
+              page.loadTipsButton,
+              page.printButton,
+              page.historySearchButton,
+              page.tipDistributionButton,
+              page.SpeedButton13,
+              page.BitBtn4,
+              page.closeButton,
+              page.rightBanner});
+}
+
+void KeyboardAccess::chartPage(ChartPage &page, ChartView *chart)
+{
+    name(page.SpeedButton2, tr("Number distribution"));
+    page.DateTimePicker2->setAccessibleName(tr("Evaluation start"));
+    chart->setAccessibleName(tr("Chart"));
+    setShortcut(page.SpeedButton2, QKeySequence(Qt::CTRL | Qt::Key_1));
+    setShortcut(page.SpeedButton9, QKeySequence(Qt::CTRL | Qt::Key_9));
+    setShortcut(page.pairsButton, QKeySequence(Qt::CTRL | Qt::Key_2));
+    setShortcut(page.triplesButton, QKeySequence(Qt::CTRL | Qt::Key_3));
+    setShortcut(page.quadsButton, QKeySequence(Qt::CTRL | Qt::Key_4));
+    setShortcut(page.overdueButton, QKeySequence(Qt::CTRL | Qt::Key_0));
+    tabOrder({page.SpeedButton2, page.SpeedButton9, page.pairsButton, page.triplesButton, page.quadsButton,
+              page.overdueButton, page.DateTimePicker2, chart});
+}
+
+void KeyboardAccess::databasePage(DatabasePage &page)
+{
+    name(page.stopButton, tr("Stop the update"));
+    page.drawCaption->setAccessibleDescription(tr("The draw on screen"));
+    page.DateTimePicker1->setAccessibleName(tr("Draw date"));
+    name(page.SpeedButton5, tr("Show the draw of the date"));
+    setShortcut(page.updateDatabaseButton, QKeySequence(Qt::Key_F5));
+    setShortcut(page.stopButton, QKeySequence(Qt::Key_Escape));
+    // "Paste draws" has Ctrl+V on the whole page already; its tooltip says so.
+    setShortcut(page.SpeedButton5, QKeySequence(Qt::CTRL | Qt::Key_F));
+    setShortcut(page.deleteButton, QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    setShortcut(page.insertEditButton, QKeySequence(Qt::CTRL | Qt::Key_N));
+    setShortcut(page.exportButton, QKeySequence(Qt::CTRL | Qt::Key_T));
+    setShortcut(page.importButton, QKeySequence(Qt::CTRL | Qt::Key_I));
+    setShortcut(page.exportAllButton, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    setShortcut(page.checkFileButton, QKeySequence(Qt::CTRL | Qt::Key_K));
+    // The statistics have the keys of their buttons on "Chart".
+    setShortcut(page.Button2, QKeySequence(Qt::CTRL | Qt::Key_2));
+    setShortcut(page.Button3, QKeySequence(Qt::CTRL | Qt::Key_3));
+    setShortcut(page.Button4, QKeySequence(Qt::CTRL | Qt::Key_4));
+    setShortcut(page.Button5, QKeySequence(Qt::CTRL | Qt::Key_0));
+    // The backtests in their order, Alt+1 to Alt+7.
+    const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7};
+    int next = 0;
+    for (QAbstractButton *button :
+         std::initializer_list<QAbstractButton *>{page.BitBtn9, page.Erfolgstest, page.Button7, page.Button8,
+                                                  page.Button9, page.Button10, page.Button11})
+        setShortcut(button, QKeySequence(Qt::ALT | digits[next++]));
+    tabOrder({page.updateDatabaseButton,
+              page.stopButton,
+              page.pasteButton,
+              page.noDrawsHint,
+              page.DateTimePicker1,
+              page.SpeedButton5,
+              page.deleteButton,
+              page.insertEditButton,
+              page.exportButton,
+              page.importButton,
+              page.exportAllButton,
+              page.checkFileButton,
+              page.Button2,
+              page.Button3,
+              page.Button4,
+              page.Button5,
+              page.BitBtn9,
+              page.Erfolgstest,
+              page.Button7,
+              page.Button8,
+              page.Button9,
+              page.Button10,
+              page.Button11});
+}
+
+void KeyboardAccess::internetPage(InternetOptionsPage &page)
+{
+    // The links open with Enter as with a click. Their captions are addresses; a screen reader
+    // says what lies there.
+    const QStringList names{
+        tr("Updates and the latest version"),      tr("Draws and rates of Ontario Daily Keno"),
+        tr("Draws and rates of Keno Atlantic"),    tr("Quandor software"),
+        tr("Another program by Quandor software"), tr("Another program by Quandor software")};
+    for (qsizetype i = 0; i < page.linkLabels.size(); ++i) {
+        QLabel *link = page.linkLabels[i];
+        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        link->setAccessibleName(names.value(i, names.last()));
+        link->setAccessibleDescription(link->property("address").toString());
+    }
+}
+
+void KeyboardAccess::setShortcut(QAbstractButton *button, const QKeySequence &keys)
+{
+    button->setShortcut(keys);
+    const QString shown = keys.toString(QKeySequence::NativeText);
+    QString tip = button->toolTip();
+    if (tip.isEmpty())
+        tip = button->accessibleName().isEmpty() ? button->text().trimmed() : button->accessibleName();
+    button->setToolTip(tip.isEmpty() ? shown : u"%1 (%2)"_s.arg(tip, shown));
+}
+
+void KeyboardAccess::apply(TForm1 &window)
+{
+    window.PageControl1->tabBar()->setAccessibleName(tr("Pages"));
+    window.optionsPage->subPages->tabBar()->setAccessibleName(tr("Option pages"));
+    tipsPage(*window.tipsPage);
+    chartPage(*window.chartPage, window.chartView());
+    databasePage(*window.databasePage);
+    internetPage(*window.internetPage);
+}
+
+} // namespace lucenta

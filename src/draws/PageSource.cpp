@@ -1,0 +1,62 @@
+#include "PageSource.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+using namespace Qt::StringLiterals;
+
+namespace lucenta {
+
+QString PageSource::moduleFileName()
+{
+    return QStringLiteral(LUCENTA_NET_MODULE_FILE);
+}
+
+QStringList PageSource::moduleFolders()
+{
+    // Installed, the module sits in the program's private library folder; in the build folder every
+    // program is one level below the top, like bin/, so the same path finds it there.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return {QDir::cleanPath(programDir + u'/' + QStringLiteral(LUCENTA_MODULE_DIR_FROM_BIN)), programDir};
+}
+
+QString PageSource::modulePath()
+{
+    for (const QString &folder : moduleFolders()) {
+        if (const QString path = folder + u'/' + moduleFileName(); QFileInfo::exists(path))
+            return path;
+    }
+    return {};
+}
+
+std::unique_ptr<PageSource> PageSource::create(QString *error)
+{
+    const QString path = modulePath();
+    if (path.isEmpty()) {
+        QStringList tried;
+        for (const QString &folder : moduleFolders())
+            tried.append(folder + u'/' + moduleFileName());
+        if (error)
+            *error = u"The network module is missing; looked for %1."_s.arg(tried.join(u", "_s));
+        return nullptr;
+    }
+    QLibrary library(path);
+    // The module stays loaded for the rest of the run: page sources made from it may outlive
+    // this call, and unloading network code that Qt has set up for it is not safe.
+    library.setLoadHints(QLibrary::PreventUnloadHint);
+    const auto entry =
+        reinterpret_cast<LucentaCreatePageSource>(library.resolve("lucenta_create_page_source"));
+    if (!entry) {
+        if (error)
+            *error = u"The network module \"%1\" cannot be loaded: %2"_s.arg(path, library.errorString());
+        return nullptr;
+    }
+    std::unique_ptr<PageSource> source(entry(kLucentaPageSourceVersion));
+    if (!source && error)
+        *error = u"The network module \"%1\" belongs to another version of the program."_s.arg(path);
+    return source;
+}
+
+} // namespace lucenta

@@ -1,0 +1,354 @@
+// The window driven from the keyboard alone, as a screen-reader user drives it: Tab reaches every
+// control of a page in reading order, every control has a name, the commands have shortcuts that
+// their tooltips show, and the number selection window moves with the arrow keys.
+#include "DrawFixtures.h"
+#include "app/gui/ChartPage.h"
+#include "app/gui/DatabasePage.h"
+#include "app/gui/KenoTipsPage.h"
+#include "app/gui/OptionsPage.h"
+#include "app/gui/VerticalBanner.h"
+#include "app/gui/kenotipp.h"
+#include "common/gui/Dialogs.h"
+#include "stats/gui/ChartView.h"
+#include "tips/NumberSelection.h"
+#include "tips/gui/Zahlenwahl.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace lucenta;
+using namespace lucenta::test;
+
+namespace {
+constexpr QSize kDesign(582, 534);
+
+/// The widget a user operates: the field of a spin box or a drop-down list rather than the text
+/// box inside it.
+QWidget *control(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w))
+            return w;
+    }
+    return widget;
+}
+
+/// Whether the user operates `widget`: a button, a field, a list, a tab bar, a link or a banner.
+bool isControl(QWidget *widget)
+{
+    if (control(widget) != widget)
+        return false;
+    // The scroll arrows of a tab bar are not in the tab order anywhere; the tab bar moves itself.
+    if (qobject_cast<QTabBar *>(widget->parentWidget()))
+        return false;
+    if (const auto *label = qobject_cast<QLabel *>(widget))
+        return label->text().contains(u"<a "_s);
+    return qobject_cast<QAbstractButton *>(widget) || qobject_cast<QAbstractSpinBox *>(widget) ||
+           qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget) ||
+           qobject_cast<QAbstractItemView *>(widget) || qobject_cast<QTabBar *>(widget) ||
+           qobject_cast<VerticalBanner *>(widget) || qobject_cast<ChartView *>(widget);
+}
+
+/// The controls of `area` that a user sees and can use.
+QList<QWidget *> usableControls(QWidget *area)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : area->findChildren<QWidget *>()) {
+        if (isControl(w) && w->isVisible() && w->isEnabled())
+            controls.append(w);
+    }
+    return controls;
+}
+
+/// The name a screen reader gives `widget`: for a field its own accessible name or the caption
+/// whose buddy it is (on Linux the accessible name of a drop-down list is its value), for
+/// everything else what the accessibility interface says.
+QString spokenName(QWidget *widget)
+{
+    const bool field = qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QComboBox *>(widget) ||
+                       qobject_cast<QLineEdit *>(widget) || qobject_cast<QAbstractItemView *>(widget);
+    if (field) {
+        if (!widget->accessibleName().isEmpty())
+            return widget->accessibleName();
+        for (const QLabel *label : widget->window()->findChildren<QLabel *>()) {
+            if (label->buddy() == widget)
+                return label->text().trimmed();
+        }
+        return {};
+    }
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name).trimmed() : QString();
+}
+
+/// Whether `next` comes before `previous` when the page is read line by line, column by column:
+/// above it in the same column, or left of it on the same line.
+bool readsBefore(const QRect &next, const QRect &previous)
+{
+    const bool sameColumn = next.left() < previous.right() && previous.left() < next.right();
+    const bool sameLine = next.top() < previous.bottom() && previous.top() < next.bottom();
+    return (sameColumn && next.bottom() < previous.top()) ||
+           (sameLine && !sameColumn && next.right() < previous.left());
+}
+
+QRect inWindow(QWidget *widget)
+{
+    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+/// Presses Tab from `start` until the focus comes back to it; the widgets it visited, in order.
+QList<QWidget *> tabWalk(QWidget *start)
+{
+    QList<QWidget *> visited{start};
+    start->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    for (int step = 0; step < 400; ++step) {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            break;
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QWidget *next = QApplication::focusWidget();
+        if (!next || control(next) == start)
+            break;
+        visited.append(control(next));
+    }
+    return visited;
+}
+
+/// Walks `area` of `window` with Tab from `start` and checks that every usable control of the
+/// area is reached, in reading order, and named.
+void checkWalk(QWidget *start, QWidget *area)
+{
+    const QList<QWidget *> visited = tabWalk(start);
+    QList<QWidget *> onArea;
+    for (QWidget *w : visited) {
+        QVERIFY2(w->isVisible() && w->isEnabled(), qPrintable(w->objectName() + u" is hidden or disabled"_s));
+        if (area->isAncestorOf(w) && !onArea.contains(w))
+            onArea.append(w);
+    }
+    for (QWidget *w : usableControls(area)) {
+        bool reached = onArea.contains(w);
+        // Of an exclusive group of choices only the chosen one takes the focus; the arrow keys
+        // move between them.
+        if (auto *radio = qobject_cast<QRadioButton *>(w); radio && !reached && radio->group()) {
+            for (QAbstractButton *other : radio->group()->buttons())
+                reached = reached || onArea.contains(other);
+        }
+        QVERIFY2(reached, qPrintable(u"Tab never reaches %1 (%2)"_s.arg(w->objectName(), spokenName(w))));
+    }
+    for (QWidget *w : onArea)
+        QVERIFY2(!spokenName(w).isEmpty(),
+                 qPrintable(u"%1 (%2) has no name"_s.arg(w->objectName(),
+                                                         QString::fromLatin1(w->metaObject()->className()))));
+    for (qsizetype i = 1; i < onArea.size(); ++i) {
+        QVERIFY2(!readsBefore(inWindow(onArea[i]), inWindow(onArea[i - 1])),
+                 qPrintable(u"Tab goes back from %1 to %2"_s.arg(onArea[i - 1]->objectName(),
+                                                                 onArea[i]->objectName())));
+    }
+}
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> m_folder;
+
+    std::unique_ptr<TForm1> startWindow()
+    {
+        if (!QFile::copy(realOntarioFile(), m_folder->file(u"Orvanto.dat"_s)))
+            qWarning("cannot copy the draws");
+        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
+        window->resize(kDesign);
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qWarning("window not active");
+        QApplication::processEvents();
+        return window;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<ProgramFolder>();
+        // No message box waits for an answer; the texts are not the point here.
+        Dialogs::setResponder({[](const QString &) {}, {}, {}});
+    }
+    void cleanup()
+    {
+        Dialogs::setResponder({});
+        m_folder.reset();
+    }
+
+    void tabReachesEveryControlOfAPage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("subPage");
+        QTest::newRow("Keno-Tips") << 0 << -1;
+        QTest::newRow("Options: statistical") << 1 << 0;
+        QTest::newRow("Options: ticket optimization") << 1 << 1;
+        QTest::newRow("Options: mathematically") << 1 << 2;
+        QTest::newRow("Options: general") << 1 << 3;
+        QTest::newRow("Chart") << 2 << -1;
+        QTest::newRow("Database") << 3 << -1;
+        QTest::newRow("Internet-Options") << 4 << -1;
+    }
+    void tabReachesEveryControlOfAPage()
+    {
+        QFETCH(int, page);
+        QFETCH(int, subPage);
+        auto window = startWindow();
+        window->PageControl1->setCurrentIndex(page);
+        QWidget *area = window->PageControl1->currentWidget();
+        if (subPage >= 0) {
+            window->optionsPage->subPages->setCurrentIndex(subPage);
+            area = window->optionsPage->subPages->currentWidget();
+        }
+        QApplication::processEvents();
+        checkWalk(window->PageControl1->tabBar(), area);
+        if (subPage >= 0) {
+            // The option pages' own tabs are reached too.
+            const QList<QWidget *> visited = tabWalk(window->PageControl1->tabBar());
+            QVERIFY(visited.contains(window->optionsPage->subPages->tabBar()));
+        }
+    }
+
+    void drawLineIsReadAsTheDraw()
+    {
+        auto window = startWindow();
+        // A screen reader reads a line of text by its text: the draw, not a word about it.
+        for (QLabel *line : {window->tipsPage->drawCaptionCopy, window->databasePage->drawCaption}) {
+            QVERIFY(line->text().startsWith(u"Tue 28.03.23"_s));
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(line);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->text(QAccessible::Name), line->text());
+        }
+    }
+
+    void numberWindowTabAndArrows()
+    {
+        auto window = startWindow();
+        TForm6 &form = *window->form6();
+        // Draw entry shows the most controls: the date, the draw choice, OK and Abort.
+        form.selection().prepareDrawEntry(true);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        checkWalk(form.numberBox(1), &form);
+
+        form.numberBox(1)->setFocus(Qt::TabFocusReason);
+        const auto press = [&](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        const auto focused = [&]() -> int {
+            for (int n = 1; n <= 70; ++n) {
+                if (form.numberBox(n)->hasFocus())
+                    return n;
+            }
+            return 0;
+        };
+        press(Qt::Key_Left);
+        QCOMPARE(focused(), 1);
+        press(Qt::Key_Up);
+        QCOMPARE(focused(), 1);
+        press(Qt::Key_Right);
+        QCOMPARE(focused(), 2);
+        press(Qt::Key_Down);
+        QCOMPARE(focused(), 9);
+        QVERIFY(!form.selection().isChosen(9));
+        press(Qt::Key_Space);
+        QVERIFY(form.selection().isChosen(9));
+        QVERIFY(form.numberBox(9)->isChecked());
+        press(Qt::Key_Down);
+        press(Qt::Key_Right);
+        QCOMPARE(focused(), 17);
+        press(Qt::Key_Space);
+        QVERIFY(form.selection().isChosen(17));
+        press(Qt::Key_Up);
+        press(Qt::Key_Space);
+        QCOMPARE(focused(), 10);
+        QVERIFY(form.selection().isChosen(10));
+        press(Qt::Key_Left);
+        press(Qt::Key_Space);
+        QVERIFY(!form.selection().isChosen(9));
+        press(Qt::Key_End);
+        QCOMPARE(focused(), 70);
+        press(Qt::Key_Down);
+        press(Qt::Key_Right);
+        QCOMPARE(focused(), 70);
+        press(Qt::Key_Home);
+        QCOMPARE(focused(), 1);
+        form.hide();
+    }
+
+    void commandsHaveShortcutsInTheirTooltips_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("Keno-Tips") << 0;
+        QTest::newRow("Chart") << 2;
+        QTest::newRow("Database") << 3;
+    }
+    void commandsHaveShortcutsInTheirTooltips()
+    {
+        QFETCH(int, page);
+        auto window = startWindow();
+        window->PageControl1->setCurrentIndex(page);
+        QApplication::processEvents();
+        QList<QAbstractButton *> commands;
+        for (QAbstractButton *button :
+             window->PageControl1->currentWidget()->findChildren<QAbstractButton *>()) {
+            // The choices (check boxes, the lottery) are no commands.
+            if (button->isVisible() && !button->isCheckable())
+                commands.append(button);
+        }
+        QVERIFY(commands.size() >= 6);
+        QSet<QKeySequence> taken;
+        for (QAbstractButton *button : commands) {
+            const QKeySequence keys = button->shortcut();
+            const QString name = button->objectName();
+            // "Paste draws" takes Ctrl+V on the whole page.
+            if (button == window->databasePage->pasteButton) {
+                QVERIFY(button->toolTip().contains(u"Ctrl+V"_s));
+                continue;
+            }
+            // The undo button shares Ctrl+Z with the window.
+            if (button == window->tipsPage->undoTipsButton) {
+                QVERIFY(button->toolTip().contains(u"Ctrl+Z"_s));
+                continue;
+            }
+            QVERIFY2(!keys.isEmpty(), qPrintable(name + u" has no shortcut"_s));
+            QVERIFY2(!taken.contains(keys), qPrintable(name + u" shares its shortcut"_s));
+            taken.insert(keys);
+            QVERIFY2(button->toolTip().contains(keys.toString(QKeySequence::NativeText)),
+                     qPrintable(name + u": "_s + button->toolTip()));
+            // The key presses the button (its handlers are cut off: only the press is tested).
+            QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+            const bool wasEnabled = button->isEnabled();
+            button->setEnabled(true);
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            window->PageControl1->currentWidget()->setFocus();
+            QTest::keySequence(window.get(), keys);
+            // A shortcut presses the button as a click does, with the button shown down for a moment.
+            QTRY_VERIFY2(clicked.size() == 1, qPrintable(name + u" not pressed by "_s + keys.toString()));
+            button->setEnabled(wasEnabled);
+        }
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

@@ -1,0 +1,141 @@
+// Small things a player sees: the verdict of a generation run that gave up stands under the tip
+// list, and the status bar grows with the window as the pages do.
+#include "DrawFixtures.h"
+#include "Pixels.h"
+#include "app/gui/KenoTipsPage.h"
+#include "app/gui/kenotipp.h"
+#include "common/Clock.h"
+#include "common/gui/Dialogs.h"
+#include "generator/TipOptionsModel.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace lucenta;
+using namespace lucenta::test;
+
+namespace {
+constexpr QSize kDesign(582, 534);
+}
+
+class TestWindowPolish : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> m_folder;
+    QStringList m_dialogs;
+
+    std::unique_ptr<TForm1> startWindow()
+    {
+        if (!QFile::copy(realOntarioFile(), m_folder->file(u"Orvanto.dat"_s)))
+            qWarning("cannot copy the draws");
+        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
+        window->resize(kDesign);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("window not exposed");
+        QApplication::processEvents();
+        return window;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<ProgramFolder>();
+        m_dialogs.clear();
+        Dialogs::setResponder(
+            {[this](const QString &text) { m_dialogs << text; },
+             [](const QString &, const QString &) -> std::optional<QString> { return std::nullopt; }});
+        Clock::setFixed(QDateTime(QDate(2023, 3, 29), QTime(10, 15)));
+    }
+    void cleanup()
+    {
+        Dialogs::setResponder({});
+        Clock::reset();
+        m_folder.reset();
+    }
+
+    void funnelVerdictStandsUnderTheTipList()
+    {
+        auto window = startWindow();
+        Session &session = window->session();
+        TipOptionsModel &options = session.options();
+        QLabel *line = window->tipsPage->rejectionLine;
+        QVERIFY(!line->isVisible());
+        // No tip of 10 numbers holds 6 even and 6 odd numbers: the run gives up after 1000 attempts.
+        options.setValue(TipOption::TotalTips, 1);
+        options.setValue(TipOption::MaxRunsThousands, 1);
+        options.setValue(TipOption::RequireEven, 1);
+        options.setValue(TipOption::MinEven, 6);
+        options.setValue(TipOption::RequireOdd, 1);
+        options.setValue(TipOption::MinOdd, 6);
+        window->tipsPage->BitBtn4->click();
+        QApplication::processEvents();
+        QVERIFY2(window->statusPanel2->text().startsWith(u"Change the parameters to calculate"_s),
+                 qPrintable(window->statusPanel2->text()));
+
+        // Shown, not only a tooltip: under the tip list, the whole sentence drawn.
+        QVERIFY(line->isVisible());
+        QVERIFY2(line->text().startsWith(u"Most candidates were rejected by: "_s), qPrintable(line->text()));
+        QCOMPARE(line->text(), session.state().rejectionSummary);
+        QListWidget *tips = window->tipsPage->ListBox1;
+        const QRect list(tips->mapTo(window.get(), QPoint(0, 0)), tips->size());
+        const QRect under(line->mapTo(window.get(), QPoint(0, 0)), line->size());
+        QVERIFY(under.top() >= list.bottom());
+        QVERIFY(under.left() < list.right() && list.left() < under.right());
+        QVERIFY(window->rect().contains(under));
+        QVERIFY(line->height() >= line->heightForWidth(line->width()));
+        QVERIFY(!inkBounds(drawn(line), line->palette().color(QPalette::Window)).isEmpty());
+
+        // A run that finds its tips takes the verdict away.
+        options.setValue(TipOption::RequireEven, 0);
+        options.setValue(TipOption::RequireOdd, 0);
+        options.setValue(TipOption::MaxRunsThousands, 100);
+        window->tipsPage->BitBtn4->click();
+        QApplication::processEvents();
+        QVERIFY(!line->isVisible());
+        QVERIFY(line->text().isEmpty());
+    }
+
+    void statusBarScalesWithTheWindow()
+    {
+        auto window = startWindow();
+        window->statusPanel2->setText(u"Not guarantee the accuracy of the figures!"_s);
+        QApplication::processEvents();
+        const double before = window->statusPanel2->font().pointSizeF();
+        const int inkBefore =
+            inkBounds(drawn(window->statusPanel2), window->statusPanel2->palette().color(QPalette::Window))
+                .height();
+        QVERIFY(inkBefore > 0);
+        QCOMPARE(window->statusPanel1->width(), 150);
+
+        // Twice the height, as a maximised window on a large screen.
+        window->resize(window->width() * 2, window->height() * 2);
+        QApplication::processEvents();
+        QCOMPARE(window->statusPanel2->font().pointSizeF(), before * 2);
+        QCOMPARE(window->statusPanel1->font().pointSizeF(), before * 2);
+        QCOMPARE(window->statusPanel1->width(), 300);
+        const int inkAfter =
+            inkBounds(drawn(window->statusPanel2), window->statusPanel2->palette().color(QPalette::Window))
+                .height();
+        QVERIFY2(inkAfter >= inkBefore * 18 / 10, qPrintable(u"%1 -> %2"_s.arg(inkBefore).arg(inkAfter)));
+        // The status bar has the room its text needs.
+        QVERIFY(window->statusPanel2->height() >= window->statusPanel2->fontMetrics().height());
+
+        // And back.
+        window->resize(kDesign);
+        QApplication::processEvents();
+        QCOMPARE(window->statusPanel2->font().pointSizeF(), before);
+        QCOMPARE(window->statusPanel1->width(), 150);
+    }
+};
+
+QTEST_MAIN(TestWindowPolish)
+#include "tst_window_polish.moc"
