@@ -182,6 +182,8 @@ void collectTexts(QWidget *root, QStringList &texts)
     widgets.prepend(root);
     for (QWidget *w : widgets) {
         add(w->toolTip());
+        add(w->accessibleName());
+        add(w->accessibleDescription());
         add(w->property("lucentaHint").toString());
         if (w->isWindow())
             add(w->windowTitle());

@@ -449,6 +449,113 @@ sans garantie</translation>
     </message>
 </context>
 <context>
+    <name>KeyboardAccess</name>
+    <message>
+        <source>Quandor software on the web</source>
+        <translation>Quandor software sur le Web</translation>
+    </message>
+    <message>
+        <source>Lucenta Canada on the web</source>
+        <translation>Lucenta Canada sur le Web</translation>
+    </message>
+    <message>
+        <source>Update the draws</source>
+        <translation>Mettre à jour les tirages</translation>
+    </message>
+    <message>
+        <source>Previous draw</source>
+        <translation>Tirage précédent</translation>
+    </message>
+    <message>
+        <source>Next draw</source>
+        <translation>Tirage suivant</translation>
+    </message>
+    <message>
+        <source>The draw on screen</source>
+        <translation>Le tirage à l'écran</translation>
+    </message>
+    <message>
+        <source>Hits of each tip</source>
+        <translation>Bons numéros de chaque grille</translation>
+    </message>
+    <message>
+        <source>Evaluate the winnings</source>
+        <translation>Évaluer les gains</translation>
+    </message>
+    <message>
+        <source>Edit the selected tip</source>
+        <translation>Modifier la grille choisie</translation>
+    </message>
+    <message>
+        <source>Delete all tips</source>
+        <translation>Effacer toutes les grilles</translation>
+    </message>
+    <message>
+        <source>Save the tips</source>
+        <translation>Enregistrer les grilles</translation>
+    </message>
+    <message>
+        <source>Load tips</source>
+        <translation>Charger des grilles</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Number distribution</source>
+        <translation>Répartition des numéros</translation>
+    </message>
+    <message>
+        <source>Evaluation start</source>
+        <translation>Début de l'évaluation</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Stop the update</source>
+        <translation>Arrêter la mise à jour</translation>
+    </message>
+    <message>
+        <source>Draw date</source>
+        <translation>Date du tirage</translation>
+    </message>
+    <message>
+        <source>Show the draw of the date</source>
+        <translation>Afficher le tirage de la date</translation>
+    </message>
+    <message>
+        <source>Updates and the latest version</source>
+        <translation>Mises à jour et dernière version</translation>
+    </message>
+    <message>
+        <source>Draws and rates of Ontario Daily Keno</source>
+        <translation>Tirages et lots du Keno quotidien</translation>
+    </message>
+    <message>
+        <source>Draws and rates of Keno Atlantic</source>
+        <translation>Tirages et lots du Loto Atlantique</translation>
+    </message>
+    <message>
+        <source>Quandor software</source>
+        <translation>Quandor software</translation>
+    </message>
+    <message>
+        <source>Another program by Quandor software</source>
+        <translation>Un autre programme de Quandor software</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Option pages</source>
+        <translation>Pages d'options</translation>
+    </message>
+</context>
+<context>
     <name>Lottery</name>
     <message>
         <source>Keno Atlantic</source>
@@ -1146,6 +1253,17 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
         <source>random sets</source>
         <translation>séries au hasard</translation>
     </message>
+    <message>
+        <source>Analysis report</source>
+        <translation>Rapport d'analyse</translation>
+    </message>
+</context>
+<context>
+    <name>lucenta::CaptionLine</name>
+    <message>
+        <source>%1 (value %2 of %3)</source>
+        <translation>%1 (valeur %2 de %3)</translation>
+    </message>
 </context>
 <context>
     <name>lucenta::ChartPage</name>
@@ -1179,6 +1297,14 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     <message>
         <source>expected by chance</source>
         <translation>attendu au hasard</translation>
+    </message>
+    <message>
+        <source>1 and primes</source>
+        <translation>1 et nombres premiers</translation>
+    </message>
+    <message>
+        <source>other numbers</source>
+        <translation>autres numéros</translation>
     </message>
 </context>
 <context>
@@ -1352,6 +1478,10 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     <message>
         <source> OK writes them, Cancel writes nothing.</source>
         <translation> OK les écrit, Annuler n'écrit rien.</translation>
+    </message>
+    <message>
+        <source>Draws to add and lines passed over</source>
+        <translation>Tirages à ajouter et lignes sautées</translation>
     </message>
 </context>
 <context>
@@ -1549,6 +1679,14 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     <message>
         <source>%1: the odds of a $1 ticket</source>
         <translation>%1 : les cotes d'un billet de 1 $</translation>
+    </message>
+    <message>
+        <source>Odds of each number of numbers per tip</source>
+        <translation>Cotes selon le nombre de numéros par grille</translation>
+    </message>
+    <message>
+        <source>Odds of each number of hits</source>
+        <translation>Cotes selon le nombre de bons numéros</translation>
     </message>
 </context>
 <context>
@@ -1794,6 +1932,22 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     <message>
         <source>Cannot open file "%1". %2</source>
         <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Save the list</source>
+        <translation>Enregistrer la liste</translation>
+    </message>
+    <message>
+        <source>Load the list</source>
+        <translation>Charger la liste</translation>
+    </message>
+    <message>
+        <source>Draw date</source>
+        <translation>Date du tirage</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Tirage</translation>
     </message>
 </context>
 </TS>
