@@ -381,6 +381,10 @@ khi carré %4 (%5 dl), p = %6</translation>
         <source>The %1s of %2 .. %3 list no draws.</source>
         <translation>Les %1s de %2 .. %3 ne donnent aucun tirage.</translation>
     </message>
+    <message>
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
 </context>
 <context>
     <name>Evaluation</name>
@@ -775,6 +779,10 @@ sans garantie</translation>
         <source>The number of random tip sets must lie in 1..%1.</source>
         <translation>Le nombre de séries de grilles au hasard doit être de 1 à %1.</translation>
     </message>
+    <message>
+        <source>The results site "%1" is no web address (http:// or https:// and a host).</source>
+        <translation>Le site des résultats « %1 » n'est pas une adresse Web (http:// ou https:// et un hôte).</translation>
+    </message>
 </context>
 <context>
     <name>OptionLine</name>
@@ -879,6 +887,13 @@ sans garantie</translation>
     <message>
         <source>No answer within %1 seconds.</source>
         <translation>Aucune réponse en %1 secondes.</translation>
+    </message>
+</context>
+<context>
+    <name>PageSource</name>
+    <message>
+        <source>The network module is missing; looked for %1.</source>
+        <translation>Le module réseau est introuvable; cherché : %1.</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1017,53 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     <message>
         <source> The next saving of the settings, when the main window closes, keeps the damaged file as "%1".</source>
         <translation> Le prochain enregistrement des réglages, à la fermeture de la fenêtre principale, garde le fichier abîmé sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>un nombre entier</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>un texte</translation>
+    </message>
+    <message>
+        <source>binary data of %1 bytes</source>
+        <translation>des données binaires de %1 octets</translation>
+    </message>
+    <message>
+        <source>a truth value (an integer)</source>
+        <translation>une valeur vraie/fausse (un nombre entier)</translation>
+    </message>
+    <message>
+        <source>an 8-byte real number</source>
+        <translation>un nombre réel de 8 octets</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>le fichier ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes; only its beginning was read</source>
+        <translation>le fichier dépasse %1 octets; seul son début a été lu</translation>
+    </message>
+    <message>
+        <source>line %1 is not a setting: %2</source>
+        <translation>la ligne %1 n'est pas un réglage : %2</translation>
+    </message>
+    <message>
+        <source>the file is not a settings file</source>
+        <translation>le fichier n'est pas un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>%1 more lines are not settings</source>
+        <translation>%1 lignes de plus ne sont pas des réglages</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
     </message>
 </context>
 <context>

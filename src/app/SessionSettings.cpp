@@ -41,23 +41,24 @@ QString damagedCopyPath(const QString &path)
 QString storedKind(const StoredValue &value)
 {
     if (std::holds_alternative<qint32>(value))
-        return u"an integer"_s;
+        return QCoreApplication::translate("SessionSettings", "an integer");
     if (std::holds_alternative<QString>(value))
-        return u"a text"_s;
-    return u"binary data of %1 bytes"_s.arg(std::get<QByteArray>(value).size());
+        return QCoreApplication::translate("SessionSettings", "a text");
+    return QCoreApplication::translate("SessionSettings", "binary data of %1 bytes")
+        .arg(std::get<QByteArray>(value).size());
 }
 
 QString expectedKind(SettingType type)
 {
     switch (type) {
     case SettingType::Integer:
-        return u"an integer"_s;
+        return QCoreApplication::translate("SessionSettings", "an integer");
     case SettingType::Truth:
-        return u"a truth value (an integer)"_s;
+        return QCoreApplication::translate("SessionSettings", "a truth value (an integer)");
     case SettingType::Text:
-        return u"a text"_s;
+        return QCoreApplication::translate("SessionSettings", "a text");
     case SettingType::Real:
-        return u"an 8-byte real number"_s;
+        return QCoreApplication::translate("SessionSettings", "an 8-byte real number");
     }
     return {};
 }
@@ -400,7 +401,7 @@ std::optional<StoredValue> parseValueText(const SettingRow &row, const QString &
             if (!ok || value < info.minimum || value > info.maximum)
                 return fail(u"an integer %1..%2"_s.arg(info.minimum).arg(info.maximum));
         } else if (!ok) {
-            return fail(u"an integer"_s);
+            return fail(QCoreApplication::translate("SessionSettings", "an integer"));
         }
         return StoredValue(qint32(value));
     }

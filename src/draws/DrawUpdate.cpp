@@ -189,7 +189,7 @@ void DrawUpdate::fetchMonth()
     m_mainPage = {};
     m_middayPage = {};
     m_fetching = ResultsSite::PageKind::Main;
-    Q_EMIT statusChanged(0, u"Loading"_s);
+    Q_EMIT statusChanged(0, QCoreApplication::translate("DrawUpdate", "Loading"));
     fetch(ResultsSite::pageUrl(m_request.site, m_request.lottery, m_fetching, m_day.month(), m_day.year()));
 }
 
