@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>maximum and minimum number of penultimate drawing</source>
-        <translation>maximum et minimum de numéros de l'avant-dernier tirage</translation>
+        <translation>maximum et minimum de numéros de l&apos;avant-dernier tirage</translation>
     </message>
     <message>
         <source>maximum and minimum number one before the draw</source>
@@ -98,20 +98,20 @@ khi carré %4 (%5 dl), p = %6</translation>
 <context>
     <name>DrawFile</name>
     <message>
-        <source>Cannot open file "%1". The file does not exist.</source>
-        <translation>Impossible d'ouvrir le fichier « %1 ». Le fichier n'existe pas.</translation>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist.</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 ». Le fichier n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
     </message>
     <message>
-        <source>Read error in file "%1". %2</source>
+        <source>Read error in file &quot;%1&quot;. %2</source>
         <translation>Erreur de lecture du fichier « %1 ». %2</translation>
     </message>
     <message>
-        <source>Cannot write file "%1". %2</source>
-        <translation>Impossible d'écrire le fichier « %1 ». %2</translation>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;écrire le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
@@ -162,11 +162,11 @@ khi carré %4 (%5 dl), p = %6</translation>
     </message>
     <message>
         <source>the stored draw of %1 has other numbers: stored %2, this line %3</source>
-        <translation>le tirage enregistré du %1 a d'autres numéros : enregistré %2, cette ligne %3</translation>
+        <translation>le tirage enregistré du %1 a d&apos;autres numéros : enregistré %2, cette ligne %3</translation>
     </message>
     <message>
         <source>line %1 gives the draw of %2 with other numbers</source>
-        <translation>la ligne %1 donne le tirage du %2 avec d'autres numéros</translation>
+        <translation>la ligne %1 donne le tirage du %2 avec d&apos;autres numéros</translation>
     </message>
 </context>
 <context>
@@ -209,7 +209,7 @@ khi carré %4 (%5 dl), p = %6</translation>
     </message>
     <message>
         <source>Midday flag: %1 is marked Midday; Keno Atlantic has none</source>
-        <translation>indicateur du midi : %1 est marqué midi; le Loto Atlantique n'en a pas</translation>
+        <translation>indicateur du midi : %1 est marqué midi; le Loto Atlantique n&apos;en a pas</translation>
     </message>
     <message>
         <source>number: %1 holds %2, outside 1..70</source>
@@ -225,19 +225,19 @@ khi carré %4 (%5 dl), p = %6</translation>
     </message>
     <message>
         <source>repeated: %1 repeats the draw of record %2</source>
-        <translation>doublon : %1 répète le tirage de l'enregistrement %2</translation>
+        <translation>doublon : %1 répète le tirage de l&apos;enregistrement %2</translation>
     </message>
     <message>
         <source>missing: %1 has no draw</source>
-        <translation>manquant : le %1 n'a pas de tirage</translation>
+        <translation>manquant : le %1 n&apos;a pas de tirage</translation>
     </message>
     <message>
         <source>missing: %1 has no Midday draw</source>
-        <translation>manquant : le %1 n'a pas de tirage du midi</translation>
+        <translation>manquant : le %1 n&apos;a pas de tirage du midi</translation>
     </message>
     <message>
         <source>missing: %1 has no evening draw</source>
-        <translation>manquant : le %1 n'a pas de tirage du soir</translation>
+        <translation>manquant : le %1 n&apos;a pas de tirage du soir</translation>
     </message>
     <message>
         <source>%1 bytes</source>
@@ -259,8 +259,8 @@ khi carré %4 (%5 dl), p = %6</translation>
         <translation>%1 numéros; un tirage en a 20</translation>
     </message>
     <message>
-        <source>"%1" is not a number</source>
-        <translation>« %1 » n'est pas un numéro</translation>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>« %1 » n&apos;est pas un numéro</translation>
     </message>
     <message>
         <source>number %1 lies outside 1..70</source>
@@ -271,7 +271,7 @@ khi carré %4 (%5 dl), p = %6</translation>
         <translation>le numéro %1 est répété</translation>
     </message>
     <message>
-        <source>not a draw: "%1"</source>
+        <source>not a draw: &quot;%1&quot;</source>
         <translation>pas un tirage : « %1 »</translation>
     </message>
     <message>
@@ -279,28 +279,28 @@ khi carré %4 (%5 dl), p = %6</translation>
         <translation>pas de date</translation>
     </message>
     <message>
-        <source>"%1" is not a date</source>
-        <translation>« %1 » n'est pas une date</translation>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>« %1 » n&apos;est pas une date</translation>
     </message>
     <message>
-        <source>the Midday column holds "%1", not 1 or 0</source>
+        <source>the Midday column holds &quot;%1&quot;, not 1 or 0</source>
         <translation>la colonne midi contient « %1 », pas 1 ou 0</translation>
     </message>
     <message>
-        <source>the draw "%1" is neither Midday nor Evening</source>
-        <translation>le tirage « %1 » n'est ni du midi ni du soir</translation>
+        <source>the draw &quot;%1&quot; is neither Midday nor Evening</source>
+        <translation>le tirage « %1 » n&apos;est ni du midi ni du soir</translation>
     </message>
     <message>
-        <source>"%1" is not a date (dd.mm.yyyy)</source>
-        <translation>« %1 » n'est pas une date (jj.mm.aaaa)</translation>
+        <source>&quot;%1&quot; is not a date (dd.mm.yyyy)</source>
+        <translation>« %1 » n&apos;est pas une date (jj.mm.aaaa)</translation>
     </message>
     <message>
-        <source>"%1" has a two-digit year; write the year with four digits</source>
-        <translation>« %1 » a une année à deux chiffres; écrivez l'année avec quatre chiffres</translation>
+        <source>&quot;%1&quot; has a two-digit year; write the year with four digits</source>
+        <translation>« %1 » a une année à deux chiffres; écrivez l&apos;année avec quatre chiffres</translation>
     </message>
     <message>
-        <source>"%1" is not a date (%2)</source>
-        <translation>« %1 » n'est pas une date (%2)</translation>
+        <source>&quot;%1&quot; is not a date (%2)</source>
+        <translation>« %1 » n&apos;est pas une date (%2)</translation>
     </message>
     <message>
         <source>%1 lies before the first draw date %2</source>
@@ -308,7 +308,7 @@ khi carré %4 (%5 dl), p = %6</translation>
     </message>
     <message>
         <source>Keno Atlantic has no Midday draw</source>
-        <translation>le Loto Atlantique n'a pas de tirage du midi</translation>
+        <translation>le Loto Atlantique n&apos;a pas de tirage du midi</translation>
     </message>
     <message>
         <source>%1 already has a Midday and an evening draw</source>
@@ -319,7 +319,7 @@ khi carré %4 (%5 dl), p = %6</translation>
     <name>DrawUpdate</name>
     <message>
         <source>Not guarantee the accuracy of the figures!</source>
-        <translation>L'exactitude des chiffres n'est pas garantie!</translation>
+        <translation>L&apos;exactitude des chiffres n&apos;est pas garantie!</translation>
     </message>
     <message>
         <source>The update was stopped before %1.</source>
@@ -335,7 +335,7 @@ khi carré %4 (%5 dl), p = %6</translation>
     </message>
     <message>
         <source>The %1 of %2 could not be fetched from %3: %4</source>
-        <translation>La %1 de %2 n'a pas pu être obtenue de %3 : %4</translation>
+        <translation>La %1 de %2 n&apos;a pas pu être obtenue de %3 : %4</translation>
     </message>
     <message>
         <source> (Midday)</source>
@@ -343,19 +343,19 @@ khi carré %4 (%5 dl), p = %6</translation>
     </message>
     <message>
         <source>The page lists %1 twice with different numbers; neither is stored.</source>
-        <translation>La page donne %1 deux fois avec des numéros différents; aucun n'est enregistré.</translation>
+        <translation>La page donne %1 deux fois avec des numéros différents; aucun n&apos;est enregistré.</translation>
     </message>
     <message>
         <source>The page lists more than 20 numbers for %1; it is not stored.</source>
-        <translation>La page donne plus de 20 numéros pour %1; il n'est pas enregistré.</translation>
+        <translation>La page donne plus de 20 numéros pour %1; il n&apos;est pas enregistré.</translation>
     </message>
     <message>
         <source>The numbers of %1 are outside 1..70 or repeated; the draw is not stored.</source>
-        <translation>Les numéros du %1 sont hors de 1..70 ou répétés; le tirage n'est pas enregistré.</translation>
+        <translation>Les numéros du %1 sont hors de 1..70 ou répétés; le tirage n&apos;est pas enregistré.</translation>
     </message>
     <message>
-        <source>Cannot write file "%1". %2</source>
-        <translation>Impossible d'écrire le fichier « %1 ». %2</translation>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;écrire le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>No draw was found for %1.</source>
@@ -371,7 +371,7 @@ khi carré %4 (%5 dl), p = %6</translation>
     </message>
     <message>
         <source> %1 was missing the last time, too, and is not tried again.</source>
-        <translation> Le %1 manquait déjà la dernière fois et n'est pas réessayé.</translation>
+        <translation> Le %1 manquait déjà la dernière fois et n&apos;est pas réessayé.</translation>
     </message>
     <message>
         <source>The %1 of %2 lists no draws.</source>
@@ -421,7 +421,7 @@ sans garantie</translation>
 <context>
     <name>FileLock</name>
     <message>
-        <source>The file "%1" is in use by %2 (process %3)%4; try again when it has finished.</source>
+        <source>The file &quot;%1&quot; is in use by %2 (process %3)%4; try again when it has finished.</source>
         <translation>Le fichier « %1 » est utilisé par %2 (processus %3)%4; réessayez quand il aura fini.</translation>
     </message>
     <message>
@@ -437,7 +437,7 @@ sans garantie</translation>
         <translation> sur %1</translation>
     </message>
     <message>
-        <source>The file "%1" is in use by another process; try again when it has finished.</source>
+        <source>The file &quot;%1&quot; is in use by another process; try again when it has finished.</source>
         <translation>Le fichier « %1 » est utilisé par un autre processus; réessayez quand il aura fini.</translation>
     </message>
 </context>
@@ -476,7 +476,7 @@ sans garantie</translation>
     </message>
     <message>
         <source>The draw on screen</source>
-        <translation>Le tirage à l'écran</translation>
+        <translation>Le tirage à l&apos;écran</translation>
     </message>
     <message>
         <source>Hits of each tip</source>
@@ -512,7 +512,7 @@ sans garantie</translation>
     </message>
     <message>
         <source>Evaluation start</source>
-        <translation>Début de l'évaluation</translation>
+        <translation>Début de l&apos;évaluation</translation>
     </message>
     <message>
         <source>Chart</source>
@@ -556,7 +556,7 @@ sans garantie</translation>
     </message>
     <message>
         <source>Option pages</source>
-        <translation>Pages d'options</translation>
+        <translation>Pages d&apos;options</translation>
     </message>
 </context>
 <context>
@@ -633,7 +633,7 @@ sans garantie</translation>
     </message>
     <message>
         <source>Error when adding the random number</source>
-        <translation>Erreur à l'entrée du nombre chanceux</translation>
+        <translation>Erreur à l&apos;entrée du nombre chanceux</translation>
     </message>
     <message>
         <source>Your lucky number (1-99999999)?</source>
@@ -661,7 +661,7 @@ sans garantie</translation>
     </message>
     <message>
         <source>First read the data of draws</source>
-        <translation>Lisez d'abord les données des tirages</translation>
+        <translation>Lisez d&apos;abord les données des tirages</translation>
     </message>
     <message>
         <source>Stop at conformity of x numbers</source>
@@ -697,7 +697,7 @@ sans garantie</translation>
     </message>
     <message>
         <source>The numbers of a draw lie from 1 to 70. The draw file is unchanged.</source>
-        <translation>Les numéros d'un tirage vont de 1 à 70. Le fichier des tirages est inchangé.</translation>
+        <translation>Les numéros d&apos;un tirage vont de 1 à 70. Le fichier des tirages est inchangé.</translation>
     </message>
     <message>
         <source>the Midday draw</source>
@@ -733,7 +733,7 @@ sans garantie</translation>
     </message>
     <message>
         <source>Keno Atlantic has no Midday draw. The draw file is unchanged.</source>
-        <translation>Le Loto Atlantique n'a pas de tirage du midi. Le fichier des tirages est inchangé.</translation>
+        <translation>Le Loto Atlantique n&apos;a pas de tirage du midi. Le fichier des tirages est inchangé.</translation>
     </message>
     <message>
         <source>Delete %1 of %2?</source>
@@ -741,11 +741,11 @@ sans garantie</translation>
     </message>
     <message>
         <source>Cannot import %1: it is too large for a list of draws.</source>
-        <translation>Impossible d'importer %1 : trop grand pour une liste de tirages.</translation>
+        <translation>Impossible d&apos;importer %1 : trop grand pour une liste de tirages.</translation>
     </message>
     <message>
         <source>The import was stopped; the draw file is unchanged.</source>
-        <translation>L'importation a été arrêtée; le fichier des tirages est inchangé.</translation>
+        <translation>L&apos;importation a été arrêtée; le fichier des tirages est inchangé.</translation>
     </message>
     <message>
         <source>Summer cross</source>
@@ -756,12 +756,12 @@ sans garantie</translation>
         <translation>fichier des tirages manquant </translation>
     </message>
     <message>
-        <source>The settings could not be saved to "%1": %2</source>
-        <translation>Les réglages n'ont pas pu être enregistrés dans « %1 » : %2</translation>
+        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Les réglages n&apos;ont pas pu être enregistrés dans « %1 » : %2</translation>
     </message>
     <message>
         <source>Not while a calculation is running.</source>
-        <translation>Pas pendant qu'un calcul est en cours.</translation>
+        <translation>Pas pendant qu&apos;un calcul est en cours.</translation>
     </message>
     <message>
         <source>The date %1 lies before the earliest allowed date %2.</source>
@@ -769,7 +769,7 @@ sans garantie</translation>
     </message>
     <message>
         <source>First select a tip from</source>
-        <translation>Choisissez d'abord une grille</translation>
+        <translation>Choisissez d&apos;abord une grille</translation>
     </message>
     <message>
         <source>Only the tip backtests can be compared with random tips.</source>
@@ -780,8 +780,8 @@ sans garantie</translation>
         <translation>Le nombre de séries de grilles au hasard doit être de 1 à %1.</translation>
     </message>
     <message>
-        <source>The results site "%1" is no web address (http:// or https:// and a host).</source>
-        <translation>Le site des résultats « %1 » n'est pas une adresse Web (http:// ou https:// et un hôte).</translation>
+        <source>The results site &quot;%1&quot; is no web address (http:// or https:// and a host).</source>
+        <translation>Le site des résultats « %1 » n&apos;est pas une adresse Web (http:// ou https:// et un hôte).</translation>
     </message>
 </context>
 <context>
@@ -792,7 +792,7 @@ sans garantie</translation>
     </message>
     <message>
         <source>Zahlen nur von einem Wochentag verwenden</source>
-        <translation>N'utiliser que les numéros d'un jour de semaine</translation>
+        <translation>N&apos;utiliser que les numéros d&apos;un jour de semaine</translation>
     </message>
     <message>
         <source> cross sum :                   -                    in the tip allow</source>
@@ -858,7 +858,7 @@ sans garantie</translation>
     </message>
     <message>
         <source>The page did not arrive within %1 seconds.</source>
-        <translation>La page n'est pas arrivée en %1 secondes.</translation>
+        <translation>La page n&apos;est pas arrivée en %1 secondes.</translation>
     </message>
     <message>
         <source>More than %1 redirects.</source>
@@ -866,15 +866,15 @@ sans garantie</translation>
     </message>
     <message>
         <source>Redirected from a secure to an insecure address (%1).</source>
-        <translation>Redirigé d'une adresse sécurisée vers une adresse non sécurisée (%1).</translation>
+        <translation>Redirigé d&apos;une adresse sécurisée vers une adresse non sécurisée (%1).</translation>
     </message>
     <message>
         <source>Redirected to an address that is no web page (%1).</source>
-        <translation>Redirigé vers une adresse qui n'est pas une page Web (%1).</translation>
+        <translation>Redirigé vers une adresse qui n&apos;est pas une page Web (%1).</translation>
     </message>
     <message>
-        <source>The site answered "%1" without the address to go to.</source>
-        <translation>Le site a répondu « %1 » sans l'adresse où aller.</translation>
+        <source>The site answered &quot;%1&quot; without the address to go to.</source>
+        <translation>Le site a répondu « %1 » sans l&apos;adresse où aller.</translation>
     </message>
     <message>
         <source>Decompression failed: %1</source>
@@ -882,7 +882,7 @@ sans garantie</translation>
     </message>
     <message>
         <source>the compressed page is damaged, or would unpack to far more than a results page (more than %1 bytes).</source>
-        <translation>la page compressée est abîmée, ou se décompresserait en bien plus qu'une page de résultats (plus de %1 octets).</translation>
+        <translation>la page compressée est abîmée, ou se décompresserait en bien plus qu&apos;une page de résultats (plus de %1 octets).</translation>
     </message>
     <message>
         <source>No answer within %1 seconds.</source>
@@ -915,8 +915,8 @@ sans garantie</translation>
         <translation>La date %1 précède la première date permise, %2.</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value.</source>
-        <translation>« %1 » n'est pas un nombre entier valide.</translation>
+        <source>&apos;%1&apos; is not a valid integer value.</source>
+        <translation>« %1 » n&apos;est pas un nombre entier valide.</translation>
     </message>
     <message>
         <source>Calculation of the number distribution</source>
@@ -973,8 +973,8 @@ sans garantie</translation>
 <context>
     <name>ResultsSite</name>
     <message>
-        <source>'%1' is not a valid proxy port (Porxy-Port must be a whole number from 1 to 65535).</source>
-        <translation>« %1 » n'est pas un port de mandataire valide (le port du mandataire doit être un nombre entier de 1 à 65535).</translation>
+        <source>&apos;%1&apos; is not a valid proxy port (Porxy-Port must be a whole number from 1 to 65535).</source>
+        <translation>« %1 » n&apos;est pas un port de mandataire valide (le port du mandataire doit être un nombre entier de 1 à 65535).</translation>
     </message>
 </context>
 <context>
@@ -985,18 +985,18 @@ sans garantie</translation>
     </message>
     <message>
         <source>The data did not reach the disk.</source>
-        <translation>Les données n'ont pas atteint le disque.</translation>
+        <translation>Les données n&apos;ont pas atteint le disque.</translation>
     </message>
 </context>
 <context>
     <name>SessionSettings</name>
     <message>
-        <source>"%1" is stored as %2, not as %3</source>
+        <source>&quot;%1&quot; is stored as %2, not as %3</source>
         <translation>« %1 » est enregistré comme %2, pas comme %3</translation>
     </message>
     <message>
-        <source>Not all settings could be read from "%1":</source>
-        <translation>Certains réglages n'ont pas pu être lus de « %1 » :</translation>
+        <source>Not all settings could be read from &quot;%1&quot;:</source>
+        <translation>Certains réglages n&apos;ont pas pu être lus de « %1 » :</translation>
     </message>
     <message>
         <source>
@@ -1015,7 +1015,7 @@ These settings keep their defaults; all others were loaded.</source>
 Ces réglages gardent leur valeur par défaut; tous les autres ont été chargés.</translation>
     </message>
     <message>
-        <source> The next saving of the settings, when the main window closes, keeps the damaged file as "%1".</source>
+        <source> The next saving of the settings, when the main window closes, keeps the damaged file as &quot;%1&quot;.</source>
         <translation> Le prochain enregistrement des réglages, à la fermeture de la fenêtre principale, garde le fichier abîmé sous « %1 ».</translation>
     </message>
     <message>
@@ -1051,11 +1051,11 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     </message>
     <message>
         <source>line %1 is not a setting: %2</source>
-        <translation>la ligne %1 n'est pas un réglage : %2</translation>
+        <translation>la ligne %1 n&apos;est pas un réglage : %2</translation>
     </message>
     <message>
         <source>the file is not a settings file</source>
-        <translation>le fichier n'est pas un fichier de réglages</translation>
+        <translation>le fichier n&apos;est pas un fichier de réglages</translation>
     </message>
     <message>
         <source>%1 more lines are not settings</source>
@@ -1190,7 +1190,7 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     </message>
     <message>
         <source>maximum             and minimum              number of penultimate drawing permit</source>
-        <translation>maximum             et minimum              de numéros de l'avant-dernier</translation>
+        <translation>maximum             et minimum              de numéros de l&apos;avant-dernier</translation>
     </message>
     <message>
         <source>maximum             and minimum              number one before the draw permit</source>
@@ -1206,7 +1206,7 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     </message>
     <message>
         <source>Number of draws of a date in all years</source>
-        <translation>Numéros des tirages d'une date, toutes années</translation>
+        <translation>Numéros des tirages d&apos;une date, toutes années</translation>
     </message>
     <message>
         <source>maximum of                 matches with other tips</source>
@@ -1317,7 +1317,7 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     </message>
     <message>
         <source>Analysis report</source>
-        <translation>Rapport d'analyse</translation>
+        <translation>Rapport d&apos;analyse</translation>
     </message>
 </context>
 <context>
@@ -1401,7 +1401,7 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     </message>
     <message>
         <source>Import draws from a results table: a text, CSV or TSV file (or drop it on the window)</source>
-        <translation>Importer des tirages d'un tableau de résultats : fichier texte, CSV ou TSV (ou déposez-le sur la fenêtre)</translation>
+        <translation>Importer des tirages d&apos;un tableau de résultats : fichier texte, CSV ou TSV (ou déposez-le sur la fenêtre)</translation>
     </message>
     <message>
         <source>Export all</source>
@@ -1441,7 +1441,7 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     </message>
     <message>
         <source>Tip calculate and test how successful this would have until today</source>
-        <translation>Calculer des grilles et tester leur succès jusqu'à aujourd'hui</translation>
+        <translation>Calculer des grilles et tester leur succès jusqu&apos;à aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Tip calculate and test the success of each in the next drawing</source>
@@ -1472,8 +1472,8 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
         <translation>Tester la fréquence des numéros aux 3 derniers tirages</translation>
     </message>
     <message>
-        <source>No draws yet: &lt;a href="update"&gt;update&lt;/a&gt; from the results site, &lt;a href="import"&gt;import&lt;/a&gt; a file or &lt;a href="paste"&gt;paste&lt;/a&gt; a results table.</source>
-        <translation>Aucun tirage : &lt;a href="update"&gt;mettez à jour&lt;/a&gt; depuis le site des résultats, &lt;a href="import"&gt;importez&lt;/a&gt; un fichier ou &lt;a href="paste"&gt;collez&lt;/a&gt; un tableau de résultats.</translation>
+        <source>No draws yet: &lt;a href=&quot;update&quot;&gt;update&lt;/a&gt; from the results site, &lt;a href=&quot;import&quot;&gt;import&lt;/a&gt; a file or &lt;a href=&quot;paste&quot;&gt;paste&lt;/a&gt; a results table.</source>
+        <translation>Aucun tirage : &lt;a href=&quot;update&quot;&gt;mettez à jour&lt;/a&gt; depuis le site des résultats, &lt;a href=&quot;import&quot;&gt;importez&lt;/a&gt; un fichier ou &lt;a href=&quot;paste&quot;&gt;collez&lt;/a&gt; un tableau de résultats.</translation>
     </message>
 </context>
 <context>
@@ -1487,8 +1487,8 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
         <translation>Année suivante</translation>
     </message>
     <message>
-        <source>"%1" is no date (dd.mm.yyyy)</source>
-        <translation>« %1 » n'est pas une date (jj.mm.aaaa)</translation>
+        <source>&quot;%1&quot; is no date (dd.mm.yyyy)</source>
+        <translation>« %1 » n&apos;est pas une date (jj.mm.aaaa)</translation>
     </message>
     <message>
         <source>%1 is before the earliest date, %2</source>
@@ -1539,7 +1539,7 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     </message>
     <message>
         <source> OK writes them, Cancel writes nothing.</source>
-        <translation> OK les écrit, Annuler n'écrit rien.</translation>
+        <translation> OK les écrit, Annuler n&apos;écrit rien.</translation>
     </message>
     <message>
         <source>Draws to add and lines passed over</source>
@@ -1590,7 +1590,7 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     </message>
     <message>
         <source>More programs by Quandor software can be found at:</source>
-        <translation>D'autres programmes de Quandor software :</translation>
+        <translation>D&apos;autres programmes de Quandor software :</translation>
     </message>
 </context>
 <context>
@@ -1728,11 +1728,11 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     </message>
     <message>
         <source>Return: what a $1 ticket gives back on average. Edge: what the lottery keeps. Any prize: the odds that the ticket wins something.</source>
-        <translation>Retour : ce qu'un billet de 1 $ rapporte en moyenne. Marge : ce que la loterie garde. Un lot : la chance que le billet gagne quelque chose.</translation>
+        <translation>Retour : ce qu&apos;un billet de 1 $ rapporte en moyenne. Marge : ce que la loterie garde. Un lot : la chance que le billet gagne quelque chose.</translation>
     </message>
     <message>
         <source>Prize: what a $1 ticket wins with this many hits.</source>
-        <translation>Lot : ce qu'un billet de 1 $ gagne avec ce nombre de bons numéros.</translation>
+        <translation>Lot : ce qu&apos;un billet de 1 $ gagne avec ce nombre de bons numéros.</translation>
     </message>
     <message>
         <source>Every draw is chance: no statistic of past draws changes these odds. The lottery keeps the edge of every dollar staked, on average.</source>
@@ -1740,7 +1740,7 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     </message>
     <message>
         <source>%1: the odds of a $1 ticket</source>
-        <translation>%1 : les cotes d'un billet de 1 $</translation>
+        <translation>%1 : les cotes d&apos;un billet de 1 $</translation>
     </message>
     <message>
         <source>Odds of each number of numbers per tip</source>
@@ -1790,23 +1790,23 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     </message>
     <message>
         <source>The clipboard holds no text. Copy a table of draws (from a results page or a spreadsheet) and paste again.</source>
-        <translation>Le presse-papiers ne contient pas de texte. Copiez un tableau de tirages (d'une page de résultats ou d'un tableur) et collez de nouveau.</translation>
+        <translation>Le presse-papiers ne contient pas de texte. Copiez un tableau de tirages (d&apos;une page de résultats ou d&apos;un tableur) et collez de nouveau.</translation>
     </message>
     <message>
         <source>the clipboard</source>
         <translation>le presse-papiers</translation>
     </message>
     <message>
-        <source>The dates such as "%1" read as day/month and as month/day alike. How are they written?</source>
+        <source>The dates such as &quot;%1&quot; read as day/month and as month/day alike. How are they written?</source>
         <translation>Les dates comme « %1 » se lisent autant jour/mois que mois/jour. Comment sont-elles écrites?</translation>
     </message>
     <message>
         <source>Day first (dd/mm/yyyy)</source>
-        <translation>Jour d'abord (jj/mm/aaaa)</translation>
+        <translation>Jour d&apos;abord (jj/mm/aaaa)</translation>
     </message>
     <message>
         <source>Month first (mm/dd/yyyy)</source>
-        <translation>Mois d'abord (mm/jj/aaaa)</translation>
+        <translation>Mois d&apos;abord (mm/jj/aaaa)</translation>
     </message>
     <message>
         <source>Importing draws from %1</source>
@@ -1821,7 +1821,7 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
         <translation>Tirages ajoutés : %1</translation>
     </message>
     <message>
-        <source>Quandor's Lucenta  Canada  2-10 of 70</source>
+        <source>Quandor&apos;s Lucenta  Canada  2-10 of 70</source>
         <translation>Lucenta  Canada de Quandor  2-10 sur 70</translation>
     </message>
     <message>
@@ -1906,7 +1906,7 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     </message>
     <message>
         <source>Which number was not drawn the longest?</source>
-        <translation>Quel numéro n'est pas sorti depuis le plus longtemps?</translation>
+        <translation>Quel numéro n&apos;est pas sorti depuis le plus longtemps?</translation>
     </message>
     <message>
         <source>start Tips calculate</source>
@@ -1914,7 +1914,7 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     </message>
     <message>
         <source>With the chosen date starts the evaluation</source>
-        <translation>L'évaluation commence à la date choisie</translation>
+        <translation>L&apos;évaluation commence à la date choisie</translation>
     </message>
     <message>
         <source>Textdatei (*.txt)</source>
@@ -1988,12 +1988,12 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
         <translation>Liste de valeurs (*.hlw)</translation>
     </message>
     <message>
-        <source>Cannot create file "%1". %2</source>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Impossible de créer le fichier « %1 ». %2</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>Save the list</source>
