@@ -2,6 +2,7 @@
 // control of a page in reading order, every control has a name, the commands have shortcuts that
 // their tooltips show, and the number selection window moves with the arrow keys.
 #include "DrawFixtures.h"
+#include "WindowFixture.h"
 #include "app/gui/ChartPage.h"
 #include "app/gui/DatabasePage.h"
 #include "app/gui/KenoTipsPage.h"
@@ -37,7 +38,6 @@ using namespace lucenta;
 using namespace lucenta::test;
 
 namespace {
-constexpr QSize kDesign(582, 534);
 
 /// The widget a user operates: the field of a spin box or a drop-down list rather than the text
 /// box inside it.
@@ -170,20 +170,7 @@ class TestKeyboard : public QObject
 
     std::unique_ptr<ProgramFolder> m_folder;
 
-    std::unique_ptr<TForm1> startWindow()
-    {
-        if (!QFile::copy(realOntarioFile(), m_folder->file(u"Orvanto.dat"_s)))
-            qWarning("cannot copy the draws");
-        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
-        window->resize(kDesign);
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qWarning("window not active");
-        QApplication::processEvents();
-        return window;
-    }
-
+    std::unique_ptr<TForm1> startWindow() { return showWindowOnRealDraws(*m_folder, WindowWait::Active); }
 private Q_SLOTS:
     void init()
     {
@@ -197,19 +184,7 @@ private Q_SLOTS:
         m_folder.reset();
     }
 
-    void tabReachesEveryControlOfAPage_data()
-    {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<int>("subPage");
-        QTest::newRow("Keno-Tips") << 0 << -1;
-        QTest::newRow("Options: statistical") << 1 << 0;
-        QTest::newRow("Options: ticket optimization") << 1 << 1;
-        QTest::newRow("Options: mathematically") << 1 << 2;
-        QTest::newRow("Options: general") << 1 << 3;
-        QTest::newRow("Chart") << 2 << -1;
-        QTest::newRow("Database") << 3 << -1;
-        QTest::newRow("Internet-Options") << 4 << -1;
-    }
+    void tabReachesEveryControlOfAPage_data() { addPageRows(); }
     void tabReachesEveryControlOfAPage()
     {
         QFETCH(int, page);

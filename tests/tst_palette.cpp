@@ -4,6 +4,7 @@
 // and green bars of the number chart differ by more than their colour.
 #include "DrawFixtures.h"
 #include "Pixels.h"
+#include "WindowFixture.h"
 #include "app/gui/ChartPage.h"
 #include "app/gui/InternetOptionsPage.h"
 #include "app/gui/KenoTipsPage.h"
@@ -43,7 +44,6 @@ using namespace lucenta;
 using namespace lucenta::test;
 
 namespace {
-constexpr QSize kDesign(582, 534);
 
 /// The colour a widget's own background shows: its own where it fills it, else its parent's.
 QColor backgroundOf(const QWidget *widget)
@@ -165,8 +165,6 @@ class TestPalette : public QObject
 
     std::unique_ptr<TForm1> startWindow()
     {
-        if (!QFile::copy(realOntarioFile(), m_folder->file(u"Orvanto.dat"_s)))
-            qWarning("cannot copy the draws");
         LinkAddresses links;
         links.productPage = u"https://product.example/"_s;
         links.ontarioResults = u"https://results.example/ontario"_s;
@@ -174,15 +172,8 @@ class TestPalette : public QObject
         links.makerHome = u"https://maker.example/"_s;
         links.otherProduct1 = u"https://maker.example/one"_s;
         links.otherProduct2 = u"https://maker.example/two"_s;
-        auto window = std::make_unique<TForm1>(m_folder->path(), links);
-        window->resize(kDesign);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qWarning("window not exposed");
-        QApplication::processEvents();
-        return window;
+        return showWindowOnRealDraws(*m_folder, WindowWait::Exposed, links);
     }
-
 private Q_SLOTS:
     void initTestCase() { QApplication::setPalette(Contrast::darkPalette()); }
     void init()
@@ -207,19 +198,7 @@ private Q_SLOTS:
         QCOMPARE(Contrast::readableOn(Qt::white, Qt::blue), QColor(Qt::blue));
     }
 
-    void pagesReadUnderADarkPalette_data()
-    {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<int>("subPage");
-        QTest::newRow("Keno-Tips") << 0 << -1;
-        QTest::newRow("Options: statistical") << 1 << 0;
-        QTest::newRow("Options: ticket optimization") << 1 << 1;
-        QTest::newRow("Options: mathematically") << 1 << 2;
-        QTest::newRow("Options: general") << 1 << 3;
-        QTest::newRow("Chart") << 2 << -1;
-        QTest::newRow("Database") << 3 << -1;
-        QTest::newRow("Internet-Options") << 4 << -1;
-    }
+    void pagesReadUnderADarkPalette_data() { addPageRows(); }
     void pagesReadUnderADarkPalette()
     {
         QFETCH(int, page);

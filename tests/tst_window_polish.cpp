@@ -2,6 +2,7 @@
 // list, and the status bar grows with the window as the pages do.
 #include "DrawFixtures.h"
 #include "Pixels.h"
+#include "WindowFixture.h"
 #include "app/gui/KenoTipsPage.h"
 #include "app/gui/kenotipp.h"
 #include "common/Clock.h"
@@ -21,9 +22,7 @@ using namespace Qt::StringLiterals;
 using namespace lucenta;
 using namespace lucenta::test;
 
-namespace {
-constexpr QSize kDesign(582, 534);
-}
+namespace {}
 
 class TestWindowPolish : public QObject
 {
@@ -32,19 +31,7 @@ class TestWindowPolish : public QObject
     std::unique_ptr<ProgramFolder> m_folder;
     QStringList m_dialogs;
 
-    std::unique_ptr<TForm1> startWindow()
-    {
-        if (!QFile::copy(realOntarioFile(), m_folder->file(u"Orvanto.dat"_s)))
-            qWarning("cannot copy the draws");
-        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
-        window->resize(kDesign);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qWarning("window not exposed");
-        QApplication::processEvents();
-        return window;
-    }
-
+    std::unique_ptr<TForm1> startWindow() { return showWindowOnRealDraws(*m_folder, WindowWait::Exposed); }
 private Q_SLOTS:
     void init()
     {
@@ -130,7 +117,7 @@ private Q_SLOTS:
         QVERIFY(window->statusPanel2->height() >= window->statusPanel2->fontMetrics().height());
 
         // And back.
-        window->resize(kDesign);
+        window->resize(kDesignSize);
         QApplication::processEvents();
         QCOMPARE(window->statusPanel2->font().pointSizeF(), before);
         QCOMPARE(window->statusPanel1->width(), 150);
