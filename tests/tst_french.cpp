@@ -1,6 +1,7 @@
 // The window in Canadian French: the catalogue is complete and sound, every text the window shows
 // comes from it, nothing clips at the design size, and the language choice survives a restart.
 #include "DrawFixtures.h"
+#include "WindowFixture.h"
 #include "app/LanguageChoice.h"
 #include "app/Session.h"
 #include "app/SessionSettings.h"
@@ -54,8 +55,6 @@ using namespace lucenta;
 using namespace lucenta::test;
 
 namespace {
-constexpr QSize kDesign(582, 534);
-
 /// One message of the catalogue.
 struct Message
 {
@@ -288,22 +287,14 @@ class TestFrench : public QObject
     QStringList m_messages;
     QList<Message> m_catalogue;
 
+    /// The window on the real draws at the design size, with two tips in its list.
     std::unique_ptr<TForm1> startWindow()
     {
-        if (!QFile::copy(realOntarioFile(), m_folder->file(u"Orvanto.dat"_s)))
-            qWarning("cannot copy the draws");
         QFile tips(m_folder->file(u"tipps.txt"_s));
         if (tips.open(QIODevice::WriteOnly))
             tips.write("03,15,22,41,57,60,61,64,66,69\r\n04,11,17,23,29,38,45,52,60,68\r\n");
         tips.close();
-        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qWarning("window not exposed");
-        QApplication::processEvents();
-        window->resize(kDesign);
-        QApplication::processEvents();
-        return window;
+        return showWindowOnRealDraws(*m_folder);
     }
 
 private Q_SLOTS:
@@ -532,7 +523,7 @@ private Q_SLOTS:
         QFETCH(int, language);
         Translations::install(Languages::fromStored(language));
         auto window = startWindow();
-        QCOMPARE(window->size(), kDesign);
+        QCOMPARE(window->size(), kDesignSize);
         QStringList clipped;
         for (int page = 0; page < window->PageControl1->count(); ++page) {
             window->PageControl1->setCurrentIndex(page);
