@@ -20,6 +20,8 @@
 #include "common/gui/Dialogs.h"
 #include "draws/DrawFile.h"
 #include "draws/DrawImport.h"
+#include "tips/Evaluation.h"
+#include "tips/Odds.h"
 #include "tips/gui/OddsDialog.h"
 #include "tips/gui/Zahlenwahl.h"
 
@@ -508,6 +510,47 @@ private Q_SLOTS:
         QVERIFY(texts.contains(u"Grilles Keno"_s));
         QVERIFY(texts.contains(u"Loto Atlantique"_s));
         QVERIFY(texts.contains(u"Keno quotidien"_s));
+    }
+
+    /// Amounts and numbers on screen: the program's own forms in English, a blank between
+    /// thousands, a decimal comma and "$" after the amount in French. Files keep the English forms.
+    void shownAmounts_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("evaluation"); // the line of 10 hits for a stake of 1
+        QTest::addColumn<QString>("oneIn");      // the odds of 10 hits of 10 numbers, Ontario
+        QTest::addColumn<QString>("winnings");   // pattern of the backtest view's winnings line
+        const QString group = u"[ \u00a0\u202f]"_s;
+        QTest::newRow("English")
+            << static_cast<int>(LanguageChoice::English) << u"^1 x 10er \\t\\d{6,}$"_s
+            << u"^1 in 2,147,181$"_s
+            << u"^Ontario Daily Keno, stake 1: won [\\d.]+ of 1\\.000 staked; random tips \\d+,\\d\\d$"_s;
+        QTest::newRow("French") << static_cast<int>(LanguageChoice::French)
+                                << u"^1 x 10 bons \\t\\d{1,3}(%1\\d{3})+ \\$$"_s.arg(group)
+                                << u"^1 sur 2"_s + group + u"147"_s + group + u"181$"_s
+                                << u"^Keno quotidien, mise de 1 \\$ : gagn\u00e9 \\d+("_s + group +
+                                       u"\\d{3})* \\$ sur 1"_s + group +
+                                       u"000 \\$ mis\u00e9s; grilles au hasard \\d+,\\d\\d \\$$"_s;
+    }
+    void shownAmounts()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, evaluation);
+        QFETCH(QString, oneIn);
+        QFETCH(QString, winnings);
+        Translations::install(Languages::fromStored(language));
+        const QStringList lines = Evaluation::message({u"10"_s}, Lottery::Ontario, 10, 1).split(u'\n');
+        QVERIFY2(lines.size() > 1 && QRegularExpression(evaluation).match(lines[1]).hasMatch(),
+                 qPrintable(lines.join(u" | "_s)));
+        const auto odds = Odds::pickOdds(Lottery::Ontario, 10);
+        const QString shownOdds = Odds::oneIn(odds.hits.back().probability);
+        QVERIFY2(QRegularExpression(oneIn).match(shownOdds).hasMatch(), qPrintable(shownOdds));
+        HitSums sums{};
+        sums[0] = 900;
+        sums[4] = 100;
+        const QString line =
+            BacktestResultView::winningsText(BacktestSummary::make({}, sums, 10, Lottery::Ontario, 1));
+        QVERIFY2(QRegularExpression(winnings).match(line).hasMatch(), qPrintable(line));
     }
 
     /// French runs longer than English: at the design size every caption still fits its control

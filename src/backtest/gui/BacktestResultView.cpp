@@ -3,6 +3,7 @@
 #include "common/Formats.h"
 #include "stats/gui/ChartPalette.h"
 #include "stats/gui/WholeNumberTicks.h"
+#include "tips/Odds.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -74,10 +75,16 @@ QString BacktestResultView::winningsText(const BacktestSummary &summary)
     if (!summary.winnings)
         return tr("%1 pays nothing for tips of %2 numbers.").arg(lottery).arg(summary.tipSize);
     const Chance::Winnings &w = *summary.winnings;
+    // The program's own forms in English ("1.234", "12,50"); the window's language otherwise
+    // ("1 234", "12,50" in French).
+    const QLocale shown = Odds::shownLocale();
+    const bool own = shown.language() == QLocale::English;
+    const auto amount = [&](qint64 value) { return own ? Formats::thousands(value) : shown.toString(value); };
     return tr("%1, stake %2: won %3 of %4 staked; random tips %5")
         .arg(lottery)
         .arg(summary.stake)
-        .arg(Formats::thousands(w.won), Formats::thousands(w.staked), Formats::decimal(w.expected, 2));
+        .arg(amount(w.won), amount(w.staked),
+             own ? Formats::decimal(w.expected, 2) : shown.toString(w.expected, 'f', 2));
 }
 
 void BacktestResultView::setSummary(const BacktestSummary &summary)
