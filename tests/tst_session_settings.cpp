@@ -34,7 +34,7 @@ const QStringList kRowOrder{
     u"UpDown17"_s,        u"UpDown18"_s,        u"UpDown19"_s,      u"UpDown20"_s,
     u"UpDown21"_s,        u"UpDown22"_s,        u"UpDown23"_s,      u"Radio1"_s,
     u"Preis"_s,           u"URLEdit"_s,         u"ProxyHostEdit"_s, u"ProxyPortEdit"_s,
-    u"ResultsSiteEdit"_s, u"DateTimePicker2"_s,
+    u"ResultsSiteEdit"_s, u"DateTimePicker2"_s, u"Language"_s,
 };
 
 const QDateTime kNow(QDate(2023, 3, 29), QTime(10, 15));

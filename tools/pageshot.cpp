@@ -1,8 +1,9 @@
 // Takes pictures of the window's pages for the documentation: opens the main window on a draw
 // file (the real Ontario draws of the tests by default), shows each page and saves it as PNG.
-//   xvfb-run -a build/tools/pageshot --draws tests/data/... --out docs [--scale 1.5] [--palette dark]
+//   xvfb-run -a build/tools/pageshot --draws tests/data/... --out docs [--scale 1.5] [--palette dark] [--language fr]
 #include "SyntheticHistory.h"
 #include "app/gui/OptionsPage.h"
+#include "app/gui/Translations.h"
 #include "app/gui/kenotipp.h"
 #include "common/Clock.h"
 #include "common/gui/ApplicationIdentity.h"
@@ -45,10 +46,17 @@ int main(int argc, char *argv[])
     parser.addOption({u"draws"_s, u"An Ontario draw file (default: a synthetic history)."_s, u"FILE"_s});
     parser.addOption({u"scale"_s, u"Window size as a multiple of the design size."_s, u"FACTOR"_s, u"1"_s});
     parser.addOption({u"suffix"_s, u"Text added to each file name."_s, u"TEXT"_s});
+    parser.addOption(
+        {u"language"_s, u"The window's language: system, en or fr (default: en)."_s, u"LANG"_s, u"en"_s});
     parser.addOption({u"palette"_s,
                       u"The window's colours: \"system\" or \"dark\" (a desktop's dark theme)."_s, u"NAME"_s,
                       u"system"_s});
     parser.process(app);
+    const QString language = parser.value(u"language"_s);
+    const LanguageChoice choice = language == u"fr"_s       ? LanguageChoice::French
+                                  : language == u"system"_s ? LanguageChoice::System
+                                                            : LanguageChoice::English;
+    Translations::install(choice);
     QTextStream err(stderr);
     if (parser.value(u"palette"_s) == u"dark"_s) {
         QApplication::setPalette(Contrast::darkPalette());

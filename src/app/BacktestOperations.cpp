@@ -13,6 +13,8 @@
 #include "stats/ChartModel.h"
 #include "tips/Evaluation.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
@@ -103,7 +105,9 @@ void applyCheck(Session &session, const QStringList &tips, const QStringList &hi
         state.hitHistogram = histogram;
         state.hitCount = static_cast<quint8>(std::min(hits.isEmpty() ? 0 : hits.last().toInt(), 255));
     });
-    session.setStatusText(Session::Panel::Result, best > 0 ? u"Max Win:  %1x"_s.arg(best) : QString());
+    session.setStatusText(Session::Panel::Result,
+                          best > 0 ? QCoreApplication::translate("Operations", "Max Win:  %1x").arg(best)
+                                   : QString());
     if (loudChecks > 0)
         session.ui().playSound(session.state().soundFile);
 }
@@ -127,7 +131,9 @@ Result<BacktestOutcome> runGenerateAndTest(Session &session, GenerateMode mode, 
 {
     TipOptionsModel &options = session.options();
     const bool once = mode == GenerateMode::Once;
-    const QString failure = once ? u"Error - lucky number"_s : u"Error when adding the random number"_s;
+    const QString failure =
+        once ? QCoreApplication::translate("Operations", "Error - lucky number")
+             : QCoreApplication::translate("Operations", "Error when adding the random number");
     const BusyScope busy(session.ui());
     // Without the pool review, so that no window stops the run.
     const OptionGuard editPool(options, TipOption::EditPool);
@@ -144,16 +150,21 @@ Result<BacktestOutcome> runGenerateAndTest(Session &session, GenerateMode mode, 
     if (!luckyText) {
         luckyText =
             session.ui()
-                .askText(once ? u"Your lucky number (1-99999999)?"_s : u"your lucky number (1-99999999)?"_s,
-                         u"Enter your lucky number for the random number generator!"_s, suggestion)
+                .askText(once ? QCoreApplication::translate("Operations", "Your lucky number (1-99999999)?")
+                              : QCoreApplication::translate("Operations", "your lucky number (1-99999999)?"),
+                         QCoreApplication::translate(
+                             "Operations", "Enter your lucky number for the random number generator!"),
+                         suggestion)
                 .value_or(suggestion);
     }
     const auto lucky = parseInteger(*luckyText);
     if (!lucky)
         return Failure::message(failure);
     session.random().setSeed(static_cast<quint32>(*lucky));
-    session.setStatusText(Session::Panel::Hint, (once ? u"lucky number "_s : u"have lucky number "_s) +
-                                                    QString::number(*lucky) + u" set"_s);
+    session.setStatusText(Session::Panel::Hint,
+                          (once ? QCoreApplication::translate("Operations", "lucky number ")
+                                : QCoreApplication::translate("Operations", "have lucky number ")) +
+                              QString::number(*lucky) + QCoreApplication::translate("Operations", " set"));
 
     const auto scan = session.history();
     if (!scan)
@@ -244,7 +255,8 @@ Result<BacktestOutcome> runRecurrence(Session &session, RecurrenceKind kind, con
     options.setBounds(TipOption::NumbersPerTip, lowest, 10);
     options.setValue(TipOption::NumbersPerTip, 10);
     if (result.error)
-        return Failure::message(u"Error when adding the random number"_s);
+        return Failure::message(
+            QCoreApplication::translate("Operations", "Error when adding the random number"));
     return writeReport(session, AnalysisReport::recurrenceLines(kind, result), result.sums, 20, result.steps);
 }
 

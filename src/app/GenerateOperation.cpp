@@ -8,6 +8,8 @@
 #include "generator/DrawHistory.h"
 #include "tips/TipList.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
@@ -105,7 +107,7 @@ Result<GenerationResult> Label28Click(Session &session)
 
     if (!session.drawFileExists()) {
         finish(session, GenerateCaption::done);
-        return Failure::message(u"First read the data of draws"_s);
+        return Failure::message(QCoreApplication::translate("Operations", "First read the data of draws"));
     }
     const auto scan = session.history();
     if (!scan) {

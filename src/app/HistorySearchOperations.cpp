@@ -9,18 +9,20 @@
 #include "tips/FullCheck.h"
 #include "tips/TipDistribution.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta::TipHistory {
 
 QString thresholdTitle()
 {
-    return u"Stop at conformity of x numbers"_s;
+    return QCoreApplication::translate("Operations", "Stop at conformity of x numbers");
 }
 
 QString thresholdPrompt()
 {
-    return u"x numbers"_s;
+    return QCoreApplication::translate("Operations", "x numbers");
 }
 
 QString thresholdPreset(const Session &session)
@@ -44,12 +46,12 @@ Result<int> askThreshold(Session &session)
 
 QString hitMessage(const DrawRecord &record)
 {
-    return u"A hit on: "_s + Formats::date(record.date);
+    return QCoreApplication::translate("Operations", "A hit on: ") + Formats::date(record.date);
 }
 
 QString crossSumText(int sum)
 {
-    return u"Cross-sum: "_s + QString::number(sum);
+    return QCoreApplication::translate("Operations", "Cross-sum: ") + QString::number(sum);
 }
 
 Result<HistorySearch::Result> search(Session &session, int threshold, const HitHandler &onHit,

@@ -7,6 +7,7 @@
 #include "draws/DrawFileEdits.h"
 #include "draws/DrawMaintenance.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,9 +29,12 @@ QString entryErrorText(DrawMaintenance::EntryError error, qsizetype chosen)
 {
     switch (error) {
     case DrawMaintenance::EntryError::WrongCount:
-        return u"A draw has exactly 20 numbers; %1 are chosen. The draw file is unchanged."_s.arg(chosen);
+        return QCoreApplication::translate(
+                   "Operations", "A draw has exactly 20 numbers; %1 are chosen. The draw file is unchanged.")
+            .arg(chosen);
     case DrawMaintenance::EntryError::NumberOutOfRange:
-        return u"The numbers of a draw lie from 1 to 70. The draw file is unchanged."_s;
+        return QCoreApplication::translate(
+            "Operations", "The numbers of a draw lie from 1 to 70. The draw file is unchanged.");
     case DrawMaintenance::EntryError::NoStoredDraw:
         break;
     }
@@ -46,19 +50,19 @@ QString drawsText(const std::vector<DrawRecord> &records, Lottery lottery, bool 
     const auto evenings = static_cast<qsizetype>(records.size()) - middays;
     if (lottery == Lottery::Ontario) {
         if (middays == 1 && evenings == 0)
-            return u"the Midday draw"_s;
+            return QCoreApplication::translate("Operations", "the Midday draw");
         if (middays == 0 && evenings == 1)
-            return u"the evening draw"_s;
+            return QCoreApplication::translate("Operations", "the evening draw");
         if (middays == 1 && evenings == 1 && !countSeveral)
-            return u"the Midday and the evening draw"_s;
+            return QCoreApplication::translate("Operations", "the Midday and the evening draw");
         if (!countSeveral && middays == 0)
-            return u"the %1 evening draws"_s.arg(evenings);
+            return QCoreApplication::translate("Operations", "the %1 evening draws").arg(evenings);
         if (!countSeveral && evenings == 0)
-            return u"the %1 Midday draws"_s.arg(middays);
+            return QCoreApplication::translate("Operations", "the %1 Midday draws").arg(middays);
     }
     if (records.size() == 1)
-        return u"the draw"_s;
-    return u"the %1 draws"_s.arg(records.size());
+        return QCoreApplication::translate("Operations", "the draw");
+    return QCoreApplication::translate("Operations", "the %1 draws").arg(records.size());
 }
 
 std::vector<DrawRecord> recordsOf(const std::vector<DrawRecord> &records, OleDate date)
@@ -83,8 +87,10 @@ Outcome writeEntered(Session &session, const std::vector<DrawRecord> &stored, Ol
     const DrawMaintenance::Replace replace = DrawMaintenance::replaceRule(session.lottery());
     if (ask) {
         const auto replaced = DrawMaintenance::replacedBy(stored, *entered, replace);
-        if (!replaced.empty() && !session.ui().confirm(u"Replace %1 of %2 with this draw?"_s.arg(
-                                     drawsText(replaced, session.lottery(), false), Formats::date(date))))
+        if (!replaced.empty() &&
+            !session.ui().confirm(
+                QCoreApplication::translate("Operations", "Replace %1 of %2 with this draw?")
+                    .arg(drawsText(replaced, session.lottery(), false), Formats::date(date))))
             return {};
     }
     DrawFileError error;
@@ -108,7 +114,8 @@ Outcome insertDraw(Session &session, OleDate date, const QList<int> &numbers, bo
         return Failure::message(Session::busyText());
     const bool ontario = session.lottery() == Lottery::Ontario;
     if (midday && !ontario)
-        return Failure::message(u"Keno Atlantic has no Midday draw. The draw file is unchanged."_s);
+        return Failure::message(QCoreApplication::translate(
+            "Operations", "Keno Atlantic has no Midday draw. The draw file is unchanged."));
     DrawFileError error;
     const auto scan = DrawFileEdits::readForEdit(session.drawFilePath(), &error);
     if (!scan)
@@ -202,8 +209,8 @@ Outcome deleteShownDraws(Session &session)
     const auto going = recordsOf((*scan)->records, date);
     if (going.empty())
         return {};
-    if (!session.ui().confirm(
-            u"Delete %1 of %2?"_s.arg(drawsText(going, session.lottery(), true), Formats::date(date))))
+    if (!session.ui().confirm(QCoreApplication::translate("Operations", "Delete %1 of %2?")
+                                  .arg(drawsText(going, session.lottery(), true), Formats::date(date))))
         return {};
     return deleteDraws(session, date).outcome();
 }
@@ -240,7 +247,9 @@ Result<QByteArray> readImportDevice(QIODevice &source, const QString &name)
             break;
         text += chunk;
         if (text.size() > kMaxImportFile)
-            return Failure::error(u"Cannot import %1: it is too large for a list of draws."_s.arg(name));
+            return Failure::error(QCoreApplication::translate(
+                                      "Operations", "Cannot import %1: it is too large for a list of draws.")
+                                      .arg(name));
     }
     return text;
 }
@@ -286,7 +295,8 @@ Result<ImportReport> importText(Session &session, const QByteArray &text, const 
     if (report->dateOrderUndecided)
         return Failure::message(dateOrderMessage(*report));
     if (report->stopped)
-        return Failure::message(u"The import was stopped; the draw file is unchanged."_s);
+        return Failure::message(
+            QCoreApplication::translate("Operations", "The import was stopped; the draw file is unchanged."));
     if (options.dryRun)
         return std::move(*report);
     session.forgetHistory();

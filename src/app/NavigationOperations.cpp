@@ -5,6 +5,8 @@
 #include "common/Clock.h"
 #include "draws/DrawNavigator.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
@@ -20,7 +22,7 @@ Outcome DrawNavigation::search()
 {
     Session &session = m_session;
     if (!session.drawFileExists())
-        return Failure::message(u"First read the data of draws"_s);
+        return Failure::message(QCoreApplication::translate("Operations", "First read the data of draws"));
     return navigate(Operation::Search);
 }
 

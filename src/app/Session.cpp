@@ -27,7 +27,11 @@ namespace {
 // The window design's date of the pickers, also their earliest date until the lottery is changed.
 const QDate kDesignDate(2001, 10, 22);
 const QString kTipsFile = u"tipps.txt"_s;
-const QString kNoDrawsText = u"First read the data of draws"_s;
+/// What the navigation reports for a history without draws.
+QString noDrawsText()
+{
+    return QCoreApplication::translate("Operations", "First read the data of draws");
+}
 
 /// The file's modification time to the nanosecond where the file system keeps it (QFileInfo keeps
 /// milliseconds, and a draw file can be replaced twice within one).
@@ -42,7 +46,8 @@ qint64 modificationTime(const QString &path)
 Session::Session(const QString &programDir, UserInterface &ui, QObject *parent)
     : QObject(parent), m_ui(ui), m_drawDate(toOleDate(kDesignDate), toOleDate(kDesignDate)),
       m_evaluationStart(toOleDate(kDesignDate), toOleDate(kDesignDate)), m_sameDay(toOleDate(kDesignDate), 0),
-      m_numberSelection(m_random), m_drawCaption(), m_crossSumText(u"Summer cross"_s),
+      m_numberSelection(m_random), m_drawCaption(),
+      m_crossSumText(QCoreApplication::translate("Operations", "Summer cross")),
       m_resultsSite(ResultsSite::defaultAddress())
 {
     watchPicker(m_drawDate);
@@ -137,8 +142,8 @@ QString Session::failureCause(const Failure &failure) const
     // draws, a step cannot open the file.
     if (!drawFileExists()) {
         const QString file = QFileInfo(drawFilePath()).fileName();
-        if (failure.text == kNoDrawsText || failure.text.contains(file))
-            return u"missing draw file "_s + drawFilePath();
+        if (failure.text == noDrawsText() || failure.text.contains(file))
+            return QCoreApplication::translate("Operations", "missing draw file ") + drawFilePath();
     }
     return failure.text;
 }
@@ -150,7 +155,8 @@ void Session::close()
     QStringList failures;
     QString error;
     if (!SessionSettings::save(*this, &error))
-        failures << u"The settings could not be saved to \"%1\": %2"_s.arg(settingsPath(), error);
+        failures << QCoreApplication::translate("Operations", "The settings could not be saved to \"%1\": %2")
+                        .arg(settingsPath(), error);
     // A run that emptied the list and has not produced a tip yet leaves the list it started from.
     const QStringList &tips =
         m_tipsBeforeRun && !TipList::holdsTips(m_tipList) ? *m_tipsBeforeRun : m_tipList;
@@ -381,7 +387,7 @@ void Session::requestStop()
 
 QString Session::busyText()
 {
-    return u"Not while a calculation is running."_s;
+    return QCoreApplication::translate("Operations", "Not while a calculation is running.");
 }
 
 } // namespace lucenta

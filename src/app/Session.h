@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LanguageChoice.h"
 #include "MainWindowState.h"
 #include "Outcome.h"
 #include "SettingsStore.h"
@@ -150,6 +151,9 @@ public:
     /// Scheme and host of the results site whose monthly pages the update reads.
     QString resultsSite() const { return m_resultsSite; }
     void setResultsSite(const QString &address) { m_resultsSite = address; }
+    /// The window's language; it takes effect at the next start of the window program.
+    LanguageChoice language() const { return m_language; }
+    void setLanguage(LanguageChoice choice) { m_language = choice; }
     QString urlEdit() const { return m_urlEdit; }
     void setUrlEdit(const QString &text) { m_urlEdit = text; }
 
@@ -238,6 +242,7 @@ private:
     QString m_proxyHost;
     QString m_proxyPort = QStringLiteral("80");
     QString m_resultsSite;
+    LanguageChoice m_language = LanguageChoice::System;
     QString m_urlEdit;
     QString m_settingsPath;
     SettingsStore m_settingOverrides;

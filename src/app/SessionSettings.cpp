@@ -6,6 +6,7 @@
 #include "common/Formats.h"
 #include "generator/OptionCoupling.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,23 +41,24 @@ QString damagedCopyPath(const QString &path)
 QString storedKind(const StoredValue &value)
 {
     if (std::holds_alternative<qint32>(value))
-        return u"an integer"_s;
+        return QCoreApplication::translate("SessionSettings", "an integer");
     if (std::holds_alternative<QString>(value))
-        return u"a text"_s;
-    return u"binary data of %1 bytes"_s.arg(std::get<QByteArray>(value).size());
+        return QCoreApplication::translate("SessionSettings", "a text");
+    return QCoreApplication::translate("SessionSettings", "binary data of %1 bytes")
+        .arg(std::get<QByteArray>(value).size());
 }
 
 QString expectedKind(SettingType type)
 {
     switch (type) {
     case SettingType::Integer:
-        return u"an integer"_s;
+        return QCoreApplication::translate("SessionSettings", "an integer");
     case SettingType::Truth:
-        return u"a truth value (an integer)"_s;
+        return QCoreApplication::translate("SessionSettings", "a truth value (an integer)");
     case SettingType::Text:
-        return u"a text"_s;
+        return QCoreApplication::translate("SessionSettings", "a text");
     case SettingType::Real:
-        return u"an 8-byte real number"_s;
+        return QCoreApplication::translate("SessionSettings", "an 8-byte real number");
     }
     return {};
 }
@@ -92,7 +94,7 @@ template <typename Edit> void setState(Session &session, Edit edit)
     session.updateState(edit);
 }
 
-const std::array<TargetAccess, 14> kTargets{{
+const std::array<TargetAccess, 15> kTargets{{
     {S::Option,
      [](Session &s, const SettingRow &row, const RowValue &v) {
          s.options().setValue(row.option,
@@ -183,6 +185,12 @@ const std::array<TargetAccess, 14> kTargets{{
          return SettingsStore::realBytes(picker.date());
      },
      [](Session &s, const SettingRow &) { return Formats::date(s.evaluationStartPicker().date()); }},
+    {S::Language,
+     [](Session &s, const SettingRow &, const RowValue &v) {
+         s.setLanguage(Languages::fromStored(whole(v)));
+     },
+     [](Session &s, const SettingRow &) -> StoredValue { return qint32(s.language()); },
+     [](Session &s, const SettingRow &) { return QString::number(static_cast<int>(s.language())); }},
 }};
 
 const TargetAccess &access(SettingTarget target)
@@ -216,8 +224,8 @@ QString valueProblem(const SettingRow &row, const std::optional<StoredValue> &st
     }
     if (fits)
         return {};
-    return u"\"%1\" is stored as %2, not as %3"_s.arg(row.name(), storedKind(*stored),
-                                                      expectedKind(row.type));
+    return QCoreApplication::translate("SessionSettings", "\"%1\" is stored as %2, not as %3")
+        .arg(row.name(), storedKind(*stored), expectedKind(row.type));
 }
 
 /// The values of the store that the load reports as not fitting their rows.
@@ -283,15 +291,21 @@ void report(Session &session, const QString &path, const QStringList &fileProble
     if (fileProblems.isEmpty() && valueProblems.isEmpty())
         return;
     const QString shownPath = QDir::toNativeSeparators(path);
-    QString text = u"Not all settings could be read from \"%1\":"_s.arg(shownPath);
+    QString text =
+        QCoreApplication::translate("SessionSettings", "Not all settings could be read from \"%1\":")
+            .arg(shownPath);
     for (const QString &problem : fileProblems + valueProblems)
         text += u"\n- "_s + problem;
-    text += nothingLoaded ? u"\n\nThe program starts with its default settings."_s
-                          : u"\n\nThese settings keep their defaults; all others were loaded."_s;
+    text += nothingLoaded
+                ? QCoreApplication::translate("SessionSettings",
+                                              "\n\nThe program starts with its default settings.")
+                : QCoreApplication::translate(
+                      "SessionSettings", "\n\nThese settings keep their defaults; all others were loaded.");
     if (QFileInfo::exists(path)) {
-        text +=
-            u" The next saving of the settings, when the main window closes, keeps the damaged file as \"%1\"."_s
-                .arg(QDir::toNativeSeparators(damagedCopyPath(path)));
+        text += QCoreApplication::translate("SessionSettings",
+                                            " The next saving of the settings, when the main window "
+                                            "closes, keeps the damaged file as \"%1\".")
+                    .arg(QDir::toNativeSeparators(damagedCopyPath(path)));
     }
     session.ui().showError(text);
 }
@@ -387,7 +401,7 @@ std::optional<StoredValue> parseValueText(const SettingRow &row, const QString &
             if (!ok || value < info.minimum || value > info.maximum)
                 return fail(u"an integer %1..%2"_s.arg(info.minimum).arg(info.maximum));
         } else if (!ok) {
-            return fail(u"an integer"_s);
+            return fail(QCoreApplication::translate("SessionSettings", "an integer"));
         }
         return StoredValue(qint32(value));
     }

@@ -2,6 +2,7 @@
 
 #include "common/SafeSave.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -137,14 +138,17 @@ SettingsStore SettingsStore::read(const QString &path, QStringList *problems)
         return {};
     if (!file.open(QIODevice::ReadOnly)) {
         if (problems)
-            *problems << u"the file cannot be read (%1)"_s.arg(file.errorString());
+            *problems << QCoreApplication::translate("SettingsStore", "the file cannot be read (%1)")
+                             .arg(file.errorString());
         return {};
     }
     const QByteArray bytes = file.read(kMaxFileSize);
     const bool tooLarge = !file.atEnd();
     SettingsStore store = parse(bytes, problems);
     if (tooLarge && problems)
-        *problems << u"the file is larger than %1 bytes; only its beginning was read"_s.arg(kMaxFileSize);
+        *problems << QCoreApplication::translate(
+                         "SettingsStore", "the file is larger than %1 bytes; only its beginning was read")
+                         .arg(kMaxFileSize);
     return store;
 }
 
@@ -169,18 +173,21 @@ SettingsStore SettingsStore::parse(const QByteArray &bytes, QStringList *problem
             value = parseValue(trimmed.mid(pos + 1));
         if (!value) {
             if (++badCount <= kReportedLines)
-                bad << u"line %1 is not a setting: %2"_s.arg(n + 1).arg(shortened(trimmed));
+                bad << QCoreApplication::translate("SettingsStore", "line %1 is not a setting: %2")
+                           .arg(n + 1)
+                           .arg(shortened(trimmed));
             continue;
         }
         store.setValue(*name, *value);
     }
     if (problems && badCount > 0) {
         if (store.isEmpty()) {
-            *problems << u"the file is not a settings file"_s;
+            *problems << QCoreApplication::translate("SettingsStore", "the file is not a settings file");
         } else {
             *problems << bad;
             if (badCount > kReportedLines)
-                *problems << u"%1 more lines are not settings"_s.arg(badCount - kReportedLines);
+                *problems << QCoreApplication::translate("SettingsStore", "%1 more lines are not settings")
+                                 .arg(badCount - kReportedLines);
         }
     }
     return store;
@@ -209,7 +216,8 @@ bool SettingsStore::write(const QString &path, QString *error) const
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) {
         if (error)
-            *error = u"cannot create the folder %1"_s.arg(info.absolutePath());
+            *error = QCoreApplication::translate("SettingsStore", "cannot create the folder %1")
+                         .arg(info.absolutePath());
         return false;
     }
     return SafeSave::replace(path, serialize(), error);

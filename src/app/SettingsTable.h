@@ -33,6 +33,7 @@ enum class SettingTarget
     ProxyPort,
     ResultsSite,
     EvaluationStart,
+    Language,
 };
 
 /// A start-up step that runs right after a row has been loaded.

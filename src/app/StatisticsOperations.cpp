@@ -9,6 +9,8 @@
 #include "stats/OverdueNumbers.h"
 #include "stats/RunCounts.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
@@ -24,8 +26,9 @@ std::optional<QString> applyStatisticWindowRule(Session &session, OleDate end)
     DatePicker &picker = session.evaluationStartPicker();
     OleDate windowStart = session.state().windowStart;
     if (!applyWindowRule(picker, end, windowStart)) {
-        return u"The date %1 lies before the earliest allowed date %2."_s.arg(
-            Formats::date(end - 365), Formats::date(picker.earliest()));
+        return QCoreApplication::translate("Operations",
+                                           "The date %1 lies before the earliest allowed date %2.")
+            .arg(Formats::date(end - 365), Formats::date(picker.earliest()));
     }
     session.setWindowStart(windowStart);
     return std::nullopt;

@@ -4,6 +4,8 @@
 #include "Session.h"
 #include "tips/TipList.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
@@ -24,7 +26,7 @@ int editSelectedTip(Session &session, int selected)
         selected = 0;
     }
     if (selected < 0 || selected >= session.tipList().size()) {
-        session.ui().showMessage(u"First select a tip from"_s);
+        session.ui().showMessage(QCoreApplication::translate("Operations", "First select a tip from"));
         return selected;
     }
 

@@ -7,6 +7,8 @@
 #include "draws/DrawCaption.h"
 #include "draws/ResultsSite.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
@@ -28,7 +30,9 @@ Outcome UpdateOperation::start(const UpdateOverrides &overrides, const RunContro
     const std::optional<QUrl> site = ResultsSite::siteUrl(address);
     if (!site)
         return Failure::message(
-            u"The results site \"%1\" is no web address (http:// or https:// and a host)."_s.arg(address));
+            QCoreApplication::translate(
+                "Operations", "The results site \"%1\" is no web address (http:// or https:// and a host).")
+                .arg(address));
 
     UpdateRequest request;
     request.lottery = m_session.lottery();

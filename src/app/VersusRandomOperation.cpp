@@ -1,5 +1,7 @@
 #include "VersusRandomOperation.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
@@ -8,9 +10,12 @@ Result<RandomVerdict> compareBacktestWithRandomTips(const BacktestOutcome &outco
                                                     const RunControl &control, int threads)
 {
     if (!outcome.replay)
-        return Failure::message(u"Only the tip backtests can be compared with random tips."_s);
+        return Failure::message(QCoreApplication::translate(
+            "Operations", "Only the tip backtests can be compared with random tips."));
     if (sets < 1 || sets > kMostRandomSets)
-        return Failure::message(u"The number of random tip sets must lie in 1..%1."_s.arg(kMostRandomSets));
+        return Failure::message(
+            QCoreApplication::translate("Operations", "The number of random tip sets must lie in 1..%1.")
+                .arg(kMostRandomSets));
     return compareWithRandomTips(*outcome.replay, sets, control, threads);
 }
 

@@ -4,6 +4,7 @@
 #include "common/Rounding.h"
 #include "tips/Evaluation.h"
 
+#include <QCoreApplication>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -162,16 +163,15 @@ QString ordinal(int n)
 {
     const int lastTwo = std::abs(n) % 100;
     const int last = std::abs(n) % 10;
-    QString suffix = u"th"_s;
     if (lastTwo < 11 || lastTwo > 13) {
         if (last == 1)
-            suffix = u"st"_s;
-        else if (last == 2)
-            suffix = u"nd"_s;
-        else if (last == 3)
-            suffix = u"rd"_s;
+            return QCoreApplication::translate("RandomVerdict", "%1st").arg(n);
+        if (last == 2)
+            return QCoreApplication::translate("RandomVerdict", "%1nd").arg(n);
+        if (last == 3)
+            return QCoreApplication::translate("RandomVerdict", "%1rd").arg(n);
     }
-    return QString::number(n) + suffix;
+    return QCoreApplication::translate("RandomVerdict", "%1th").arg(n);
 }
 
 } // namespace RandomTips
@@ -185,12 +185,13 @@ QString RandomVerdict::sentence() const
         shown = std::min(shown, 99);
     if (winnings.above < sets)
         shown = std::max(shown, 1);
-    const QString rank = RandomTips::ordinal(shown) + u" percentile"_s;
+    const QString rank =
+        QCoreApplication::translate("RandomVerdict", "%1 percentile").arg(RandomTips::ordinal(shown));
     if (winnings.pValue <= 0.05)
-        return u"Better than random tips: "_s + rank;
+        return QCoreApplication::translate("RandomVerdict", "Better than random tips: %1").arg(rank);
     if (winnings.lowerPValue <= 0.05)
-        return u"Worse than random tips: "_s + rank;
-    return u"No better than random tips: "_s + rank;
+        return QCoreApplication::translate("RandomVerdict", "Worse than random tips: %1").arg(rank);
+    return QCoreApplication::translate("RandomVerdict", "No better than random tips: %1").arg(rank);
 }
 
 VerdictHistogram histogram(const RandomVerdict &verdict, int mostBins)

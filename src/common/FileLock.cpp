@@ -1,5 +1,6 @@
 #include "FileLock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -48,13 +49,21 @@ bool FileLock::acquire(int waitMs)
         QString application;
         if (m_lock.getLockInfo(&pid, &host, &application)) {
             m_message =
-                u"The file \"%1\" is in use by %2 (process %3)%4; try again when it has finished."_s.arg(
-                    name, application.isEmpty() ? u"another program"_s : application, QString::number(pid),
-                    host.isEmpty() || host == QSysInfo::machineHostName() ? u" on this computer"_s
-                                                                          : u" on %1"_s.arg(host));
+                QCoreApplication::translate(
+                    "FileLock",
+                    "The file \"%1\" is in use by %2 (process %3)%4; try again when it has finished.")
+                    .arg(name,
+                         application.isEmpty() ? QCoreApplication::translate("FileLock", "another program")
+                                               : application,
+                         QString::number(pid),
+                         host.isEmpty() || host == QSysInfo::machineHostName()
+                             ? QCoreApplication::translate("FileLock", " on this computer")
+                             : QCoreApplication::translate("FileLock", " on %1").arg(host));
         } else {
-            m_message =
-                u"The file \"%1\" is in use by another process; try again when it has finished."_s.arg(name);
+            m_message = QCoreApplication::translate(
+                            "FileLock",
+                            "The file \"%1\" is in use by another process; try again when it has finished.")
+                            .arg(name);
         }
         break;
     }

@@ -1,5 +1,6 @@
 #include "SafeSave.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -63,9 +64,9 @@ void setError(QString *error, const QString &text)
 QString reason(const QString &platformText_)
 {
     if (platformText_ == platformText(ENOSPC) || platformText_ == platformText(EDQUOT))
-        return u"The disk is full."_s;
+        return QCoreApplication::translate("SafeSave", "The disk is full.");
     if (platformText_.isEmpty())
-        return u"The data did not reach the disk."_s;
+        return QCoreApplication::translate("SafeSave", "The data did not reach the disk.");
     return platformText_;
 }
 

@@ -2,6 +2,8 @@
 
 #include "common/Formats.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta::DrawCaption {
@@ -10,7 +12,7 @@ QString caption(const DrawRecord &record, int blanks, bool middayMarker)
 {
     QString text = Formats::shortDayDate(oleToDate(record.date)) + QString(blanks, u' ');
     if (middayMarker)
-        text += u" (Midday) "_s;
+        text += QCoreApplication::translate("DrawCaption", " (Midday) ");
     // Written digit by digit into one buffer: a caption per draw of a long history is printed by
     // the tip search.
     char16_t numbers[DrawRecord::kNumbers * 5];
@@ -30,7 +32,7 @@ QString caption(const DrawRecord &record, int blanks, bool middayMarker)
 
 QString crossSumText(int sum)
 {
-    return u"cross sum: "_s + QString::number(sum);
+    return QCoreApplication::translate("DrawCaption", "cross sum: ") + QString::number(sum);
 }
 
 } // namespace lucenta::DrawCaption

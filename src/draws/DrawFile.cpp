@@ -2,10 +2,10 @@
 
 #include "common/SafeSave.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <bit>
 #include <type_traits>
 
@@ -18,13 +18,14 @@ QString DrawFileError::message() const
     const QString name = QDir::toNativeSeparators(path);
     switch (kind) {
     case Kind::Missing:
-        return u"Cannot open file \"%1\". The file does not exist."_s.arg(name);
+        return QCoreApplication::translate("DrawFile", "Cannot open file \"%1\". The file does not exist.")
+            .arg(name);
     case Kind::Open:
-        return u"Cannot open file \"%1\". %2"_s.arg(name, detail);
+        return QCoreApplication::translate("DrawFile", "Cannot open file \"%1\". %2").arg(name, detail);
     case Kind::Read:
-        return u"Read error in file \"%1\". %2"_s.arg(name, detail);
+        return QCoreApplication::translate("DrawFile", "Read error in file \"%1\". %2").arg(name, detail);
     case Kind::Write:
-        return u"Cannot write file \"%1\". %2"_s.arg(name, detail);
+        return QCoreApplication::translate("DrawFile", "Cannot write file \"%1\". %2").arg(name, detail);
     case Kind::InUse:
         return detail;
     }
@@ -33,7 +34,8 @@ QString DrawFileError::message() const
 
 DrawFileError DrawScan::readError() const
 {
-    return {DrawFileError::Kind::Read, path, u"Read beyond end of file"_s};
+    return {DrawFileError::Kind::Read, path,
+            QCoreApplication::translate("DrawFile", "Read beyond end of file")};
 }
 
 namespace DrawFile {
@@ -69,7 +71,8 @@ std::optional<DrawScan> read(QIODevice &device, DrawFileError *error)
         return std::nullopt;
     }
     if (!device.isSequential() && device.size() > kMaxFileSize) {
-        setError(error, DrawFileError::Kind::Read, name, u"The file is too large for a draw file."_s);
+        setError(error, DrawFileError::Kind::Read, name,
+                 QCoreApplication::translate("DrawFile", "The file is too large for a draw file."));
         return std::nullopt;
     }
     // Whatever the device holds beyond `done` bytes: in one read for a file, in a loop for a stream.
@@ -79,8 +82,9 @@ std::optional<DrawScan> read(QIODevice &device, DrawFileError *error)
         for (;;) {
             if (total == bytes.size()) {
                 if (done + bytes.size() > kMaxFileSize) {
-                    setError(error, DrawFileError::Kind::Read, name,
-                             u"The file is too large for a draw file."_s);
+                    setError(
+                        error, DrawFileError::Kind::Read, name,
+                        QCoreApplication::translate("DrawFile", "The file is too large for a draw file."));
                     return std::nullopt;
                 }
                 bytes.resize(bytes.size() * 2);
@@ -189,7 +193,8 @@ bool append(const QString &path, const std::vector<DrawRecord> &records, DrawFil
     // Records after a partial one would all be read shifted: a reader fails on that record first.
     const qint64 oldSize = file.size();
     if (oldSize % DrawRecord::kSize != 0) {
-        setError(error, DrawFileError::Kind::Read, path, u"Read beyond end of file"_s);
+        setError(error, DrawFileError::Kind::Read, path,
+                 QCoreApplication::translate("DrawFile", "Read beyond end of file"));
         return false;
     }
     QByteArray bytes;

@@ -3,6 +3,7 @@
 #include "common/Formats.h"
 #include "common/IntegerText.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QRegularExpression>
 #include <algorithm>
@@ -15,25 +16,31 @@ namespace lucenta {
 
 QStringList ImportReport::lines() const
 {
-    QStringList out{u"Lines added: %1"_s.arg(added), u"Skipped as already stored: %1"_s.arg(skipped),
-                    u"Rejected: %1"_s.arg(rejected.size())};
+    QStringList out{QCoreApplication::translate("DrawImport", "Lines added: %1").arg(added),
+                    QCoreApplication::translate("DrawImport", "Skipped as already stored: %1").arg(skipped),
+                    QCoreApplication::translate("DrawImport", "Rejected: %1").arg(rejected.size())};
     // Every line that gave no new draw, in line order; a run of stored lines in one line.
     QMap<int, std::pair<int, QString>> notes; // first line -> last line, text
     for (const ImportRejection &r : rejected)
         notes.insert(r.line, {r.line, r.reason});
     for (const ImportRejection &p : passedOver)
-        notes.insert(p.line, {p.line, u"skipped, "_s + p.reason});
+        notes.insert(p.line, {p.line, QCoreApplication::translate("DrawImport", "skipped, ") + p.reason});
     for (size_t i = 0; i < skippedLines.size();) {
         size_t j = i;
         while (j + 1 < skippedLines.size() && skippedLines[j + 1] == skippedLines[j] + 1)
             ++j;
-        notes.insert(skippedLines[i], {skippedLines[j], u"skipped, already stored"_s});
+        notes.insert(skippedLines[i],
+                     {skippedLines[j], QCoreApplication::translate("DrawImport", "skipped, already stored")});
         i = j + 1;
     }
     for (auto it = notes.cbegin(); it != notes.cend(); ++it) {
         const auto &[last, text] = it.value();
-        out << (last == it.key() ? u"line %1: %2"_s.arg(it.key()).arg(text)
-                                 : u"lines %1-%2: %3"_s.arg(it.key()).arg(last).arg(text));
+        out << (last == it.key()
+                    ? QCoreApplication::translate("DrawImport", "line %1: %2").arg(it.key()).arg(text)
+                    : QCoreApplication::translate("DrawImport", "lines %1-%2: %3")
+                          .arg(it.key())
+                          .arg(last)
+                          .arg(text));
     }
     return out;
 }
@@ -68,7 +75,10 @@ bool sameNumbers(const DrawRecord &a, const DrawRecord &b)
 QString drawName(const DrawRecord &r, Lottery lottery)
 {
     return Formats::date(r.date) +
-           (lottery == Lottery::Ontario ? (r.isMidday() ? u" Midday"_s : u" evening"_s) : QString());
+           (lottery == Lottery::Ontario
+                ? (r.isMidday() ? QCoreApplication::translate("DrawImport", " Midday")
+                                : QCoreApplication::translate("DrawImport", " evening"))
+                : QString());
 }
 
 } // namespace
@@ -108,9 +118,13 @@ ImportReport merge(const std::vector<DrawRecord> &stored, const QByteArray &text
             if (sameNumbers(*it->second, r)) {
                 ++report.skipped;
                 report.skippedLines.push_back(c.line);
-            } else
-                reject(c.line, u"the stored draw of %1 has other numbers: stored %2, this line %3"_s.arg(
-                                   drawName(r, lottery), numbersText(*it->second), numbersText(r)));
+            } else {
+                ++report.conflicts;
+                reject(c.line,
+                       QCoreApplication::translate(
+                           "DrawImport", "the stored draw of %1 has other numbers: stored %2, this line %3")
+                           .arg(drawName(r, lottery), numbersText(*it->second), numbersText(r)));
+            }
             continue;
         }
         if (const auto it = acceptedDraws.find(keyOf(r)); it != acceptedDraws.end()) {
@@ -119,7 +133,9 @@ ImportReport merge(const std::vector<DrawRecord> &stored, const QByteArray &text
                 ++report.skipped;
                 report.skippedLines.push_back(c.line);
             } else
-                reject(c.line, u"line %1 gives the draw of %2 with other numbers"_s.arg(earlier.second)
+                reject(c.line, QCoreApplication::translate("DrawImport",
+                                                           "line %1 gives the draw of %2 with other numbers")
+                                   .arg(earlier.second)
                                    .arg(drawName(r, lottery)));
             continue;
         }

@@ -20,6 +20,8 @@ struct ImportReport
     /// Lines whose draw is already stored, or already given by an earlier line, with the same numbers.
     int skipped = 0;
     std::vector<ImportRejection> rejected;
+    /// Of `rejected`, the lines whose draw is stored with other numbers.
+    int conflicts = 0;
     /// The lines of `skipped`, in order.
     std::vector<int> skippedLines;
     /// Lines of text around the table, passed over.

@@ -2,6 +2,7 @@
 
 #include "common/Formats.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -22,12 +23,15 @@ QStringList IntegrityReport::lines() const
 {
     QStringList out;
     if (draws == 0)
-        out << u"Draws: 0"_s;
+        out << QCoreApplication::translate("DrawIntegrity", "Draws: 0");
     else
-        out << u"Draws: %1, %2 to %3"_s.arg(draws).arg(Formats::date(firstDate), Formats::date(lastDate));
+        out << QCoreApplication::translate("DrawIntegrity", "Draws: %1, %2 to %3")
+                   .arg(draws)
+                   .arg(Formats::date(firstDate), Formats::date(lastDate));
     for (const IntegrityIssue &issue : issues)
         out << issue.text;
-    out << (clean() ? u"No problems found."_s : u"Problems: %1"_s.arg(issues.size()));
+    out << (clean() ? QCoreApplication::translate("DrawIntegrity", "No problems found.")
+                    : QCoreApplication::translate("DrawIntegrity", "Problems: %1").arg(issues.size()));
     return out;
 }
 
@@ -40,7 +44,8 @@ QString drawName(const DrawRecord &r, Lottery lottery)
 {
     QString text = Formats::date(r.date);
     if (lottery == Lottery::Ontario)
-        text += r.isMidday() ? u" Midday"_s : u" evening"_s;
+        text += r.isMidday() ? QCoreApplication::translate("DrawIntegrity", " Midday")
+                             : QCoreApplication::translate("DrawIntegrity", " evening");
     return text;
 }
 
@@ -64,28 +69,46 @@ IntegrityReport check(const DrawScan &scan, Lottery lottery, qint64 fileSize)
     std::map<std::pair<qint64, int>, qsizetype> seen; // whole day and flag -> first position
     for (qsizetype i = 0; i < scan.size(); ++i) {
         const DrawRecord &r = records[static_cast<size_t>(i)];
-        const QString where = u"record %1 (%2)"_s.arg(i + 1).arg(drawName(r, lottery));
+        const QString where = QCoreApplication::translate("DrawIntegrity", "record %1 (%2)")
+                                  .arg(i + 1)
+                                  .arg(drawName(r, lottery));
         if (r.date != std::floor(r.date))
-            add(Kind::TimeOfDay, i, r.date, u"time of day: %1 carries a time of day"_s.arg(where));
+            add(Kind::TimeOfDay, i, r.date,
+                QCoreApplication::translate("DrawIntegrity", "time of day: %1 carries a time of day")
+                    .arg(where));
         if (r.midday > 1)
-            add(Kind::BadFlag, i, r.date, u"Midday flag: %1 has the flag %2"_s.arg(where).arg(r.midday));
+            add(Kind::BadFlag, i, r.date,
+                QCoreApplication::translate("DrawIntegrity", "Midday flag: %1 has the flag %2")
+                    .arg(where)
+                    .arg(r.midday));
         else if (r.isMidday() && lottery == Lottery::Atlantic)
             add(Kind::BadFlag, i, r.date,
-                u"Midday flag: %1 is marked Midday; Keno Atlantic has none"_s.arg(where));
+                QCoreApplication::translate("DrawIntegrity",
+                                            "Midday flag: %1 is marked Midday; Keno Atlantic has none")
+                    .arg(where));
         std::array<int, 256> count{};
         for (const quint8 n : r.numbers) {
             if (!DrawRecord::isValidNumber(n))
-                add(Kind::BadNumber, i, r.date, u"number: %1 holds %2, outside 1..70"_s.arg(where).arg(n));
+                add(Kind::BadNumber, i, r.date,
+                    QCoreApplication::translate("DrawIntegrity", "number: %1 holds %2, outside 1..70")
+                        .arg(where)
+                        .arg(n));
             else if (++count[n] == 2)
-                add(Kind::BadNumber, i, r.date, u"number: %1 holds %2 twice"_s.arg(where).arg(n));
+                add(Kind::BadNumber, i, r.date,
+                    QCoreApplication::translate("DrawIntegrity", "number: %1 holds %2 twice")
+                        .arg(where)
+                        .arg(n));
         }
         if (i > 0 && orderKey(r) < orderKey(records[static_cast<size_t>(i - 1)]))
             add(Kind::OutOfOrder, i, r.date,
-                u"order: %1 follows %2"_s.arg(where, drawName(records[static_cast<size_t>(i - 1)], lottery)));
+                QCoreApplication::translate("DrawIntegrity", "order: %1 follows %2")
+                    .arg(where, drawName(records[static_cast<size_t>(i - 1)], lottery)));
         const auto key = std::make_pair(static_cast<qint64>(std::floor(r.date)), r.isMidday() ? 1 : 0);
         if (const auto [it, inserted] = seen.emplace(key, i); !inserted)
             add(Kind::RepeatedDraw, i, r.date,
-                u"repeated: %1 repeats the draw of record %2"_s.arg(where).arg(it->second + 1));
+                QCoreApplication::translate("DrawIntegrity", "repeated: %1 repeats the draw of record %2")
+                    .arg(where)
+                    .arg(it->second + 1));
     }
 
     // Missing draws over the span of the file.
@@ -115,23 +138,32 @@ IntegrityReport check(const DrawScan &scan, Lottery lottery, qint64 fileSize)
             const QString date = Formats::date(static_cast<OleDate>(day));
             if (lottery == Lottery::Atlantic) {
                 if (!evening && !midday)
-                    add(Kind::MissingDraw, -1, day, u"missing: %1 has no draw"_s.arg(date));
+                    add(Kind::MissingDraw, -1, day,
+                        QCoreApplication::translate("DrawIntegrity", "missing: %1 has no draw").arg(date));
                 continue;
             }
             if (wantMidday && !midday && wantEvening && !evening)
-                add(Kind::MissingDraw, -1, day, u"missing: %1 has no draw"_s.arg(date));
+                add(Kind::MissingDraw, -1, day,
+                    QCoreApplication::translate("DrawIntegrity", "missing: %1 has no draw").arg(date));
             else if (wantMidday && !midday)
-                add(Kind::MissingDraw, -1, day, u"missing: %1 has no Midday draw"_s.arg(date));
+                add(Kind::MissingDraw, -1, day,
+                    QCoreApplication::translate("DrawIntegrity", "missing: %1 has no Midday draw").arg(date));
             else if (wantEvening && !evening)
-                add(Kind::MissingDraw, -1, day, u"missing: %1 has no evening draw"_s.arg(date));
+                add(Kind::MissingDraw, -1, day,
+                    QCoreApplication::translate("DrawIntegrity", "missing: %1 has no evening draw")
+                        .arg(date));
         }
     }
 
     if (scan.partialTail) {
         const QString size =
-            fileSize >= 0 ? u"%1 bytes"_s.arg(fileSize % DrawRecord::kSize) : u"fewer than 40 bytes"_s;
+            fileSize >= 0
+                ? QCoreApplication::translate("DrawIntegrity", "%1 bytes").arg(fileSize % DrawRecord::kSize)
+                : QCoreApplication::translate("DrawIntegrity", "fewer than 40 bytes");
         add(Kind::PartialRecord, -1, 0,
-            u"partial record: the file ends in an incomplete record of %1"_s.arg(size));
+            QCoreApplication::translate("DrawIntegrity",
+                                        "partial record: the file ends in an incomplete record of %1")
+                .arg(size));
     }
     std::stable_sort(report.issues.begin(), report.issues.end(),
                      [](const IntegrityIssue &a, const IntegrityIssue &b) {

@@ -2,6 +2,7 @@
 
 #include "common/Formats.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
@@ -452,22 +453,23 @@ Numbers checkNumbers(const QStringList &texts)
 {
     Numbers out;
     if (texts.size() != DrawRecord::kNumbers) {
-        out.rejection = u"%1 numbers; a draw has 20"_s.arg(texts.size());
+        out.rejection =
+            QCoreApplication::translate("DrawTable", "%1 numbers; a draw has 20").arg(texts.size());
         return out;
     }
     std::array<bool, DrawRecord::kHighestNumber + 1> seen{};
     for (qsizetype i = 0; i < texts.size(); ++i) {
         if (!isInteger(texts[i])) {
-            out.rejection = u"\"%1\" is not a number"_s.arg(texts[i]);
+            out.rejection = QCoreApplication::translate("DrawTable", "\"%1\" is not a number").arg(texts[i]);
             return out;
         }
         const int n = texts[i].toInt();
         if (!DrawRecord::isValidNumber(n)) {
-            out.rejection = u"number %1 lies outside 1..70"_s.arg(n);
+            out.rejection = QCoreApplication::translate("DrawTable", "number %1 lies outside 1..70").arg(n);
             return out;
         }
         if (seen[static_cast<size_t>(n)]) {
-            out.rejection = u"number %1 is repeated"_s.arg(n);
+            out.rejection = QCoreApplication::translate("DrawTable", "number %1 is repeated").arg(n);
             return out;
         }
         seen[static_cast<size_t>(n)] = true;
@@ -606,11 +608,15 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                 const DateSpan anywhere = findDate(fields);
                 if (anywhere.first < 0 && hasLetters(raw.toString()) &&
                     integerCount(fields.join(u' ')) < DrawRecord::kNumbers) {
-                    table.passedOver.push_back({lineNo, u"not a draw: \"%1\""_s.arg(raw.left(60))});
+                    table.passedOver.push_back(
+                        {lineNo,
+                         QCoreApplication::translate("DrawTable", "not a draw: \"%1\"").arg(raw.left(60))});
                     continue;
                 }
                 read.rejection =
-                    dateField.isEmpty() ? u"no date"_s : u"\"%1\" is not a date"_s.arg(dateField);
+                    dateField.isEmpty()
+                        ? QCoreApplication::translate("DrawTable", "no date")
+                        : QCoreApplication::translate("DrawTable", "\"%1\" is not a date").arg(dateField);
                 reads.push_back(read);
                 continue;
             }
@@ -621,11 +627,15 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                     if (drawField == u"1"_s || drawField == u"0"_s)
                         read.midday = drawField == u"1"_s;
                     else
-                        read.rejection = u"the Midday column holds \"%1\", not 1 or 0"_s.arg(drawField);
+                        read.rejection = QCoreApplication::translate(
+                                             "DrawTable", "the Midday column holds \"%1\", not 1 or 0")
+                                             .arg(drawField);
                 } else if (auto draw = drawOf(drawField)) {
                     read.midday = draw;
                 } else {
-                    read.rejection = u"the draw \"%1\" is neither Midday nor Evening"_s.arg(drawField);
+                    read.rejection = QCoreApplication::translate(
+                                         "DrawTable", "the draw \"%1\" is neither Midday nor Evening")
+                                         .arg(drawField);
                 }
             }
             if (h.numbers >= 0) {
@@ -662,14 +672,17 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
             // A line of numbers without a date is a broken draw; anything else is text around the table.
             const int count = integerCount(fields.join(u' '));
             if (count >= DrawRecord::kNumbers / 2 && !hasLetters(raw.toString())) {
-                read.rejection = u"no date"_s;
+                read.rejection = QCoreApplication::translate("DrawTable", "no date");
                 reads.push_back(read);
             } else if (!fields.isEmpty() && !hasLetters(fields.first()) && fields.first().contains(u'.') &&
                        count >= DrawRecord::kNumbers / 2) {
-                read.rejection = u"\"%1\" is not a date (dd.mm.yyyy)"_s.arg(fields.first());
+                read.rejection = QCoreApplication::translate("DrawTable", "\"%1\" is not a date (dd.mm.yyyy)")
+                                     .arg(fields.first());
                 reads.push_back(read);
             } else {
-                table.passedOver.push_back({lineNo, u"not a draw: \"%1\""_s.arg(raw.left(60))});
+                table.passedOver.push_back(
+                    {lineNo,
+                     QCoreApplication::translate("DrawTable", "not a draw: \"%1\"").arg(raw.left(60))});
             }
             continue;
         }
@@ -708,7 +721,9 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                 if (flag == u"1"_s || flag == u"0"_s)
                     read.midday = flag == u"1"_s;
                 else
-                    read.rejection = u"the Midday column holds \"%1\", not 1 or 0"_s.arg(flag);
+                    read.rejection =
+                        QCoreApplication::translate("DrawTable", "the Midday column holds \"%1\", not 1 or 0")
+                            .arg(flag);
             }
             for (const QString &f : std::as_const(rest)) {
                 if (!f.isEmpty())
@@ -754,17 +769,20 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         switch (r.date.kind) {
         case DateRead::Kind::None:
         case DateRead::Kind::Invalid:
-            reject(u"\"%1\" is not a date"_s.arg(r.dateText));
+            reject(QCoreApplication::translate("DrawTable", "\"%1\" is not a date").arg(r.dateText));
             continue;
         case DateRead::Kind::TwoDigit:
-            reject(u"\"%1\" has a two-digit year; write the year with four digits"_s.arg(r.dateText));
+            reject(QCoreApplication::translate("DrawTable",
+                                               "\"%1\" has a two-digit year; write the year with four digits")
+                       .arg(r.dateText));
             continue;
         case DateRead::Kind::Slash:
             date = slashOrder == DateOrder::DayMonth ? QDate(r.date.year, r.date.b, r.date.a)
                                                      : QDate(r.date.year, r.date.a, r.date.b);
             if (!date.isValid()) {
-                reject(u"\"%1\" is not a date (%2)"_s.arg(
-                    r.dateText, slashOrder == DateOrder::DayMonth ? u"dd/mm/yyyy"_s : u"mm/dd/yyyy"_s));
+                reject(QCoreApplication::translate("DrawTable", "\"%1\" is not a date (%2)")
+                           .arg(r.dateText,
+                                slashOrder == DateOrder::DayMonth ? u"dd/mm/yyyy"_s : u"mm/dd/yyyy"_s));
                 continue;
             }
             break;
@@ -772,8 +790,8 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
             break;
         }
         if (date < firstDate) {
-            reject(u"%1 lies before the first draw date %2"_s.arg(Formats::date(date),
-                                                                  Formats::date(firstDate)));
+            reject(QCoreApplication::translate("DrawTable", "%1 lies before the first draw date %2")
+                       .arg(Formats::date(date), Formats::date(firstDate)));
             continue;
         }
         const Numbers numbers = checkNumbers(r.numbers);
@@ -782,7 +800,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
             continue;
         }
         if (lottery == Lottery::Atlantic && r.midday.value_or(false)) {
-            reject(u"Keno Atlantic has no Midday draw"_s);
+            reject(QCoreApplication::translate("DrawTable", "Keno Atlantic has no Midday draw"));
             continue;
         }
         TableDraw d;
@@ -817,8 +835,9 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
             for (size_t k = 2; k < group.size(); ++k) {
                 dropped[group[k]] = true;
                 table.rejected.push_back(
-                    {draws[group[k]].first.line, u"%1 already has a Midday and an evening draw"_s.arg(
-                                                     Formats::date(draws[group[k]].first.date))});
+                    {draws[group[k]].first.line,
+                     QCoreApplication::translate("DrawTable", "%1 already has a Midday and an evening draw")
+                         .arg(Formats::date(draws[group[k]].first.date))});
             }
         }
         for (size_t i = 0; i < draws.size(); ++i) {

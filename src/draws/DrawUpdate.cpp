@@ -2,6 +2,7 @@
 
 #include "common/TextFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QTimer>
@@ -163,7 +164,8 @@ void DrawUpdate::nextDay()
         return;
     if (m_request.control.shouldStop()) {
         finish(UpdateResult::Ending::Stopped,
-               u"The update was stopped before %1."_s.arg(QLocale::c().toString(m_day, u"dd.MM.yyyy"_s)));
+               QCoreApplication::translate("DrawUpdate", "The update was stopped before %1.")
+                   .arg(QLocale::c().toString(m_day, u"dd.MM.yyyy"_s)));
         return;
     }
     if (m_day > m_lastDay) {
@@ -187,7 +189,7 @@ void DrawUpdate::fetchMonth()
     m_mainPage = {};
     m_middayPage = {};
     m_fetching = ResultsSite::PageKind::Main;
-    Q_EMIT statusChanged(0, u"Loading"_s);
+    Q_EMIT statusChanged(0, QCoreApplication::translate("DrawUpdate", "Loading"));
     fetch(ResultsSite::pageUrl(m_request.site, m_request.lottery, m_fetching, m_day.month(), m_day.year()));
 }
 
@@ -199,12 +201,13 @@ void DrawUpdate::onPageFetched(const FetchResult &result)
     if (!result.statusLine.isEmpty())
         m_lastStatusLine = result.statusLine;
     const bool midday = m_fetching == ResultsSite::PageKind::Midday;
-    const QString pageName = midday ? u"Midday page"_s : u"page"_s;
+    const QString pageName = midday ? QCoreApplication::translate("DrawUpdate", "Midday page")
+                                    : QCoreApplication::translate("DrawUpdate", "page");
     if (!result.ok) {
         Q_EMIT statusChanged(0, m_lastStatusLine);
         finish(UpdateResult::Ending::PageFailed,
-               u"The %1 of %2 could not be fetched from %3: %4"_s.arg(
-                   pageName, monthName(), result.url.toDisplayString(), result.error));
+               QCoreApplication::translate("DrawUpdate", "The %1 of %2 could not be fetched from %3: %4")
+                   .arg(pageName, monthName(), result.url.toDisplayString(), result.error));
         return;
     }
     ResultPage page = ResultPage::fromBody(result.body);
@@ -233,7 +236,8 @@ void DrawUpdate::onPageFetched(const FetchResult &result)
     }
     m_monthKey = monthKey(m_day);
     Q_EMIT statusChanged(0, m_lastStatusLine);
-    Q_EMIT statusChanged(1, u"Not guarantee the accuracy of the figures!"_s);
+    Q_EMIT statusChanged(
+        1, QCoreApplication::translate("DrawUpdate", "Not guarantee the accuracy of the figures!"));
     processDay();
 }
 
@@ -246,15 +250,20 @@ bool DrawUpdate::readPage(const ResultPage &page, bool midday, bool *stored)
     }
     const ResultPage::DayReading reading = page.readDay(m_day, midday ? 1 : 2);
     const QString what =
-        u"%1%2"_s.arg(QLocale::c().toString(m_day, u"dd.MM.yyyy"_s), midday ? u" (Midday)"_s : QString());
+        u"%1%2"_s.arg(QLocale::c().toString(m_day, u"dd.MM.yyyy"_s),
+                      midday ? QCoreApplication::translate("DrawUpdate", " (Midday)") : QString());
     switch (reading.status) {
     case Status::Doubled:
         m_result.warnings.append(
-            u"The page lists %1 twice with different numbers; neither is stored."_s.arg(what));
+            QCoreApplication::translate("DrawUpdate",
+                                        "The page lists %1 twice with different numbers; neither is stored.")
+                .arg(what));
         return true;
     case Status::TooMany:
         m_result.warnings.append(
-            u"The page lists more than 20 numbers for %1; it is not stored."_s.arg(what));
+            QCoreApplication::translate("DrawUpdate",
+                                        "The page lists more than 20 numbers for %1; it is not stored.")
+                .arg(what));
         return true;
     case Status::NotListed:
     case Status::Unreadable:
@@ -265,7 +274,9 @@ bool DrawUpdate::readPage(const ResultPage &page, bool midday, bool *stored)
     if (!ResultPage::isStorable(reading.numbers)) {
         ++m_result.rejected;
         m_result.warnings.append(
-            u"The numbers of %1 are outside 1..70 or repeated; the draw is not stored."_s.arg(what));
+            QCoreApplication::translate(
+                "DrawUpdate", "The numbers of %1 are outside 1..70 or repeated; the draw is not stored.")
+                .arg(what));
         return true;
     }
     if (!store(reading.numbers, midday))
@@ -359,23 +370,27 @@ void DrawUpdate::rememberMissingDay()
     if (!retry.isEmpty()) {
         QString error;
         if (!TextFile::writeLines(path, {QLocale::c().toString(retry.first(), u"dd.MM.yyyy"_s)}, &error))
-            m_result.warnings.append(u"Cannot write file \"%1\". %2"_s.arg(path, error));
+            m_result.warnings.append(
+                QCoreApplication::translate("DrawUpdate", "Cannot write file \"%1\". %2").arg(path, error));
     } else if (walkedPastRetry && QFile::exists(path)) {
         QFile::remove(path);
     }
 
     if (!m_result.missingDays.isEmpty()) {
         const QStringList runs = dayRuns(m_result.missingDays);
-        QString text = m_result.missingDays.size() == 1
-                           ? u"No draw was found for %1."_s.arg(runs.first())
-                           : u"No draw was found for %1 days: %2."_s.arg(m_result.missingDays.size())
-                                 .arg(runs.join(u", "_s));
+        QString text =
+            m_result.missingDays.size() == 1
+                ? QCoreApplication::translate("DrawUpdate", "No draw was found for %1.").arg(runs.first())
+                : QCoreApplication::translate("DrawUpdate", "No draw was found for %1 days: %2.")
+                      .arg(m_result.missingDays.size())
+                      .arg(runs.join(u", "_s));
         if (!retry.isEmpty())
-            text += u" The next update tries again from %1."_s.arg(
-                QLocale::c().toString(retry.first(), u"dd.MM.yyyy"_s));
+            text += QCoreApplication::translate("DrawUpdate", " The next update tries again from %1.")
+                        .arg(QLocale::c().toString(retry.first(), u"dd.MM.yyyy"_s));
         if (missedAgain)
-            text += u" %1 was missing the last time, too, and is not tried again."_s.arg(
-                QLocale::c().toString(m_retryDay, u"dd.MM.yyyy"_s));
+            text += QCoreApplication::translate("DrawUpdate",
+                                                " %1 was missing the last time, too, and is not tried again.")
+                        .arg(QLocale::c().toString(m_retryDay, u"dd.MM.yyyy"_s));
         m_result.warnings.prepend(text);
     }
     // Months in a row share one line: an Ontario history from before the Midday draws began has
@@ -391,9 +406,10 @@ void DrawUpdate::rememberMissingDay()
             ++j;
         const QString first = c.toString(m_emptyMonths[i].second, u"MMMM yyyy"_s);
         m_result.warnings.append(
-            i == j ? u"The %1 of %2 lists no draws."_s.arg(pageName, first)
-                   : u"The %1s of %2 .. %3 list no draws."_s.arg(
-                         pageName, first, c.toString(m_emptyMonths[j].second, u"MMMM yyyy"_s)));
+            i == j ? QCoreApplication::translate("DrawUpdate", "The %1 of %2 lists no draws.")
+                         .arg(pageName, first)
+                   : QCoreApplication::translate("DrawUpdate", "The %1s of %2 .. %3 list no draws.")
+                         .arg(pageName, first, c.toString(m_emptyMonths[j].second, u"MMMM yyyy"_s)));
         i = j + 1;
     }
 }

@@ -1,5 +1,7 @@
 #include "Lottery.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta::Lotteries {
@@ -12,6 +14,12 @@ QString drawFileName(Lottery lottery)
 QString displayName(Lottery lottery)
 {
     return lottery == Lottery::Atlantic ? u"Keno Atlantic"_s : u"Ontario Daily Keno"_s;
+}
+
+QString shownName(Lottery lottery)
+{
+    return lottery == Lottery::Atlantic ? QCoreApplication::translate("Lottery", "Keno Atlantic")
+                                        : QCoreApplication::translate("Lottery", "Ontario Daily Keno");
 }
 
 QDate firstDate(Lottery lottery)

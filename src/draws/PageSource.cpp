@@ -39,7 +39,9 @@ std::unique_ptr<PageSource> PageSource::create(QString *error)
         for (const QString &folder : moduleFolders())
             tried.append(folder + u'/' + moduleFileName());
         if (error)
-            *error = u"The network module is missing; looked for %1."_s.arg(tried.join(u", "_s));
+            *error =
+                QCoreApplication::translate("PageSource", "The network module is missing; looked for %1.")
+                    .arg(tried.join(u", "_s));
         return nullptr;
     }
     QLibrary library(path);

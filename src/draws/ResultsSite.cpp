@@ -2,6 +2,8 @@
 
 #include "common/IntegerText.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta::ResultsSite {
@@ -55,8 +57,10 @@ std::optional<HttpProxy> proxy(const QString &host, const QString &portText)
 
 QString invalidPortMessage(const QString &portText)
 {
-    return u"'%1' is not a valid proxy port (Porxy-Port must be a whole number from 1 to 65535)."_s.arg(
-        portText);
+    return QCoreApplication::translate(
+               "ResultsSite",
+               "'%1' is not a valid proxy port (Porxy-Port must be a whole number from 1 to 65535).")
+        .arg(portText);
 }
 
 } // namespace lucenta::ResultsSite

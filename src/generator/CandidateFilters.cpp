@@ -8,6 +8,8 @@
 #include "draws/WindowRule.h"
 #include "stats/ChartModel.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
@@ -18,29 +20,35 @@ QString description(FilterStage stage)
 {
     switch (stage) {
     case FilterStage::Overlap:
-        return u"maximum / minimum of matches with other tips"_s;
+        return QCoreApplication::translate("CandidateFilters",
+                                           "maximum / minimum of matches with other tips");
     case FilterStage::Pair:
-        return u"Tip enforcing one pairing per"_s;
+        return QCoreApplication::translate("CandidateFilters", "Tip enforcing one pairing per");
     case FilterStage::Runs:
-        return u"no threesomes, foursomes ... pairs"_s;
+        return QCoreApplication::translate("CandidateFilters", "no threesomes, foursomes ... pairs");
     case FilterStage::CrossSum:
-        return u"cross sum in the tip"_s;
+        return QCoreApplication::translate("CandidateFilters", "cross sum in the tip");
     case FilterStage::LastDraw:
-        return u"maximum and minimum number of the last drawing"_s;
+        return QCoreApplication::translate("CandidateFilters",
+                                           "maximum and minimum number of the last drawing");
     case FilterStage::PenultimateDraw:
-        return u"maximum and minimum number of penultimate drawing"_s;
+        return QCoreApplication::translate("CandidateFilters",
+                                           "maximum and minimum number of penultimate drawing");
     case FilterStage::AntepenultimateDraw:
-        return u"maximum and minimum number one before the draw"_s;
+        return QCoreApplication::translate("CandidateFilters",
+                                           "maximum and minimum number one before the draw");
     case FilterStage::History:
-        return u"Tip must still comply with any ... from the database"_s;
+        return QCoreApplication::translate("CandidateFilters",
+                                           "Tip must still comply with any ... from the database");
     case FilterStage::Recent:
-        return u"Tip may not correspond to ... in the last ... draws"_s;
+        return QCoreApplication::translate("CandidateFilters",
+                                           "Tip may not correspond to ... in the last ... draws");
     case FilterStage::Even:
-        return u"at least ... even numbers in any tip"_s;
+        return QCoreApplication::translate("CandidateFilters", "at least ... even numbers in any tip");
     case FilterStage::Odd:
-        return u"at least ... odd numbers in any tip"_s;
+        return QCoreApplication::translate("CandidateFilters", "at least ... odd numbers in any tip");
     case FilterStage::Primes:
-        return u"at least ... prime numbers in any tip"_s;
+        return QCoreApplication::translate("CandidateFilters", "at least ... prime numbers in any tip");
     }
     return {};
 }

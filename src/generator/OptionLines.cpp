@@ -1,5 +1,7 @@
 #include "OptionLines.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
@@ -67,9 +69,12 @@ QList<OptionLine> buildLines()
         check(P::Statistical, O::PenultimateLimits, O::PenultimateMax, O::PenultimateMin),
         check(P::Statistical, O::AntepenultimateLimits, O::AntepenultimateMax, O::AntepenultimateMin),
         check(P::Statistical, O::PreferNeighbours),
-        withHeading(check(P::Statistical, O::UseLastDraws, O::LastDrawsCount), "Extra-Option:"),
+        withHeading(check(P::Statistical, O::UseLastDraws, O::LastDrawsCount),
+                    QT_TRANSLATE_NOOP("OptionLine", "Extra-Option:")),
         check(P::Statistical, O::UseSameDayDraws),
-        hiddenLine(label(P::Statistical, "Zahlen nur von einem Wochentag verwenden", O::WeekdayChoice)),
+        hiddenLine(label(P::Statistical,
+                         QT_TRANSLATE_NOOP("OptionLine", "Zahlen nur von einem Wochentag verwenden"),
+                         O::WeekdayChoice)),
 
         check(P::TicketOptimization, O::LimitMaxOverlap, O::MaxOverlap),
         check(P::TicketOptimization, O::LimitMinOverlap, O::MinOverlap),
@@ -80,7 +85,9 @@ QList<OptionLine> buildLines()
         withBeside(check(P::TicketOptimization, O::PreferFrequentTriples), O::PreferRareTriples),
         withBeside(check(P::TicketOptimization, O::PreferFrequentQuads), O::PreferRareQuads),
 
-        label(P::Mathematically, " cross sum :                   -                    in the tip allow",
+        label(P::Mathematically,
+              QT_TRANSLATE_NOOP("OptionLine",
+                                " cross sum :                   -                    in the tip allow"),
               O::CrossSumMin, O::CrossSumMax),
         check(P::Mathematically, O::RequirePrimes, O::MinPrimes),
         check(P::Mathematically, O::RequireEven, O::MinEven),
@@ -88,7 +95,8 @@ QList<OptionLine> buildLines()
 
         check(P::General, O::EditPool),
         check(P::General, O::PreferredOnly),
-        label(P::General, "Max calculation runs", O::MaxRunsThousands, std::nullopt, "thousand"),
+        label(P::General, QT_TRANSLATE_NOOP("OptionLine", "Max calculation runs"), O::MaxRunsThousands,
+              std::nullopt, QT_TRANSLATE_NOOP("OptionLine", "thousand")),
     };
 }
 

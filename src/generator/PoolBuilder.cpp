@@ -12,6 +12,8 @@
 #include "stats/RunCounts.h"
 #include "tips/NumberSelection.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
@@ -29,7 +31,9 @@ void PoolBuilder::status(const QString &text)
 
 void PoolBuilder::bandStatus(const Band &band, bool oneBlank)
 {
-    status(u"Min: "_s + QString::number(band.lower) + (oneBlank ? u" Max: "_s : u"  Max: "_s) +
+    status(QCoreApplication::translate("PoolBuilder", "Min: ") + QString::number(band.lower) +
+           (oneBlank ? QCoreApplication::translate("PoolBuilder", " Max: ")
+                     : QCoreApplication::translate("PoolBuilder", "  Max: ")) +
            QString::number(band.upper) + u"  "_s + QString::number(m_pool->size()));
 }
 
@@ -55,8 +59,9 @@ std::optional<QString> PoolBuilder::runOverdueNumbers()
 {
     const OleDate end = m_state.drawDate.date();
     if (!applyWindowRule(m_state.evaluationStart, end, m_state.windowStart)) {
-        return u"The date %1 lies before the earliest allowed date %2."_s.arg(
-            Formats::date(end - 365), Formats::date(m_state.evaluationStart.earliest()));
+        return QCoreApplication::translate("PoolBuilder",
+                                           "The date %1 lies before the earliest allowed date %2.")
+            .arg(Formats::date(end - 365), Formats::date(m_state.evaluationStart.earliest()));
     }
     m_state.windowEnd = end;
     const DrawWindow window{m_state.windowStart, end};
@@ -165,7 +170,9 @@ PoolOutcome PoolBuilder::review()
             const QString text = selection->weight(n);
             const auto weight = parseInteger(text);
             if (!weight)
-                return {PoolOutcome::End::Failed, u"'%1' is not a valid integer value."_s.arg(text)};
+                return {PoolOutcome::End::Failed,
+                        QCoreApplication::translate("PoolBuilder", "'%1' is not a valid integer value.")
+                            .arg(text)};
             m_pool->add(n, *weight == 0 ? 1 : *weight);
         }
         return {};
@@ -230,26 +237,27 @@ PoolOutcome PoolBuilder::build(WeightedPool &pool)
         addNumbers(band(true), 1, false);
     };
     if (on(TipOption::PreferFrequentNumbers)) {
-        status(u"Calculation of the number distribution"_s);
+        status(QCoreApplication::translate("PoolBuilder", "Calculation of the number distribution"));
         runNumberDistribution();
         numberBands(true, o.value(TipOption::FrequentPercent), false);
     }
     if (on(TipOption::PreferRareNumbers)) {
         if (!on(TipOption::PreferFrequentNumbers)) {
-            status(u"Calculation of the number distribution"_s);
+            status(QCoreApplication::translate("PoolBuilder", "Calculation of the number distribution"));
             runNumberDistribution();
         }
         numberBands(false, o.value(TipOption::RarePercent), false);
     }
     if (on(TipOption::PreferOverdueNumbers)) {
-        status(u"Calculation of the outstanding numbers"_s);
+        status(QCoreApplication::translate("PoolBuilder", "Calculation of the outstanding numbers"));
         if (const auto refusal = runOverdueNumbers())
             return {PoolOutcome::End::Failed, *refusal};
         numberBands(true, o.value(TipOption::OverduePercent), true);
     }
 
     if (on(TipOption::PreferNeighbours)) {
-        status(u"Calculation of the adjacent numbers of last draw"_s);
+        status(
+            QCoreApplication::translate("PoolBuilder", "Calculation of the adjacent numbers of last draw"));
         for (const int x : m_recent.last) {
             if (!DrawRecord::isValidNumber(x))
                 continue;
@@ -278,7 +286,9 @@ PoolOutcome PoolBuilder::build(WeightedPool &pool)
     if (on(TipOption::EditPool))
         outcome = review();
     if (outcome.end == PoolOutcome::End::Built && pool.ignoredAdditions() > 0) {
-        status(u"The pool is full: %1 numbers, %2 further additions ignored"_s.arg(WeightedPool::kCapacity)
+        status(QCoreApplication::translate("PoolBuilder",
+                                           "The pool is full: %1 numbers, %2 further additions ignored")
+                   .arg(WeightedPool::kCapacity)
                    .arg(pool.ignoredAdditions()));
     }
     return outcome;

@@ -8,6 +8,7 @@
 #include "common/RandomSource.h"
 #include "common/RunControl.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
 
@@ -51,7 +52,8 @@ QString GenerationFunnel::summary() const
     const auto stage = mostRejecting();
     if (!stage)
         return {};
-    return u"Most candidates were rejected by: %1 (%2 of %3 attempts)"_s
+    return QCoreApplication::translate("TipGenerator",
+                                       "Most candidates were rejected by: %1 (%2 of %3 attempts)")
         .arg(FilterStages::description(*stage))
         .arg(rejectedBy(*stage))
         .arg(attempts);
@@ -64,15 +66,17 @@ TipGenerator::TipGenerator(TipOptionsModel &options, const DrawHistory &history,
 
 QString TipGenerator::attemptText(int tip, const Candidate &candidate)
 {
-    QString text = QString::number(tip) + u".Tip:  "_s;
+    QString text = QString::number(tip) + QCoreApplication::translate("TipGenerator", ".Tip:  ");
     for (int i = 0; i < candidate.count; ++i)
         text += u' ' + QString::number(candidate.numbers[static_cast<size_t>(i)]);
-    return text + u" CS: "_s + QString::number(candidate.scaledCrossSum);
+    return text + QCoreApplication::translate("TipGenerator", " CS: ") +
+           QString::number(candidate.scaledCrossSum);
 }
 
 QString TipGenerator::changeParametersText(int totalTips)
 {
-    return u"Change the parameters to calculate "_s + QString::number(totalTips) + u"  Tips "_s;
+    return QCoreApplication::translate("TipGenerator", "Change the parameters to calculate ") +
+           QString::number(totalTips) + QCoreApplication::translate("TipGenerator", "  Tips ");
 }
 
 int TipGenerator::runLimit() const
@@ -128,7 +132,7 @@ GenerationResult TipGenerator::run(DatePicker &drawDate, DatePicker &evaluationS
     }
 
     qint64 runCounter = 0;
-    result.status = u"start of calculation"_s;
+    result.status = QCoreApplication::translate("TipGenerator", "start of calculation");
     m_host.setStatus(result.status);
     m_host.showTipsPage();
 
@@ -137,8 +141,10 @@ GenerationResult TipGenerator::run(DatePicker &drawDate, DatePicker &evaluationS
         // Filling a candidate could never end.
         result.end = GenerationResult::End::PoolTooSmall;
         result.message =
-            u"The pool holds %1 different numbers, fewer than the %2 numbers per tip. Change the "
-            u"parameters of the pool."_s.arg(pool.distinctNumbers())
+            QCoreApplication::translate("TipGenerator",
+                                        "The pool holds %1 different numbers, fewer than the %2 numbers per "
+                                        "tip. Change the parameters of the pool.")
+                .arg(pool.distinctNumbers())
                 .arg(n);
         result.status = result.message;
         m_host.setStatus(result.status);
@@ -167,8 +173,8 @@ GenerationResult TipGenerator::run(DatePicker &drawDate, DatePicker &evaluationS
         int k = 0; // positions filled
         runCounter = 0;
         while (k < n && runCounter < runLimit() && !stopped) {
-            if (runCounter % kAttemptsPerClockCheck == 0
-                && (!breathed || sinceBreath.elapsed() >= kBreatheMilliseconds)) {
+            if (runCounter % kAttemptsPerClockCheck == 0 &&
+                (!breathed || sinceBreath.elapsed() >= kBreatheMilliseconds)) {
                 breathed = true;
                 if (tipShown > 0)
                     m_host.setStatus(attemptText(tipShown, shown));
@@ -224,8 +230,9 @@ GenerationResult TipGenerator::run(DatePicker &drawDate, DatePicker &evaluationS
         }
         funnel.attemptsPerTip.push_back(runCounter);
 
-        result.status = runCounter < runLimit() ? u"Tips have been recalculated"_s
-                                                : changeParametersText(m_options.totalTips());
+        result.status = runCounter < runLimit()
+                            ? QCoreApplication::translate("TipGenerator", "Tips have been recalculated")
+                            : changeParametersText(m_options.totalTips());
         m_host.setStatus(result.status);
         if (stopped)
             break;

@@ -3,6 +3,7 @@
 #include "NumberDistribution.h"
 #include "OverdueNumbers.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -157,7 +158,9 @@ QString guideToolTip(const ChanceGuide &guide, int number)
 {
     switch (guide.kind) {
     case ChanceGuide::Kind::Counts:
-        return u"by chance %1, 95 % of numbers within %2 to %3\nchi-square %4 (%5 df), p = %6"_s
+        return QCoreApplication::translate(
+                   "ChanceGuide",
+                   "by chance %1, 95 % of numbers within %2 to %3\nchi-square %4 (%5 df), p = %6")
             .arg(fixed(guide.expected, 1), fixed(guide.low, 1), fixed(guide.high, 1),
                  fixed(guide.chiSquare, 1))
             .arg(guide.degrees)
@@ -166,8 +169,12 @@ QString guideToolTip(const ChanceGuide &guide, int number)
         if (number < 1 || number > kNumbers)
             return {};
         const int absent = guide.gaps[static_cast<size_t>(number)] - 1;
-        return u"absent %1 %2 or more: by chance %3 of 70 numbers, here %4"_s.arg(absent)
-            .arg(absent == 1 ? u"draw"_s : u"draws"_s, fixed(kNumbers * absentShare(absent), 1))
+        return QCoreApplication::translate("ChanceGuide",
+                                           "absent %1 %2 or more: by chance %3 of 70 numbers, here %4")
+            .arg(absent)
+            .arg(absent == 1 ? QCoreApplication::translate("ChanceGuide", "draw")
+                             : QCoreApplication::translate("ChanceGuide", "draws"),
+                 fixed(kNumbers * absentShare(absent), 1))
             .arg(absentCount(guide, absent));
     }
     case ChanceGuide::Kind::None:

@@ -2,6 +2,8 @@
 
 #include "common/Rounding.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta::StatisticTitles {
@@ -18,14 +20,15 @@ QString meanText(int draws, qint64 total)
 
 QString numberDistribution(int draws, qint64 crossSumTotal)
 {
-    return u"number distribution     draw: "_s + QString::number(draws) + u"    cross sum: "_s +
-           meanText(draws, crossSumTotal);
+    return QCoreApplication::translate("StatisticTitles", "number distribution     draw: %1    cross sum: %2")
+        .arg(QString::number(draws), meanText(draws, crossSumTotal));
 }
 
 QString crossSumDistribution(int draws, qint64 crossSumTotal)
 {
-    return u"Cross-sum distribution     Draws: "_s + QString::number(draws) + u"    Cross-sum: "_s +
-           meanText(draws, crossSumTotal);
+    return QCoreApplication::translate("StatisticTitles",
+                                       "Cross-sum distribution     Draws: %1    Cross-sum: %2")
+        .arg(QString::number(draws), meanText(draws, crossSumTotal));
 }
 
 QString runCounts(int runLength, int draws, int found)
@@ -34,17 +37,18 @@ QString runCounts(int runLength, int draws, int found)
     const QString f = QString::number(found);
     switch (runLength) {
     case 2:
-        return u"at "_s + d + u" draws was found "_s + f + u" pairs !"_s;
+        return QCoreApplication::translate("StatisticTitles", "at %1 draws was found %2 pairs !").arg(d, f);
     case 3:
-        return u"at "_s + d + u" draws was found  "_s + f + u" three!"_s;
+        return QCoreApplication::translate("StatisticTitles", "at %1 draws was found  %2 three!").arg(d, f);
     default:
-        return u"at "_s + d + u"  draws was found "_s + f + u" four!"_s;
+        return QCoreApplication::translate("StatisticTitles", "at %1  draws was found %2 four!").arg(d, f);
     }
 }
 
 QString overdueNumbers()
 {
-    return u"Which number is overdue, as was not since as many draws held?"_s;
+    return QCoreApplication::translate("StatisticTitles",
+                                       "Which number is overdue, as was not since as many draws held?");
 }
 
 } // namespace lucenta::StatisticTitles

@@ -2,6 +2,8 @@
 
 #include "common/IntegerText.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
@@ -72,7 +74,8 @@ Tally tally(const QStringList &hitList)
 
 QString label(int hits)
 {
-    return hits >= 10 ? u" x %1er "_s.arg(hits) : u" x  %1er "_s.arg(hits);
+    return hits >= 10 ? QCoreApplication::translate("Evaluation", " x %1er ").arg(hits)
+                      : QCoreApplication::translate("Evaluation", " x  %1er ").arg(hits);
 }
 
 qint64 amount(int stake, int tips, qint32 multiplier)
@@ -82,21 +85,23 @@ qint64 amount(int stake, int tips, qint32 multiplier)
 
 QString unpricedLine(int entries)
 {
-    return u"%1 x  not priced (hits outside 0..10)"_s.arg(entries);
+    return QCoreApplication::translate("Evaluation", "%1 x  not priced (hits outside 0..10)").arg(entries);
 }
 
 QString message(const Tally &tally, Lottery lottery, int numbersPerTip, int stake)
 {
-    QString text = u"you have \n"_s;
+    QString text = QCoreApplication::translate("Evaluation", "you have \n");
     for (const Payout &payout : PayoutTable::row(lottery, numbersPerTip)) {
         const int tips = tally.counts[static_cast<size_t>(payout.hits)];
         if (tips > 0)
             text += QString::number(tips) + label(payout.hits) + u'\t' +
-                    QString::number(amount(stake, tips, payout.multiplier)) + u'\n';
+                    QCoreApplication::translate("Evaluation", "%1", "an amount of dollars")
+                        .arg(amount(stake, tips, payout.multiplier)) +
+                    u'\n';
     }
     if (tally.unpriced > 0)
         text += unpricedLine(tally.unpriced) + u'\n';
-    text += u"\nwithout guarantee"_s;
+    text += QCoreApplication::translate("Evaluation", "\nwithout guarantee");
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include "TipCounter.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -74,7 +75,7 @@ FullCheckResult fullCheck(const PreparedTips &tips, const DrawNumbers &draw, int
 
 QString maxWinText(int best)
 {
-    return best > 0 ? u"Max Win:  %1x"_s.arg(best) : QString();
+    return best > 0 ? QCoreApplication::translate("Operations", "Max Win:  %1x").arg(best) : QString();
 }
 
 } // namespace lucenta

@@ -3,6 +3,8 @@
 #include "TipCounter.h"
 #include "stats/ChartModel.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta::HistorySearch {
@@ -84,7 +86,7 @@ run(const std::vector<DrawRecord> &records, OleDate start, OleDate end, const QS
 
 QString title()
 {
-    return u"Draws by the best hits of the tips"_s;
+    return QCoreApplication::translate("HistorySearch", "Draws by the best hits of the tips");
 }
 
 void show(ChartModel &chart, const Result &result)

@@ -4,6 +4,8 @@
 #include "common/Formats.h"
 #include "common/TextFile.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
@@ -24,7 +26,7 @@ void NumberSelection::renew()
     m_visible[static_cast<size_t>(Control::DateField)] = false;
     m_visible[static_cast<size_t>(Control::DrawChoice)] = false;
     m_middayDraw = false;
-    m_caption = u"What numbers to calculate"_s;
+    m_caption = QCoreApplication::translate("NumberSelection", "What numbers to calculate");
     m_height = kDesignHeight;
     m_date = Clock::todayOle();
     Q_EMIT numbersChanged();
@@ -110,7 +112,7 @@ void NumberSelection::finishTipEditing()
     setVisible(Control::Calculate, true);
     setVisible(Control::Random, false);
     neutralAll();
-    setCaption(u"Select numbers for calculation"_s);
+    setCaption(QCoreApplication::translate("NumberSelection", "Select numbers for calculation"));
 }
 
 void NumberSelection::prepareDrawEntry(bool drawChoice)
@@ -122,7 +124,7 @@ void NumberSelection::prepareDrawEntry(bool drawChoice)
     setPickCount(20);
     setHeight(kDrawEntryHeight);
     clearAll();
-    setCaption(u"numbers and confirm with OK"_s);
+    setCaption(QCoreApplication::translate("NumberSelection", "numbers and confirm with OK"));
 }
 
 void NumberSelection::finishDrawEntry()
@@ -134,7 +136,7 @@ void NumberSelection::finishDrawEntry()
     setVisible(Control::DateField, false);
     setVisible(Control::DrawChoice, false);
     neutralAll();
-    setCaption(u"Select figures for calculation"_s);
+    setCaption(QCoreApplication::translate("NumberSelection", "Select figures for calculation"));
 }
 
 QString NumberSelection::proposedListName()

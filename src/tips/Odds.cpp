@@ -2,6 +2,7 @@
 
 #include "Evaluation.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 
@@ -27,10 +28,23 @@ QString exact(double value)
 /// English digits: "." before the decimals, "," between thousands, as the odds texts are written.
 QString grouped(double value, int decimals)
 {
-    QLocale english(QLocale::English, QLocale::Canada);
-    return english.toString(value, 'f', decimals);
+    return shownLocale().toString(value, 'f', decimals);
 }
 } // namespace
+
+QLocale shownLocale()
+{
+    // English separators in every file and on the command line; the window's catalogue names the
+    // locale of its own language (decimal comma and a blank between thousands in French).
+    return QLocale(QCoreApplication::translate("Odds", "en_CA", "locale of the separators in shown numbers"));
+}
+
+QString probabilityText(double probability)
+{
+    const QLocale shown = shownLocale();
+    return shown.language() == QLocale::English ? QString::number(probability, 'g', 4)
+                                                : shown.toString(probability, 'g', 4);
+}
 
 qint64 choose(int n, int k)
 {
@@ -85,9 +99,9 @@ std::vector<PickOdds> table(Lottery lottery)
 QString oneIn(const Ratio &probability)
 {
     if (probability.numerator <= 0)
-        return u"never"_s;
+        return QCoreApplication::translate("Odds", "never");
     const double tickets = static_cast<double>(probability.denominator) / probability.numerator;
-    return u"1 in "_s + grouped(tickets, tickets < 1000 ? 2 : 0);
+    return QCoreApplication::translate("Odds", "1 in ") + grouped(tickets, tickets < 1000 ? 2 : 0);
 }
 
 QString percent(const Ratio &share)
@@ -97,8 +111,9 @@ QString percent(const Ratio &share)
 
 QString returnSentence(const PickOdds &odds)
 {
-    return u"On average a $1 ticket of %1 numbers returns %2 \u00a2"_s.arg(odds.pick).arg(
-        grouped(odds.expectedReturn.value() * 100, 1));
+    return QCoreApplication::translate("Odds", "On average a $1 ticket of %1 numbers returns %2 \u00a2")
+        .arg(odds.pick)
+        .arg(grouped(odds.expectedReturn.value() * 100, 1));
 }
 
 QStringList csvLines(Lottery lottery)

@@ -2,6 +2,7 @@
 
 #include "draws/Lottery.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -64,6 +65,11 @@ std::vector<PickOdds> table(Lottery lottery);
 
 /// "1 in 8.91": how many tickets there are on average for one with this result.
 QString oneIn(const Ratio &probability);
+/// The locale of the numbers above: English, or the window's language ("fr_CA" in French: decimal
+/// comma, a blank between thousands).
+QLocale shownLocale();
+/// A probability with four significant digits, as the window shows it: "0.02589" ("0,02589").
+QString probabilityText(double probability);
 /// A share as a percentage with one decimal: "44.8 %".
 QString percent(const Ratio &share);
 /// "On average a $1 ticket of 10 numbers returns 44.8 ¢".

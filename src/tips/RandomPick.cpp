@@ -1,5 +1,7 @@
 #include "RandomPick.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
@@ -22,7 +24,7 @@ void RandomPick::tick(NumberPool &pool, RandomSource &random)
 {
     if (!m_running)
         return;
-    m_caption = u"%1 Stopp"_s.arg(m_currentSlot);
+    m_caption = QCoreApplication::translate("NumberSelection", "%1 Stopp").arg(m_currentSlot);
     pool.clearAll();
     const auto kept = [&](int slot) {
         return slot < m_currentSlot && NumberPool::isNumber(m_slots[size_t(slot)]);
@@ -50,7 +52,7 @@ void RandomPick::tick(NumberPool &pool, RandomSource &random)
 void RandomPick::stop()
 {
     m_running = false;
-    m_caption = u"Zufall"_s;
+    m_caption = QCoreApplication::translate("NumberSelection", "Zufall");
     m_currentSlot = 1;
 }
 

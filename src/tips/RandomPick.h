@@ -3,6 +3,7 @@
 #include "NumberPool.h"
 #include "common/RandomSource.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -40,7 +41,7 @@ private:
     int m_currentSlot = 1;
     int m_pickCount = 0;
     bool m_running = false;
-    QString m_caption = QStringLiteral("&Random");
+    QString m_caption = QCoreApplication::translate("NumberSelection", "&Random");
 };
 
 } // namespace lucenta

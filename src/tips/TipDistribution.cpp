@@ -3,6 +3,7 @@
 #include "common/IntegerText.h"
 #include "stats/ChartModel.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -29,7 +30,7 @@ TipNumberCounts count(const QStringList &tips)
 
 QString title()
 {
-    return u"Number distribution of the tips"_s;
+    return QCoreApplication::translate("HistorySearch", "Number distribution of the tips");
 }
 
 void show(ChartModel &chart, const TipNumberCounts &counts)

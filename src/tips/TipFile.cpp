@@ -5,6 +5,7 @@
 #include "common/SafeSave.h"
 #include "common/TextFile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -15,7 +16,7 @@ namespace TipFile {
 
 QString filter()
 {
-    return u"Tipfile (*.hlt)"_s;
+    return QCoreApplication::translate("TipFile", "Tipfile (*.hlt)");
 }
 
 QString suffix()

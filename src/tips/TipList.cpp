@@ -3,6 +3,7 @@
 #include "NumberPool.h"
 #include "TipText.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -11,12 +12,12 @@ namespace lucenta {
 
 QString TicketPosition::ticketText() const
 {
-    return QString::number(ticket) + u". ticket"_s;
+    return QCoreApplication::translate("TipList", "%1. ticket").arg(ticket);
 }
 
 QString TicketPosition::tipText() const
 {
-    return QString::number(tip) + u". tip"_s;
+    return QCoreApplication::translate("TipList", "%1. tip").arg(tip);
 }
 
 namespace TipList {

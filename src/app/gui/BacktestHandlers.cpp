@@ -75,7 +75,7 @@ void TForm1::runBacktestFromWindow(int kind, const QString &title)
         return;
     }
     if (result->cancelled) {
-        m_session->setStatusText(Session::Panel::Hint, u"Backtest cancelled"_s);
+        m_session->setStatusText(Session::Panel::Hint, tr("Backtest cancelled"));
         return;
     }
     DesktopOpener::open(result->reportPath);
@@ -101,13 +101,13 @@ void TForm1::runBacktestFromWindow(int kind, const QString &title)
     Result<RandomVerdict> verdict = Failure::message(QString());
     {
         const BacktestProgress progress(
-            u"Replaying the draws with %1 sets of random tips ..."_s.arg(kDefaultRandomSets), this);
+            tr("Replaying the draws with %1 sets of random tips ...").arg(kDefaultRandomSets), this);
         verdict = compareBacktestWithRandomTips(result.value(), kDefaultRandomSets, progress.control());
     }
     if (!verdict)
         view->setVerdictMissing(verdict.failure().text);
     else if (verdict->cancelled)
-        view->setVerdictMissing(u"The comparison with random tips was cancelled."_s);
+        view->setVerdictMissing(tr("The comparison with random tips was cancelled."));
     else
         view->setVerdict(*verdict);
 }

@@ -30,11 +30,11 @@ ChartPage::ChartPage(QWidget *parent) : QWidget(parent)
     auto *toolBar = new QHBoxLayout;
     SpeedButton2 = flatButton(u"SpeedButton2"_s, {}, this);
     SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
-    SpeedButton9 = flatButton(u"SpeedButton9"_s, u"Cross sum "_s, this);
-    pairsButton = flatButton(u"pairsButton"_s, u"pairs"_s, this);
-    triplesButton = flatButton(u"triplesButton"_s, u"three"_s, this);
-    quadsButton = flatButton(u"quadsButton"_s, u"four"_s, this);
-    overdueButton = flatButton(u"overdueButton"_s, u"pending"_s, this);
+    SpeedButton9 = flatButton(u"SpeedButton9"_s, tr("Cross sum "), this);
+    pairsButton = flatButton(u"pairsButton"_s, tr("pairs"), this);
+    triplesButton = flatButton(u"triplesButton"_s, tr("three"), this);
+    quadsButton = flatButton(u"quadsButton"_s, tr("four"), this);
+    overdueButton = flatButton(u"overdueButton"_s, tr("pending"), this);
     DateTimePicker2 = new DateField(this);
     DateTimePicker2->setObjectName(u"DateTimePicker2"_s);
     for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton2, SpeedButton9, pairsButton, triplesButton,

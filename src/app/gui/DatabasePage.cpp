@@ -2,6 +2,7 @@
 
 #include "common/gui/DateField.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,8 +29,8 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent)
 QLabel *newNoDrawsHint(QWidget *parent)
 {
     auto *hint =
-        new QLabel(u"No draws yet: <a href=\"update\">update</a> from the results site, "
-                   "<a href=\"import\">import</a> a file or <a href=\"paste\">paste</a> a results table."_s,
+        new QLabel(QCoreApplication::translate("lucenta::DatabasePage", "No draws yet: <a href=\"update\">update</a> from the results site, "
+                   "<a href=\"import\">import</a> a file or <a href=\"paste\">paste</a> a results table."),
                    parent);
     hint->setObjectName(u"noDrawsHint"_s);
     hint->setTextFormat(Qt::RichText);
@@ -43,13 +44,13 @@ DatabasePage::DatabasePage(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
 
     auto *updateRow = new QHBoxLayout;
-    updateDatabaseButton = button(u"updateDatabaseButton"_s, u"update database"_s, this);
+    updateDatabaseButton = button(u"updateDatabaseButton"_s, tr("update database"), this);
     stopButton = new QToolButton(this);
     stopButton->setObjectName(u"stopButton"_s);
     stopButton->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
     stopButton->setVisible(false);
-    pasteButton = button(u"pasteButton"_s, u"Paste draws"_s, this);
-    pasteButton->setToolTip(u"Import a results table from the clipboard (Ctrl+V)"_s);
+    pasteButton = button(u"pasteButton"_s, tr("Paste draws"), this);
+    pasteButton->setToolTip(tr("Import a results table from the clipboard (Ctrl+V)"));
     updateRow->addWidget(updateDatabaseButton);
     updateRow->addWidget(stopButton);
     updateRow->addWidget(pasteButton);
@@ -72,16 +73,16 @@ DatabasePage::DatabasePage(QWidget *parent) : QWidget(parent)
     drawLayout->addWidget(drawCaption, 0, 0, 1, 3);
     drawLayout->addWidget(DateTimePicker1, 1, 0);
     drawLayout->addWidget(SpeedButton5, 1, 1);
-    deleteButton = button(u"deleteButton"_s, u"delete"_s, drawBox);
-    insertEditButton = button(u"insertEditButton"_s, u"insert/edit"_s, drawBox);
-    exportButton = button(u"exportButton"_s, u"Export to Text"_s, drawBox);
-    importButton = button(u"importButton"_s, u"Import"_s, drawBox);
+    deleteButton = button(u"deleteButton"_s, tr("delete"), drawBox);
+    insertEditButton = button(u"insertEditButton"_s, tr("insert/edit"), drawBox);
+    exportButton = button(u"exportButton"_s, tr("Export to Text"), drawBox);
+    importButton = button(u"importButton"_s, tr("Import"), drawBox);
     importButton->setToolTip(
-        u"Import draws from a results table: a text, CSV or TSV file (or drop it on the window)"_s);
-    exportAllButton = button(u"exportAllButton"_s, u"Export all"_s, drawBox);
-    exportAllButton->setToolTip(u"Export every draw to a text or CSV file"_s);
-    checkFileButton = button(u"checkFileButton"_s, u"Check file"_s, drawBox);
-    checkFileButton->setToolTip(u"Check the draw file for gaps, repeats and damaged records"_s);
+        tr("Import draws from a results table: a text, CSV or TSV file (or drop it on the window)"));
+    exportAllButton = button(u"exportAllButton"_s, tr("Export all"), drawBox);
+    exportAllButton->setToolTip(tr("Export every draw to a text or CSV file"));
+    checkFileButton = button(u"checkFileButton"_s, tr("Check file"), drawBox);
+    checkFileButton->setToolTip(tr("Check the draw file for gaps, repeats and damaged records"));
     auto *maintenance = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{deleteButton, insertEditButton, exportButton,
                                                        importButton, exportAllButton, checkFileButton})
@@ -92,30 +93,30 @@ DatabasePage::DatabasePage(QWidget *parent) : QWidget(parent)
     layout->addWidget(drawBox);
 
     auto *statsRow = new QHBoxLayout;
-    Button2 = button(u"Button2"_s, u"pairs seeking"_s, this);
-    Button3 = button(u"Button3"_s, u"three search"_s, this);
-    Button4 = button(u"Button4"_s, u"four search"_s, this);
-    Button5 = button(u"Button5"_s, u"pending"_s, this);
+    Button2 = button(u"Button2"_s, tr("pairs seeking"), this);
+    Button3 = button(u"Button3"_s, tr("three search"), this);
+    Button4 = button(u"Button4"_s, tr("four search"), this);
+    Button5 = button(u"Button5"_s, tr("pending"), this);
     for (QWidget *w : std::initializer_list<QWidget *>{Button2, Button3, Button4, Button5})
         statsRow->addWidget(w);
     layout->addLayout(statsRow);
 
     layout->addWidget(
-        new QLabel(u"Historical analysis of the parameters starting with the selected date above"_s, this));
+        new QLabel(tr("Historical analysis of the parameters starting with the selected date above"), this));
     BitBtn9 =
-        button(u"BitBtn9"_s, u"Tip calculate and test how successful this would have until today"_s, this);
+        button(u"BitBtn9"_s, tr("Tip calculate and test how successful this would have until today"), this);
     Erfolgstest =
-        button(u"Erfolgstest"_s, u"Tip calculate and test the success of each in the next drawing"_s, this);
+        button(u"Erfolgstest"_s, tr("Tip calculate and test the success of each in the next drawing"), this);
     layout->addWidget(BitBtn9);
     layout->addWidget(Erfolgstest);
 
-    layout->addWidget(new QLabel(u"Historical analysis start date above"_s, this));
-    Button7 = button(u"Button7"_s, u"Test often occur as the numbers drawn in each of the next draw"_s, this);
-    Button8 = button(u"Button8"_s, u"Test how often the numbers appear in each of the next draw"_s, this);
+    layout->addWidget(new QLabel(tr("Historical analysis start date above"), this));
+    Button7 = button(u"Button7"_s, tr("Test often occur as the numbers drawn in each of the next draw"), this);
+    Button8 = button(u"Button8"_s, tr("Test how often the numbers appear in each of the next draw"), this);
     Button9 =
-        button(u"Button9"_s, u"Test as often occur in the numbers of each of the next contraction"_s, this);
-    Button10 = button(u"Button10"_s, u"Test how often the numbers appear in the next 3 drawings"_s, this);
-    Button11 = button(u"Button11"_s, u"Test how often the numbers appear in the last 3 drawings"_s, this);
+        button(u"Button9"_s, tr("Test as often occur in the numbers of each of the next contraction"), this);
+    Button10 = button(u"Button10"_s, tr("Test how often the numbers appear in the next 3 drawings"), this);
+    Button11 = button(u"Button11"_s, tr("Test how often the numbers appear in the last 3 drawings"), this);
     for (QWidget *w : std::initializer_list<QWidget *>{Button7, Button8, Button9, Button10, Button11})
         layout->addWidget(w);
     layout->addStretch(1);

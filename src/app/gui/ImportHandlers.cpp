@@ -77,7 +77,7 @@ void TForm1::importButtonClick()
 {
     if (refusedDuringRun())
         return;
-    const QString file = FileDialogs::openFileName(this, u"Draw tables (*.csv *.txt *.tsv);;All files (*)"_s,
+    const QString file = FileDialogs::openFileName(this, tr("Draw tables (*.csv *.txt *.tsv);;All files (*)"),
                                                    u"csv"_s, m_session->state().programDir);
     if (file.isEmpty())
         return;
@@ -100,11 +100,11 @@ void TForm1::pasteDrawsClick()
         text = data->text();
     if (text.trimmed().isEmpty()) {
         m_session->report(Failure::message(
-            u"The clipboard holds no text. Copy a table of draws (from a results page or a spreadsheet) "
-            "and paste again."_s));
+            tr("The clipboard holds no text. Copy a table of draws (from a results page or a spreadsheet) "
+            "and paste again.")));
         return;
     }
-    importTable(text.toUtf8(), u"the clipboard"_s);
+    importTable(text.toUtf8(), tr("the clipboard"));
 }
 
 void TForm1::importDroppedFile(const QString &file)
@@ -126,9 +126,9 @@ void TForm1::importTable(const QByteArray &text, const QString &source)
     if (preview->dateOrderUndecided) {
         const int choice = Dialogs::choose(
             this,
-            u"The dates such as \"%1\" read as day/month and as month/day alike. How are they written?"_s.arg(
+            tr("The dates such as \"%1\" read as day/month and as month/day alike. How are they written?").arg(
                 preview->undecidedExample),
-            {u"Day first (dd/mm/yyyy)"_s, u"Month first (mm/dd/yyyy)"_s});
+            {tr("Day first (dd/mm/yyyy)"), tr("Month first (mm/dd/yyyy)")});
         if (choice < 0)
             return;
         order = choice == 0 ? DateOrder::DayMonth : DateOrder::MonthDay;
@@ -143,14 +143,14 @@ void TForm1::importTable(const QByteArray &text, const QString &source)
     // A long table shows its progress and can be cancelled; a cancelled import writes nothing. The
     // progress dialog goes before the outcome is shown.
     const auto imported = [&] {
-        const BacktestProgress progress(u"Importing draws from %1"_s.arg(source), this, u"Import"_s);
+        const BacktestProgress progress(tr("Importing draws from %1").arg(source), this, tr("Import"));
         ImportOptions options;
         options.order = order;
         options.control = progress.control();
         return importText(*m_session, text, options);
     }();
     if (m_session->report(imported.outcome()).ok())
-        m_session->setStatusText(Session::Panel::Hint, u"Draws added: %1"_s.arg(imported->added));
+        m_session->setStatusText(Session::Panel::Hint, tr("Draws added: %1").arg(imported->added));
     showNoDrawsHint();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/gui/Contrast.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
@@ -21,12 +22,18 @@ InternetOptionsPage::InternetOptionsPage(const LinkAddresses &links, QWidget *pa
     ProxyPortEdit = new QLineEdit(this);
     ProxyPortEdit->setObjectName(u"ProxyPortEdit"_s);
     ProxyPortEdit->setMaximumWidth(80);
-    proxy->addRow(u"Proxy-Server"_s, ProxyHostEdit);
-    proxy->addRow(u"Porxy-Port"_s, ProxyPortEdit);
+    proxy->addRow(tr("Proxy-Server"), ProxyHostEdit);
+    proxy->addRow(tr("Porxy-Port"), ProxyPortEdit);
     ResultsSiteEdit = new QLineEdit(this);
     ResultsSiteEdit->setObjectName(u"ResultsSiteEdit"_s);
-    ResultsSiteEdit->setToolTip(u"Scheme and host of the site whose monthly pages the update reads"_s);
-    proxy->addRow(u"Results site"_s, ResultsSiteEdit);
+    ResultsSiteEdit->setToolTip(tr("Scheme and host of the site whose monthly pages the update reads"));
+    proxy->addRow(tr("Results site"), ResultsSiteEdit);
+    languageChoice = new QComboBox(this);
+    languageChoice->setObjectName(u"languageChoice"_s);
+    // Each language by its own name; only the system's choice is translated.
+    languageChoice->addItems({tr("System"), u"English"_s, u"Fran\u00e7ais"_s});
+    languageChoice->setToolTip(tr("The language of the window, from the next start of the program"));
+    proxy->addRow(tr("Language"), languageChoice);
     layout->addLayout(proxy);
     URLEdit = new QLineEdit(this);
     URLEdit->setObjectName(u"URLEdit"_s);
@@ -46,13 +53,13 @@ InternetOptionsPage::InternetOptionsPage(const LinkAddresses &links, QWidget *pa
         layout->addWidget(label);
     };
     layout->addSpacing(16);
-    layout->addWidget(new QLabel(u"For updates and the latest version is available from:"_s, this));
+    layout->addWidget(new QLabel(tr("For updates and the latest version is available from:"), this));
     addLink(links.productPage);
-    layout->addWidget(new QLabel(u"The current draws and rates from Ontario Daily Keno see:"_s, this));
+    layout->addWidget(new QLabel(tr("The current draws and rates from Ontario Daily Keno see:"), this));
     addLink(links.ontarioResults);
-    layout->addWidget(new QLabel(u"The current draws and rates from Atlantic Keno see:"_s, this));
+    layout->addWidget(new QLabel(tr("The current draws and rates from Atlantic Keno see:"), this));
     addLink(links.atlanticResults);
-    layout->addWidget(new QLabel(u"More programs by Quandor software can be found at:"_s, this));
+    layout->addWidget(new QLabel(tr("More programs by Quandor software can be found at:"), this));
     addLink(links.makerHome);
     addLink(links.otherProduct1);
     addLink(links.otherProduct2);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
@@ -22,6 +23,7 @@ public:
     QLineEdit *ProxyPortEdit;
     QLineEdit *ResultsSiteEdit; ///< scheme and host of the results site
     QLineEdit *URLEdit;         ///< hidden and disabled; only kept in the settings
+    QComboBox *languageChoice;  ///< System, English, Français: the order of LanguageChoice
     QList<QLabel *> linkLabels;
 
 Q_SIGNALS:

@@ -105,10 +105,10 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     outer->addWidget(rightBanner);
 
     // Lottery choice in three columns
-    RadioGroup1 = named(new QGroupBox(u"Keno Lottery"_s, this), u"RadioGroup1"_s);
+    RadioGroup1 = named(new QGroupBox(tr("Keno Lottery"), this), u"RadioGroup1"_s);
     auto *lotteryGrid = new QGridLayout(RadioGroup1);
-    atlanticButton = named(new QRadioButton(u"Keno Atlantic"_s, RadioGroup1), u"atlanticButton"_s);
-    ontarioButton = named(new QRadioButton(u"Ontario Daily Keno"_s, RadioGroup1), u"ontarioButton"_s);
+    atlanticButton = named(new QRadioButton(tr("Keno Atlantic"), RadioGroup1), u"atlanticButton"_s);
+    ontarioButton = named(new QRadioButton(tr("Ontario Daily Keno"), RadioGroup1), u"ontarioButton"_s);
     lotteryChoice = new QButtonGroup(this);
     lotteryChoice->addButton(atlanticButton, 0);
     lotteryChoice->addButton(ontarioButton, 1);
@@ -137,7 +137,7 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     drawCaptionCopy->setWordWrap(true);
     drawCaptionCopy->setTextInteractionFlags(Qt::TextSelectableByMouse);
     SpeedButton7 = toolButton(u"SpeedButton7"_s, {}, QStyle::SP_ArrowRight, this);
-    crossSumLabel = named(new QLabel(u"Summer cross"_s, this), u"crossSumLabel"_s);
+    crossSumLabel = named(new QLabel(tr("Summer cross"), this), u"crossSumLabel"_s);
     stepRow->addWidget(updateButton);
     stepRow->addWidget(SpeedButton6);
     stepRow->addWidget(drawCaptionCopy, 1);
@@ -150,9 +150,9 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     // Tip list, hit list and tip panel
     auto *middle = new QHBoxLayout;
     auto *tipColumn = new QVBoxLayout;
-    tipSeriesHeader = named(new QLabel(u"Tip series"_s, this), u"tipSeriesHeader"_s);
-    CheckBox28 = named(new QCheckBox(u"Delete before calculating"_s, this), u"CheckBox28"_s);
-    setHint(CheckBox28, u"Delete before calculating"_s);
+    tipSeriesHeader = named(new QLabel(tr("Tip series"), this), u"tipSeriesHeader"_s);
+    CheckBox28 = named(new QCheckBox(tr("Delete before calculating"), this), u"CheckBox28"_s);
+    setHint(CheckBox28, tr("Delete before calculating"));
     auto *tipHeaderRow = new QHBoxLayout;
     tipHeaderRow->addWidget(tipSeriesHeader);
     tipHeaderRow->addStretch(1);
@@ -172,7 +172,7 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     middle->addLayout(tipColumn, 4);
 
     auto *hitColumn = new QVBoxLayout;
-    hitHeader = named(new TrailingBlanksLabel(u"properly             "_s, this), u"hitHeader"_s);
+    hitHeader = named(new TrailingBlanksLabel(tr("properly             "), this), u"hitHeader"_s);
     hitHeader->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ListBox2 = named(new QListWidget(this), u"ListBox2"_s);
     ListBox2->setFont(mono);
@@ -184,20 +184,20 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     UpDown18 = upDown(u"UpDown18"_s, u"Edit5"_s, this);
     UpDown8 = upDown(u"UpDown8"_s, u"Edit80"_s, this);
     UpDown9 = upDown(u"UpDown9"_s, u"Edit1"_s, this);
-    panel->addWidget(new QLabel(u"Numbers per Tip"_s, this), 0, 0);
+    panel->addWidget(new QLabel(tr("Numbers per Tip"), this), 0, 0);
     panel->addWidget(UpDown18, 0, 1);
-    panel->addWidget(new QLabel(u"Tips per ticket"_s, this), 1, 0);
+    panel->addWidget(new QLabel(tr("Tips per ticket"), this), 1, 0);
     panel->addWidget(UpDown8, 1, 1);
-    auto *totalTipsLabel = new QLabel(u"Total Tips"_s, this);
+    auto *totalTipsLabel = new QLabel(tr("Total Tips"), this);
     panel->addWidget(totalTipsLabel, 2, 0);
     panel->addWidget(UpDown9, 2, 1);
-    setHint(UpDown9, u"Wieviele Tipps wollen Sie berechnen?"_s);
-    setHint(totalTipsLabel, u"Wieviele Tipps wollen Sie berechnen?"_s);
-    ticketLabel = named(new QLabel(u"1. ticket"_s, this), u"ticketLabel"_s);
-    tipLabel = named(new QLabel(u"0. tip"_s, this), u"tipLabel"_s);
+    setHint(UpDown9, tr("Wieviele Tipps wollen Sie berechnen?"));
+    setHint(totalTipsLabel, tr("Wieviele Tipps wollen Sie berechnen?"));
+    ticketLabel = named(new QLabel(tr("1. ticket"), this), u"ticketLabel"_s);
+    tipLabel = named(new QLabel(tr("0. tip"), this), u"tipLabel"_s);
     panel->addWidget(ticketLabel, 3, 0);
     panel->addWidget(tipLabel, 3, 1);
-    panel->addWidget(new QLabel(u"Cost per Tip"_s, this), 4, 0);
+    panel->addWidget(new QLabel(tr("Cost per Tip"), this), 4, 0);
     stakeChoice = named(new QComboBox(this), u"stakeChoice"_s);
     stakeChoice->setEditable(true);
     // A typed stake that is not an entry selects none; it never becomes an entry of its own.
@@ -206,20 +206,20 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     panel->addWidget(stakeChoice, 4, 1);
     auto *panelButtons = new QHBoxLayout;
     evaluateButton = toolButton(u"evaluateButton"_s, {}, QStyle::SP_DialogApplyButton, this);
-    setHint(evaluateButton, u"Auswertung und Ermittlung der Gewinnsumme"_s);
+    setHint(evaluateButton, tr("Auswertung und Ermittlung der Gewinnsumme"));
     editTipButton = toolButton(u"editTipButton"_s, {}, QStyle::SP_FileDialogDetailedView, this);
     SpeedButton11 = toolButton(u"SpeedButton11"_s, {}, QStyle::SP_TrashIcon, this);
-    undoTipsButton = toolButton(u"undoTipsButton"_s, u"Undo"_s, QStyle::SP_ArrowBack, this);
+    undoTipsButton = toolButton(u"undoTipsButton"_s, tr("Undo"), QStyle::SP_ArrowBack, this);
     undoTipsButton->setEnabled(false);
     panelButtons->addWidget(evaluateButton);
     panelButtons->addWidget(editTipButton);
     panelButtons->addWidget(SpeedButton11);
     panelButtons->addWidget(undoTipsButton);
     oddsButton = named(new QToolButton(this), u"oddsButton"_s);
-    oddsButton->setText(u"Odds"_s);
+    oddsButton->setText(tr("Odds"));
     oddsButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     oddsButton->setAutoRaise(true);
-    setHint(oddsButton, u"What chance and the payout table give a ticket"_s);
+    setHint(oddsButton, tr("What chance and the payout table give a ticket"));
     panel->addLayout(panelButtons, 5, 0, 1, 2);
     // The odds have a row of their own: the buttons above fill the panel's width.
     panel->addWidget(oddsButton, 6, 0, 1, 2, Qt::AlignLeft);
@@ -231,17 +231,17 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     auto *bar = new QHBoxLayout;
     saveTipsButton = toolButton(u"saveTipsButton"_s, {}, QStyle::SP_DialogSaveButton, this);
     loadTipsButton = toolButton(u"loadTipsButton"_s, {}, QStyle::SP_DialogOpenButton, this);
-    printButton = named(new QPushButton(u"Tip"_s, this), u"printButton"_s);
+    printButton = named(new QPushButton(tr("Tip"), this), u"printButton"_s);
     // The style's minimum button width would crowd the bar of a 582-pixel window.
     printButton->setMaximumWidth(printButton->fontMetrics().horizontalAdvance(printButton->text()) + 28);
-    historySearchButton = named(new QPushButton(u"DB search tips"_s, this), u"historySearchButton"_s);
-    tipDistributionButton = named(new QPushButton(u"Tip distribution"_s, this), u"tipDistributionButton"_s);
-    SpeedButton13 = toolButton(u"SpeedButton13"_s, u"Lucky Number"_s, QStyle::SP_DialogHelpButton, this);
+    historySearchButton = named(new QPushButton(tr("DB search tips"), this), u"historySearchButton"_s);
+    tipDistributionButton = named(new QPushButton(tr("Tip distribution"), this), u"tipDistributionButton"_s);
+    SpeedButton13 = toolButton(u"SpeedButton13"_s, tr("Lucky Number"), QStyle::SP_DialogHelpButton, this);
     SpeedButton13->setMinimumWidth(SpeedButton13->sizeHint().width());
-    BitBtn4 = named(new QPushButton(u"calculate Tips "_s, this), u"BitBtn4"_s);
+    BitBtn4 = named(new QPushButton(tr("calculate Tips "), this), u"BitBtn4"_s);
     closeButton = named(new QPushButton(this), u"closeButton"_s);
     closeButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    setHint(closeButton, u"close"_s);
+    setHint(closeButton, tr("close"));
     for (QWidget *w :
          std::initializer_list<QWidget *>{saveTipsButton, loadTipsButton, printButton, historySearchButton,
                                           tipDistributionButton, SpeedButton13, BitBtn4, closeButton}) {

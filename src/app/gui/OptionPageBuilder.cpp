@@ -1,14 +1,15 @@
 #include "OptionPageBuilder.h"
 
 #include "CaptionLine.h"
-#include "common/gui/DateField.h"
 #include "GapCaption.h"
 #include "HintRouter.h"
 #include "OptionSpinBox.h"
+#include "common/gui/DateField.h"
 #include "generator/OptionLines.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,16 +23,21 @@ namespace {
 
 using O = TipOption;
 
-const QString kPercentHint = u"Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen"_s;
-
 QWidget *choiceField(TipOption option, QWidget *parent)
 {
     auto *combo = new QComboBox(parent);
     combo->setObjectName(TipOptions::info(option).controlName());
     if (option == O::WeekdayChoice) {
-        combo->addItems({u"alle Tage verwenden"_s, u"Montag"_s, u"Dienstag"_s, u"Mittwoch"_s, u"Donnerstag"_s,
-                         u"Freitag"_s, u"Sonnabend"_s, u"Sonntag"_s});
-        combo->setPlaceholderText(u"Nein alle Tage verwenden"_s);
+        combo->addItems({QCoreApplication::translate("OptionPageBuilder", "alle Tage verwenden"),
+                         QCoreApplication::translate("OptionPageBuilder", "Montag"),
+                         QCoreApplication::translate("OptionPageBuilder", "Dienstag"),
+                         QCoreApplication::translate("OptionPageBuilder", "Mittwoch"),
+                         QCoreApplication::translate("OptionPageBuilder", "Donnerstag"),
+                         QCoreApplication::translate("OptionPageBuilder", "Freitag"),
+                         QCoreApplication::translate("OptionPageBuilder", "Sonnabend"),
+                         QCoreApplication::translate("OptionPageBuilder", "Sonntag")});
+        combo->setPlaceholderText(
+            QCoreApplication::translate("OptionPageBuilder", "Nein alle Tage verwenden"));
     } else {
         combo->addItems({u"1"_s, u"2"_s, u"3"_s});
     }
@@ -49,14 +55,16 @@ QWidget *valueField(TipOption option, QWidget *parent)
     spin->setEditName(QString::fromLatin1(info.editControl));
     spin->setRange(info.minimum, info.maximum);
     if (option == O::FrequentPercent || option == O::OverduePercent || option == O::RarePercent)
-        setHint(spin, kPercentHint);
+        setHint(spin, QCoreApplication::translate(
+                          "OptionPageBuilder",
+                          "Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen"));
     return spin;
 }
 
 QCheckBox *checkBox(TipOption option, QWidget *parent)
 {
     const TipOptionInfo &info = TipOptions::info(option);
-    auto *box = new QCheckBox(info.captionText(), parent);
+    auto *box = new QCheckBox(QCoreApplication::translate("TipOption", info.caption), parent);
     box->setObjectName(info.controlName());
     return box;
 }
@@ -73,11 +81,12 @@ QWidget *buildLine(const OptionLine &line, QWidget *page)
     QWidget *caption = nullptr;
     if (line.check) {
         const TipOptionInfo &info = TipOptions::info(*line.check);
-        auto *box = new GapCheckBox(info.captionText(), page);
+        auto *box = new GapCheckBox(QCoreApplication::translate("TipOption", info.caption), page);
         box->setObjectName(info.controlName());
         caption = box;
     } else {
-        auto *label = new GapLabel(line.captionText(), page);
+        auto *label = new GapLabel(
+            line.label ? QCoreApplication::translate("OptionLine", line.label) : line.captionText(), page);
         label->setObjectName(line.hidden ? u"weekdayLabel"_s
                                          : TipOptions::info(*line.fields[0]).controlName() + u"Label"_s);
         caption = label;
@@ -88,7 +97,7 @@ QWidget *buildLine(const OptionLine &line, QWidget *page)
     if (line.check == O::UseSameDayDraws)
         captionLine->addField(sameDayField(captionLine));
     if (line.after)
-        captionLine->addField(new QLabel(QString::fromUtf8(line.after), captionLine));
+        captionLine->addField(new QLabel(QCoreApplication::translate("OptionLine", line.after), captionLine));
     return captionLine;
 }
 
@@ -101,7 +110,7 @@ void fill(QWidget *page, OptionPage which)
         if (line.page != which)
             continue;
         if (line.heading) {
-            auto *heading = new QLabel(QString::fromUtf8(line.heading), page);
+            auto *heading = new QLabel(QCoreApplication::translate("OptionLine", line.heading), page);
             heading->setObjectName(u"extraOptionLabel"_s);
             // Only the weight is set, so the heading still follows the page's font when it scales.
             QFont bold;

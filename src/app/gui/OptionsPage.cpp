@@ -19,10 +19,10 @@ OptionsPage::OptionsPage(QWidget *parent) : QWidget(parent)
     ticketOptimization = new QWidget(subPages);
     mathematically = new QWidget(subPages);
     general = new QWidget(subPages);
-    subPages->addTab(statistical, u"statistical"_s);
-    subPages->addTab(ticketOptimization, u"ticket optimization"_s);
-    subPages->addTab(mathematically, u"mathematically"_s);
-    subPages->addTab(general, u"general"_s);
+    subPages->addTab(statistical, tr("statistical"));
+    subPages->addTab(ticketOptimization, tr("ticket optimization"));
+    subPages->addTab(mathematically, tr("mathematically"));
+    subPages->addTab(general, tr("general"));
     layout->addWidget(subPages);
     OptionPageBuilder::fill(statistical, OptionPage::Statistical);
     OptionPageBuilder::fill(ticketOptimization, OptionPage::TicketOptimization);

@@ -81,7 +81,7 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
       m_hints(new HintRouter(this))
 {
     setObjectName(u"Form1"_s);
-    setWindowTitle(u"Quandor's Lucenta  Canada  2-10 of 70"_s);
+    setWindowTitle(tr("Quandor's Lucenta  Canada  2-10 of 70"));
     QFont windowFont(u"Arial"_s);
     windowFont.setPointSize(9);
     setFont(windowFont);
@@ -94,11 +94,11 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
     chartPage = new ChartPage(PageControl1);
     databasePage = new DatabasePage(PageControl1);
     internetPage = new InternetOptionsPage(m_links, PageControl1);
-    PageControl1->addTab(tipsPage, u"Keno-Tips"_s);
-    PageControl1->addTab(optionsPage, u"Options"_s);
-    PageControl1->addTab(chartPage, u"Chart"_s);
-    PageControl1->addTab(databasePage, u"Database"_s);
-    PageControl1->addTab(internetPage, u"Internet-Options"_s);
+    PageControl1->addTab(tipsPage, tr("Keno-Tips"));
+    PageControl1->addTab(optionsPage, tr("Options"));
+    PageControl1->addTab(chartPage, tr("Chart"));
+    PageControl1->addTab(databasePage, tr("Database"));
+    PageControl1->addTab(internetPage, tr("Internet-Options"));
     setCentralWidget(PageControl1);
     // Icons and indicators on the pages grow and shrink with their fonts.
     m_style = new ScalingStyle(windowFont.pointSizeF());
@@ -143,6 +143,17 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
     internetPage->ResultsSiteEdit->setText(m_session->resultsSite());
     connect(internetPage->ResultsSiteEdit, &QLineEdit::textChanged, this,
             [this](const QString &site) { m_session->setResultsSite(site); });
+    internetPage->languageChoice->setCurrentIndex(static_cast<int>(m_session->language()));
+    connect(internetPage->languageChoice, &QComboBox::activated, this, [this](int index) {
+        const LanguageChoice choice = Languages::fromStored(index);
+        if (choice == m_session->language())
+            return;
+        m_session->setLanguage(choice);
+        // The window is built in one language; the new one is stored with the settings and taken at
+        // the next start. Said in both languages, as the reader may know only the new one.
+        Dialogs::information(this, u"The language changes at the next start of the program.\n"_s +
+                                   u"La langue changera au prochain d\u00e9marrage du programme."_s);
+    });
 
     m_form6 = new TForm6(m_session->numberSelection(), this);
     m_ui.setNumberSelectionWindow(m_form6);
@@ -173,29 +184,29 @@ void TForm1::buildStatusBar()
 void TForm1::routeHints()
 {
     const auto route = [this](QWidget *w, const QString &hint) { m_hints->route(w, hint); };
-    route(tipsPage->updateButton, u"Updating the lottery numbers from the Internet"_s);
-    route(tipsPage->saveTipsButton, u"Saving Tips calculated in a file"_s);
-    route(tipsPage->loadTipsButton, u"Load the file of a Tips"_s);
-    route(tipsPage->historySearchButton, u"DB search tips"_s);
-    route(tipsPage->tipDistributionButton, u"Tip distribution"_s);
-    route(tipsPage->SpeedButton13, u"set lucky number"_s);
-    route(tipsPage->editTipButton, u"numbers of the selected editing tips"_s);
-    route(tipsPage->SpeedButton11, u"Delete all tips"_s);
-    route(tipsPage->undoTipsButton, u"Undo the last change of the tip list (Ctrl+Z)"_s);
-    route(databasePage->stopButton, u"Stop reading"_s);
-    route(chartPage->SpeedButton2, u"Distribution of numbers drawn"_s);
-    route(chartPage->SpeedButton9, u"Distribution of cross sums"_s);
+    route(tipsPage->updateButton, tr("Updating the lottery numbers from the Internet"));
+    route(tipsPage->saveTipsButton, tr("Saving Tips calculated in a file"));
+    route(tipsPage->loadTipsButton, tr("Load the file of a Tips"));
+    route(tipsPage->historySearchButton, tr("DB search tips"));
+    route(tipsPage->tipDistributionButton, tr("Tip distribution"));
+    route(tipsPage->SpeedButton13, tr("set lucky number"));
+    route(tipsPage->editTipButton, tr("numbers of the selected editing tips"));
+    route(tipsPage->SpeedButton11, tr("Delete all tips"));
+    route(tipsPage->undoTipsButton, tr("Undo the last change of the tip list (Ctrl+Z)"));
+    route(databasePage->stopButton, tr("Stop reading"));
+    route(chartPage->SpeedButton2, tr("Distribution of numbers drawn"));
+    route(chartPage->SpeedButton9, tr("Distribution of cross sums"));
     route(chartPage->pairsButton,
-          u"How many pairs of which was drawn. Below is the first number of the pair"_s);
+          tr("How many pairs of which was drawn. Below is the first number of the pair"));
     route(chartPage->triplesButton,
-          u"How often triple what was drawn. Below is the first number of the three"_s);
+          tr("How often triple what was drawn. Below is the first number of the three"));
     route(chartPage->quadsButton,
-          u"How often which of four was drawn. Below is the first number of the four"_s);
-    route(chartPage->overdueButton, u"Which number was not drawn the longest?"_s);
-    route(tipsPage->BitBtn4, u"start Tips calculate"_s);
+          tr("How often which of four was drawn. Below is the first number of the four"));
+    route(chartPage->overdueButton, tr("Which number was not drawn the longest?"));
+    route(tipsPage->BitBtn4, tr("start Tips calculate"));
     route(tipsPage->printButton, QString());
     route(databasePage->updateDatabaseButton, QString());
-    route(chartPage->DateTimePicker2, u"With the chosen date starts the evaluation"_s);
+    route(chartPage->DateTimePicker2, tr("With the chosen date starts the evaluation"));
     connect(m_hints, &HintRouter::hintEntered, this,
             [this](const QString &hint) { m_session->setStatusText(Session::Panel::Hint, hint); });
 
@@ -536,8 +547,15 @@ void TForm1::BitBtn19Click()
 void TForm1::showGenerationState()
 {
     const MainWindowState &state = m_session->state();
-    if (tipsPage->BitBtn4->text() != state.generateCaption)
-        tipsPage->BitBtn4->setText(state.generateCaption);
+    // The session keeps the caption as its state; the button shows it in the window's language.
+    const QString &caption = state.generateCaption;
+    const QString shown = caption == GenerateCaption::start     ? tr("calculate Tips ")
+                          : caption == GenerateCaption::running ? tr("Stop")
+                          : caption == GenerateCaption::done    ? tr("calculate tips")
+                          : caption == GenerateCaption::aborted ? tr("calculation tip")
+                                                                : caption;
+    if (tipsPage->BitBtn4->text() != shown)
+        tipsPage->BitBtn4->setText(shown);
     // After a run that gave up, the tip list and the status text tell which test to relax.
     tipsPage->ListBox1->setToolTip(state.rejectionSummary);
     statusPanel2->setToolTip(state.rejectionSummary);
@@ -585,7 +603,7 @@ void TForm1::historySearchClick()
         return;
     // The pass over the draws shows its progress and can be cancelled, as a backtest can; the hits
     // are shown after it, each with its message, so the dialog goes before the first of them.
-    const BacktestProgress progress(u"DB search tips"_s, this, u"DB search tips"_s);
+    const BacktestProgress progress(tr("DB search tips"), this, tr("DB search tips"));
     const auto result = TipHistory::search(
         *m_session, *threshold,
         [this, &progress](const DrawRecord &record) {
@@ -692,7 +710,7 @@ QString reportText(const QStringList &lines)
     constexpr qsizetype kShown = 30;
     if (lines.size() <= kShown)
         return lines.join(u'\n');
-    return (lines.mid(0, kShown) << u"... and %1 more lines (lucenta-cli lists them all)"_s.arg(lines.size() -
+    return (lines.mid(0, kShown) << QCoreApplication::translate("lucenta::TForm1", "... and %1 more lines (lucenta-cli lists them all)").arg(lines.size() -
                                                                                                 kShown))
         .join(u'\n');
 }
@@ -723,7 +741,7 @@ void TForm1::insertEditButtonClick()
 
 void TForm1::exportButtonClick()
 {
-    const QString file = FileDialogs::saveFileName(this, u"Textdatei (*.txt)"_s, u"txt"_s,
+    const QString file = FileDialogs::saveFileName(this, tr("Textdatei (*.txt)"), u"txt"_s,
                                                    m_session->state().programDir + u"Zahlen.txt"_s);
     if (file.isEmpty())
         return;
@@ -732,7 +750,7 @@ void TForm1::exportButtonClick()
 
 void TForm1::exportAllButtonClick()
 {
-    const QString file = FileDialogs::saveFileName(this, u"Textdatei (*.txt);;CSV (*.csv)"_s, u"txt"_s,
+    const QString file = FileDialogs::saveFileName(this, tr("Textdatei (*.txt);;CSV (*.csv)"), u"txt"_s,
                                                    m_session->state().programDir + u"Zahlen.txt"_s);
     if (file.isEmpty())
         return;
@@ -740,7 +758,7 @@ void TForm1::exportAllButtonClick()
         file.endsWith(u".csv"_s, Qt::CaseInsensitive) ? DrawExport::Form::Csv : DrawExport::Form::Text;
     const auto written = exportDraws(*m_session, file, 0, std::numeric_limits<OleDate>::max(), form);
     if (m_session->report(written.outcome()).ok())
-        Dialogs::information(this, u"Draws exported: %1"_s.arg(*written));
+        Dialogs::information(this, tr("Draws exported: %1").arg(*written));
 }
 
 void TForm1::checkFileButtonClick()

@@ -40,8 +40,8 @@ QProgressDialog *BacktestProgress::ensureDialog()
     if (m_made)
         return m_dialog;
     m_made = true;
-    m_dialog = new QProgressDialog(m_title, u"Cancel"_s, 0, 100, m_parent);
-    m_dialog->setWindowTitle(m_windowTitle);
+    m_dialog = new QProgressDialog(m_title, tr("Cancel"), 0, 100, m_parent);
+    m_dialog->setWindowTitle(m_windowTitle.isEmpty() ? tr("Backtest") : m_windowTitle);
     m_dialog->setWindowModality(Qt::WindowModal);
     m_dialog->setMinimumDuration(400);
     m_dialog->setAutoReset(false);

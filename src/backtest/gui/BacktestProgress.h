@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include "common/RunControl.h"
 
 #include <QElapsedTimer>
@@ -15,11 +16,12 @@ namespace lucenta {
 /// whether to stop, which lets pending events through a few times a second.
 class BacktestProgress final
 {
+    Q_DECLARE_TR_FUNCTIONS(BacktestProgress)
+
 public:
     /// `windowTitle` names the job in the dialog's title bar (other long jobs of the window, such as
-    /// the tip search, use the same dialog).
-    BacktestProgress(const QString &title, QWidget *parent,
-                     const QString &windowTitle = QStringLiteral("Backtest"));
+    /// the tip search, use the same dialog); without one it is "Backtest".
+    BacktestProgress(const QString &title, QWidget *parent, const QString &windowTitle = QString());
     ~BacktestProgress() { delete m_dialog; }
     BacktestProgress(const BacktestProgress &) = delete;
     BacktestProgress &operator=(const BacktestProgress &) = delete;

@@ -3,6 +3,7 @@
 #include "common/Formats.h"
 #include "stats/gui/ChartPalette.h"
 #include "stats/gui/WholeNumberTicks.h"
+#include "tips/Odds.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -31,7 +32,7 @@ BacktestResultView::BacktestResultView(QWidget *parent) : QWidget(parent)
     m_report->setTabStopDistance(4 * m_report->fontMetrics().horizontalAdvance(u' '));
 
     auto *chart = new QChart;
-    chart->setTitle(u"Hits: backtest against chance"_s);
+    chart->setTitle(tr("Hits: backtest against chance"));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(2, 2, 2, 2));
     m_chart = new QChartView(chart, this);
@@ -40,7 +41,7 @@ BacktestResultView::BacktestResultView(QWidget *parent) : QWidget(parent)
     m_winnings->setWordWrap(true);
 
     auto *verdictChart = new QChart;
-    verdictChart->setTitle(u"Winnings: backtest against random tips"_s);
+    verdictChart->setTitle(tr("Winnings: backtest against random tips"));
     verdictChart->legend()->setAlignment(Qt::AlignBottom);
     verdictChart->setMargins(QMargins(2, 2, 2, 2));
     m_verdictChart = new QChartView(verdictChart, this);
@@ -70,13 +71,20 @@ BacktestResultView::BacktestResultView(QWidget *parent) : QWidget(parent)
 
 QString BacktestResultView::winningsText(const BacktestSummary &summary)
 {
-    const QString lottery = Lotteries::displayName(summary.lottery);
+    const QString lottery = Lotteries::shownName(summary.lottery);
     if (!summary.winnings)
-        return u"%1 pays nothing for tips of %2 numbers."_s.arg(lottery).arg(summary.tipSize);
+        return tr("%1 pays nothing for tips of %2 numbers.").arg(lottery).arg(summary.tipSize);
     const Chance::Winnings &w = *summary.winnings;
-    return u"%1, stake %2: won %3 of %4 staked; random tips %5"_s.arg(lottery)
+    // The program's own forms in English ("1.234", "12,50"); the window's language otherwise
+    // ("1 234", "12,50" in French).
+    const QLocale shown = Odds::shownLocale();
+    const bool own = shown.language() == QLocale::English;
+    const auto amount = [&](qint64 value) { return own ? Formats::thousands(value) : shown.toString(value); };
+    return tr("%1, stake %2: won %3 of %4 staked; random tips %5")
+        .arg(lottery)
         .arg(summary.stake)
-        .arg(Formats::thousands(w.won), Formats::thousands(w.staked), Formats::decimal(w.expected, 2));
+        .arg(amount(w.won), amount(w.staked),
+             own ? Formats::decimal(w.expected, 2) : shown.toString(w.expected, 'f', 2));
 }
 
 void BacktestResultView::setSummary(const BacktestSummary &summary)
@@ -91,8 +99,8 @@ void BacktestResultView::setSummary(const BacktestSummary &summary)
     const qint64 pairs = Chance::pairs(summary.sums);
     const std::array<double, 21> expected = Chance::expectedSums(summary.tipSize, pairs);
     const int last = std::clamp(summary.tipSize, 0, 20);
-    m_backtest = new QBarSet(u"backtest"_s);
-    m_chance = new QBarSet(u"chance"_s);
+    m_backtest = new QBarSet(tr("backtest"));
+    m_chance = new QBarSet(tr("chance"));
     m_backtest->setColor(QColor(0x2e, 0x7d, 0x32));
     m_chance->setColor(QColor(0x9e, 0x9e, 0x9e));
     QStringList categories;
@@ -111,7 +119,7 @@ void BacktestResultView::setSummary(const BacktestSummary &summary)
     chart->addSeries(series);
     auto *hits = new QBarCategoryAxis;
     hits->append(categories);
-    hits->setTitleText(u"hits per tip and draw (%1 pairs)"_s.arg(pairs));
+    hits->setTitleText(tr("hits per tip and draw (%1 pairs)").arg(pairs));
     auto *count = new QValueAxis;
     count->setRange(0, top > 0 ? top * 1.05 : 1);
     setWholeNumberTicks(count);
@@ -133,7 +141,8 @@ void BacktestResultView::setSummary(const BacktestSummary &summary)
 
 QString BacktestResultView::verdictText(const RandomVerdict &verdict)
 {
-    return u"%1 (p-value %2 against %3 sets of random tips; hits: %4 percentile)"_s.arg(verdict.sentence())
+    return tr("%1 (p-value %2 against %3 sets of random tips; hits: %4 percentile)")
+        .arg(verdict.sentence())
         .arg(QString::number(verdict.winnings.pValue, 'g', 3))
         .arg(verdict.sets)
         .arg(RandomTips::ordinal(static_cast<int>(std::lround(verdict.hits.percentile))));
@@ -158,7 +167,7 @@ void BacktestResultView::setVerdict(const RandomVerdict &verdict)
 
     const VerdictHistogram bins = histogram(verdict);
     const int count = static_cast<int>(bins.counts.size());
-    m_random = new QBarSet(u"random tips"_s);
+    m_random = new QBarSet(tr("random tips"));
     m_random->setColor(QColor(0x9e, 0x9e, 0x9e));
     int top = 0;
     for (const int sets : bins.counts) {
@@ -172,7 +181,7 @@ void BacktestResultView::setVerdict(const RandomVerdict &verdict)
 
     // The backtest's winnings as a line across the bars, where its value falls on the scale.
     m_marker = new QLineSeries;
-    m_marker->setName(u"this backtest"_s);
+    m_marker->setName(tr("this backtest"));
     QPen pen(markerColor());
     pen.setWidthF(3);
     m_marker->setPen(pen);
@@ -187,11 +196,11 @@ void BacktestResultView::setVerdict(const RandomVerdict &verdict)
     for (int i = 0; i < count; i += step)
         won->append(QString::number(bins.first + bins.width * i), i);
     won->setRange(-0.5, std::max(count, 1) - 0.5);
-    won->setTitleText(u"winnings per $1 stake"_s);
+    won->setTitleText(tr("winnings per $1 stake"));
     auto *sets = new QValueAxis;
     sets->setRange(0, top > 0 ? top * 1.1 : 1);
     setWholeNumberTicks(sets);
-    sets->setTitleText(u"random sets"_s);
+    sets->setTitleText(tr("random sets"));
     chart->addAxis(won, Qt::AlignBottom);
     chart->addAxis(sets, Qt::AlignLeft);
     for (QAbstractSeries *series :

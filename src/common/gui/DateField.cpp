@@ -50,8 +50,8 @@ void DateField::addYearButtons(QCalendarWidget *calendar)
         });
         return b;
     };
-    m_previousYear = button(u"previousYearButton"_s, u"\u00ab"_s, u"Previous year"_s, -1);
-    m_nextYear = button(u"nextYearButton"_s, u"\u00bb"_s, u"Next year"_s, 1);
+    m_previousYear = button(u"previousYearButton"_s, u"\u00ab"_s, tr("Previous year"), -1);
+    m_nextYear = button(u"nextYearButton"_s, u"\u00bb"_s, tr("Next year"), 1);
     if (barLayout) {
         m_previousYear->setParent(bar);
         m_nextYear->setParent(bar);
@@ -128,12 +128,12 @@ void DateField::finishTyping()
     bool complete = false;
     const QDate date = typedDate(typed, &complete);
     if (!complete || !date.isValid()) {
-        refuse(u"\"%1\" is no date (dd.mm.yyyy)"_s.arg(typed));
+        refuse(tr("\"%1\" is no date (dd.mm.yyyy)").arg(typed));
     } else if (date < minimumDate()) {
-        refuse(u"%1 is before the earliest date, %2"_s.arg(date.toString(kFormat),
+        refuse(tr("%1 is before the earliest date, %2").arg(date.toString(kFormat),
                                                            minimumDate().toString(kFormat)));
     } else if (date > maximumDate()) {
-        refuse(u"%1 is after the latest date, %2"_s.arg(date.toString(kFormat),
+        refuse(tr("%1 is after the latest date, %2").arg(date.toString(kFormat),
                                                         maximumDate().toString(kFormat)));
     } else {
         m_refusal.clear();

@@ -1,5 +1,6 @@
 #include "PageFetcher.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
@@ -82,14 +83,16 @@ void PageFetcher::startRequest(const QUrl &url)
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > m_settings.maxBodySize)
-            failBody(u"The page is larger than %1 bytes."_s.arg(m_settings.maxBodySize));
+            failBody(QCoreApplication::translate("PageFetcher", "The page is larger than %1 bytes.")
+                         .arg(m_settings.maxBodySize));
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
         if (!m_bodyError.isEmpty())
             return;
         m_body += reply->read(m_settings.maxBodySize + 1 - m_body.size());
         if (m_body.size() > m_settings.maxBodySize)
-            failBody(u"The page is larger than %1 bytes."_s.arg(m_settings.maxBodySize));
+            failBody(QCoreApplication::translate("PageFetcher", "The page is larger than %1 bytes.")
+                         .arg(m_settings.maxBodySize));
     });
     connect(reply, &QNetworkReply::finished, this, &PageFetcher::onFinished);
 }
@@ -105,8 +108,8 @@ void PageFetcher::failBody(const QString &error)
 
 void PageFetcher::onDeadline()
 {
-    failBody(u"The page did not arrive within %1 seconds."_s.arg(
-        QLocale::c().toString(m_settings.deadlineMs / 1000.0)));
+    failBody(QCoreApplication::translate("PageFetcher", "The page did not arrive within %1 seconds.")
+                 .arg(QLocale::c().toString(m_settings.deadlineMs / 1000.0)));
 }
 
 void PageFetcher::abort()
@@ -140,13 +143,16 @@ void PageFetcher::onFinished()
     if (m_bodyError.isEmpty() && status >= 300 && status < 400 && location.isValid()) {
         const QUrl target = reply->url().resolved(location);
         if (++m_redirects > m_settings.maxRedirects) {
-            result.error = u"More than %1 redirects."_s.arg(m_settings.maxRedirects);
+            result.error = QCoreApplication::translate("PageFetcher", "More than %1 redirects.")
+                               .arg(m_settings.maxRedirects);
         } else if (target.scheme() == u"http"_s && reply->url().scheme() == u"https"_s) {
-            result.error =
-                u"Redirected from a secure to an insecure address (%1)."_s.arg(target.toDisplayString());
+            result.error = QCoreApplication::translate(
+                               "PageFetcher", "Redirected from a secure to an insecure address (%1).")
+                               .arg(target.toDisplayString());
         } else if (target.scheme() != u"http"_s && target.scheme() != u"https"_s) {
-            result.error =
-                u"Redirected to an address that is no web page (%1)."_s.arg(target.toDisplayString());
+            result.error = QCoreApplication::translate("PageFetcher",
+                                                       "Redirected to an address that is no web page (%1).")
+                               .arg(target.toDisplayString());
         } else {
             m_body.clear();
             m_deadline->start(qMax(remainingMs, 1)); // the deadline covers the whole way to the page
@@ -161,25 +167,32 @@ void PageFetcher::onFinished()
         result.error = m_bodyError;
     } else if (status >= 300 && status < 400) {
         // Without a Location there is nowhere to go: no page, and no empty page either.
-        result.error = u"The site answered \"%1\" without the address to go to."_s.arg(result.statusLine);
+        result.error = QCoreApplication::translate("PageFetcher",
+                                                   "The site answered \"%1\" without the address to go to.")
+                           .arg(result.statusLine);
     } else if (const QString text = reply->errorString();
                reply->error() != QNetworkReply::NoError && text.startsWith(u"Decompression failed"_s)) {
         // Qt gives no reason when the page would unpack to far more than it is (a zip bomb).
         const qsizetype colon = text.indexOf(u':');
         const QString reason = colon >= 0 ? text.mid(colon + 1).trimmed() : QString();
-        result.error = u"Decompression failed: %1"_s.arg(
-            reason.isEmpty() ? u"the compressed page is damaged, or would unpack to far more than a results "
-                               u"page (more than %1 bytes)."_s.arg(m_settings.maxBodySize)
-                             : reason);
-    } else if (reply->error() == QNetworkReply::OperationCanceledError) {
         result.error =
-            u"No answer within %1 seconds."_s.arg(QLocale::c().toString(m_settings.timeoutMs / 1000.0));
+            QCoreApplication::translate("PageFetcher", "Decompression failed: %1")
+                .arg(reason.isEmpty()
+                         ? QCoreApplication::translate(
+                               "PageFetcher", "the compressed page is damaged, or would unpack to far "
+                                              "more than a results page (more than %1 bytes).")
+                               .arg(m_settings.maxBodySize)
+                         : reason);
+    } else if (reply->error() == QNetworkReply::OperationCanceledError) {
+        result.error = QCoreApplication::translate("PageFetcher", "No answer within %1 seconds.")
+                           .arg(QLocale::c().toString(m_settings.timeoutMs / 1000.0));
     } else if (reply->error() != QNetworkReply::NoError) {
         result.error = reply->errorString();
     } else {
         m_body += reply->read(m_settings.maxBodySize + 1 - m_body.size());
         if (m_body.size() > m_settings.maxBodySize) {
-            result.error = u"The page is larger than %1 bytes."_s.arg(m_settings.maxBodySize);
+            result.error = QCoreApplication::translate("PageFetcher", "The page is larger than %1 bytes.")
+                               .arg(m_settings.maxBodySize);
         } else {
             result.ok = true;
             result.body = m_body;

@@ -151,12 +151,12 @@ void ChartView::addChanceGuide(int bars)
     // Drawn over the bars on the chart's own axes, which keep the statistic's range: the parts of
     // the band outside it are cut off by the plot area, the range is never widened for them.
     m_band = new QAreaSeries(levelLine(bars, guide.high), levelLine(bars, guide.low));
-    m_band->setName(u"chance band"_s);
+    m_band->setName(tr("chance band"));
     m_band->setColor(bandColor());
     m_band->setBorderColor(Qt::transparent);
     m_band->setPen(Qt::NoPen);
     m_expected = levelLine(bars, guide.expected);
-    m_expected->setName(u"expected by chance"_s);
+    m_expected->setName(tr("expected by chance"));
     // The line's dark blue is lost on a dark background; there it is drawn light.
     const QColor base = palette().color(QPalette::Base);
     QPen pen(Contrast::ratio(expectedColor(), base) >= 3 ? expectedColor() : QColor(130, 170, 255));

@@ -56,7 +56,7 @@ void fitRows(QTableWidget *table)
 OddsDialog::OddsDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(u"oddsDialog"_s);
-    setWindowTitle(u"Odds"_s);
+    setWindowTitle(tr("Odds"));
     m_heading = new QLabel(this);
     m_heading->setObjectName(u"oddsHeading"_s);
     m_heading->setWordWrap(true);
@@ -64,11 +64,11 @@ OddsDialog::OddsDialog(QWidget *parent) : QDialog(parent)
     bold.setBold(true);
     m_heading->setFont(bold);
 
-    m_picks = oddsTable({u"Numbers"_s, u"Return"_s, u"Edge"_s, u"Any prize"_s}, u"pickTable"_s, this);
-    m_hits = oddsTable({u"Hits"_s, u"Probability"_s, u"Odds"_s, u"Prize"_s}, u"hitTable"_s, this);
-    m_picks->setToolTip(u"Return: what a $1 ticket gives back on average. Edge: what the lottery keeps. "
-                        u"Any prize: the odds that the ticket wins something."_s);
-    m_hits->setToolTip(u"Prize: what a $1 ticket wins with this many hits."_s);
+    m_picks = oddsTable({tr("Numbers"), tr("Return"), tr("Edge"), tr("Any prize")}, u"pickTable"_s, this);
+    m_hits = oddsTable({tr("Hits"), tr("Probability"), tr("Odds"), tr("Prize")}, u"hitTable"_s, this);
+    m_picks->setToolTip(tr("Return: what a $1 ticket gives back on average. Edge: what the lottery keeps. "
+                           "Any prize: the odds that the ticket wins something."));
+    m_hits->setToolTip(tr("Prize: what a $1 ticket wins with this many hits."));
     m_picks->setAccessibleName(tr("Odds of each number of numbers per tip"));
     m_hits->setAccessibleName(tr("Odds of each number of hits"));
     connect(m_picks, &QTableWidget::currentCellChanged, this, [this](int row) {
@@ -81,8 +81,8 @@ OddsDialog::OddsDialog(QWidget *parent) : QDialog(parent)
     m_sentence->setWordWrap(true);
     m_sentence->setFont(bold);
     auto *explanation = new QLabel(
-        u"Every draw is chance: no statistic of past draws changes these odds. The lottery keeps the edge "
-        u"of every dollar staked, on average."_s,
+        tr("Every draw is chance: no statistic of past draws changes these odds. The lottery keeps the edge "
+           "of every dollar staked, on average."),
         this);
     explanation->setWordWrap(true);
 
@@ -111,7 +111,7 @@ void OddsDialog::showOdds(Lottery lottery, int currentPick)
 {
     m_lottery = lottery;
     m_currentPick = std::clamp(currentPick, Odds::kSmallestPick, Odds::kLargestPick);
-    m_heading->setText(u"%1: the odds of a $1 ticket"_s.arg(Lotteries::displayName(lottery)));
+    m_heading->setText(tr("%1: the odds of a $1 ticket").arg(Lotteries::shownName(lottery)));
     const std::vector<Odds::PickOdds> table = Odds::table(lottery);
     const QSignalBlocker quiet(m_picks);
     m_picks->setRowCount(static_cast<int>(table.size()));
@@ -147,7 +147,7 @@ void OddsDialog::choosePick(int pick)
     for (int row = 0; row < static_cast<int>(odds.hits.size()); ++row) {
         const Odds::HitOdds &hit = odds.hits[static_cast<size_t>(row)];
         m_hits->setItem(row, 0, cell(QString::number(hit.hits), Qt::AlignCenter));
-        m_hits->setItem(row, 1, cell(QString::number(hit.probability.value(), 'g', 4)));
+        m_hits->setItem(row, 1, cell(Odds::probabilityText(hit.probability.value())));
         m_hits->setItem(row, 2, cell(Odds::oneIn(hit.probability)));
         m_hits->setItem(row, 3, cell(hit.prize > 0 ? QString::number(hit.prize) : u"-"_s));
     }

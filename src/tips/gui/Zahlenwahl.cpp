@@ -32,7 +32,6 @@ std::function<void(TForm6 &)> &modalResponder()
     return responder;
 }
 
-const QString kListFilter = u"Werteliste (*.hlw)"_s;
 const QString kListSuffix = u"hlw"_s;
 } // namespace
 
@@ -61,24 +60,24 @@ TForm6::TForm6(NumberSelection &selection, QWidget *parent) : QDialog(parent), m
     saveButton = new QToolButton(this);
     saveButton->setObjectName(u"saveButton"_s);
     saveButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    saveButton->setToolTip(u"Speichern der Liste"_s);
+    saveButton->setToolTip(tr("Speichern der Liste"));
     loadButton = new QToolButton(this);
     loadButton->setObjectName(u"loadButton"_s);
     loadButton->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    loadButton->setToolTip(u"Laden der Liste"_s);
+    loadButton->setToolTip(tr("Laden der Liste"));
     randomButton = new QPushButton(this);
     randomButton->setObjectName(u"randomButton"_s);
     dateField = new DateField(this);
     dateField->setObjectName(u"dateField"_s);
     drawChoice = new QComboBox(this);
     drawChoice->setObjectName(u"drawChoice"_s);
-    drawChoice->addItems({u"evening draw"_s, u"Midday draw"_s});
-    drawChoice->setToolTip(u"Which draw of the date the numbers are"_s);
-    abortButton = new QPushButton(u"Abort"_s, this);
+    drawChoice->addItems({tr("evening draw"), tr("Midday draw")});
+    drawChoice->setToolTip(tr("Which draw of the date the numbers are"));
+    abortButton = new QPushButton(tr("Abort"), this);
     abortButton->setObjectName(u"abortButton"_s);
-    okButton = new QPushButton(u"OK"_s, this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(u"okButton"_s);
-    calculateButton = new QPushButton(u"Calculate"_s, this);
+    calculateButton = new QPushButton(tr("Calculate"), this);
     calculateButton->setObjectName(u"calculateButton"_s);
     bar->addWidget(saveButton, 0, 0);
     bar->addWidget(loadButton, 0, 1);
@@ -248,23 +247,23 @@ void TForm6::done(int result)
 void TForm6::saveList()
 {
     const QString path =
-        FileDialogs::saveFileName(this, kListFilter, kListSuffix, NumberSelection::proposedListName());
+        FileDialogs::saveFileName(this, tr("Werteliste (*.hlw)"), kListSuffix, NumberSelection::proposedListName());
     if (path.isEmpty())
         return;
     QString error;
     if (!m_selection.saveList(path, &error))
-        Dialogs::error(this, u"Cannot create file \"%1\". %2"_s.arg(QDir::toNativeSeparators(path), error));
+        Dialogs::error(this, tr("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), error));
 }
 
 void TForm6::loadList()
 {
     const QString path =
-        FileDialogs::openFileName(this, kListFilter, kListSuffix, NumberSelection::proposedListName());
+        FileDialogs::openFileName(this, tr("Werteliste (*.hlw)"), kListSuffix, NumberSelection::proposedListName());
     if (path.isEmpty())
         return;
     QString error;
     if (!m_selection.loadList(path, &error))
-        Dialogs::error(this, u"Cannot open file \"%1\". %2"_s.arg(QDir::toNativeSeparators(path), error));
+        Dialogs::error(this, tr("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), error));
 }
 
 } // namespace lucenta

@@ -1,0 +1,590 @@
+// The window in Canadian French: the catalogue is complete and sound, every text the window shows
+// comes from it, nothing clips at the design size, and the language choice survives a restart.
+#include "DrawFixtures.h"
+#include "WindowFixture.h"
+#include "app/LanguageChoice.h"
+#include "app/Session.h"
+#include "app/SessionSettings.h"
+#include "app/gui/ChartPage.h"
+#include "app/gui/DatabasePage.h"
+#include "app/gui/ImportPreviewDialog.h"
+#include "app/gui/InternetOptionsPage.h"
+#include "app/gui/KenoTipsPage.h"
+#include "app/gui/OptionsPage.h"
+#include "app/gui/Translations.h"
+#include "app/gui/kenotipp.h"
+#include "backtest/BacktestSummary.h"
+#include "backtest/RandomVerdict.h"
+#include "backtest/gui/BacktestResultView.h"
+#include "common/Clock.h"
+#include "common/gui/Dialogs.h"
+#include "draws/DrawFile.h"
+#include "draws/DrawImport.h"
+#include "tips/Evaluation.h"
+#include "tips/Odds.h"
+#include "tips/gui/OddsDialog.h"
+#include "tips/gui/Zahlenwahl.h"
+
+#include <QAbstractAxis>
+#include <QAbstractButton>
+#include <QAbstractSeries>
+#include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QXmlStreamReader>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace lucenta;
+using namespace lucenta::test;
+
+namespace {
+/// One message of the catalogue.
+struct Message
+{
+    QString context;
+    QString source;
+    QString translation;
+    bool unfinished = false;
+};
+
+QList<Message> readCatalogue(QString *error)
+{
+    QFile file(QStringLiteral(LUCENTA_CATALOGUE));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return {};
+    }
+    QList<Message> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message current;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"name"_s) {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message"_s) {
+            current = Message{context, {}, {}, false};
+        } else if (xml.name() == u"source"_s) {
+            current.source = xml.readElementText();
+        } else if (xml.name() == u"translation"_s) {
+            const QString type = xml.attributes().value(u"type"_s).toString();
+            current.unfinished = !type.isEmpty();
+            current.translation = xml.readElementText();
+            messages << current;
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return messages;
+}
+
+/// The placeholders %1 .. %9 (and %L1 ..) of a text, sorted.
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression mark(u"%L?([1-9])"_s);
+    QStringList found;
+    for (const auto &m : mark.globalMatch(text))
+        found << m.captured(1);
+    found.sort();
+    return found;
+}
+
+/// The runs of three or more blanks that hold the value fields of an option caption.
+int gapCount(const QString &caption)
+{
+    static const QRegularExpression gap(u" {3,}"_s);
+    return int(caption.count(gap));
+}
+
+/// A text with placeholders as a pattern of whole texts: "%1 x" matches "3 x".
+QRegularExpression wholePattern(const QString &text)
+{
+    QString pattern = QRegularExpression::escape(text);
+    // escape() has turned each "%1" into "\\%1".
+    static const QRegularExpression mark(u"\\\\%L?[1-9]"_s);
+    pattern.replace(mark, u"(.*)"_s);
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                              QRegularExpression::DotMatchesEverythingOption);
+}
+
+/// The English texts the French catalogue replaces: a text the window shows that is one of them
+/// (or has the shape of one with placeholders) and not its translation was never translated.
+class EnglishTexts
+{
+public:
+    explicit EnglishTexts(const QList<Message> &messages)
+    {
+        for (const Message &m : messages) {
+            if (m.translation == m.source || m.translation.isEmpty())
+                continue;
+            static const QRegularExpression marksAndBlanks(u"%L?[1-9]|\\s"_s);
+            if (placeholders(m.source).isEmpty())
+                m_exact.insert(m.source, m.translation);
+            else if (QString(m.source).remove(marksAndBlanks).size() < 3)
+                continue; // "%1" (an amount) or "%1th" has the shape of too many texts
+            else
+                m_patterns.append({wholePattern(m.source), wholePattern(m.translation), m.source});
+        }
+    }
+
+    /// The English source that `shown` is, or an empty text.
+    QString englishSourceOf(const QString &shown) const
+    {
+        if (m_exact.contains(shown))
+            return shown;
+        for (const Pattern &p : m_patterns) {
+            if (p.english.match(shown).hasMatch() && !p.french.match(shown).hasMatch())
+                return p.source;
+        }
+        return {};
+    }
+
+private:
+    struct Pattern
+    {
+        QRegularExpression english;
+        QRegularExpression french;
+        QString source;
+    };
+    QHash<QString, QString> m_exact;
+    QList<Pattern> m_patterns;
+};
+
+/// Every text a widget and its children show: captions, titles, tool tips, hints, combo items,
+/// table headers, chart titles, axis titles and series names.
+void collectTexts(QWidget *root, QStringList &texts)
+{
+    const auto add = [&texts](const QString &text) {
+        if (!text.trimmed().isEmpty())
+            texts << text;
+    };
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : widgets) {
+        add(w->toolTip());
+        add(w->accessibleName());
+        add(w->accessibleDescription());
+        add(w->property("lucentaHint").toString());
+        if (w->isWindow())
+            add(w->windowTitle());
+        if (auto *label = qobject_cast<QLabel *>(w))
+            add(label->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            add(button->text());
+        if (auto *edit = qobject_cast<QPlainTextEdit *>(w))
+            add(edit->toPlainText());
+        if (auto *group = qobject_cast<QGroupBox *>(w))
+            add(group->title());
+        if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                add(tabs->tabText(i));
+        }
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                add(combo->itemText(i));
+            add(combo->placeholderText());
+        }
+        if (auto *list = qobject_cast<QListWidget *>(w)) {
+            for (int i = 0; i < list->count(); ++i)
+                add(list->item(i)->text());
+        }
+        if (auto *table = qobject_cast<QTableWidget *>(w)) {
+            for (int i = 0; i < table->columnCount(); ++i) {
+                if (table->horizontalHeaderItem(i))
+                    add(table->horizontalHeaderItem(i)->text());
+            }
+            for (int r = 0; r < table->rowCount(); ++r) {
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    if (table->item(r, c))
+                        add(table->item(r, c)->text());
+                }
+            }
+        }
+        if (auto *view = qobject_cast<QChartView *>(w)) {
+            QChart *chart = view->chart();
+            add(chart->title());
+            for (QAbstractAxis *axis : chart->axes())
+                add(axis->titleText());
+            for (QAbstractSeries *series : chart->series()) {
+                add(series->name());
+                if (auto *bars = qobject_cast<QBarSeries *>(series)) {
+                    for (QBarSet *set : bars->barSets())
+                        add(set->label());
+                }
+            }
+        }
+    }
+}
+
+/// Widgets of `window` whose text does not fit them, or which reach past the window's edge.
+QStringList clippedWidgets(QWidget *window)
+{
+    QStringList clipped;
+    const QRect area = window->rect();
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->size().isEmpty())
+            continue;
+        QString text;
+        bool fits = true;
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            text = label->text();
+            if (text.isEmpty() || label->textFormat() == Qt::RichText || text.startsWith(u'<'))
+                continue;
+            if (label->wordWrap())
+                fits = label->heightForWidth(label->contentsRect().width()) <= label->contentsRect().height();
+            else
+                fits =
+                    label->fontMetrics().horizontalAdvance(text.trimmed()) <= label->contentsRect().width();
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            text = button->text();
+            if (text.isEmpty())
+                continue;
+            const int textWidth = button->fontMetrics().horizontalAdvance(text);
+            const int iconWidth = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+            const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
+                fits = button->sizeHint().width() <= button->width();
+            else
+                fits = textWidth + iconWidth + 2 * frame <= button->width();
+        } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
+            text = group->title();
+            fits = group->fontMetrics().horizontalAdvance(text) < group->width();
+        } else {
+            continue;
+        }
+        const QRect placed(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (!fits || !area.contains(placed))
+            clipped << u"%1 \"%2\" (%3 wide)"_s.arg(w->objectName(), text).arg(w->width());
+    }
+    return clipped;
+}
+} // namespace
+
+class TestFrench : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> m_folder;
+    QStringList m_messages;
+    QList<Message> m_catalogue;
+
+    /// The window on the real draws at the design size, with two tips in its list.
+    std::unique_ptr<TForm1> startWindow()
+    {
+        QFile tips(m_folder->file(u"tipps.txt"_s));
+        if (tips.open(QIODevice::WriteOnly))
+            tips.write("03,15,22,41,57,60,61,64,66,69\r\n04,11,17,23,29,38,45,52,60,68\r\n");
+        tips.close();
+        return showWindowOnRealDraws(*m_folder);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QString error;
+        m_catalogue = readCatalogue(&error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(m_catalogue.size() > 200);
+    }
+    void init()
+    {
+        m_folder = std::make_unique<ProgramFolder>();
+        m_messages.clear();
+        Dialogs::setResponder({[this](const QString &text) { m_messages << text; },
+                               [this](const QString &title, const QString &) -> std::optional<QString> {
+                                   m_messages << title;
+                                   return std::nullopt;
+                               },
+                               [this](const QString &text) {
+                                   m_messages << text;
+                                   return false;
+                               }});
+        Clock::setFixed(QDateTime(QDate(2023, 3, 29), QTime(10, 15)));
+    }
+    void cleanup()
+    {
+        Translations::install(LanguageChoice::English);
+        Dialogs::setResponder({});
+        Clock::reset();
+    }
+
+    /// Every message is translated, keeps the placeholders of its source, and an option caption
+    /// keeps the gaps its value fields sit in.
+    void catalogueIsCompleteAndSound()
+    {
+        QStringList problems;
+        for (const Message &m : std::as_const(m_catalogue)) {
+            const QString where = u"%1 / \"%2\""_s.arg(m.context, m.source);
+            if (m.unfinished || m.translation.isEmpty())
+                problems << where + u": unfinished"_s;
+            if (placeholders(m.source) != placeholders(m.translation))
+                problems << where + u": placeholders differ"_s;
+            if ((m.context == u"TipOption"_s || m.context == u"OptionLine"_s) &&
+                gapCount(m.source) != gapCount(m.translation))
+                problems << where + u": %1 gaps, translated %2"_s.arg(gapCount(m.source))
+                                        .arg(gapCount(m.translation));
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        // The compiled catalogue is part of the program.
+        QVERIFY(QFile::exists(Translations::cataloguePath(u"fr_CA"_s)));
+    }
+
+    void catalogueFollowsTheChoice_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("system, Quebec") << 0 << u"fr_CA"_s << u"fr_CA"_s;
+        QTest::newRow("system, France") << 0 << u"fr_FR"_s << u"fr_CA"_s;
+        QTest::newRow("system, English Canada") << 0 << u"en_CA"_s << QString();
+        QTest::newRow("system, German") << 0 << u"de_DE"_s << QString();
+        QTest::newRow("English on a French system") << 1 << u"fr_CA"_s << QString();
+        QTest::newRow("French on an English system") << 2 << u"en_US"_s << u"fr_CA"_s;
+        QTest::newRow("unknown value is the system's") << 7 << u"fr_BE"_s << u"fr_CA"_s;
+    }
+    void catalogueFollowsTheChoice()
+    {
+        QFETCH(int, stored);
+        QFETCH(QString, system);
+        QFETCH(QString, catalogue);
+        QCOMPARE(Languages::catalogue(Languages::fromStored(stored), QLocale(system)), catalogue);
+    }
+
+    /// The choice made on "Internet-Options" is stored at close and read back before the next
+    /// start builds the window, which then speaks it.
+    void languageChoiceSurvivesARestart_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("firstTab");
+        QTest::newRow("Français") << 2 << u"Grilles Keno"_s;
+        QTest::newRow("English") << 1 << u"Keno-Tips"_s;
+        QTest::newRow("System (C locale)") << 0 << u"Keno-Tips"_s;
+    }
+    void languageChoiceSurvivesARestart()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, firstTab);
+        const QString settings = m_folder->file(u"Orvanto.conf"_s);
+        {
+            auto window = startWindow();
+            QCOMPARE(Languages::stored(settings), LanguageChoice::System);
+            QComboBox *choice = window->internetPage->languageChoice;
+            // From another choice, so that every row is a change the window announces.
+            const int other = index == 2 ? 1 : 2;
+            choice->setCurrentIndex(other);
+            Q_EMIT choice->activated(other);
+            m_messages.clear();
+            choice->setCurrentIndex(index);
+            Q_EMIT choice->activated(index);
+            QCOMPARE(m_messages.size(), 1);
+            QVERIFY(m_messages.first().contains(u"next start"_s));
+            QVERIFY(m_messages.first().contains(u"prochain d\u00e9marrage"_s));
+            QCOMPARE(window->PageControl1->tabText(0), u"Keno-Tips"_s); // not before the restart
+            window->close();
+        }
+        const LanguageChoice stored = Languages::stored(settings);
+        QCOMPARE(static_cast<int>(stored), index);
+        Translations::install(stored, QLocale::c());
+        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
+        QCOMPARE(window->PageControl1->tabText(0), firstTab);
+        QCOMPARE(window->internetPage->languageChoice->currentIndex(), index);
+    }
+
+    /// Every text the window shows on its pages, its charts after each statistic, its messages and
+    /// questions (the evaluation, editing without a chosen tip, the lucky number, deleting a draw,
+    /// answered No), the number selection window and the odds.
+    QStringList shownTexts(TForm1 &window)
+    {
+        m_messages.clear();
+        QStringList texts;
+        collectTexts(&window, texts);
+        for (QToolButton *button : {window.chartPage->SpeedButton2, window.chartPage->SpeedButton9,
+                                    window.chartPage->pairsButton, window.chartPage->triplesButton,
+                                    window.chartPage->quadsButton, window.chartPage->overdueButton}) {
+            button->click();
+            QApplication::processEvents();
+            collectTexts(window.chartPage, texts);
+        }
+        window.tipsPage->evaluateButton->click();
+        window.tipsPage->ListBox1->setCurrentRow(-1);
+        window.tipsPage->editTipButton->click();
+        window.tipsPage->SpeedButton13->click();
+        window.databasePage->deleteButton->click();
+        QApplication::processEvents();
+        if (m_messages.size() < 4)
+            qWarning("only %d messages", int(m_messages.size()));
+        texts << m_messages;
+        collectTexts(window.form6(), texts);
+        window.oddsClick();
+        if (window.oddsDialog())
+            collectTexts(window.oddsDialog(), texts);
+        // The import preview of a table with a new draw, a draw stored with other numbers, a line
+        // with too few numbers and a Midday draw of a day that has both.
+        const auto stored = DrawFile::read(realOntarioFile());
+        if (stored) {
+            const ImportReport report =
+                DrawImport::merge(stored->records,
+                                  "Date,Draw,Numbers\n"
+                                  "29/03/2023,Evening,1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n"
+                                  "28/03/2023,Evening,1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n"
+                                  "27/03/2023,Evening,1 2 3\n",
+                                  Lottery::Ontario, DateOrder::DayMonth);
+            ImportPreviewDialog preview(report, Lottery::Ontario, u"\"draws.csv\""_s, &window);
+            collectTexts(&preview, texts);
+        }
+        // The backtest's view (its report stays as written, so none here), with a verdict.
+        {
+            HitSums sums{};
+            sums[0] = 400;
+            sums[2] = 300;
+            sums[5] = 12;
+            BacktestResultView view;
+            view.setSummary(BacktestSummary::make({}, sums, 10, Lottery::Ontario, 1));
+            RandomVerdict verdict;
+            verdict.sets = 20;
+            verdict.winnings = {12, 5, 0, 15, 25, 0.8, 0.3};
+            verdict.hits = {900, 10, 0, 10, 50, 0.5, 0.5};
+            verdict.randomWinnings = {0, 5, 10, 20, 40, 0, 5, 10, 20, 40, 0, 5, 10, 20, 40, 0, 5, 10, 20, 40};
+            verdict.randomHits = std::vector<qint64>(20, 900);
+            view.setVerdict(verdict);
+            collectTexts(&view, texts);
+        }
+        QStringList lines;
+        for (const QString &text : std::as_const(texts))
+            lines << text << text.split(u'\n');
+        lines.removeDuplicates();
+        return lines;
+    }
+
+    /// In French, no page, dialog, chart or message shows an English text of the catalogue, nor a
+    /// text with words that the English window shows alike and the catalogue does not know (a
+    /// text that never went through it).
+    void everyShownTextIsFrench()
+    {
+        Translations::install(LanguageChoice::English);
+        const QStringList englishTexts = shownTexts(*startWindow());
+        m_folder = std::make_unique<ProgramFolder>();
+        QCOMPARE(Translations::install(LanguageChoice::French), u"fr_CA"_s);
+        const QStringList texts = shownTexts(*startWindow());
+        QVERIFY2(m_messages.size() >= 4, qPrintable(m_messages.join(u" | "_s)));
+
+        const EnglishTexts english(m_catalogue);
+        QSet<QString> translations;
+        for (const Message &m : std::as_const(m_catalogue))
+            translations.insert(m.translation);
+        // Names that are the same in both languages.
+        const QSet<QString> sameInBoth{u"English"_s, u"Fran\u00e7ais"_s, u"Quandors Lucenta Canada"_s};
+        static const QRegularExpression tags(u"<[^>]*>"_s);
+        static const QRegularExpression word(u"[A-Za-z\u00c0-\u00ff]{2,}"_s);
+        QStringList untranslated;
+        for (const QString &text : texts) {
+            if (const QString source = english.englishSourceOf(text); !source.isEmpty())
+                untranslated << u"\"%1\" (English: \"%2\")"_s.arg(text, source);
+            else if (englishTexts.contains(text) && QString(text).remove(tags).contains(word) &&
+                     !translations.contains(text) && !sameInBoth.contains(text) &&
+                     !text.startsWith(u"w w w"_s) && !text.startsWith(u"L u c"_s))
+                untranslated << u"\"%1\" (not in the catalogue)"_s.arg(text);
+        }
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
+        QVERIFY(texts.contains(u"Grilles Keno"_s));
+        QVERIFY(texts.contains(u"Loto Atlantique"_s));
+        QVERIFY(texts.contains(u"Keno quotidien"_s));
+    }
+
+    /// Amounts and numbers on screen: the program's own forms in English, a blank between
+    /// thousands, a decimal comma and "$" after the amount in French. Files keep the English forms.
+    void shownAmounts_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("evaluation"); // the line of 10 hits for a stake of 1
+        QTest::addColumn<QString>("oneIn");      // the odds of 10 hits of 10 numbers, Ontario
+        QTest::addColumn<QString>("winnings");   // pattern of the backtest view's winnings line
+        const QString group = u"[ \u00a0\u202f]"_s;
+        QTest::newRow("English")
+            << static_cast<int>(LanguageChoice::English) << u"^1 x 10er \\t\\d{6,}$"_s
+            << u"^1 in 2,147,181$"_s
+            << u"^Ontario Daily Keno, stake 1: won [\\d.]+ of 1\\.000 staked; random tips \\d+,\\d\\d$"_s;
+        QTest::newRow("French") << static_cast<int>(LanguageChoice::French)
+                                << u"^1 x 10 bons \\t\\d{1,3}(%1\\d{3})+ \\$$"_s.arg(group)
+                                << u"^1 sur 2"_s + group + u"147"_s + group + u"181$"_s
+                                << u"^Keno quotidien, mise de 1 \\$ : gagn\u00e9 \\d+("_s + group +
+                                       u"\\d{3})* \\$ sur 1"_s + group +
+                                       u"000 \\$ mis\u00e9s; grilles au hasard \\d+,\\d\\d \\$$"_s;
+    }
+    void shownAmounts()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, evaluation);
+        QFETCH(QString, oneIn);
+        QFETCH(QString, winnings);
+        Translations::install(Languages::fromStored(language));
+        const QStringList lines = Evaluation::message({u"10"_s}, Lottery::Ontario, 10, 1).split(u'\n');
+        QVERIFY2(lines.size() > 1 && QRegularExpression(evaluation).match(lines[1]).hasMatch(),
+                 qPrintable(lines.join(u" | "_s)));
+        const auto odds = Odds::pickOdds(Lottery::Ontario, 10);
+        const QString shownOdds = Odds::oneIn(odds.hits.back().probability);
+        QVERIFY2(QRegularExpression(oneIn).match(shownOdds).hasMatch(), qPrintable(shownOdds));
+        HitSums sums{};
+        sums[0] = 900;
+        sums[4] = 100;
+        const QString line =
+            BacktestResultView::winningsText(BacktestSummary::make({}, sums, 10, Lottery::Ontario, 1));
+        QVERIFY2(QRegularExpression(winnings).match(line).hasMatch(), qPrintable(line));
+    }
+
+    /// French runs longer than English: at the design size every caption still fits its control
+    /// and every control lies inside the window, on every page and sub-page.
+    void nothingClipsAtTheDesignSize_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << static_cast<int>(LanguageChoice::English);
+        QTest::newRow("French") << static_cast<int>(LanguageChoice::French);
+    }
+    void nothingClipsAtTheDesignSize()
+    {
+        QFETCH(int, language);
+        Translations::install(Languages::fromStored(language));
+        auto window = startWindow();
+        QCOMPARE(window->size(), kDesignSize);
+        QStringList clipped;
+        for (int page = 0; page < window->PageControl1->count(); ++page) {
+            window->PageControl1->setCurrentIndex(page);
+            QApplication::processEvents();
+            if (window->PageControl1->widget(page) == window->optionsPage) {
+                for (int sub = 0; sub < window->optionsPage->subPages->count(); ++sub) {
+                    window->optionsPage->subPages->setCurrentIndex(sub);
+                    QApplication::processEvents();
+                    clipped << clippedWidgets(window.get());
+                }
+            } else {
+                clipped << clippedWidgets(window.get());
+            }
+        }
+        clipped.removeDuplicates();
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TestFrench)
+#include "tst_french.moc"
