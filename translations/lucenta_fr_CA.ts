@@ -374,12 +374,20 @@ khi carré %4 (%5 dl), p = %6</translation>
         <translation> Le %1 manquait déjà la dernière fois et n&apos;est pas réessayé.</translation>
     </message>
     <message>
-        <source>The %1 of %2 lists no draws.</source>
-        <translation>La %1 de %2 ne donne aucun tirage.</translation>
+        <source>The Midday page of %1 lists no draws.</source>
+        <translation>La page du midi de %1 ne donne aucun tirage.</translation>
     </message>
     <message>
-        <source>The %1s of %2 .. %3 list no draws.</source>
-        <translation>Les %1s de %2 .. %3 ne donnent aucun tirage.</translation>
+        <source>The page of %1 lists no draws.</source>
+        <translation>La page de %1 ne donne aucun tirage.</translation>
+    </message>
+    <message>
+        <source>The Midday pages of %1 .. %2 list no draws.</source>
+        <translation>Les pages du midi de %1 .. %2 ne donnent aucun tirage.</translation>
+    </message>
+    <message>
+        <source>The pages of %1 .. %2 list no draws.</source>
+        <translation>Les pages de %1 .. %2 ne donnent aucun tirage.</translation>
     </message>
     <message>
         <source>Loading</source>

@@ -221,7 +221,7 @@ void DrawUpdate::onPageFetched(const FetchResult &result)
             listsDraws = page.readDay(QDate(m_day.year(), m_day.month(), d), midday ? 1 : 2).status !=
                          ResultPage::DayReading::Status::NotListed;
         if (!listsDraws)
-            m_emptyMonths.append({pageName, QDate(m_day.year(), m_day.month(), 1)});
+            m_emptyMonths.append({midday, QDate(m_day.year(), m_day.month(), 1)});
     }
     if (!midday) {
         m_mainPage = std::move(page);
@@ -397,19 +397,29 @@ void DrawUpdate::rememberMissingDay()
     // years of empty Midday pages.
     const QLocale c = QLocale::c();
     std::stable_sort(m_emptyMonths.begin(), m_emptyMonths.end(),
-                     [](const auto &a, const auto &b) { return a.first > b.first; }); // "page" first
+                     [](const auto &a, const auto &b) { return !a.first && b.first; }); // evening pages first
     for (qsizetype i = 0; i < m_emptyMonths.size();) {
-        const QString &pageName = m_emptyMonths[i].first;
+        const bool midday = m_emptyMonths[i].first;
         qsizetype j = i;
-        while (j + 1 < m_emptyMonths.size() && m_emptyMonths[j + 1].first == pageName &&
+        while (j + 1 < m_emptyMonths.size() && m_emptyMonths[j + 1].first == midday &&
                m_emptyMonths[j].second.addMonths(1) == m_emptyMonths[j + 1].second)
             ++j;
         const QString first = c.toString(m_emptyMonths[i].second, u"MMMM yyyy"_s);
-        m_result.warnings.append(
-            i == j ? QCoreApplication::translate("DrawUpdate", "The %1 of %2 lists no draws.")
-                         .arg(pageName, first)
-                   : QCoreApplication::translate("DrawUpdate", "The %1s of %2 .. %3 list no draws.")
-                         .arg(pageName, first, c.toString(m_emptyMonths[j].second, u"MMMM yyyy"_s)));
+        const QString last = c.toString(m_emptyMonths[j].second, u"MMMM yyyy"_s);
+        // Whole sentences for each case: a translation cannot build the plural of a page's name.
+        if (i == j)
+            m_result.warnings.append(
+                midday
+                    ? QCoreApplication::translate("DrawUpdate", "The Midday page of %1 lists no draws.")
+                          .arg(first)
+                    : QCoreApplication::translate("DrawUpdate", "The page of %1 lists no draws.").arg(first));
+        else
+            m_result.warnings.append(
+                midday
+                    ? QCoreApplication::translate("DrawUpdate", "The Midday pages of %1 .. %2 list no draws.")
+                          .arg(first, last)
+                    : QCoreApplication::translate("DrawUpdate", "The pages of %1 .. %2 list no draws.")
+                          .arg(first, last));
         i = j + 1;
     }
 }

@@ -132,10 +132,11 @@ private:
     std::unique_ptr<PageSource> m_fetcher;
     QTimer *m_stopWatch;
     std::unique_ptr<FileLock> m_lock;
-    std::vector<DrawRecord> m_records;              ///< the file's records, kept up to date with every store
-    QSet<qint64> m_held;                            ///< day number * 2 + Midday flag of every record
-    QDate m_retryDay;                               ///< the day the last walk missed, tried once more now
-    QList<std::pair<QString, QDate>> m_emptyMonths; ///< pages of months that are over listing no draw
+    std::vector<DrawRecord> m_records; ///< the file's records, kept up to date with every store
+    QSet<qint64> m_held;               ///< day number * 2 + Midday flag of every record
+    QDate m_retryDay;                  ///< the day the last walk missed, tried once more now
+    QList<std::pair<bool, QDate>>
+        m_emptyMonths; ///< Midday page or not, of months that are over listing no draw
     bool m_running = false;
 
     QDate m_day;
