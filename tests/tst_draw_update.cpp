@@ -4,6 +4,7 @@
 #include "draws/DrawFile.h"
 #include "draws/DrawUpdate.h"
 
+#include <algorithm>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -111,6 +112,15 @@ class TestDrawUpdate : public QObject
     {
         DrawUpdate update(r);
         return run(update);
+    }
+
+    /// The real history without the draws of one day: a site that does not list that day.
+    std::vector<DrawRecord> historyWithout(QDate day) const
+    {
+        std::vector<DrawRecord> served;
+        std::copy_if(m_history.begin(), m_history.end(), std::back_inserter(served),
+                     [day](const DrawRecord &r) { return oleToDate(r.date) != day; });
+        return served;
     }
 
     /// The request targets of the pages fetched, in order.
@@ -451,11 +461,7 @@ private Q_SLOTS:
     /// and puts its draws in their place by date. A day missing a second time is given up.
     void missingDayIsTriedOnce()
     {
-        std::vector<DrawRecord> served;
-        for (const DrawRecord &r : m_history) {
-            if (oleToDate(r.date) != QDate(2023, 3, 10))
-                served.push_back(r);
-        }
+        const std::vector<DrawRecord> served = historyWithout(QDate(2023, 3, 10));
         ResultsSiteServer site;
         site.setHistory(Lottery::Ontario, served);
         QVERIFY(site.start());
@@ -481,11 +487,7 @@ private Q_SLOTS:
 
     void missingDayIsFilledInItsPlace()
     {
-        std::vector<DrawRecord> served;
-        for (const DrawRecord &r : m_history) {
-            if (oleToDate(r.date) != QDate(2023, 3, 10))
-                served.push_back(r);
-        }
+        const std::vector<DrawRecord> served = historyWithout(QDate(2023, 3, 10));
         ResultsSiteServer site;
         site.setHistory(Lottery::Ontario, served);
         QVERIFY(site.start());

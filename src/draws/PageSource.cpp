@@ -9,23 +9,20 @@ using namespace Qt::StringLiterals;
 
 namespace lucenta {
 
-QString PageSource::moduleFileName()
-{
-    return QStringLiteral(LUCENTA_NET_MODULE_FILE);
-}
-
-QStringList PageSource::moduleFolders()
+QStringList PageSource::modulePaths()
 {
     // Installed, the module sits in the program's private library folder; in the build folder every
     // program is one level below the top, like bin/, so the same path finds it there.
     const QString programDir = QCoreApplication::applicationDirPath();
-    return {QDir::cleanPath(programDir + u'/' + QStringLiteral(LUCENTA_MODULE_DIR_FROM_BIN)), programDir};
+    const QString file = QStringLiteral(LUCENTA_NET_MODULE_FILE);
+    return {QDir::cleanPath(programDir + u'/' + QStringLiteral(LUCENTA_MODULE_DIR_FROM_BIN) + u'/' + file),
+            programDir + u'/' + file};
 }
 
 QString PageSource::modulePath()
 {
-    for (const QString &folder : moduleFolders()) {
-        if (const QString path = folder + u'/' + moduleFileName(); QFileInfo::exists(path))
+    for (const QString &path : modulePaths()) {
+        if (QFileInfo::exists(path))
             return path;
     }
     return {};
@@ -35,13 +32,10 @@ std::unique_ptr<PageSource> PageSource::create(QString *error)
 {
     const QString path = modulePath();
     if (path.isEmpty()) {
-        QStringList tried;
-        for (const QString &folder : moduleFolders())
-            tried.append(folder + u'/' + moduleFileName());
         if (error)
             *error =
                 QCoreApplication::translate("PageSource", "The network module is missing; looked for %1.")
-                    .arg(tried.join(u", "_s));
+                    .arg(modulePaths().join(u", "_s));
         return nullptr;
     }
     QLibrary library(path);

@@ -67,9 +67,8 @@ public:
     /// The HTTP page source from the network module beside the program; nothing, and the reason in
     /// `error`, when the module is missing or not the one built with this program.
     static std::unique_ptr<PageSource> create(QString *error);
-    /// The file name of the network module and the folders it is looked for in, first match wins.
-    static QString moduleFileName();
-    static QStringList moduleFolders();
+    /// Where the network module is looked for, in order: the first that exists is loaded.
+    static QStringList modulePaths();
     /// The network module that create() loads; empty when there is none.
     static QString modulePath();
 

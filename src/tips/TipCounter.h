@@ -40,8 +40,7 @@ public:
 
     int count(const DrawNumbers &draw, int numbersPerTip) const
     {
-        const int compared = std::min({m_elements, std::max(numbersPerTip, 0), m_integers});
-        const auto p = static_cast<size_t>(compared);
+        const size_t p = compared(numbersPerTip);
         if (draw.m_distinctSmall && m_distinct[p])
             return std::popcount(m_low[p] & draw.m_low) + std::popcount(m_high[p] & draw.m_high);
         return countEach(draw, p);
@@ -56,7 +55,7 @@ public:
     /// bits both hold. False (and the bits untouched) otherwise.
     bool bits(int numbersPerTip, quint64 *low, quint64 *high) const
     {
-        const auto p = static_cast<size_t>(std::min({m_elements, std::max(numbersPerTip, 0), m_integers}));
+        const size_t p = compared(numbersPerTip);
         if (!m_distinct[p])
             return false;
         *low = m_low[p];
@@ -76,6 +75,12 @@ public:
 
 private:
     static constexpr int kMaxElements = TipText::kMaxElements;
+    /// How many of the tip's integers are compared: no more than NumbersPerTip, and none after the
+    /// first element that is no integer.
+    size_t compared(int numbersPerTip) const
+    {
+        return static_cast<size_t>(std::min({m_elements, std::max(numbersPerTip, 0), m_integers}));
+    }
     int countEach(const DrawNumbers &draw, size_t compared) const;
 
     int m_elements = 0;
