@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using namespace lucenta;
@@ -183,6 +184,155 @@ private Q_SLOTS:
         QCOMPARE(refused.exitCode, 1);
         QVERIFY2(refused.err.contains(u"exactly 20 numbers"_s), qPrintable(refused.err));
         QCOMPARE(contents(folder.file(u"Orvanto.dat"_s)), before);
+    }
+
+    /// No path stores a draw dated after today (the program's clock) or before the lottery's first
+    /// draw: such a draw made every later update add nothing.
+    void datesOutOfTheLotterysDaysAreNotStored_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("reason");
+        for (const QString &command : {u"insert"_s, u"import"_s}) {
+            QTest::addRow("%s far ahead", qPrintable(command)) << command << u"31.12.9999"_s << u"after today"_s;
+            QTest::addRow("%s 2203", qPrintable(command)) << command << u"01.03.2203"_s << u"after today"_s;
+            QTest::addRow("%s tomorrow", qPrintable(command)) << command << u"29.03.2023"_s << u"after today"_s;
+            QTest::addRow("%s year 1", qPrintable(command))
+                << command << u"01.01.0001"_s << u"before the first draw date"_s;
+            QTest::addRow("%s the day before the first draw", qPrintable(command))
+                << command << u"28.04.1996"_s << u"before the first draw date"_s;
+        }
+    }
+    void datesOutOfTheLotterysDaysAreNotStored()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, date);
+        QFETCH(QString, reason);
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        QVERIFY(QFile::copy(realOntarioFile(), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray before = contents(path);
+        QStringList twenty;
+        for (int n = 1; n <= 20; ++n)
+            twenty << QString::number(n);
+        const QStringList today{u"--today"_s, u"28.03.2023"_s};
+        if (command == u"insert"_s) {
+            const CliResult refused = run(folder, today + QStringList{u"insert"_s, date} + twenty);
+            QCOMPARE(refused.exitCode, 1);
+            QVERIFY2(refused.err.contains(reason), qPrintable(refused.err));
+        } else {
+            const QString table = folder.file(u"draws.csv"_s);
+            QFile file(table);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write((date + u","_s + twenty.join(u',') + u"\n"_s).toUtf8());
+            file.close();
+            const CliResult imported = run(folder, today + QStringList{u"import"_s, table});
+            QCOMPARE(imported.lines.mid(0, 3),
+                     (QStringList{u"Lines added: 0"_s, u"Skipped as already stored: 0"_s, u"Rejected: 1"_s}));
+            QVERIFY2(imported.out.contains(u"line 1: "_s + date + u" lies "_s + reason), qPrintable(imported.out));
+        }
+        QCOMPARE(contents(path), before);
+        // Today itself is a day with draws.
+        QCOMPARE(run(folder, QStringList{u"--today"_s, u"29.03.2023"_s, u"insert"_s, u"29.03.2023"_s} + twenty)
+                     .exitCode,
+                 0);
+    }
+
+    /// Insert, delete, import and update do not write around a whole record that is damaged; they
+    /// point to "Check file", which names the record. Reading commands go on over it.
+    void editsRefuseADamagedFile_data()
+    {
+        QTest::addColumn<int>("record"); // 0-based; -1 the newest
+        QTest::addColumn<double>("date"); // 0: the record's own date
+        QTest::addColumn<int>("number");  // a number put in place of its first one, 0: none
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("NaN") << -1 << std::numeric_limits<double>::quiet_NaN() << 0
+                             << u"holds no calendar day (day number nan)"_s;
+        QTest::newRow("infinite") << -1 << std::numeric_limits<double>::infinity() << 0
+                                  << u"holds no calendar day (day number inf)"_s;
+        QTest::newRow("1e9") << -1 << 1e9 << 0 << u"holds no calendar day (day number 1000000000)"_s;
+        QTest::newRow("2203") << -1 << toOleDate(QDate(2203, 3, 1)) << 0 << u"lies after today, 28.03.2023"_s;
+        QTest::newRow("1990") << 0 << toOleDate(QDate(1990, 1, 1)) << 0
+                              << u"lies before the first draw date 29.04.1996"_s;
+        QTest::newRow("number 71") << 50 << 0.0 << 71 << u"holds 71, outside 1..70"_s;
+        QTest::newRow("number 255 in the newest") << -1 << 0.0 << 0xff << u"holds 255, outside 1..70"_s;
+    }
+    void editsRefuseADamagedFile()
+    {
+        QFETCH(int, record);
+        QFETCH(double, date);
+        QFETCH(int, number);
+        QFETCH(QString, problem);
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        auto scan = DrawFile::read(realOntarioFile());
+        QVERIFY(scan);
+        DrawRecord &damaged = scan->records[size_t(record < 0 ? scan->size() - 1 : record)];
+        if (date != 0)
+            damaged.date = date;
+        if (number != 0)
+            damaged.numbers[0] = quint8(number);
+        QVERIFY(DrawFile::write(path, scan->records));
+        const QByteArray before = contents(path);
+        QStringList twenty;
+        for (int n = 1; n <= 20; ++n)
+            twenty << QString::number(n);
+        const QString table = folder.file(u"draws.csv"_s);
+        QFile file(table);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("20.03.2023,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\n");
+        file.close();
+
+        const QStringList today{u"--today"_s, u"28.03.2023"_s};
+        QList<QStringList> edits{QStringList{u"insert"_s, u"20.03.2023"_s} + twenty,
+                                 {u"delete"_s, u"20.03.2023"_s},
+                                 {u"import"_s, table},
+                                 {u"import"_s, table, u"--dry-run"_s}};
+        if (record < 0 && date != 0) // the update starts after the newest record's date
+            edits.append({u"update"_s, u"--site"_s, u"http://127.0.0.1:9/"_s});
+        for (const QStringList &edit : edits) {
+            const CliResult refused = run(folder, today + edit);
+            QVERIFY2(refused.exitCode == 1, qPrintable(edit.join(u' ') + u": "_s + refused.err));
+            QVERIFY2(refused.err.contains(u"holds a damaged record"_s) && refused.err.contains(problem) &&
+                         refused.err.contains(u"\"Check file\" (check-file)"_s),
+                     qPrintable(edit.join(u' ') + u": "_s + refused.err));
+            QCOMPARE(contents(path), before);
+        }
+        const CliResult check = run(folder, today + QStringList{u"check-file"_s});
+        QVERIFY2(check.out.contains(problem), qPrintable(check.out));
+        QCOMPARE(run(folder, today + QStringList{u"draws"_s}).exitCode, 0);
+        QCOMPARE(contents(path), before);
+    }
+
+    /// Generating over a draw file without one valid draw names the file, not a date before the
+    /// lottery's first draw (which the empty history used to give).
+    void generateNamesAFileWithoutDraws_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty") << QByteArray() << u"holds no draws"_s;
+        QTest::newRow("NaN records") << QByteArray(400, '\xff') << u"holds no valid draw"_s;
+        QTest::newRow("text") << QByteArray("hello world, this is no draw file at all\n").repeated(40)
+                              << u"holds no valid draw"_s;
+    }
+    void generateNamesAFileWithoutDraws()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        QCOMPARE(bytes.size() % DrawRecord::kSize, 0);
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const CliResult result = run(folder, {u"--today"_s, u"28.03.2023"_s, u"generate"_s, u"--seed"_s, u"5"_s});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.contains(u"The draw file \""_s + QDir::toNativeSeparators(path) + u"\" "_s + expected),
+                 qPrintable(result.err));
+        QVERIFY2(!result.err.contains(u"earliest allowed date"_s), qPrintable(result.err));
+        QCOMPARE(contents(path), bytes);
     }
 
     void failuresSetTheExitStatus()

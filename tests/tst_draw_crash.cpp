@@ -109,7 +109,7 @@ private Q_SLOTS:
             file.write(bytes);
         }
         DrawFileError error;
-        QVERIFY(!DrawFileEdits::removeDate(path, toOleDate(QDate(2023, 1, 1)), &error));
+        QVERIFY(!DrawFileEdits::removeDate(path, toOleDate(QDate(2023, 1, 1)), Lottery::Ontario, &error));
         QCOMPARE(error.kind, DrawFileError::Kind::Read);
         QVERIFY(!DrawFileEdits::import(path, "02.01.2023,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20;",
                                        Lottery::Atlantic, &error));

@@ -4,7 +4,9 @@
 #include "draws/DrawImport.h"
 #include "draws/DrawIntegrity.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <limits>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -267,6 +269,60 @@ private Q_SLOTS:
             got << issue.text;
         QCOMPARE(got, expected);
         QCOMPARE(report.clean(), expected.isEmpty());
+    }
+
+    /// A damaged date is a problem of its own and names no day: the span of missing draws runs over
+    /// the sound dates (a date of 1e9 once walked a billion days, NaN hid the gap, inf and 1e300 passed
+    /// as "No problems found.").
+    void integrityOfDamagedDates_data()
+    {
+        QTest::addColumn<double>("date");
+        QTest::addColumn<QString>("problem");
+        const QString noDay = u"date: record 4 (invalid date) holds no calendar day (day number %1)"_s;
+        QTest::newRow("1e9") << 1e9 << noDay.arg(u"1000000000"_s);
+        QTest::newRow("-1e9") << -1e9 << noDay.arg(u"-1000000000"_s);
+        QTest::newRow("inf") << std::numeric_limits<double>::infinity() << noDay.arg(u"inf"_s);
+        QTest::newRow("1e300") << 1e300 << noDay.arg(u"1.0000000000000001e+300"_s);
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << noDay.arg(u"nan"_s);
+        QTest::newRow("after today")
+            << toOleDate(QDate(2203, 3, 1)) << u"date: record 4 (01.03.2203) lies after today, 28.03.2023"_s;
+        QTest::newRow("tomorrow")
+            << toOleDate(QDate(2023, 3, 29)) << u"date: record 4 (29.03.2023) lies after today, 28.03.2023"_s;
+        QTest::newRow("before the first draw")
+            << toOleDate(QDate(1996, 4, 28))
+            << u"date: record 4 (28.04.1996) lies before the first draw date 29.04.1996"_s;
+    }
+    void integrityOfDamagedDates()
+    {
+        QFETCH(double, date);
+        QFETCH(QString, problem);
+        Records records{draw({2023, 1, 1}, {}), draw({2023, 1, 3}, {}), draw({2023, 1, 4}, {}),
+                        draw({2023, 1, 5}, {})};
+        records.back().date = date;
+        DrawScan scan;
+        scan.records = records;
+        QElapsedTimer timer;
+        timer.start();
+        const IntegrityReport report = DrawIntegrity::check(scan, Lottery::Atlantic, -1, QDate(2023, 3, 28));
+        QVERIFY(timer.elapsed() < 5000);
+        QStringList got;
+        for (const IntegrityIssue &issue : report.issues)
+            got << issue.text;
+        QCOMPARE(got, (QStringList{u"missing: 02.01.2023 has no draw"_s, problem}));
+        QCOMPARE(report.lines().first(), u"Draws: 4, 01.01.2023 to 04.01.2023"_s);
+        QCOMPARE(report.lines().last(), u"Problems: 2"_s);
+    }
+
+    void integrityOfAFileWithoutASoundDate()
+    {
+        DrawScan scan;
+        scan.records = {draw({2023, 1, 1}, {})};
+        scan.records[0].date = std::numeric_limits<double>::infinity();
+        const IntegrityReport report = DrawIntegrity::check(scan, Lottery::Ontario, -1, QDate(2023, 3, 28));
+        QCOMPARE(report.lines(),
+                 (QStringList{u"Draws: 1, none with a sound date"_s,
+                              u"date: record 1 (invalid date evening) holds no calendar day (day number inf)"_s,
+                              u"Problems: 1"_s}));
     }
 
     void integrityExpectsMiddayOnlyOnceItBegan()

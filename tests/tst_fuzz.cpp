@@ -80,6 +80,8 @@ const QList<double> &oddDays()
                                     9223372036854774784.0, // ff ff ff ff ff ff df 43
                                     -9223372036854774784.0,
                                     1e300,
+                                    1e9,
+                                    -1e9,
                                     kEndOleDay,
                                     kEndOleDay - 0.5,
                                     kFirstOleDay,
@@ -713,6 +715,76 @@ private Q_SLOTS:
                 QVERIFY2(!QFile::exists(copyPath), qPrintable(where));
             }
             QVERIFY2(timer.elapsed() < kHangBoundMs, qPrintable(where));
+        }
+    }
+
+    /// Every command that reads the draw file, over the real draws with the newest record dated
+    /// beyond any calendar or after today: each ends with success or a reported failure within the
+    /// bound (a date of 1e9 once walked a billion days), and no edit writes around the damage.
+    void damagedDatesThroughEveryCommand_data()
+    {
+        QTest::addColumn<double>("date");
+        QTest::newRow("1e9") << 1e9;
+        QTest::newRow("inf") << std::numeric_limits<double>::infinity();
+        QTest::newRow("-inf") << -std::numeric_limits<double>::infinity();
+        QTest::newRow("1e300") << 1e300;
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("after today") << toOleDate(QDate(2203, 3, 1));
+    }
+    void damagedDatesThroughEveryCommand()
+    {
+        QFETCH(double, date);
+        const QMap<QString, QString> environment{{u"ASAN_OPTIONS"_s, u"exitcode=86"_s},
+                                                 {u"UBSAN_OPTIONS"_s, u"exitcode=86:print_stacktrace=1"_s}};
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        QByteArray bytes = realDrawFile();
+        bytes.replace(bytes.size() - DrawRecord::kSize, 8, doubleBytes(date));
+        QVERIFY(writeFile(path, bytes));
+        QVERIFY(writeFile(folder.file(u"tipps.txt"_s), "01,02,03,04,05\r\n10,20,30,40,50,60,70\r\n"));
+        const QString table = folder.file(u"draws.csv"_s);
+        QVERIFY(writeFile(table, "20.03.2023,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\n"));
+        QStringList twenty;
+        for (int n = 1; n <= 20; ++n)
+            twenty << QString::number(n);
+        const QStringList base{u"--dir"_s,   folder.path(), u"--lottery"_s, u"ontario"_s,
+                               u"--today"_s, u"28.03.2023"_s, u"--from"_s,   u"01.01.2023"_s};
+        const QList<QStringList> commands{
+            {u"draws"_s},
+            {u"stats"_s, u"numbers"_s, u"--chance"_s},
+            {u"stats"_s, u"overdue"_s},
+            {u"nav"_s, u"28.03.2023"_s, u"back"_s, u"forward"_s, u"forward"_s},
+            {u"check"_s, u"28.03.2023"_s},
+            {u"evaluate"_s, u"28.03.2023"_s},
+            {u"search-tips"_s, u"2"_s},
+            {u"tip-distribution"_s},
+            {u"tips"_s, u"save"_s, folder.file(u"saved.hlt"_s)},
+            {u"tips"_s, u"load"_s, folder.file(u"saved.hlt"_s)},
+            {u"print"_s},
+            {u"backtest"_s, u"once"_s, u"--date"_s, u"01.03.2023"_s, u"--seed"_s, u"3"_s},
+            {u"backtest"_s, u"next"_s, u"--date"_s, u"01.03.2023"_s},
+            {u"generate"_s, u"--seed"_s, u"5"_s},
+            QStringList{u"insert"_s, u"20.03.2023"_s} + twenty,
+            {u"delete"_s, u"20.03.2023"_s},
+            {u"import"_s, table},
+            {u"import"_s, table, u"--dry-run"_s},
+            {u"update"_s, u"--site"_s, u"http://127.0.0.1:9/"_s},
+            {u"export"_s, u"20.03.2023"_s, folder.file(u"one.txt"_s)},
+            {u"export-all"_s, folder.file(u"all.csv"_s), u"--csv"_s},
+            {u"check-file"_s}};
+        const ReadOnlyWitness witness = ReadOnlyWitness::of(path);
+        for (const QStringList &command : commands) {
+            QElapsedTimer timer;
+            timer.start();
+            const CliResult result = runCli(base + command, environment);
+            const QString where = command.join(u' ');
+            QVERIFY2(result.exitCode >= 0 && result.exitCode <= 2,
+                     qPrintable(where + u" ended with "_s + QString::number(result.exitCode) + u"\n"_s +
+                                result.err.left(2000)));
+            QVERIFY2(timer.elapsed() < kHangBoundMs, qPrintable(where));
+            QVERIFY2(witness.unchanged(), qPrintable(where));
+            if (command.first() == u"check-file"_s)
+                QVERIFY2(result.out.contains(u"date: record 179 "_s), qPrintable(result.out));
         }
     }
 

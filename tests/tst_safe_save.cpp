@@ -257,7 +257,7 @@ private Q_SLOTS:
         old.close();
 
         DrawFileError error;
-        QVERIFY(DrawFileEdits::insert(path, draw(QDate(2023, 3, 2), {4, 5, 6}), &error));
+        QVERIFY(DrawFileEdits::insert(path, draw(QDate(2023, 3, 2), {4, 5, 6}), Lottery::Ontario, &error));
         QVERIFY(!QFile::exists(stale));
         QVERIFY(QFile::exists(fresh));
         QVERIFY(QFile::exists(other));

@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QTest>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -213,17 +215,22 @@ private Q_SLOTS:
         QCOMPARE(session->options().value(TipOption::MinOverlap), 5);
     }
 
+    /// A value beyond its field's bounds is a damaged setting like one of the wrong type: reported,
+    /// and the option keeps its default (it used to be clamped without a word: 0xffffffff became 2).
     void storedValuesOutsideTheirRange_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("option");
         QTest::addColumn<int>("expected");
-        QTest::newRow("above") << u"UpDown18"_s << 50 << int(TipOption::NumbersPerTip) << 10;
-        QTest::newRow("below") << u"UpDown20"_s << -3 << int(TipOption::RecentDrawCount) << 1;
-        QTest::newRow("no such item") << u"ComboBox3"_s << 5 << int(TipOption::LastDrawsCount) << -1;
-        QTest::newRow("no item") << u"ComboBox3"_s << -1 << int(TipOption::LastDrawsCount) << -1;
-        QTest::newRow("truth 7") << u"Chekcbox1"_s << 7 << int(TipOption::PreferFrequentPairs) << 1;
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("above") << u"UpDown18"_s << 50 << int(TipOption::NumbersPerTip) << 10 << true;
+        QTest::newRow("dword ffffffff") << u"UpDown18"_s << -1 << int(TipOption::NumbersPerTip) << 10 << true;
+        QTest::newRow("below") << u"UpDown20"_s << -3 << int(TipOption::RecentDrawCount) << 12 << true;
+        QTest::newRow("no such item") << u"ComboBox3"_s << 5 << int(TipOption::LastDrawsCount) << 2 << true;
+        QTest::newRow("no item") << u"ComboBox3"_s << -1 << int(TipOption::LastDrawsCount) << -1 << false;
+        QTest::newRow("upper bound") << u"UpDown20"_s << 356 << int(TipOption::RecentDrawCount) << 356 << false;
+        QTest::newRow("truth 7") << u"Chekcbox1"_s << 7 << int(TipOption::PreferFrequentPairs) << 1 << false;
     }
     void storedValuesOutsideTheirRange()
     {
@@ -231,11 +238,16 @@ private Q_SLOTS:
         QFETCH(int, stored);
         QFETCH(int, option);
         QFETCH(int, expected);
+        QFETCH(bool, reported);
         SettingsStore store;
         store.setValue(name, qint32(stored));
         writeStore(store);
         auto session = start();
         QCOMPARE(session->options().value(static_cast<TipOption>(option)), expected);
+        QCOMPARE(m_ui.errors.size(), reported ? 1 : 0);
+        if (reported)
+            QVERIFY2(m_ui.errors.first().contains(u'"' + name + u"\" holds "_s + QString::number(stored)),
+                     qPrintable(m_ui.errors.first()));
     }
 
     void lotteryFromTheStore_data()
@@ -338,6 +350,12 @@ private Q_SLOTS:
         QTest::newRow("real as integer") << u"Preis"_s << StoredValue(qint32(12));
         QTest::newRow("first row") << u"NeuerSchein"_s << StoredValue(u"x"_s);
         QTest::newRow("lottery as text") << u"Radio1"_s << StoredValue(u"0"_s);
+        QTest::newRow("option beyond its bounds") << u"UpDown18"_s << StoredValue(qint32(-1));
+        QTest::newRow("price not a number") << u"Preis"_s << StoredValue(SettingsStore::realBytes(std::nan("")));
+        QTest::newRow("price infinite")
+            << u"Preis"_s << StoredValue(SettingsStore::realBytes(std::numeric_limits<double>::infinity()));
+        QTest::newRow("price negative") << u"Preis"_s << StoredValue(SettingsStore::realBytes(-25));
+        QTest::newRow("price 1e300") << u"Preis"_s << StoredValue(SettingsStore::realBytes(1e300));
     }
     void wrongTypeIsReportedAndEverythingElseLoads()
     {

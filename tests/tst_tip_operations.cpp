@@ -94,7 +94,9 @@ private Q_SLOTS:
         const QString path = m_fixture->folder.file(u"huge.hlt"_s);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        const QByteArray line = QByteArray(64 * 1024 - 2, 'x') + "\r\n";
+        // Lines of tips ("01,01,...") of 64 KiB each.
+        const QByteArray line = QByteArray("01,").repeated(21844) + "01\r\n";
+        QCOMPARE(line.size(), 64 * 1024);
         for (int i = 0; i < 1024 + 16; ++i)
             QCOMPARE(file.write(line), line.size());
         file.close();
@@ -120,6 +122,53 @@ private Q_SLOTS:
         QVERIFY(loadTips(session(), QString()).ok());
         QCOMPARE(session().tipList(), QStringList{u"01,02,03"_s});
         QCOMPARE(session().hitList().size(), 1);
+    }
+
+    /// A file of other things is no tip file: it is refused with its name and its first line that
+    /// holds no tip, and the tips stay (a binary file used to load as 27 "tips"). The forms the match
+    /// check reads leniently still load.
+    void loadingRefusesWhatIsNoTipFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("badLine"); // 0: the file loads
+        QFile draws(realOntarioFile());
+        QVERIFY(draws.open(QIODevice::ReadOnly));
+        QTest::newRow("a draw file") << draws.readAll() << 1;
+        QTest::newRow("a program") << QByteArray::fromHex("7f454c4602010100000000000000000003003e00") << 1;
+        QTest::newRow("a picture") << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") << 1;
+        QTest::newRow("a letter on line 3") << QByteArray("01,02\r\n03,04\r\n05,x6\r\n07\r\n") << 3;
+        QTest::newRow("71") << QByteArray("01,02\r\n70,71\r\n") << 2;
+        QTest::newRow("0") << QByteArray("0,1\r\n") << 1;
+        QTest::newRow("a sign") << QByteArray("01,02\r\n-5,06\r\n") << 2;
+        QTest::newRow("a NUL byte") << QByteArray("01,02\r\n03,\0\r\n", 14) << 2;
+        QTest::newRow("blanks, empty places, blank lines")
+            << QByteArray("4 , 7,9\r\n\r\n,,3,\r\n\t70 ,001\r\n") << 0;
+    }
+    void loadingRefusesWhatIsNoTipFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, badLine);
+        useRealDraws();
+        const QString path = m_fixture->folder.file(u"tips.hlt"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        session().setTipsAndHits({u"01,02,03"_s, u"04,05,06"_s}, {});
+        session().options().setValue(TipOption::TotalTips, 2);
+
+        const Outcome outcome = loadTips(session(), path);
+        if (badLine == 0) {
+            QVERIFY(outcome.ok());
+            QCOMPARE(session().options().totalTips(), 4);
+            return;
+        }
+        QVERIFY(!outcome.ok());
+        QCOMPARE(outcome.failure().kind, Failure::Kind::Error);
+        const QString text = outcome.failure().text;
+        QVERIFY2(text.contains(path) && text.contains(u"line %1 holds no tip"_s.arg(badLine)), qPrintable(text));
+        QCOMPARE(session().tipList(), (QStringList{u"01,02,03"_s, u"04,05,06"_s}));
+        QCOMPARE(session().options().totalTips(), 2);
     }
 
     void saveThenLoadKeepsTheLines()

@@ -121,6 +121,10 @@ khi carré %4 (%5 dl), p = %6</translation>
         <source>The file is too large for a draw file.</source>
         <translation>Le fichier est trop grand pour un fichier de tirages.</translation>
     </message>
+    <message>
+        <source>The draw file &quot;%1&quot; holds a damaged record: %2. &quot;Check file&quot; (check-file) lists every problem of the file; the draw file is unchanged.</source>
+        <translation>Le fichier des tirages « %1 » contient un enregistrement abîmé : %2. « Vérifier » (check-file) énumère tous les problèmes du fichier; le fichier des tirages est inchangé.</translation>
+    </message>
 </context>
 <context>
     <name>DrawImport</name>
@@ -251,6 +255,30 @@ khi carré %4 (%5 dl), p = %6</translation>
         <source>partial record: the file ends in an incomplete record of %1</source>
         <translation>enregistrement partiel : le fichier finit par un enregistrement incomplet de %1</translation>
     </message>
+    <message>
+        <source>Draws: %1, none with a sound date</source>
+        <translation>Tirages : %1, aucun avec une date valable</translation>
+    </message>
+    <message>
+        <source>holds no calendar day (day number %1)</source>
+        <translation>ne contient aucun jour du calendrier (numéro de jour %1)</translation>
+    </message>
+    <message>
+        <source>lies before the first draw date %1</source>
+        <translation>précède la date du premier tirage, %1</translation>
+    </message>
+    <message>
+        <source>lies after today, %1</source>
+        <translation>est postérieur à aujourd&apos;hui, %1</translation>
+    </message>
+    <message>
+        <source>holds %1, outside 1..70</source>
+        <translation>contient %1, hors de 1..70</translation>
+    </message>
+    <message>
+        <source>date: %1 %2</source>
+        <translation>date : %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>DrawTable</name>
@@ -313,6 +341,10 @@ khi carré %4 (%5 dl), p = %6</translation>
     <message>
         <source>%1 already has a Midday and an evening draw</source>
         <translation>le %1 a déjà un tirage du midi et un tirage du soir</translation>
+    </message>
+    <message>
+        <source>%1 lies after today, %2</source>
+        <translation>%1 est postérieur à aujourd&apos;hui, %2</translation>
     </message>
 </context>
 <context>
@@ -392,6 +424,10 @@ khi carré %4 (%5 dl), p = %6</translation>
     <message>
         <source>Loading</source>
         <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>the newest, record %1 (%2), %3</source>
+        <translation>le plus récent, l&apos;enregistrement %1 (%2), %3</translation>
     </message>
 </context>
 <context>
@@ -791,6 +827,30 @@ sans garantie</translation>
         <source>The results site &quot;%1&quot; is no web address (http:// or https:// and a host).</source>
         <translation>Le site des résultats « %1 » n&apos;est pas une adresse Web (http:// ou https:// et un hôte).</translation>
     </message>
+    <message>
+        <source>The date of a draw must be a calendar day. The draw file is unchanged.</source>
+        <translation>La date d&apos;un tirage doit être un jour du calendrier. Le fichier des tirages est inchangé.</translation>
+    </message>
+    <message>
+        <source>%1 lies before the first draw date of %2, %3. The draw file is unchanged.</source>
+        <translation>Le %1 précède la date du premier tirage de %2, le %3. Le fichier des tirages est inchangé.</translation>
+    </message>
+    <message>
+        <source>%1 lies after today, %2: no draw of it is known yet. The draw file is unchanged.</source>
+        <translation>Le %1 est postérieur à aujourd&apos;hui, %2 : aucun tirage de ce jour n&apos;est encore connu. Le fichier des tirages est inchangé.</translation>
+    </message>
+    <message>
+        <source>The draw file &quot;%1&quot; holds no draws. Read the draws first: update the database or import them.</source>
+        <translation>Le fichier des tirages « %1 » ne contient aucun tirage. Lisez d&apos;abord les tirages : mettez la base à jour ou importez-les.</translation>
+    </message>
+    <message>
+        <source>The draw file &quot;%1&quot; holds no valid draw. &quot;Check file&quot; lists its problems.</source>
+        <translation>Le fichier des tirages « %1 » ne contient aucun tirage valable. « Vérifier » énumère ses problèmes.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no tip file: line %2 holds no tip (&quot;%3&quot;). The tips are unchanged.</source>
+        <translation>« %1 » n&apos;est pas un fichier de grilles : la ligne %2 ne contient aucune grille (« %3 »). Les grilles sont inchangées.</translation>
+    </message>
 </context>
 <context>
     <name>OptionLine</name>
@@ -1045,6 +1105,14 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     <message>
         <source>an 8-byte real number</source>
         <translation>un nombre réel de 8 octets</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2, outside %3..%4</source>
+        <translation>« %1 » contient %2, hors de %3..%4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2, which is no ticket price</source>
+        <translation>« %1 » contient %2, qui n&apos;est pas un prix de billet</translation>
     </message>
 </context>
 <context>

@@ -4,11 +4,15 @@
 #include "NavigationOperations.h"
 #include "Session.h"
 #include "TipListOperations.h"
+#include "common/Clock.h"
 #include "common/RunControl.h"
+#include "draws/DrawIntegrity.h"
 #include "generator/DrawHistory.h"
 #include "tips/TipList.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -119,7 +123,27 @@ Result<GenerationResult> Label28Click(Session &session)
         finish(session, GenerateCaption::done);
         return Failure::error((*scan)->readError().message());
     }
-    const DrawHistory history((*scan)->records);
+    // Without one sound draw every test would start from a date before any draw, and the refusal
+    // would name that date instead of the file.
+    const auto &records = (*scan)->records;
+    const QDate today = Clock::today();
+    if (std::none_of(records.cbegin(), records.cend(), [&](const DrawRecord &r) {
+            return DrawIntegrity::recordProblem(r, session.lottery(), today).isEmpty();
+        })) {
+        finish(session, GenerateCaption::done);
+        const QString file = QDir::toNativeSeparators(session.drawFilePath());
+        return Failure::message(
+            records.empty()
+                ? QCoreApplication::translate("Operations",
+                                              "The draw file \"%1\" holds no draws. Read the draws first: "
+                                              "update the database or import them.")
+                      .arg(file)
+                : QCoreApplication::translate("Operations",
+                                              "The draw file \"%1\" holds no valid draw. \"Check file\" "
+                                              "lists its problems.")
+                      .arg(file));
+    }
+    const DrawHistory history(records);
 
     ChartModel chart = session.chart();
     SessionGeneratorHost host(session, chart);

@@ -2,6 +2,7 @@
 
 #include "NavigationOperations.h"
 #include "Session.h"
+#include "common/Clock.h"
 #include "common/Formats.h"
 #include "common/SafeSave.h"
 #include "draws/DrawFileEdits.h"
@@ -73,11 +74,34 @@ std::vector<DrawRecord> recordsOf(const std::vector<DrawRecord> &records, OleDat
     return out;
 }
 
+/// Why a draw of `date` cannot be entered: a draw lies between the lottery's first draw date and
+/// today (the program's clock). Empty when it can.
+QString enteredDateProblem(OleDate date, Lottery lottery)
+{
+    if (!isCalendarDay(date))
+        return QCoreApplication::translate("Operations", "The date of a draw must be a calendar day. "
+                                                         "The draw file is unchanged.");
+    const QDate day = oleToDate(date);
+    const QDate first = Lotteries::firstDate(lottery);
+    if (day < first)
+        return QCoreApplication::translate(
+                   "Operations", "%1 lies before the first draw date of %2, %3. The draw file is unchanged.")
+            .arg(Formats::date(day), Lotteries::shownName(lottery), Formats::date(first));
+    if (day > Clock::today())
+        return QCoreApplication::translate("Operations",
+                                           "%1 lies after today, %2: no draw of it is known yet. The draw "
+                                           "file is unchanged.")
+            .arg(Formats::date(day), Formats::date(Clock::today()));
+    return {};
+}
+
 /// Writes the entered draw over the records read before (`stored`). With `ask` the user is asked
 /// first when it replaces stored draws; No leaves the file as it was.
 Outcome writeEntered(Session &session, const std::vector<DrawRecord> &stored, OleDate date,
                      const QList<int> &numbers, std::optional<bool> midday, bool ask)
 {
+    if (const QString refused = enteredDateProblem(date, session.lottery()); !refused.isEmpty())
+        return Failure::message(refused);
     const DrawRecord newest = stored.empty() ? DrawRecord{} : stored.back();
     DrawMaintenance::EntryError entryError{};
     const auto entered = DrawMaintenance::enteredRecord(newest, date, numbers, &entryError, midday);
@@ -94,7 +118,7 @@ Outcome writeEntered(Session &session, const std::vector<DrawRecord> &stored, Ol
             return {};
     }
     DrawFileError error;
-    const bool written = DrawFileEdits::insert(session.drawFilePath(), *entered, &error, replace);
+    const bool written = DrawFileEdits::insert(session.drawFilePath(), *entered, session.lottery(), &error, replace);
     session.forgetHistory();
     if (!written)
         return fileFailure(error);
@@ -131,7 +155,7 @@ Outcome insertEditDraw(Session &session)
         return Failure::message(Session::busyText());
     DrawFileError error;
     const auto scan = DrawFileEdits::readForEdit(session.drawFilePath(), &error);
-    if (!scan)
+    if (!scan || DrawFileEdits::refuseDamaged(*scan, session.lottery(), &error))
         return fileFailure(error);
     // An empty file gives a zero record and proposes the lottery's first draw date.
     const DrawRecord newest = scan->isEmpty() ? DrawRecord{} : scan->records.back();
@@ -181,7 +205,7 @@ Result<qsizetype> deleteDraws(Session &session, OleDate date)
             return fileFailure(error);
         removed = before->size() -
                   static_cast<qsizetype>(DrawMaintenance::deleteDate(before->records, date).size());
-        const bool written = DrawFileEdits::removeDate(session.drawFilePath(), date, &error);
+        const bool written = DrawFileEdits::removeDate(session.drawFilePath(), date, session.lottery(), &error);
         session.forgetHistory();
         if (!written)
             return fileFailure(error);
@@ -329,7 +353,7 @@ Result<IntegrityReport> checkDrawFile(Session &session)
     const auto scan = DrawFile::read(path, &error);
     if (!scan)
         return fileFailure(error);
-    return DrawIntegrity::check(*scan, session.lottery(), QFileInfo(path).size());
+    return DrawIntegrity::check(*scan, session.lottery(), QFileInfo(path).size(), Clock::today());
 }
 
 } // namespace lucenta

@@ -201,6 +201,34 @@ const TargetAccess &access(SettingTarget target)
     return *found;
 }
 
+/// The largest ticket price the settings take: far above any real one, so that a damaged value
+/// cannot pass for a price.
+constexpr double kMaxTicketPrice = 1e9;
+
+/// Why a value of the right type lies outside what its row can hold, or nothing when it fits: an
+/// option beyond its field's bounds, a ticket price that is no number, negative or absurdly large.
+QString rangeProblem(const SettingRow &row, const StoredValue &stored)
+{
+    if (row.target == S::Option && row.type == SettingType::Integer) {
+        const TipOptionInfo &info = TipOptions::info(row.option);
+        const qint32 value = std::get<qint32>(stored);
+        if (value < info.minimum || value > info.maximum)
+            return QCoreApplication::translate("SessionSettings", "\"%1\" holds %2, outside %3..%4")
+                .arg(row.name())
+                .arg(value)
+                .arg(info.minimum)
+                .arg(info.maximum);
+    }
+    if (row.target == S::TicketPrice) {
+        const double price = *SettingsStore::realFromBytes(std::get<QByteArray>(stored));
+        if (!std::isfinite(price) || price < 0 || price > kMaxTicketPrice)
+            return QCoreApplication::translate("SessionSettings",
+                                               "\"%1\" holds %2, which is no ticket price")
+                .arg(row.name(), QString::number(price, 'g', 17));
+    }
+    return {};
+}
+
 /// Why a stored value does not fit its row, or nothing when it fits. A missing value fits, and so
 /// does any evaluation start: an unreadable one falls back like a refused date.
 QString valueProblem(const SettingRow &row, const std::optional<StoredValue> &stored)
@@ -222,10 +250,10 @@ QString valueProblem(const SettingRow &row, const std::optional<StoredValue> &st
         break;
     }
     }
-    if (fits)
-        return {};
-    return QCoreApplication::translate("SessionSettings", "\"%1\" is stored as %2, not as %3")
-        .arg(row.name(), storedKind(*stored), expectedKind(row.type));
+    if (!fits)
+        return QCoreApplication::translate("SessionSettings", "\"%1\" is stored as %2, not as %3")
+            .arg(row.name(), storedKind(*stored), expectedKind(row.type));
+    return rangeProblem(row, *stored);
 }
 
 /// The values of the store that the load reports as not fitting their rows.

@@ -7,9 +7,26 @@
 #include "common/TextFile.h"
 #include "tips/TipFile.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
+
+namespace {
+/// A line of a file as a message quotes it: its start, with control characters shown as "?".
+QString shownLine(const QString &line)
+{
+    constexpr qsizetype kShown = 40;
+    QString text = line.left(kShown);
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            c = u'?';
+    }
+    return line.size() > kShown ? text + u"..."_s : text;
+}
+} // namespace
 
 QString proposedTipFileName(const Session &session)
 {
@@ -32,6 +49,14 @@ Outcome loadTips(Session &session, const QString &path)
         const auto lines = TipFile::read(path, &error, &truncated);
         if (!lines)
             return Failure::error(u"Cannot read \"%1\": %2"_s.arg(path, error));
+        // A file of other things (a picture, a draw file) would replace the tips by lines of noise.
+        if (const auto bad = TipFile::firstNonTipLine(*lines))
+            return Failure::error(QCoreApplication::translate("Operations",
+                                                              "\"%1\" is no tip file: line %2 holds no tip "
+                                                              "(\"%3\"). The tips are unchanged.")
+                                      .arg(QDir::toNativeSeparators(path))
+                                      .arg(*bad + 1)
+                                      .arg(shownLine(lines->at(*bad))));
         if (truncated) {
             session.ui().showMessage(
                 u"The tip file \"%1\" is larger than %2 MiB: only its first %3 lines were read."_s.arg(

@@ -28,6 +28,12 @@ QString DrawFileError::message() const
         return QCoreApplication::translate("DrawFile", "Cannot write file \"%1\". %2").arg(name, detail);
     case Kind::InUse:
         return detail;
+    case Kind::Damaged:
+        return QCoreApplication::translate("DrawFile",
+                                           "The draw file \"%1\" holds a damaged record: %2. \"Check file\" "
+                                           "(check-file) lists every problem of the file; the draw file is "
+                                           "unchanged.")
+            .arg(name, detail);
     }
     return {};
 }

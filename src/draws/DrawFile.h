@@ -18,7 +18,8 @@ struct DrawFileError
         Open,
         Read,
         Write,
-        InUse
+        InUse,
+        Damaged ///< a whole record that no edit may write around; `detail` names it
     };
     Kind kind = Kind::Read;
     QString path;

@@ -1,6 +1,8 @@
 #include "DrawFileEdits.h"
 
+#include "DrawIntegrity.h"
 #include "DrawMaintenance.h"
+#include "common/Clock.h"
 
 namespace lucenta::DrawFileEdits {
 
@@ -22,6 +24,16 @@ std::optional<DrawScan> readForEdit(const QString &path, DrawFileError *error, b
     return scan;
 }
 
+bool refuseDamaged(const DrawScan &scan, Lottery lottery, DrawFileError *error)
+{
+    const auto damaged = DrawIntegrity::firstDamaged(scan.records, lottery, Clock::today());
+    if (!damaged)
+        return false;
+    if (error)
+        *error = {DrawFileError::Kind::Damaged, scan.path, damaged->second};
+    return true;
+}
+
 std::unique_ptr<FileLock> lockForEdit(const QString &path, DrawFileError *error)
 {
     auto lock = std::make_unique<FileLock>(path);
@@ -32,23 +44,23 @@ std::unique_ptr<FileLock> lockForEdit(const QString &path, DrawFileError *error)
     return nullptr;
 }
 
-bool insert(const QString &path, const DrawRecord &entered, DrawFileError *error,
+bool insert(const QString &path, const DrawRecord &entered, Lottery lottery, DrawFileError *error,
             DrawMaintenance::Replace replace)
 {
     const auto lock = lockForEdit(path, error);
     if (!lock)
         return false;
     const auto scan = readForEdit(path, error);
-    return scan && DrawFile::write(path, DrawMaintenance::insertDraw(scan->records, entered, replace), error);
+    return scan && !refuseDamaged(*scan, lottery, error) && DrawFile::write(path, DrawMaintenance::insertDraw(scan->records, entered, replace), error);
 }
 
-bool removeDate(const QString &path, OleDate date, DrawFileError *error)
+bool removeDate(const QString &path, OleDate date, Lottery lottery, DrawFileError *error)
 {
     const auto lock = lockForEdit(path, error);
     if (!lock)
         return false;
     const auto scan = readForEdit(path, error);
-    return scan && DrawFile::write(path, DrawMaintenance::deleteDate(scan->records, date), error);
+    return scan && !refuseDamaged(*scan, lottery, error) && DrawFile::write(path, DrawMaintenance::deleteDate(scan->records, date), error);
 }
 
 std::optional<ImportReport> import(const QString &path, const QByteArray &text, Lottery lottery,
@@ -59,7 +71,7 @@ std::optional<ImportReport> import(const QString &path, const QByteArray &text, 
     if (!lock)
         return std::nullopt;
     const auto scan = readForEdit(path, error, true);
-    if (!scan)
+    if (!scan || refuseDamaged(*scan, lottery, error))
         return std::nullopt;
     ImportReport report = DrawImport::merge(scan->records, text, lottery, order, control);
     const bool write = !dryRun && !report.stopped && !report.dateOrderUndecided && report.added > 0;

@@ -19,16 +19,22 @@ namespace DrawFileEdits {
 /// record after it would be rewritten shifted. With `missingIsEmpty` a missing file holds no draw.
 std::optional<DrawScan> readForEdit(const QString &path, DrawFileError *error, bool missingIsEmpty = false);
 
+/// Whether the records hold one that an edit must not write around (DrawIntegrity::firstDamaged, with
+/// today from the program's clock): then true, with a Kind::Damaged error naming it. Only a sound
+/// file is edited; a reader goes on over the damage, and "Check file" lists it.
+bool refuseDamaged(const DrawScan &scan, Lottery lottery, DrawFileError *error);
+
 /// Locks the draw file for an edit (FileLock): held from the read to the write, so that no change
 /// of another process falls in between. Nothing, with a Kind::InUse error, when another process
 /// keeps it locked.
 std::unique_ptr<FileLock> lockForEdit(const QString &path, DrawFileError *error);
 
-/// Writes `entered` into the file (DrawMaintenance::insertDraw).
-bool insert(const QString &path, const DrawRecord &entered, DrawFileError *error,
+/// Writes `entered` into the file (DrawMaintenance::insertDraw). Like every edit here it refuses a
+/// file with a damaged record (refuseDamaged()).
+bool insert(const QString &path, const DrawRecord &entered, Lottery lottery, DrawFileError *error,
             DrawMaintenance::Replace replace = DrawMaintenance::Replace::WholeDate);
 /// Removes every record of `date`.
-bool removeDate(const QString &path, OleDate date, DrawFileError *error);
+bool removeDate(const QString &path, OleDate date, Lottery lottery, DrawFileError *error);
 /// Merges the draws of `text` into the file (created when missing); the file is only rewritten
 /// when a draw is added, never with `dryRun`, nor when the reading was stopped or the date order
 /// is undecided.

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -24,6 +25,8 @@ QStringList IntegrityReport::lines() const
     QStringList out;
     if (draws == 0)
         out << QCoreApplication::translate("DrawIntegrity", "Draws: 0");
+    else if (firstDate == 0 && lastDate == 0)
+        out << QCoreApplication::translate("DrawIntegrity", "Draws: %1, none with a sound date").arg(draws);
     else
         out << QCoreApplication::translate("DrawIntegrity", "Draws: %1, %2 to %3")
                    .arg(draws)
@@ -53,9 +56,53 @@ std::pair<OleDate, int> orderKey(const DrawRecord &r)
 {
     return {r.date, r.isMidday() ? 0 : 1};
 }
+
+QString recordName(qsizetype index, const DrawRecord &r, Lottery lottery)
+{
+    return QCoreApplication::translate("DrawIntegrity", "record %1 (%2)").arg(index + 1).arg(drawName(r, lottery));
+}
 } // namespace
 
-IntegrityReport check(const DrawScan &scan, Lottery lottery, qint64 fileSize)
+QString dateProblem(OleDate date, Lottery lottery, QDate today)
+{
+    // No conversion of the date before it is known to be a calendar day: NaN, the infinities and
+    // huge values have no whole day number.
+    if (!isCalendarDay(date))
+        return QCoreApplication::translate("DrawIntegrity", "holds no calendar day (day number %1)")
+            .arg(QString::number(date, 'g', 17));
+    const QDate day = oleToDate(date);
+    const QDate first = Lotteries::firstDate(lottery);
+    if (day < first)
+        return QCoreApplication::translate("DrawIntegrity", "lies before the first draw date %1")
+            .arg(Formats::date(first));
+    if (today.isValid() && day > today)
+        return QCoreApplication::translate("DrawIntegrity", "lies after today, %1").arg(Formats::date(today));
+    return {};
+}
+
+QString recordProblem(const DrawRecord &record, Lottery lottery, QDate today)
+{
+    if (QString problem = dateProblem(record.date, lottery, today); !problem.isEmpty())
+        return problem;
+    for (const quint8 n : record.numbers) {
+        if (!DrawRecord::isValidNumber(n))
+            return QCoreApplication::translate("DrawIntegrity", "holds %1, outside 1..70").arg(n);
+    }
+    return {};
+}
+
+std::optional<std::pair<qsizetype, QString>> firstDamaged(const std::vector<DrawRecord> &records,
+                                                          Lottery lottery, QDate today)
+{
+    for (size_t i = 0; i < records.size(); ++i) {
+        const auto position = static_cast<qsizetype>(i);
+        if (const QString problem = recordProblem(records[i], lottery, today); !problem.isEmpty())
+            return std::make_pair(position, recordName(position, records[i], lottery) + u' ' + problem);
+    }
+    return std::nullopt;
+}
+
+IntegrityReport check(const DrawScan &scan, Lottery lottery, qint64 fileSize, QDate today)
 {
     using Kind = IntegrityIssue::Kind;
     IntegrityReport report;
@@ -65,14 +112,19 @@ IntegrityReport check(const DrawScan &scan, Lottery lottery, qint64 fileSize)
         report.issues.push_back({kind, position, date, text});
     };
 
-    // Per record: flag, numbers, order, repeats.
+    // Per record: date, flag, numbers, order, repeats. A record whose date is damaged is that
+    // problem alone as far as dates go: it takes no part in the order, the repeats or the span.
     std::map<std::pair<qint64, int>, qsizetype> seen; // whole day and flag -> first position
+    std::optional<qsizetype> previous;                // the last record with a sound date
     for (qsizetype i = 0; i < scan.size(); ++i) {
         const DrawRecord &r = records[static_cast<size_t>(i)];
-        const QString where = QCoreApplication::translate("DrawIntegrity", "record %1 (%2)")
-                                  .arg(i + 1)
-                                  .arg(drawName(r, lottery));
-        if (r.date != std::floor(r.date))
+        const QString where = recordName(i, r, lottery);
+        const QString dateIssue = dateProblem(r.date, lottery, today);
+        const bool soundDate = dateIssue.isEmpty();
+        if (!soundDate)
+            add(Kind::BadDate, i, 0,
+                QCoreApplication::translate("DrawIntegrity", "date: %1 %2").arg(where, dateIssue));
+        else if (r.date != std::floor(r.date))
             add(Kind::TimeOfDay, i, r.date,
                 QCoreApplication::translate("DrawIntegrity", "time of day: %1 carries a time of day")
                     .arg(where));
@@ -99,10 +151,13 @@ IntegrityReport check(const DrawScan &scan, Lottery lottery, qint64 fileSize)
                         .arg(where)
                         .arg(n));
         }
-        if (i > 0 && orderKey(r) < orderKey(records[static_cast<size_t>(i - 1)]))
+        if (!soundDate)
+            continue;
+        if (previous && orderKey(r) < orderKey(records[static_cast<size_t>(*previous)]))
             add(Kind::OutOfOrder, i, r.date,
                 QCoreApplication::translate("DrawIntegrity", "order: %1 follows %2")
-                    .arg(where, drawName(records[static_cast<size_t>(i - 1)], lottery)));
+                    .arg(where, drawName(records[static_cast<size_t>(*previous)], lottery)));
+        previous = i;
         const auto key = std::make_pair(static_cast<qint64>(std::floor(r.date)), r.isMidday() ? 1 : 0);
         if (const auto [it, inserted] = seen.emplace(key, i); !inserted)
             add(Kind::RepeatedDraw, i, r.date,
@@ -111,13 +166,10 @@ IntegrityReport check(const DrawScan &scan, Lottery lottery, qint64 fileSize)
                     .arg(it->second + 1));
     }
 
-    // Missing draws over the span of the file.
-    if (!records.empty()) {
-        const auto [lo, hi] =
-            std::minmax_element(records.cbegin(), records.cend(),
-                                [](const DrawRecord &a, const DrawRecord &b) { return a.date < b.date; });
-        report.firstDate = std::floor(lo->date);
-        report.lastDate = std::floor(hi->date);
+    // Missing draws over the span of the sound dates: a damaged date names no day.
+    if (previous) {
+        report.firstDate = static_cast<OleDate>(seen.begin()->first.first);
+        report.lastDate = static_cast<OleDate>(seen.rbegin()->first.first);
         std::optional<qint64> firstMidday;
         for (const auto &[key, position] : seen) {
             if (key.second == 1 && (!firstMidday || key.first < *firstMidday))
@@ -128,8 +180,8 @@ IntegrityReport check(const DrawScan &scan, Lottery lottery, qint64 fileSize)
         std::optional<qint64> middayFrom;
         if (lottery == Lottery::Ontario && firstMidday)
             middayFrom = *firstMidday - first > kMiddayStartSlack ? *firstMidday : first;
-        const bool endsAtMidday =
-            records.back().isMidday() && std::floor(records.back().date) == report.lastDate;
+        const DrawRecord &newest = records[static_cast<size_t>(*previous)];
+        const bool endsAtMidday = newest.isMidday() && std::floor(newest.date) == report.lastDate;
         for (qint64 day = first; day <= last; ++day) {
             const bool evening = seen.count({day, 0}) > 0;
             const bool midday = seen.count({day, 1}) > 0;

@@ -4,6 +4,8 @@
 #include "Lottery.h"
 
 #include <QStringList>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace lucenta {
@@ -19,6 +21,7 @@ struct IntegrityIssue
         BadNumber,    ///< a number outside 1..70 or repeated within the draw
         BadFlag,      ///< a Midday flag other than 0 or 1, or a Midday draw of Keno Atlantic
         TimeOfDay,    ///< a date with a time of day
+        BadDate,      ///< no calendar day, before the lottery's first draw date or after today
         PartialRecord ///< the file ends in an incomplete record
     };
     Kind kind = Kind::MissingDraw;
@@ -51,7 +54,24 @@ struct IntegrityReport
 namespace DrawIntegrity {
 
 /// `fileSize` is the file's length in bytes, used to tell the size of a partial last record.
-IntegrityReport check(const DrawScan &scan, Lottery lottery, qint64 fileSize = -1);
+/// A record dated after `today` is a problem of its own (an invalid `today` sets no such limit), as is
+/// one whose date is no calendar day or lies before the lottery's first draw date; such a record
+/// counts for no date, so the span of missing draws runs over the sound dates only.
+IntegrityReport check(const DrawScan &scan, Lottery lottery, qint64 fileSize = -1, QDate today = {});
+
+/// Why `date` cannot be the date of a stored draw of `lottery`: it is no calendar day (NaN, the
+/// infinities, beyond 31.12.9999), lies before the lottery's first draw date, or after `today`
+/// (an invalid `today` sets no such limit). Empty when it can.
+QString dateProblem(OleDate date, Lottery lottery, QDate today);
+
+/// Why a record cannot be a stored draw: a date that dateProblem() refuses, or a number outside
+/// 1..70. Empty for a sound record.
+QString recordProblem(const DrawRecord &record, Lottery lottery, QDate today);
+
+/// The first record that an edit must not write around (recordProblem()), with its position and the
+/// reason as the user reads it; nothing for a sound file.
+std::optional<std::pair<qsizetype, QString>> firstDamaged(const std::vector<DrawRecord> &records,
+                                                          Lottery lottery, QDate today);
 
 } // namespace DrawIntegrity
 } // namespace lucenta

@@ -1,5 +1,6 @@
 #include "DrawTable.h"
 
+#include "common/Clock.h"
 #include "common/Formats.h"
 
 #include <QCoreApplication>
@@ -758,6 +759,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
     table.dateOrder = slashOrder;
 
     const QDate firstDate = Lotteries::firstDate(lottery);
+    const QDate today = Clock::today();
     std::vector<std::pair<TableDraw, std::optional<bool>>> draws; // with the draw named on the line
     for (LineRead &r : reads) {
         const auto reject = [&](const QString &reason) { table.rejected.push_back({r.line, reason}); };
@@ -792,6 +794,11 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         if (date < firstDate) {
             reject(QCoreApplication::translate("DrawTable", "%1 lies before the first draw date %2")
                        .arg(Formats::date(date), Formats::date(firstDate)));
+            continue;
+        }
+        if (date > today) {
+            reject(QCoreApplication::translate("DrawTable", "%1 lies after today, %2")
+                       .arg(Formats::date(date), Formats::date(today)));
             continue;
         }
         const Numbers numbers = checkNumbers(r.numbers);

@@ -76,7 +76,8 @@ struct ReadControl
 /// - Dates: dd.mm.yyyy, yyyy-mm-dd, yyyy/mm/dd, mm/dd/yyyy or dd/mm/yyyy (see DateOrder),
 ///   "Month D, YYYY", "Mon D, YYYY" and "D Month YYYY" in English or French, with or without a
 ///   weekday in front and an ordinal suffix; a time of day may follow the date. Two-digit years
-///   are refused.
+///   are refused, and so are dates before the lottery's first draw date or after today (the
+///   program's clock).
 /// - Ontario's two draws: a draw column (Midday/Evening, Midi/Soir, MID/EVE) or a time (before
 ///   18:00 is the Midday draw), or a date marked "Midday" (the text form's Midday-only line);
 ///   else by order: of two lines of a date the first is the Midday draw in a file in ascending

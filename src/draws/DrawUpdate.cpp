@@ -1,5 +1,7 @@
 #include "DrawUpdate.h"
 
+#include "DrawIntegrity.h"
+#include "common/Formats.h"
 #include "common/TextFile.h"
 
 #include <QCoreApplication>
@@ -93,6 +95,22 @@ void DrawUpdate::start()
         m_result.fileError->path = m_request.drawFilePath;
         finish(UpdateResult::Ending::FileFailed, m_result.fileError->message());
         return;
+    }
+    // The walk starts after the newest record: a damaged one (no calendar day, out of the lottery's
+    // dates) would start it anywhere, and the draws would be appended around the damage.
+    if (!scan->isEmpty()) {
+        const DrawRecord &newest = scan->records.back();
+        if (const QString problem = DrawIntegrity::dateProblem(newest.date, m_request.lottery,
+                                                               m_request.now.date());
+            !problem.isEmpty()) {
+            m_result.fileError = DrawFileError{
+                DrawFileError::Kind::Damaged, m_request.drawFilePath,
+                QCoreApplication::translate("DrawUpdate", "the newest, record %1 (%2), %3")
+                    .arg(scan->size())
+                    .arg(Formats::date(newest.date), problem)};
+            finish(UpdateResult::Ending::FileFailed, m_result.fileError->message());
+            return;
+        }
     }
     m_records = std::move(scan->records);
     for (const DrawRecord &r : m_records)

@@ -40,6 +40,32 @@ std::optional<QStringList> read(const QString &path, QString *error, bool *trunc
     return TextFile::readLines(path, error, truncated);
 }
 
+bool isTipLine(const QString &line)
+{
+    for (const QStringView element : QStringView(line).split(u',')) {
+        const QStringView number = element.trimmed();
+        if (number.isEmpty())
+            continue;
+        // Digits only: no sign, no blank inside; a leading zero or two is the usual form.
+        if (number.size() > 3 || !std::all_of(number.begin(), number.end(), [](QChar c) {
+                return c >= u'0' && c <= u'9';
+            }))
+            return false;
+        const int value = number.toInt();
+        if (value < 1 || value > 70)
+            return false;
+    }
+    return true;
+}
+
+std::optional<qsizetype> firstNonTipLine(const QStringList &lines)
+{
+    const auto bad = std::find_if_not(lines.cbegin(), lines.cend(), isTipLine);
+    if (bad == lines.cend())
+        return std::nullopt;
+    return bad - lines.cbegin();
+}
+
 bool write(const QString &path, const QStringList &tips, QString *error)
 {
     return TextFile::writeLines(path, tips, error);

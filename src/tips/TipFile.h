@@ -30,6 +30,13 @@ constexpr int kMinTotalTips = 1;
 constexpr int kMaxTotalTips = 120;
 
 std::optional<QStringList> read(const QString &path, QString *error = nullptr, bool *truncated = nullptr);
+
+/// Whether a line of a file can be a tip line: empty, or numbers of 1..70 separated by commas, with
+/// blanks around them and empty places allowed ("3, 15,,22" as the match check reads it). Letters,
+/// control characters and other numbers make no tip: a file holding such a line is no tip file.
+bool isTipLine(const QString &line);
+/// The 0-based index of the first line that isTipLine() refuses; nothing when every line is one.
+std::optional<qsizetype> firstNonTipLine(const QStringList &lines);
 bool write(const QString &path, const QStringList &tips, QString *error = nullptr);
 
 } // namespace TipFile
