@@ -289,8 +289,8 @@ private Q_SLOTS:
         QTest::newRow("tomorrow")
             << toOleDate(QDate(2023, 3, 29)) << u"date: record 4 (29.03.2023) lies after today, 28.03.2023"_s;
         QTest::newRow("before the first draw")
-            << toOleDate(QDate(1996, 4, 28))
-            << u"date: record 4 (28.04.1996) lies before the first draw date 29.04.1996"_s;
+            << toOleDate(QDate(2001, 10, 21))
+            << u"date: record 4 (21.10.2001) lies before the first draw date 22.10.2001"_s;
     }
     void integrityOfDamagedDates()
     {

@@ -832,12 +832,12 @@ sans garantie</translation>
         <translation>La date d&apos;un tirage doit être un jour du calendrier. Le fichier des tirages est inchangé.</translation>
     </message>
     <message>
-        <source>%1 lies before the first draw date of %2, %3. The draw file is unchanged.</source>
-        <translation>Le %1 précède la date du premier tirage de %2, le %3. Le fichier des tirages est inchangé.</translation>
+        <source>The date lies before the first draw date of %1, %2. The draw file is unchanged.</source>
+        <translation>La date précède celle du premier tirage de %1, le %2. Le fichier des tirages est inchangé.</translation>
     </message>
     <message>
-        <source>%1 lies after today, %2: no draw of it is known yet. The draw file is unchanged.</source>
-        <translation>Le %1 est postérieur à aujourd&apos;hui, %2 : aucun tirage de ce jour n&apos;est encore connu. Le fichier des tirages est inchangé.</translation>
+        <source>The date lies after today, %1: no draw of it is known yet. The draw file is unchanged.</source>
+        <translation>La date est postérieure à aujourd&apos;hui, %1 : aucun tirage de ce jour n&apos;est encore connu. Le fichier des tirages est inchangé.</translation>
     </message>
     <message>
         <source>The draw file &quot;%1&quot; holds no draws. Read the draws first: update the database or import them.</source>

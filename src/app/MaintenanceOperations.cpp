@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -78,20 +79,19 @@ std::vector<DrawRecord> recordsOf(const std::vector<DrawRecord> &records, OleDat
 /// today (the program's clock). Empty when it can.
 QString enteredDateProblem(OleDate date, Lottery lottery)
 {
-    if (!isCalendarDay(date))
+    if (std::isnan(date))
         return QCoreApplication::translate("Operations", "The date of a draw must be a calendar day. "
                                                          "The draw file is unchanged.");
-    const QDate day = oleToDate(date);
     const QDate first = Lotteries::firstDate(lottery);
-    if (day < first)
+    if (date < toOleDate(first))
         return QCoreApplication::translate(
-                   "Operations", "%1 lies before the first draw date of %2, %3. The draw file is unchanged.")
-            .arg(Formats::date(day), Lotteries::shownName(lottery), Formats::date(first));
-    if (day > Clock::today())
+                   "Operations", "The date lies before the first draw date of %1, %2. The draw file is unchanged.")
+            .arg(Lotteries::shownName(lottery), Formats::date(first));
+    if (std::floor(date) > Clock::todayOle())
         return QCoreApplication::translate("Operations",
-                                           "%1 lies after today, %2: no draw of it is known yet. The draw "
-                                           "file is unchanged.")
-            .arg(Formats::date(day), Formats::date(Clock::today()));
+                                           "The date lies after today, %1: no draw of it is known yet. The "
+                                           "draw file is unchanged.")
+            .arg(Formats::date(Clock::today()));
     return {};
 }
 
