@@ -171,7 +171,7 @@ private Q_SLOTS:
             << u"refused: The page lists more than 20 numbers for 28.03.2023 (Midday)"_s;
         QTest::newRow("cut body without length")
             << Layout::Rows << Fault::CutBody << u"failed: did not arrive in full"_s;
-        QTest::newRow("unfinished gzip") << Layout::Rows << Fault::CutGzip << u"failed: "_s;
+        QTest::newRow("unfinished gzip") << Layout::Rows << Fault::CutGzip << u"failed: did not arrive in full"_s;
     }
 
     /// March 2023 in each layout a results site may write, and cut off in transfer: the file is
