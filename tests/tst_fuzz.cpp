@@ -460,7 +460,13 @@ private Q_SLOTS:
                 break;
             }
             case 3: { // cut off in transfer, anywhere
-                const qsizetype cut = mutator.below(int(original.size()));
+                // Half of the cuts fall just after a number's first digit, where a cut number reads
+                // as another.
+                qsizetype cut = mutator.below(int(original.size()));
+                if (mutator.chance(50)) {
+                    const qsizetype marker = original.lastIndexOf("ber\">", cut);
+                    cut = marker >= 0 ? marker + 6 : cut;
+                }
                 const QByteArray part = original.left(cut);
                 // Whole only from its closing tag on (a cut before "<html" holds no rows to read).
                 if (cut > original.indexOf("<html"))
