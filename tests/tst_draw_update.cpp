@@ -20,8 +20,10 @@ using namespace Qt::StringLiterals;
 using namespace lucenta;
 using namespace lucenta::test;
 using Fault = ResultsSiteServer::Fault;
+using Layout = ResultsSiteServer::Layout;
 
 Q_DECLARE_METATYPE(lucenta::test::ResultsSiteServer::Fault)
+Q_DECLARE_METATYPE(lucenta::test::ResultsSiteServer::Layout)
 
 namespace {
 
@@ -146,7 +148,63 @@ private Q_SLOTS:
     void init()
     {
         m_site.setFault(Fault::None);
+        m_site.setLayout(Layout::Rows);
         m_site.clearRequests();
+    }
+
+    void pageLayouts_data()
+    {
+        QTest::addColumn<Layout>("layout");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("outcome"); // "exact", "refused: <warning>" or "failed: <reason>"
+        QTest::newRow("date line, numbers on the next lines") << Layout::Rows << Fault::None << u"exact"_s;
+        QTest::newRow("first line a title with the newest day")
+            << Layout::TitleDate << Fault::None << u"exact"_s;
+        QTest::newRow("abbreviated dates") << Layout::AbbreviatedDates << Fault::None << u"exact"_s;
+        QTest::newRow("dates without a month") << Layout::DatesWithoutMonth << Fault::None << u"exact"_s;
+        QTest::newRow("French dates") << Layout::FrenchDates << Fault::None << u"exact"_s;
+        QTest::newRow("one row a line") << Layout::OneRowALine << Fault::None << u"exact"_s;
+        QTest::newRow("one row a line, cut body")
+            << Layout::OneRowALine << Fault::CutBody << u"failed: did not arrive in full"_s;
+        QTest::newRow("marked bonus number")
+            << Layout::MarkedBonus << Fault::None
+            << u"refused: The page lists more than 20 numbers for 28.03.2023 (Midday)"_s;
+        QTest::newRow("cut body without length")
+            << Layout::Rows << Fault::CutBody << u"failed: did not arrive in full"_s;
+        QTest::newRow("unfinished gzip") << Layout::Rows << Fault::CutGzip << u"failed: did not arrive in full"_s;
+    }
+
+    /// March 2023 in each layout a results site may write, and cut off in transfer: the file is
+    /// the real history exactly, or the month's page failed and nothing of it is stored, or its
+    /// rows are refused by name. Never a draw that differs from the real one.
+    void pageLayouts()
+    {
+        QFETCH(Layout, layout);
+        QFETCH(Fault, fault);
+        QFETCH(QString, outcome);
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        const auto february = historyUpTo(m_history, QDate(2023, 2, 28));
+        writeDraws(path, february);
+        m_site.setLayout(layout);
+        m_site.setFault(fault, 3, 2023);
+        const UpdateResult result = run(request(folder, QDate(2023, 2, 28), at(28, 3, 2023, 20)));
+        const QString said = result.message + u'\n' + result.warnings.join(u'\n');
+        QVERIFY(isValidDrawFile(path));
+        if (outcome == u"exact"_s) {
+            QCOMPARE(result.ending, UpdateResult::Ending::Completed);
+            QCOMPARE(fileRecords(path), m_history);
+            QCOMPARE(result.missingDays, QList<QDate>{QDate(2023, 3, 26)}); // a Midday draw only
+        } else if (outcome.startsWith(u"refused: "_s)) {
+            QCOMPARE(result.ending, UpdateResult::Ending::Completed);
+            QCOMPARE(fileRecords(path), february);
+            QVERIFY2(said.contains(outcome.mid(9)), qPrintable(said));
+        } else {
+            QCOMPARE(result.ending, UpdateResult::Ending::PageFailed);
+            QCOMPARE(fileRecords(path), february);
+            QVERIFY2(result.message.contains(u"March 2023"_s), qPrintable(said));
+            QVERIFY2(result.message.contains(outcome.mid(8)), qPrintable(said));
+        }
     }
 
     /// Two months of the site (February and March 2023) on a file that ends with January: the
@@ -394,7 +452,7 @@ private Q_SLOTS:
         QCOMPARE(result.missingDays.size(), 5);
         QVERIFY2(
             result.warnings.join(u'\n').contains(u"No draw was found for 5 days: 01.03.2023 .. 05.03.2023. "
-                                                 u"The next update tries again from 01.03.2023."_s),
+                                                 u"The next update tries these days once more."_s),
             qPrintable(result.warnings.join(u'\n')));
 
         m_site.setFault(Fault::None);
@@ -457,8 +515,8 @@ private Q_SLOTS:
         QCOMPARE(fileRecords(r.drawFilePath), historyUpTo(m_history, QDate(2023, 3, 2)));
     }
 
-    /// A day the page does not list inside a month is named; the next update walks from it again
-    /// and puts its draws in their place by date. A day missing a second time is given up.
+    /// A day the page does not list inside a month is named; the next update tries it once more
+    /// and then gives it up, saying so once; the update after that names it no more.
     void missingDayIsTriedOnce()
     {
         const std::vector<DrawRecord> served = historyWithout(QDate(2023, 3, 10));
@@ -471,18 +529,131 @@ private Q_SLOTS:
         writeDraws(r.drawFilePath, historyUpTo(m_history, QDate(2023, 3, 5)));
         const UpdateResult first = run(r);
         QCOMPARE(first.missingDays, QList<QDate>{QDate(2023, 3, 10)});
-        QVERIFY(first.warnings.first().contains(u"The next update tries again from 10.03.2023."_s));
+        QCOMPARE(first.warnings.first(), u"No draw was found for 10.03.2023. The next update tries these days once more."_s);
 
         // Still missing: tried once more, then given up.
         r.now = at(22, 3, 2023, 20);
         r.pickerDay = QDate(2023, 3, 20);
         const UpdateResult second = run(r);
-        QCOMPARE(second.missingDays, QList<QDate>{QDate(2023, 3, 10)});
-        QVERIFY2(second.warnings.first().contains(
-                     u"10.03.2023 was missing the last time, too, and is not tried again."_s),
-                 qPrintable(second.warnings.first()));
+        QCOMPARE(second.givenUpDays, QList<QDate>{QDate(2023, 3, 10)});
+        QCOMPARE(second.warnings, QStringList{u"No draw was found again for 10.03.2023; it is not tried again."_s});
         QVERIFY(!QFile::exists(DrawUpdate::missingDayPath(r.drawFilePath)));
         QCOMPARE(fileRecords(r.drawFilePath).size(), historyUpTo(served, QDate(2023, 3, 22)).size());
+
+        r.now = at(23, 3, 2023, 20);
+        r.pickerDay = QDate(2023, 3, 22);
+        const UpdateResult third = run(r);
+        QCOMPARE(third.ending, UpdateResult::Ending::Completed);
+        QVERIFY2(third.warnings.isEmpty(), qPrintable(third.warnings.join(u'\n')));
+        QCOMPARE(fileRecords(r.drawFilePath), historyUpTo(served, QDate(2023, 3, 23)));
+    }
+
+    void repeatedUpdates_data()
+    {
+        QTest::addColumn<QString>("history");
+        QTest::newRow("three years without 25 December") << u"christmas"_s;
+        QTest::newRow("empty file, picker before the first draw") << u"empty"_s;
+        QTest::newRow("real history, Midday draws missing") << u"real"_s;
+    }
+
+    /// Updates a day apart over a history with days that have no draw: each asks the site at most
+    /// one request more than the update before, the days without a draw are tried once more and
+    /// then never named again, and the file is the site's history.
+    void repeatedUpdates()
+    {
+        QFETCH(QString, history);
+        std::vector<DrawRecord> served;
+        ProgramFolder folder;
+        UpdateRequest r = request(folder, QDate(2020, 1, 1), at(10, 1, 2023, 20));
+        if (history == u"christmas"_s) {
+            for (const DrawRecord &record : syntheticHistory(Lottery::Ontario, 2 * 1200, 5, QDate(2020, 1, 1))) {
+                const QDate day = oleToDate(record.date);
+                if (day.month() != 12 || day.day() != 25)
+                    served.push_back(record);
+            }
+            writeDraws(r.drawFilePath, historyUpTo(served, QDate(2020, 1, 1)));
+        } else if (history == u"empty"_s) {
+            served = m_history;
+            writeDraws(r.drawFilePath, {});
+            r.pickerDay = QDate(2022, 12, 20);
+        } else {
+            served = m_history;
+            writeDraws(r.drawFilePath, historyUpTo(served, QDate(2023, 1, 31)));
+            r.pickerDay = QDate(2023, 1, 31);
+            r.now = at(1, 3, 2023, 20);
+        }
+        ResultsSiteServer site;
+        site.setHistory(Lottery::Ontario, served);
+        QVERIFY(site.start());
+        r.site = site.siteUrl();
+
+        qsizetype before = -1;
+        QStringList named;
+        for (int update = 0; update < 4; ++update) {
+            site.clearRequests();
+            const UpdateResult result = run(r);
+            QCOMPARE(result.ending, UpdateResult::Ending::Completed);
+            if (before >= 0)
+                QVERIFY2(site.requests().size() <= before + 1,
+                         qPrintable(u"update %1: %2 requests after %3"_s.arg(update + 1)
+                                        .arg(site.requests().size())
+                                        .arg(before)));
+            before = site.requests().size();
+            // Named by the walk that passes them, and once more by the retry that gives them up; the
+            // days before the first stored draw are no gap and are not tried again at all.
+            if (update >= (history == u"empty"_s ? 1 : 2))
+                QVERIFY2(result.warnings.isEmpty(), qPrintable(result.warnings.join(u'\n')));
+            named.append(result.warnings);
+            QCOMPARE(fileRecords(r.drawFilePath), historyUpTo(served, DrawUpdate::lastDay(r.now)));
+            r.pickerDay = DrawUpdate::lastDay(r.now);
+            r.now = r.now.addDays(1);
+        }
+        QVERIFY(!QFile::exists(DrawUpdate::missingDayPath(r.drawFilePath)));
+        if (history == u"christmas"_s) {
+            QVERIFY2(named.contains(u"No draw was found again for 25.12.2020, 25.12.2021, 25.12.2022; it is not "
+                                    u"tried again."_s),
+                     qPrintable(named.join(u'\n')));
+        } else if (history == u"real"_s) {
+            // The evening draw is there, the Midday page of the month lists others: the Midday draw
+            // is named and tried once more.
+            QVERIFY2(named.first().startsWith(u"No draw was found for 12.02.2023. No Midday draw was found for 2 "
+                                              u"days: 07.02.2023, 19.02.2023. The next update tries these days "
+                                              u"once more."_s),
+                     qPrintable(named.join(u'\n')));
+            QVERIFY2(named.contains(u"No draw was found again for 07.02.2023, 12.02.2023, 19.02.2023; it is not "
+                                    u"tried again."_s),
+                     qPrintable(named.join(u'\n')));
+        } else {
+            // The first stored draw is the evening draw of 27.12.2022: its Midday draw is named, but
+            // it comes before the history and is not tried again.
+            QVERIFY2(named.first().startsWith(u"No draw was found for 6 days: 21.12.2022 .. 26.12.2022. No "
+                                              u"Midday draw was found for 27.12.2022."_s),
+                     qPrintable(named.join(u'\n')));
+            QVERIFY2(!named.join(u'\n').contains(u"once more"_s), qPrintable(named.join(u'\n')));
+        }
+    }
+
+    /// The list of days to try again cannot be written: the update fails with the reason, and
+    /// promises no retry it cannot keep.
+    void missingListCannotBeWritten()
+    {
+        const std::vector<DrawRecord> served = historyWithout(QDate(2023, 3, 10));
+        ResultsSiteServer site;
+        site.setHistory(Lottery::Ontario, served);
+        QVERIFY(site.start());
+        ProgramFolder folder;
+        UpdateRequest r = request(folder, QDate(2023, 3, 5), at(20, 3, 2023, 20));
+        r.site = site.siteUrl();
+        writeDraws(r.drawFilePath, historyUpTo(m_history, QDate(2023, 3, 5)));
+        QVERIFY(QDir().mkpath(DrawUpdate::missingDayPath(r.drawFilePath))); // a folder where it belongs
+        const UpdateResult result = run(r);
+        QCOMPARE(result.ending, UpdateResult::Ending::FileFailed);
+        QVERIFY2(result.message.startsWith(u"Cannot write file \""_s + DrawUpdate::missingDayPath(r.drawFilePath)),
+                 qPrintable(result.message));
+        const QString warnings = result.warnings.join(u'\n');
+        QVERIFY2(warnings.startsWith(u"No draw was found for 10.03.2023."_s), qPrintable(warnings));
+        QVERIFY2(!warnings.contains(u"once more"_s), qPrintable(warnings));
+        QCOMPARE(fileRecords(r.drawFilePath), historyUpTo(served, QDate(2023, 3, 20)));
     }
 
     void missingDayIsFilledInItsPlace()
@@ -528,6 +699,7 @@ private Q_SLOTS:
         QVERIFY(finished.wait(10000)); // far within the ten minutes the request would wait
         const auto result = finished.takeFirst().at(0).value<UpdateResult>();
         QCOMPARE(result.ending, UpdateResult::Ending::Stopped);
+        QCOMPARE(result.message, u"The update was stopped at 01.03.2023."_s);
         QTest::qWait(200);
         QCOMPARE(m_site.requests().size(), 1);
         QCOMPARE(fileRecords(path), historyUpTo(m_history, QDate(2023, 2, 28)));
@@ -593,6 +765,8 @@ private Q_SLOTS:
         QCOMPARE(result.ending, UpdateResult::Ending::FileFailed);
         QVERIFY(result.fileError);
         QVERIFY2(result.message.startsWith(u"Cannot write file"_s), qPrintable(result.message));
+        // The reason of the write that failed after the short one, not the short one's none.
+        QVERIFY2(!result.message.contains(u"Unknown error"_s), qPrintable(result.message));
         QCOMPARE(QFileInfo(path).size(), qint64(5 * DrawRecord::kSize));
         QCOMPARE(fileRecords(path), std::vector<DrawRecord>(m_history.begin(), m_history.begin() + 5));
         QCOMPARE(result.stored, 5);

@@ -1,4 +1,5 @@
 #include "DrawFixtures.h"
+#include "SmallDisk.h"
 #include "SyntheticHistory.h"
 #include "draws/DrawFile.h"
 
@@ -141,6 +142,29 @@ private Q_SLOTS:
         const QString fresh = folder.file(u"KenoAl.dat"_s);
         QVERIFY(DrawFile::append(fresh, {draw(QDate(2020, 1, 2), {2})}));
         QCOMPARE(DrawFile::read(fresh)->size(), 1);
+    }
+
+    /// A disk that fills up within a record: the write takes the bytes that fit, then the disk is
+    /// full. The reason says so (not "Unknown error" from the short write), and the file is
+    /// truncated back to its whole records.
+    void appendOnAFullDisk()
+    {
+        SmallDisk disk(64);
+        if (!disk.mounted)
+            QSKIP(qPrintable(u"a small tmpfs cannot be mounted here: "_s + disk.why));
+        const QString path = disk.file(u"Orvanto.dat"_s);
+        // 102 records end 16 bytes before the end of a 4096-byte block: the next record fits in part.
+        std::vector<DrawRecord> records;
+        for (int i = 0; i < 102; ++i)
+            records.push_back(draw(QDate(2020, 1, 1).addDays(i), {1 + i % 70}));
+        QVERIFY(DrawFile::write(path, records));
+        QVERIFY(disk.fill());
+        DrawFileError error;
+        QVERIFY(!DrawFile::append(path, {draw(QDate(2020, 6, 1), {5})}, &error));
+        QCOMPARE(error.kind, DrawFileError::Kind::Write);
+        QVERIFY2(error.message().endsWith(u"The disk is full."_s), qPrintable(error.message()));
+        QCOMPARE(QFileInfo(path).size(), qint64(102 * DrawRecord::kSize));
+        QCOMPARE(DrawFile::read(path)->records, records);
     }
 
     void emptyAndMissingFiles()

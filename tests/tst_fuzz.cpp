@@ -383,9 +383,11 @@ private Q_SLOTS:
     }
 
     /// The saved March 2023 page with entries of other months and years slipped in between its
-    /// rows, days listed twice (with the same or other numbers), and random damage. Other months'
-    /// entries change nothing; a day listed twice with other numbers is refused, with the same
-    /// numbers it reads as before; no input crashes or hangs.
+    /// rows, days listed twice (with the same or other numbers), cut off anywhere, below a title
+    /// line that names one of its days, and random damage. Other months' entries and the title
+    /// change nothing; a day listed twice with other numbers is refused, with the same numbers it
+    /// reads as before; a cut page is not whole, and none of its days reads other numbers than
+    /// the whole page; no input crashes or hangs.
     void damagedResultPages()
     {
         QFile saved(QStringLiteral(LUCENTA_TEST_DATA_DIR "/pages/ontario-daily-keno-2023-03.html"));
@@ -425,7 +427,7 @@ private Q_SLOTS:
             QVERIFY2(day > 0, qPrintable(where));
             QElapsedTimer timer;
             timer.start();
-            switch (mutator.below(4)) {
+            switch (mutator.below(6)) {
             case 0: { // the same day of another year or month, with other numbers, between two rows
                 QStringList foreign = entry;
                 foreign[0].replace(u", 2023"_s, mutator.chance(50) ? u", 2099"_s : u", 2022"_s);
@@ -457,6 +459,32 @@ private Q_SLOTS:
                     lines.insert(at, entry[k]);
                 QVERIFY2(same(readAll(ResultPage::fromText(lines.join(u"\r\n"_s))), before),
                          qPrintable(where));
+                break;
+            }
+            case 3: { // cut off in transfer, anywhere
+                // Half of the cuts fall just after a number's first digit, where a cut number reads
+                // as another.
+                qsizetype cut = mutator.below(int(original.size()));
+                if (mutator.chance(50)) {
+                    const qsizetype marker = original.lastIndexOf("ber\">", cut);
+                    cut = marker >= 0 ? marker + 6 : cut;
+                }
+                const QByteArray part = original.left(cut);
+                // Whole only from its closing tag on (a cut before "<html" holds no rows to read).
+                if (cut > original.indexOf("<html"))
+                    QVERIFY2(ResultPage::arrivedInFull(part) == (cut >= original.lastIndexOf("</html") + 6),
+                             qPrintable(where + u" cut at %1"_s.arg(cut)));
+                const auto after = readAll(ResultPage::fromBody(part));
+                for (qsizetype d = 0; d < after.size(); ++d) {
+                    if (after[d].status == ResultPage::DayReading::Status::Found)
+                        QVERIFY2(before[d].status == after[d].status && before[d].numbers == after[d].numbers,
+                                 qPrintable(where + u" cut at %1, day %2"_s.arg(cut).arg(d + 1)));
+                }
+                break;
+            }
+            case 4: { // a first line whose title names a day of the page
+                lines.prepend(u"<html><head><title>Results of March %1, 2023</title></head>"_s.arg(day));
+                QVERIFY2(same(readAll(ResultPage::fromText(lines.join(u"\r\n"_s))), before), qPrintable(where));
                 break;
             }
             default: { // random damage: read without a crash

@@ -189,9 +189,57 @@ private Q_SLOTS:
                    tags(3, 5, u"label"_s) + u"\r\n"_s + tags(8, 5, u"label"_s) + u"\r\n"_s +
                    tags(13, 5, u"label"_s) + u"\r\n"_s + tags(18, 5, u"label"_s) + u"\r\n</body>\r\n"_s
             << QDate(2023, 3, 5) << 2 << std::optional<Numbers>(sequence(3));
-        QTest::newRow("first line names the day, later lines are not scanned")
+        // A first line that names a day (a page's title) is no reason to look for labels when the
+        // rows below mark their numbers: each day is read from its own row.
+        QTest::newRow("title names the day, rows mark the numbers")
             << u"<title>Draw of Sunday, March 5, 2023</title>\r\n"_s +
-                   mainEntry(u"Sunday, March 5, 2023"_s, 1)
+                   mainEntry(u"Sunday, March 5, 2023"_s, 1) + mainEntry(u"Saturday, March 4, 2023"_s, 31)
+            << QDate(2023, 3, 5) << 2 << std::optional<Numbers>(sequence(1));
+        QTest::newRow("title names another day, rows mark the numbers")
+            << u"<title>Draw of Sunday, March 5, 2023</title>\r\n"_s +
+                   mainEntry(u"Sunday, March 5, 2023"_s, 1) + mainEntry(u"Saturday, March 4, 2023"_s, 31)
+            << QDate(2023, 3, 4) << 2 << std::optional<Numbers>(sequence(31));
+        QTest::newRow("title names the day, rows mark other numbers, labels below")
+            << u"<title>Draw of Sunday, March 5, 2023</title>\r\n"_s + mainEntry(u"Sunday, March 5, 2023"_s, 1) +
+                   tags(50, 20, u"label"_s) + u"\r\n"_s
+            << QDate(2023, 3, 5) << 2 << std::optional<Numbers>(sequence(1));
+
+        // The date as the page writes it: the day key finds the line, a month or year only refuses it.
+        QTest::newRow("abbreviated date") << head + mainEntry(u"Sun, Mar 5, 2023"_s, 9) + tail
+                                          << QDate(2023, 3, 5) << 2 << std::optional<Numbers>(sequence(9));
+        QTest::newRow("date without a month") << head + mainEntry(u"Sun 5, 2023"_s, 9) + tail << QDate(2023, 3, 5)
+                                              << 2 << std::optional<Numbers>(sequence(9));
+        QTest::newRow("French date") << head + mainEntry(u"dim. 5, mars 2023"_s, 9) + tail << QDate(2023, 3, 5)
+                                     << 2 << std::optional<Numbers>(sequence(9));
+        QTest::newRow("French Tuesday of April")
+            << head + mainEntry(u"mar. 4, avril 2023"_s, 9) + tail << QDate(2023, 4, 4) << 2
+            << std::optional<Numbers>(sequence(9));
+        QTest::newRow("abbreviated date of another month lends nothing")
+            << head + mainEntry(u"Sun, Feb 5, 2023"_s, 9) + tail << QDate(2023, 3, 5) << 2
+            << std::optional<Numbers>();
+        QTest::newRow("French date of another month lends nothing")
+            << head + mainEntry(u"dim. 5, f\u00e9vrier 2023"_s, 9) + tail << QDate(2023, 3, 5) << 2
+            << std::optional<Numbers>();
+        QTest::newRow("date without a month, another year")
+            << head + mainEntry(u"Sun 5, 2024"_s, 9) + tail << QDate(2023, 3, 5) << 2 << std::optional<Numbers>();
+
+        // One row a line: the day's numbers end at the next dated line.
+        const QString oneRowALine = head + u"<tr><td>Sunday, March 5, 2023</td>"_s + tags(1, 20) +
+                                    u"</tr>\r\n<tr><td>Saturday, March 4, 2023</td>"_s + tags(21, 20) +
+                                    u"</tr>\r\n<tr><td>Friday, March 3, 2023</td>"_s + tags(41, 20) +
+                                    u"</tr>\r\n"_s + tail;
+        QTest::newRow("one row a line, first") << oneRowALine << QDate(2023, 3, 5) << 2
+                                               << std::optional<Numbers>(sequence(1));
+        QTest::newRow("one row a line, last") << oneRowALine << QDate(2023, 3, 3) << 2
+                                              << std::optional<Numbers>(sequence(41));
+        QTest::newRow("a marked bonus number is a 21st")
+            << head + u"<tr><td>Sunday, March 5, 2023</td>\r\n"_s + tags(1, 10) + u"\r\n"_s + tags(11, 10) +
+                   u" Bonus <span class=\"bonus number\">70</span></td></tr>\r\n"_s + tail
+            << QDate(2023, 3, 5) << 2 << std::optional<Numbers>();
+
+        // A number counts only when the "<" that closes it follows: a page cut in its last number.
+        QTest::newRow("the last number cut short")
+            << head + u"<td>March 5, 2023</td>\r\n"_s + tags(49, 19) + u"<span class=\"number\">6"_s
             << QDate(2023, 3, 5) << 2 << std::optional<Numbers>();
         QTest::newRow("a page in one line") << u"<h1>March 5, 2023</h1>"_s + tags(4, 20, u"label"_s)
                                             << QDate(2023, 3, 5) << 2 << std::optional<Numbers>(sequence(4));
@@ -215,12 +263,22 @@ private Q_SLOTS:
         QTest::newRow("not listed") << mainEntry(u"Sunday, March 6, 2023"_s, 1) << int(Status::NotListed);
         QTest::newRow("other year only")
             << mainEntry(u"Sunday, March 5, 2099"_s, 1) << int(Status::NotListed);
-        QTest::newRow("unreadable") << u"<td>March 5, 2023</td>"_s + tags(1, 5) + u"\r\n"_s
+        QTest::newRow("too few") << u"<td>March 5, 2023</td>"_s + tags(1, 5) + u"\r\n"_s << int(Status::TooFew);
+        QTest::newRow("unreadable") << u"<td>March 5, 2023</td>"_s + tags(1, 19) + u"<b class=\"number\">2O</b>\r\n"_s
                                     << int(Status::Unreadable);
+        QTest::newRow("a number without its closing <")
+            << u"<td>March 5, 2023</td>"_s + tags(1, 19) + u"<b class=\"number\">20"_s << int(Status::Unreadable);
         QTest::newRow("doubled") << mainEntry(u"March 5, 2023"_s, 1) + mainEntry(u"March 5, 2023"_s, 2)
                                  << int(Status::Doubled);
-        QTest::newRow("doubled, once unreadable")
-            << mainEntry(u"March 5, 2023"_s, 1) + u"<td>March 5, 2023</td>x\r\n"_s << int(Status::Doubled);
+        QTest::newRow("doubled, once too few")
+            << mainEntry(u"March 5, 2023"_s, 1) + u"<td>March 5, 2023</td>"_s + tags(1, 5) + u"\r\n"_s
+            << int(Status::Doubled);
+        QTest::newRow("named again without numbers (a heading)")
+            << mainEntry(u"March 5, 2023"_s, 1) + u"<h2>March 5, 2023</h2>\r\n"_s << int(Status::Found);
+        QTest::newRow("one row a line with a bonus")
+            << u"<tr><td>March 5, 2023</td>"_s + tags(1, 21) + u"</tr>\r\n<tr><td>March 4, 2023</td>"_s +
+                   tags(21, 20) + u"</tr>\r\n"_s
+            << int(Status::TooMany);
         QTest::newRow("too many") << u"<td>March 5, 2023</td>"_s + tags(1, 25) + u"\r\n"_s
                                   << int(Status::TooMany);
     }
@@ -232,6 +290,31 @@ private Q_SLOTS:
         QFETCH(int, status);
         const QString head = u"<html><head><title>Results</title></head>\r\n"_s;
         QCOMPARE(int(ResultPage::fromText(head + page).readDay(QDate(2023, 3, 5), 2).status), status);
+    }
+
+    void arrivedInFull_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("whole page") << QByteArray("<html><table><tr></tr></table></html>\r\n") << true;
+        QTest::newRow("capitals") << QByteArray("<HTML><TABLE></TABLE></HTML>") << true;
+        QTest::newRow("cut in the table") << QByteArray("<html><table><tr><td>5") << false;
+        QTest::newRow("cut after the table") << QByteArray("<html><table></table><p>") << false;
+        QTest::newRow("table without html, whole") << QByteArray("<table><tr></tr></table>") << true;
+        QTest::newRow("table without html, cut") << QByteArray("<table><tr><td>5") << false;
+        QTest::newRow("a second table cut") << QByteArray("<html><table></table><table><tr></html>") << false;
+        QTest::newRow("no markup") << QByteArray("March 5, 2023: 1 2 3") << true;
+        QTest::newRow("empty") << QByteArray() << true;
+    }
+
+    /// A page opened with "<html" or "<table" arrived in full only with its closing tag: a transfer
+    /// cut short, a compressed stream without its end, stops before it.
+    void arrivedInFull()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, whole);
+        QCOMPARE(ResultPage::arrivedInFull(body), whole);
+        QCOMPARE(ResultPage::arrivedInFull(savedPage(u"ontario-daily-keno-2023-03.html"_s)), true);
     }
 
     void lines()

@@ -290,16 +290,60 @@ private Q_SLOTS:
         QCOMPARE(records(folder.file(u"Orvanto.dat"_s)), upTo(m_history, QDate(2023, 3, 25)));
     }
 
-    /// An empty file: the walk starts the day after --to.
+    /// Stopped while the site keeps its page: the warning the window shows begins by saying so.
+    void stoppedUpdateSaysSo()
+    {
+        SessionFixture f;
+        writeDraws(f.session.drawFilePath(), upTo(m_history, QDate(2023, 2, 28)));
+        f.session.drawDatePicker().setDate(toOleDate(QDate(2023, 2, 28)));
+        m_site.setFault(Fault::Stall, 3, 2023);
+        UpdateOperation update(f.session);
+        QVERIFY(update.start({m_site.siteUrl().toString()}).ok());
+        QTRY_COMPARE(m_site.requests().size(), 1);
+        update.stop();
+        const UpdateReport report = finish(update);
+        QCOMPARE(report.result.ending, UpdateResult::Ending::Stopped);
+        QVERIFY2(report.warning.startsWith(u"The update was stopped at 01.03.2023."_s), qPrintable(report.warning));
+    }
+
+    void cliEmptyFile_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("added");
+        QTest::newRow("missing file, --to") << false << u"26.03.2023"_s << 4;
+        QTest::newRow("empty file, --to") << true << u"26.03.2023"_s << 4;
+        QTest::newRow("missing file, no --to") << false << QString() << 0;
+        QTest::newRow("empty file, no --to") << true << QString() << 0;
+    }
+
+    /// An empty file, like a missing one: the walk starts the day after --to (default today), not
+    /// at the lottery's first draw. An update the day after asks the site at most one request more.
     void cliEmptyFile()
     {
+        QFETCH(bool, exists);
+        QFETCH(QString, to);
+        QFETCH(int, added);
         ProgramFolder folder;
-        const CliResult result = runCliServing({u"--dir"_s, folder.path(), u"--lottery"_s, u"ontario"_s,
-                                                u"--now"_s, u"28.03.2023 20:00"_s, u"--to"_s, u"26.03.2023"_s,
-                                                u"--site"_s, m_site.siteUrl().toString(), u"update"_s});
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        if (exists)
+            writeDraws(path, {});
+        QStringList arguments{u"--dir"_s, folder.path(),         u"--lottery"_s, u"ontario"_s,
+                              u"--now"_s, u"28.03.2023 20:00"_s, u"--site"_s,    m_site.siteUrl().toString()};
+        if (!to.isEmpty())
+            arguments << u"--to"_s << to;
+        const CliResult result = runCliServing(arguments + QStringList{u"update"_s});
         QCOMPARE(result.exitCode, 0);
-        QCOMPARE(records(folder.file(u"Orvanto.dat"_s)),
-                 std::vector<DrawRecord>(m_history.end() - 4, m_history.end()));
+        QCOMPARE(records(path), std::vector<DrawRecord>(m_history.end() - added, m_history.end()));
+        QCOMPARE(m_site.requests().size(), added > 0 ? 2 : 0);
+        QVERIFY(!QFile::exists(path + u".missing"_s));
+
+        const qsizetype before = m_site.requests().size();
+        m_site.clearRequests();
+        arguments[5] = u"29.03.2023 20:00"_s;
+        const CliResult next = runCliServing(arguments + QStringList{u"update"_s});
+        QCOMPARE(next.exitCode, 0);
+        QVERIFY2(m_site.requests().size() <= before + 1, qPrintable(next.err));
     }
 };
 

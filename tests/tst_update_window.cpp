@@ -125,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(maximum, 18);
         QCOMPARE(lastValue, 18);
         QCOMPARE(m_dialogs.first(),
-                 u"No draw was found for 26.03.2023. The next update tries again from 26.03.2023."_s);
+                 u"No draw was found for 26.03.2023. The next update tries these days once more."_s);
         QVERIFY(m_dialogs.last().startsWith(u"you have "_s));
         QCOMPARE(DrawFile::read(m_folder->file(u"Orvanto.dat"_s))->records, m_history);
         QCOMPARE(window->databasePage->DateTimePicker1->date(), QDate(2023, 3, 28));
@@ -147,7 +147,9 @@ private Q_SLOTS:
         QVERIFY(isIdle(*window));
         QCOMPARE(DrawFile::read(m_folder->file(u"Orvanto.dat"_s))->records,
                  upTo(m_history, QDate(2023, 3, 12)));
-        QCOMPARE(m_dialogs.size(), 1); // a stop is no failure: only the evaluation
+        // A stop is no failure: a warning that says where it stopped, then the evaluation.
+        QCOMPARE(m_dialogs.size(), 2);
+        QVERIFY2(m_dialogs.first().startsWith(u"The update was stopped at 13.03.2023."_s), qPrintable(m_dialogs.first()));
     }
 
     /// An update that adds nothing shows no evaluation: the message would only repeat what the tips

@@ -354,8 +354,8 @@ khi carré %4 (%5 dl), p = %6</translation>
         <translation>L&apos;exactitude des chiffres n&apos;est pas garantie!</translation>
     </message>
     <message>
-        <source>The update was stopped before %1.</source>
-        <translation>La mise à jour a été arrêtée avant le %1.</translation>
+        <source>The update was stopped at %1.</source>
+        <translation>La mise à jour a été arrêtée au %1.</translation>
     </message>
     <message>
         <source>Midday page</source>
@@ -382,6 +382,18 @@ khi carré %4 (%5 dl), p = %6</translation>
         <translation>La page donne plus de 20 numéros pour %1; il n&apos;est pas enregistré.</translation>
     </message>
     <message>
+        <source>the page did not arrive in full (it ends before its closing &lt;/html&gt; or &lt;/table&gt;).</source>
+        <translation>la page n&apos;est pas arrivée en entier (elle finit avant sa balise de fin &lt;/html&gt; ou &lt;/table&gt;).</translation>
+    </message>
+    <message>
+        <source>The page lists fewer than 20 numbers for %1; it is not stored.</source>
+        <translation>La page donne moins de 20 numéros pour %1; il n&apos;est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>The page lists %1 with a value that is no number; it is not stored.</source>
+        <translation>La page donne %1 avec une valeur qui n&apos;est pas un numéro; il n&apos;est pas enregistré.</translation>
+    </message>
+    <message>
         <source>The numbers of %1 are outside 1..70 or repeated; the draw is not stored.</source>
         <translation>Les numéros du %1 sont hors de 1..70 ou répétés; le tirage n&apos;est pas enregistré.</translation>
     </message>
@@ -398,12 +410,20 @@ khi carré %4 (%5 dl), p = %6</translation>
         <translation>Aucun tirage trouvé pour %1 jours : %2.</translation>
     </message>
     <message>
-        <source> The next update tries again from %1.</source>
-        <translation> La prochaine mise à jour réessaiera à partir du %1.</translation>
+        <source>No Midday draw was found for %1.</source>
+        <translation>Aucun tirage du midi trouvé pour le %1.</translation>
     </message>
     <message>
-        <source> %1 was missing the last time, too, and is not tried again.</source>
-        <translation> Le %1 manquait déjà la dernière fois et n&apos;est pas réessayé.</translation>
+        <source>No Midday draw was found for %1 days: %2.</source>
+        <translation>Aucun tirage du midi trouvé pour %1 jours : %2.</translation>
+    </message>
+    <message>
+        <source>The next update tries these days once more.</source>
+        <translation>La prochaine mise à jour réessaiera ces jours une fois.</translation>
+    </message>
+    <message>
+        <source>No draw was found again for %1; it is not tried again.</source>
+        <translation>Toujours aucun tirage pour %1; la mise à jour ne réessaie plus.</translation>
     </message>
     <message>
         <source>The Midday page of %1 lists no draws.</source>

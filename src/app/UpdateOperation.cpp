@@ -91,7 +91,12 @@ void UpdateOperation::onFinished(const UpdateResult &result)
 
     UpdateReport report;
     report.result = result;
-    report.warning = result.warnings.join(u'\n');
+    // A stopped update says so first: the days it names as missing may only be the days it did
+    // not come to.
+    QStringList lines = result.warnings;
+    if (result.ending == UpdateResult::Ending::Stopped && !result.message.isEmpty())
+        lines.prepend(result.message);
+    report.warning = lines.join(u'\n');
     if (result.ending == UpdateResult::Ending::FileFailed)
         report.outcome = Failure::error(result.message);
     else if (result.ending == UpdateResult::Ending::PageFailed)

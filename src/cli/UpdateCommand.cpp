@@ -6,6 +6,7 @@
 #include "common/IntegerText.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -42,8 +43,10 @@ int runUpdate(CliContext &context, const QStringList &arguments)
         overrides.deadlineMs = *ms;
     }
     // Without --to the walk starts after the newest draw, as in the window, whose activation puts
-    // the draw-date picker on it; an empty file starts the day after --to (default today).
-    if (!parser.isSet(u"to"_s) && session.drawFileExists()) {
+    // the draw-date picker on it; an empty file, like a missing one, starts the day after --to
+    // (default today): the search of a file without draws would put the picker before the
+    // lottery's first draw and walk every day since.
+    if (!parser.isSet(u"to"_s) && QFileInfo(session.drawFilePath()).size() > 0) {
         if (const Outcome outcome = DrawNavigation(session).search(); !outcome)
             return context.report(outcome);
     }

@@ -206,8 +206,12 @@ bool append(const QString &path, const std::vector<DrawRecord> &records, DrawFil
     QByteArray bytes;
     for (const DrawRecord &r : records)
         bytes += r.toBytes();
-    if (!file.seek(oldSize) || file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString detail = SafeSave::reason(file.errorString());
+    // writeAll() writes on after a short write, so that the reason comes from the write that
+    // failed ("The disk is full.") rather than from a short one that set none.
+    QString detail;
+    if (!file.seek(oldSize) || !SafeSave::writeAll(file, bytes, &detail)) {
+        if (detail.isEmpty())
+            detail = SafeSave::reason(file.errorString());
         file.resize(oldSize); // no partial record is left behind
         setError(error, DrawFileError::Kind::Write, path, detail);
         return false;

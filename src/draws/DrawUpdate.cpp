@@ -32,6 +32,14 @@ qint64 heldKey(OleDate date, bool midday)
         return -1;
     return qint64(std::floor(date)) * 2 + (midday ? 1 : 0);
 }
+
+/// Whether what a day misses lies before the first stored draw: the days before it, and the Midday
+/// draw of its own day when it is an evening draw. A history that begins there has no gap there.
+bool isBeforeHistory(QDate day, const DrawRecord &first)
+{
+    const QDate firstDay = oleToDate(first.date);
+    return day < firstDay || (day == firstDay && !first.isMidday());
+}
 } // namespace
 
 DrawUpdate::DrawUpdate(const UpdateRequest &request, QObject *parent)
@@ -122,17 +130,29 @@ void DrawUpdate::start()
         if (newest->isMidday())
             m_storedMiddayDay = oleToDate(newest->date);
     }
-    m_day = firstDay(m_request.lottery, m_request.pickerDay, newest);
-    if (const auto lines = TextFile::readLines(missingDayPath(m_request.drawFilePath));
-        lines && !lines->isEmpty()) {
-        const QDate missed = QDate::fromString(lines->first().trimmed(), u"dd.MM.yyyy"_s);
-        if (missed.isValid() && missed >= Lotteries::firstDate(m_request.lottery)) {
-            m_retryDay = missed;
-            m_day = qMin(m_day, missed);
-        }
-    }
+    m_walkStart = firstDay(m_request.lottery, m_request.pickerDay, newest);
     m_lastDay = lastDay(m_request.now);
-    m_total = m_day <= m_lastDay ? static_cast<int>(m_day.daysTo(m_lastDay)) + 1 : 0;
+    // The days the last walk missed, each once more; none before the first stored draw (the days
+    // before a history begins are no gap in it) and none the file now holds both draws of.
+    if (const auto lines = TextFile::readLines(missingDayPath(m_request.drawFilePath)); lines && newest) {
+        for (const QString &line : *lines) {
+            const QDate missed = QDate::fromString(line.trimmed(), u"dd.MM.yyyy"_s);
+            if (!missed.isValid() || isBeforeHistory(missed, m_records.front()) || missed > m_lastDay)
+                continue;
+            const OleDate date = toOleDate(missed);
+            const bool complete = m_held.contains(heldKey(date, false)) &&
+                                  (m_request.lottery != Lottery::Ontario || m_held.contains(heldKey(date, true)));
+            if (complete || m_retried.contains(missed))
+                continue;
+            m_retried.insert(missed);
+            if (missed < m_walkStart)
+                m_retryDays.append(missed);
+        }
+        std::sort(m_retryDays.begin(), m_retryDays.end());
+    }
+    m_day = m_retryDays.isEmpty() ? m_walkStart : m_retryDays.first();
+    m_total = static_cast<int>(m_retryDays.size()) +
+              (m_walkStart <= m_lastDay ? static_cast<int>(m_walkStart.daysTo(m_lastDay)) + 1 : 0);
     m_done = 0;
     m_monthKey = 0;
     m_request.control.report(0, m_total);
@@ -176,13 +196,23 @@ void DrawUpdate::scheduleNextDay()
     QTimer::singleShot(0, this, &DrawUpdate::nextDay);
 }
 
+void DrawUpdate::advance()
+{
+    if (!m_retryDays.isEmpty() && m_retryDays.first() == m_day)
+        m_retryDays.removeFirst();
+    if (!m_retryDays.isEmpty())
+        m_day = m_retryDays.first();
+    else
+        m_day = m_day < m_walkStart ? m_walkStart : m_day.addDays(1);
+}
+
 void DrawUpdate::nextDay()
 {
     if (!m_running)
         return;
     if (m_request.control.shouldStop()) {
         finish(UpdateResult::Ending::Stopped,
-               QCoreApplication::translate("DrawUpdate", "The update was stopped before %1.")
+               QCoreApplication::translate("DrawUpdate", "The update was stopped at %1.")
                    .arg(QLocale::c().toString(m_day, u"dd.MM.yyyy"_s)));
         return;
     }
@@ -228,19 +258,30 @@ void DrawUpdate::onPageFetched(const FetchResult &result)
                    .arg(pageName, monthName(), result.url.toDisplayString(), result.error));
         return;
     }
+    if (!ResultPage::arrivedInFull(result.body)) {
+        // A transfer cut short: the last number it holds may be cut, too ("6" of "68").
+        Q_EMIT statusChanged(0, m_lastStatusLine);
+        finish(UpdateResult::Ending::PageFailed,
+               QCoreApplication::translate("DrawUpdate", "The %1 of %2 could not be fetched from %3: %4")
+                   .arg(pageName, monthName(), result.url.toDisplayString(),
+                        QCoreApplication::translate("DrawUpdate",
+                                                    "the page did not arrive in full (it ends before its "
+                                                    "closing </html> or </table>).")));
+        return;
+    }
     ResultPage page = ResultPage::fromBody(result.body);
     // A page that lists no draw of a month that is over is not what the site should send (a
     // changed layout, an error page), but it is no reason to give up the other page or the months
     // after it: the walk goes on and the final message says so.
     const QDate monthEnd(m_day.year(), m_day.month(), m_day.daysInMonth());
-    if (monthEnd < m_request.now.date()) {
-        bool listsDraws = false;
-        for (int d = 1; d <= m_day.daysInMonth() && !listsDraws; ++d)
-            listsDraws = page.readDay(QDate(m_day.year(), m_day.month(), d), midday ? 1 : 2).status !=
-                         ResultPage::DayReading::Status::NotListed;
-        if (!listsDraws)
-            m_emptyMonths.append({midday, QDate(m_day.year(), m_day.month(), 1)});
-    }
+    bool listsDraws = false;
+    for (int d = 1; d <= m_day.daysInMonth() && !listsDraws; ++d)
+        listsDraws = page.readDay(QDate(m_day.year(), m_day.month(), d), midday ? 1 : 2).status !=
+                     ResultPage::DayReading::Status::NotListed;
+    if (!listsDraws && monthEnd < m_request.now.date())
+        m_emptyMonths.append({midday, QDate(m_day.year(), m_day.month(), 1)});
+    if (midday)
+        m_middayListsDraws = listsDraws;
     if (!midday) {
         m_mainPage = std::move(page);
         if (m_request.lottery == Lottery::Ontario) {
@@ -283,8 +324,19 @@ bool DrawUpdate::readPage(const ResultPage &page, bool midday, bool *stored)
                                         "The page lists more than 20 numbers for %1; it is not stored.")
                 .arg(what));
         return true;
-    case Status::NotListed:
+    case Status::TooFew:
+        m_result.warnings.append(
+            QCoreApplication::translate("DrawUpdate",
+                                        "The page lists fewer than 20 numbers for %1; it is not stored.")
+                .arg(what));
+        return true;
     case Status::Unreadable:
+        m_result.warnings.append(
+            QCoreApplication::translate("DrawUpdate",
+                                        "The page lists %1 with a value that is no number; it is not stored.")
+                .arg(what));
+        return true;
+    case Status::NotListed:
         return true;
     case Status::Found:
         break;
@@ -305,9 +357,10 @@ bool DrawUpdate::readPage(const ResultPage &page, bool midday, bool *stored)
 
 void DrawUpdate::processDay()
 {
+    bool middayStored = true;
     if (!m_middayPage.isEmpty() && m_request.lottery == Lottery::Ontario && m_day != m_storedMiddayDay) {
-        bool stored = false;
-        if (!readPage(m_middayPage, true, &stored))
+        middayStored = false;
+        if (!readPage(m_middayPage, true, &middayStored))
             return;
     }
     bool stored = false;
@@ -315,7 +368,11 @@ void DrawUpdate::processDay()
         return;
     if (!stored)
         m_result.missingDays.append(m_day);
-    m_day = m_day.addDays(1);
+    else if (!middayStored && m_middayListsDraws)
+        m_result.missingMiddayDays.append(m_day);
+    if (m_retried.contains(m_day) && (!stored || (!middayStored && m_middayListsDraws)))
+        m_result.givenUpDays.append(m_day);
+    advance();
     ++m_done;
     m_request.control.report(m_done, m_total);
     scheduleNextDay();
@@ -376,44 +433,66 @@ QStringList dayRuns(const QList<QDate> &days)
 
 } // namespace
 
-void DrawUpdate::rememberMissingDay()
+bool DrawUpdate::rememberMissingDays(QString *error)
 {
-    // The day the last walk missed is tried once more; missed again, the site does not have it.
-    QList<QDate> retry = m_result.missingDays;
-    const bool missedAgain = m_retryDay.isValid() && retry.contains(m_retryDay);
-    if (missedAgain)
-        retry.removeAll(m_retryDay);
-    const bool walkedPastRetry = !m_retryDay.isValid() || m_day > m_retryDay;
+    const QLocale c = QLocale::c();
+    auto isGivenUp = [this](QDate day) { return m_result.givenUpDays.contains(day); };
+    QList<QDate> evening = m_result.missingDays;
+    evening.removeIf(isGivenUp);
+    QList<QDate> midday = m_result.missingMiddayDays;
+    midday.removeIf(isGivenUp);
+
+    // Tried once more by the next update: the days missed now for the first time, and the days of
+    // the last walk this one did not come to (it was stopped, or a page failed). A day before the
+    // first stored draw is no gap in the history.
+    QList<QDate> retry = m_retryDays + evening + midday;
+    if (!m_records.empty()) {
+        const DrawRecord &first = m_records.front();
+        retry.removeIf([&first](QDate day) { return isBeforeHistory(day, first); });
+    } else {
+        retry.clear();
+    }
+    std::sort(retry.begin(), retry.end());
+    retry.erase(std::unique(retry.begin(), retry.end()), retry.end());
     const QString path = missingDayPath(m_request.drawFilePath);
+    bool written = true;
     if (!retry.isEmpty()) {
-        QString error;
-        if (!TextFile::writeLines(path, {QLocale::c().toString(retry.first(), u"dd.MM.yyyy"_s)}, &error))
-            m_result.warnings.append(
-                QCoreApplication::translate("DrawUpdate", "Cannot write file \"%1\". %2").arg(path, error));
-    } else if (walkedPastRetry && QFile::exists(path)) {
+        QStringList lines;
+        for (const QDate day : std::as_const(retry))
+            lines.append(c.toString(day, u"dd.MM.yyyy"_s));
+        QString reason;
+        written = TextFile::writeLines(path, lines, &reason);
+        if (!written)
+            *error = QCoreApplication::translate("DrawUpdate", "Cannot write file \"%1\". %2").arg(path, reason);
+    } else if (QFile::exists(path)) {
         QFile::remove(path);
     }
 
-    if (!m_result.missingDays.isEmpty()) {
-        const QStringList runs = dayRuns(m_result.missingDays);
-        QString text =
-            m_result.missingDays.size() == 1
-                ? QCoreApplication::translate("DrawUpdate", "No draw was found for %1.").arg(runs.first())
-                : QCoreApplication::translate("DrawUpdate", "No draw was found for %1 days: %2.")
-                      .arg(m_result.missingDays.size())
-                      .arg(runs.join(u", "_s));
-        if (!retry.isEmpty())
-            text += QCoreApplication::translate("DrawUpdate", " The next update tries again from %1.")
-                        .arg(QLocale::c().toString(retry.first(), u"dd.MM.yyyy"_s));
-        if (missedAgain)
-            text += QCoreApplication::translate("DrawUpdate",
-                                                " %1 was missing the last time, too, and is not tried again.")
-                        .arg(QLocale::c().toString(m_retryDay, u"dd.MM.yyyy"_s));
-        m_result.warnings.prepend(text);
-    }
+    auto sentence = [](const QList<QDate> &days, const char *one, const char *many) {
+        const QStringList runs = dayRuns(days);
+        return days.size() == 1 ? QCoreApplication::translate("DrawUpdate", one).arg(runs.first())
+                                : QCoreApplication::translate("DrawUpdate", many)
+                                      .arg(days.size())
+                                      .arg(runs.join(u", "_s));
+    };
+    QStringList said;
+    if (!evening.isEmpty())
+        said.append(sentence(evening, QT_TRANSLATE_NOOP("DrawUpdate", "No draw was found for %1."),
+                             QT_TRANSLATE_NOOP("DrawUpdate", "No draw was found for %1 days: %2.")));
+    if (!midday.isEmpty())
+        said.append(sentence(midday, QT_TRANSLATE_NOOP("DrawUpdate", "No Midday draw was found for %1."),
+                             QT_TRANSLATE_NOOP("DrawUpdate", "No Midday draw was found for %1 days: %2.")));
+    // Only a retry the file keeps is promised.
+    if (written && !retry.isEmpty() && (!evening.isEmpty() || !midday.isEmpty()))
+        said.append(QCoreApplication::translate("DrawUpdate", "The next update tries these days once more."));
+    if (!m_result.givenUpDays.isEmpty())
+        said.append(QCoreApplication::translate("DrawUpdate",
+                                                "No draw was found again for %1; it is not tried again.")
+                        .arg(dayRuns(m_result.givenUpDays).join(u", "_s)));
+    if (!said.isEmpty())
+        m_result.warnings.prepend(said.join(u' '));
     // Months in a row share one line: an Ontario history from before the Midday draws began has
     // years of empty Midday pages.
-    const QLocale c = QLocale::c();
     std::stable_sort(m_emptyMonths.begin(), m_emptyMonths.end(),
                      [](const auto &a, const auto &b) { return !a.first && b.first; }); // evening pages first
     for (qsizetype i = 0; i < m_emptyMonths.size();) {
@@ -440,6 +519,7 @@ void DrawUpdate::rememberMissingDay()
                           .arg(first, last));
         i = j + 1;
     }
+    return written;
 }
 
 void DrawUpdate::finish(UpdateResult::Ending ending, const QString &message)
@@ -448,14 +528,25 @@ void DrawUpdate::finish(UpdateResult::Ending ending, const QString &message)
     m_stopWatch->stop();
     if (m_fetcher)
         m_fetcher->abort();
+    QString finalMessage = message;
     if (m_lock && m_lock->isLocked()) {
-        if (m_done > 0)
-            rememberMissingDay();
+        QString error;
+        if (m_done > 0 && !rememberMissingDays(&error)) {
+            // The retry is lost unless the user hears of it: the update has failed.
+            if (ending == UpdateResult::Ending::PageFailed || ending == UpdateResult::Ending::FileFailed) {
+                m_result.warnings.append(error);
+            } else {
+                ending = UpdateResult::Ending::FileFailed;
+                finalMessage = error;
+            }
+        }
         m_lock->release();
     }
     m_result.ending = ending;
-    m_result.message = message;
-    m_result.nextDay = m_day;
+    m_result.message = finalMessage;
+    // Stopped among the days the last walk missed, the newest stored draw is still the one before
+    // the walk's first day.
+    m_result.nextDay = qMax(m_day, m_walkStart.isValid() ? m_walkStart : m_day);
     // Always after start() has returned: a caller that waits for finished() must not miss it.
     QTimer::singleShot(0, this, [this, result = m_result] { Q_EMIT finished(result); });
 }

@@ -44,7 +44,7 @@ struct UpdateResult
         Completed,  ///< walked up to the last day due
         Stopped,    ///< the user stopped it between two days
         PageFailed, ///< a month's page could not be fetched
-        FileFailed  ///< the draw file could not be read or written
+        FileFailed  ///< the draw file, or the list of days to try again, could not be read or written
     };
     Ending ending = Ending::Completed;
     /// Draws appended to the file.
@@ -54,7 +54,8 @@ struct UpdateResult
     /// The day after the last day processed: where the draw-date picker stands at the end, so that
     /// the search that follows finds the newest stored draw.
     QDate nextDay;
-    /// The message for the user when the update did not complete or was stopped.
+    /// The message for the user when the update did not complete or was stopped ("The update was
+    /// stopped at 14.03.2023.").
     QString message;
     /// What the user should know although nothing failed: the walked days without their draw, the
     /// days a page lists twice or with too many numbers, the pages of months that are over that
@@ -62,6 +63,11 @@ struct UpdateResult
     QStringList warnings;
     /// The walked days for which no (evening) draw was stored, in walk order.
     QList<QDate> missingDays;
+    /// The walked Ontario days whose evening draw is there but whose Midday draw was not found on a
+    /// Midday page that lists draws of that month, in walk order.
+    QList<QDate> missingMiddayDays;
+    /// The days the last update missed that were missed again: named once, not tried again.
+    QList<QDate> givenUpDays;
     /// The draw file's error when it ended with FileFailed.
     std::optional<DrawFileError> fileError;
 
@@ -78,9 +84,11 @@ struct UpdateResult
 /// The first day is the later of the day after the draw-date picker's day (the picker's day
 /// itself when the newest stored draw is a Midday draw) and the day after the newest stored draw
 /// (its own day when it is a Midday draw, whose evening draw is then still missing), and never
-/// before the lottery's first date; unless the last walk missed a day, which the file
-/// missingDayPath() remembers: then the walk starts on that day again. A draw already in the file
-/// is never stored twice, and one that fills a gap goes to its place by date.
+/// before the lottery's first date. The days the last walk missed a draw of, which the file
+/// missingDayPath() remembers, come first: only their months are fetched, once each, and a day
+/// missed a second time is given up. A draw already in the file is never stored twice, and one
+/// that fills a gap goes to its place by date. No day before the first stored draw is remembered
+/// or tried again.
 ///
 /// Only a failed fetch ends the walk early. A page that does not list a day is passed over like
 /// any unlisted day; the day is named in `warnings`. The draw file is locked (FileLock) for the
@@ -104,7 +112,8 @@ public:
     static QDate lastDay(const QDateTime &now);
     /// The first day to walk, given the newest stored draw (nothing for an empty file).
     static QDate firstDay(Lottery lottery, QDate pickerDay, const std::optional<DrawRecord> &newest);
-    /// The file beside the draw file that holds the first day the last walk found no draw for.
+    /// The file beside the draw file that holds the days the last walk found no draw for, one
+    /// "dd.MM.yyyy" a line.
     static QString missingDayPath(const QString &drawFilePath);
 
 Q_SIGNALS:
@@ -123,7 +132,8 @@ private:
     void processDay();
     bool readPage(const ResultPage &page, bool midday, bool *stored);
     bool store(const std::array<int, DrawRecord::kNumbers> &numbers, bool midday);
-    void rememberMissingDay();
+    void advance();
+    bool rememberMissingDays(QString *error);
     void finish(UpdateResult::Ending ending, const QString &message = {});
     void scheduleNextDay();
     QString monthName() const;
@@ -134,7 +144,10 @@ private:
     std::unique_ptr<FileLock> m_lock;
     std::vector<DrawRecord> m_records; ///< the file's records, kept up to date with every store
     QSet<qint64> m_held;               ///< day number * 2 + Midday flag of every record
-    QDate m_retryDay;                  ///< the day the last walk missed, tried once more now
+    QList<QDate> m_retryDays; ///< the days the last walk missed that are still to be tried, in order
+    QSet<QDate> m_retried;    ///< every day the last walk missed: missed again, it is given up
+    QDate m_walkStart;        ///< the first day after the newest stored draw to walk
+    bool m_middayListsDraws = false; ///< the Midday page held lists a draw of its month
     QList<std::pair<bool, QDate>>
         m_emptyMonths; ///< Midday page or not, of months that are over listing no draw
     bool m_running = false;

@@ -2,6 +2,7 @@
 
 #include "common/IntegerText.h"
 
+#include <QHash>
 #include <QLocale>
 #include <bitset>
 
@@ -74,30 +75,109 @@ QString ResultPage::dateKey(QDate day)
 
 namespace {
 
-/// Takes 20 numbers from `block`, each after the first `marker` that is left (or after four
-/// characters when none is), up to the next "<".
+/// The month a word names, 1..12, in English or French, in full or abbreviated; 0 for any other
+/// word. Words are compared in lower case, without the abbreviation's dot.
+int monthOfWord(QStringView word)
+{
+    static const QHash<QString, int> months = [] {
+        QHash<QString, int> table;
+        const QLocale english = QLocale::c();
+        for (int m = 1; m <= 12; ++m) {
+            table.insert(english.monthName(m).toLower(), m);
+            table.insert(english.monthName(m, QLocale::ShortFormat).toLower(), m);
+        }
+        const char16_t *french[] = {u"janvier janv",        u"f\u00e9vrier fevrier f\u00e9vr fevr f\u00e9v fev",
+                                    u"mars",                u"avril avr",
+                                    u"mai",                 u"juin",
+                                    u"juillet juil",        u"ao\u00fbt aout",
+                                    u"septembre sept",      u"octobre oct",
+                                    u"novembre nov",        u"d\u00e9cembre decembre d\u00e9c dec"};
+        for (int m = 1; m <= 12; ++m) {
+            for (const QString &name : QString::fromUtf16(french[m - 1]).split(u' '))
+                table.insert(name, m);
+        }
+        return table;
+    }();
+    return months.value(word.toString().toLower(), 0);
+}
+
+/// Whether a line that holds the day key of `day` speaks of that day: it names no other year (a
+/// four-digit number), and no other month unless it names the day's month as well (the French
+/// "mar." of a Tuesday is the English "Mar" of March).
+bool namesOnly(QStringView line, QDate day)
+{
+    bool ownMonth = false;
+    bool otherMonth = false;
+    qsizetype i = 0;
+    const qsizetype size = line.size();
+    while (i < size) {
+        qsizetype j = i + 1;
+        if (line[i].isLetter()) {
+            while (j < size && line[j].isLetter())
+                ++j;
+            const int month = monthOfWord(line.sliced(i, j - i));
+            ownMonth = ownMonth || month == day.month();
+            otherMonth = otherMonth || (month != 0 && month != day.month());
+        } else if (line[i].isDigit()) {
+            while (j < size && line[j].isDigit())
+                ++j;
+            if (j - i == 4 && line.sliced(i, 4).toInt() != day.year())
+                return false;
+        }
+        i = j;
+    }
+    return ownMonth || !otherMonth;
+}
+
+/// Whether a line names some day: it holds a day key, " 1, " to " 31, ".
+bool namesADay(QStringView line)
+{
+    for (qsizetype at = line.indexOf(u", "); at >= 0; at = line.indexOf(u", ", at + 1)) {
+        qsizetype digits = at;
+        while (digits > 0 && at - digits < 2 && line[digits - 1].isDigit())
+            --digits;
+        if (digits == at || digits == 0 || line[digits - 1] != u' ')
+            continue;
+        const int d = line.sliced(digits, at - digits).toInt();
+        if (d >= 1 && d <= 31 && !(digits < at - 1 && line[digits] == u'0'))
+            return true;
+    }
+    return false;
+}
+
+/// Reads the numbers of `block`: each after an occurrence of `marker`, closed by the next "<".
+/// A block without any marker reads as NotListed: it names the day but lists no numbers.
 ResultPage::DayReading numbersOf(QStringView block, const QString &marker)
 {
     using Status = ResultPage::DayReading::Status;
     ResultPage::DayReading reading;
-    QStringView rest = block;
-    for (int &number : reading.numbers) {
-        const qsizetype at = rest.indexOf(marker);
-        rest = at >= 0 ? rest.sliced(at + marker.size()) : rest.sliced(qMin<qsizetype>(4, rest.size()));
+    QList<qsizetype> starts;
+    for (qsizetype at = block.indexOf(marker); at >= 0; at = block.indexOf(marker, at + marker.size()))
+        starts.append(at + marker.size());
+    if (starts.isEmpty())
+        return reading;
+    if (starts.size() > DrawRecord::kNumbers) {
+        reading.status = Status::TooMany;
+        return reading;
+    }
+    if (starts.size() < DrawRecord::kNumbers) {
+        reading.status = Status::TooFew;
+        return reading;
+    }
+    reading.status = Status::Found;
+    for (size_t i = 0; i < reading.numbers.size(); ++i) {
+        const QStringView rest = block.sliced(starts[qsizetype(i)]);
         const qsizetype end = rest.indexOf(u'<');
-        const std::optional<qint32> value = parseInteger(trimmed(end >= 0 ? rest.first(end) : rest));
+        // A number without its closing "<" may have been cut short: "6" of a "68" that never came.
+        const std::optional<qint32> value = end >= 0 ? parseInteger(trimmed(rest.first(end))) : std::nullopt;
         if (!value) {
             reading.status = Status::Unreadable;
             return reading;
         }
-        number = *value;
+        reading.numbers[i] = *value;
     }
-    if (rest.contains(marker))
-        reading.status = Status::TooMany;
-    else if (reading.numbers[0] == 0)
+    if (reading.numbers[0] == 0)
         reading.status = Status::Unreadable;
-    else
-        reading.status = Status::Found;
     return reading;
 }
 
@@ -106,13 +186,18 @@ ResultPage::DayReading numbersOf(QStringView block, const QString &marker)
 ResultPage::DayReading ResultPage::readDay(QDate day, int followingLines) const
 {
     using Status = DayReading::Status;
-    const QString key = dateKey(day);
+    const QString key = dayKey(day);
     // The blocks of text that name the day, each from the day digits on.
     QStringList blocks;
     QString marker = kNumberMarker;
 
-    if (line(0).contains(key)) {
-        // The day is named in the first line: the numbers stand around the last marked label.
+    bool markedLater = false;
+    for (qsizetype i = 1; i < lineCount() && !markedLater; ++i)
+        markedLater = line(i).contains(kNumberMarker);
+    const QString first = line(0);
+    if (!markedLater && first.contains(key) && namesOnly(first, day)) {
+        // The day is named in the first line and no row below marks its numbers: the numbers stand
+        // around the last marked label.
         marker = kFirstLineMarker;
         qsizetype j = 0;
         for (qsizetype i = 1; i < lineCount(); ++i) {
@@ -123,25 +208,26 @@ ResultPage::DayReading ResultPage::readDay(QDate day, int followingLines) const
             j -= 3;
         blocks.append(line(j) + line(j + 1) + line(j + 2) + line(j + 3));
     } else {
-        const qsizetype digits = key.indexOf(dayKey(day)) + 1;
         for (qsizetype i = 0; i < lineCount(); ++i) {
             const QString text = line(i);
             const qsizetype at = text.indexOf(key);
-            if (at < 0)
+            if (at < 0 || !namesOnly(text, day))
                 continue;
-            QString block = text.mid(at + digits);
-            for (int k = 1; k <= followingLines; ++k)
+            QString block = text.mid(at + 1);
+            for (int k = 1; k <= followingLines && i + k < lineCount() && !namesADay(line(i + k)); ++k)
                 block += line(i + k);
             blocks.append(block);
         }
     }
-    if (blocks.isEmpty())
-        return {};
 
-    DayReading reading = numbersOf(blocks.first(), marker);
-    for (qsizetype b = 1; b < blocks.size(); ++b) {
-        const DayReading other = numbersOf(blocks[b], marker);
-        if (other.status != reading.status || other.numbers != reading.numbers)
+    DayReading reading;
+    for (const QString &block : std::as_const(blocks)) {
+        const DayReading other = numbersOf(block, marker);
+        if (other.status == Status::NotListed)
+            continue; // a heading or title that names the day
+        if (reading.status == Status::NotListed)
+            reading = other;
+        else if (other.status != reading.status || other.numbers != reading.numbers)
             return {Status::Doubled, {}};
     }
     return reading;
@@ -153,6 +239,17 @@ std::optional<ResultPage::Numbers> ResultPage::extractDraw(QDate day, int follow
     if (reading.status != DayReading::Status::Found)
         return std::nullopt;
     return reading.numbers;
+}
+
+bool ResultPage::arrivedInFull(const QByteArray &body)
+{
+    const QByteArray text = body.toLower();
+    for (const QByteArray element : {QByteArrayLiteral("html"), QByteArrayLiteral("table")}) {
+        const qsizetype opened = text.lastIndexOf(QByteArray('<' + element));
+        if (opened >= 0 && text.indexOf(QByteArray("</" + element), opened) < 0)
+            return false;
+    }
+    return true;
 }
 
 bool ResultPage::isStorable(const std::array<int, DrawRecord::kNumbers> &numbers)

@@ -40,21 +40,30 @@ public:
     {
         enum class Status
         {
-            NotListed,  ///< no line names the day (its month and year included)
+            NotListed,  ///< no line names the day with numbers after it
             Found,      ///< `numbers` holds the day's 20 numbers in page order
-            Unreadable, ///< the day is named, but its numbers do not fit the layout, a value is no
-                        ///< number, or the first number is 0
+            Unreadable, ///< 20 numbers stand with the day, but one is no number, is not closed by
+                        ///< its "<", or the first one is 0
             Doubled,    ///< the day is named more than once, with different numbers
-            TooMany     ///< more than 20 numbers stand with the day
+            TooMany,    ///< more than 20 numbers stand with the day
+            TooFew      ///< fewer than 20 numbers stand with the day
         };
         Status status = Status::NotListed;
         Numbers numbers{};
     };
 
-    /// Reads the draw of `day`. A line names the day only with its full date ("March 5, 2023"): a
-    /// page that also lists the 5th of another month or year does not lend it its numbers.
-    /// `followingLines` is the number of lines after the day's line that hold the rest of its
-    /// numbers: 1 on the Midday page, 2 on the main page.
+    /// Reads the draw of `day`. A line names the day when it holds the day key (" 5, "), however it
+    /// writes the rest of the date ("Sunday, March 5, 2023", "Sun, Mar 5, 2023", "Sun 5, 2023",
+    /// "dim. 5, mars 2023"); a line that also names another month (in full or abbreviated, English
+    /// or French) or another year is some other day's and lends nothing. The day's numbers are
+    /// those marked after its date on its own line and on up to `followingLines` lines after it (1
+    /// on the Midday page, 2 on the main page), up to the next line that names a day: a page that
+    /// writes each row on one line reads as well as one that spreads it over three. A number counts
+    /// only when the "<" that closes it follows. A line that names the day without any number after
+    /// it (a heading, the page title) is passed over.
+    ///
+    /// Only a page whose later lines hold no number marker at all reads its numbers around the
+    /// labels marked below a first line that names the day.
     DayReading readDay(QDate day, int followingLines) const;
     /// The draw of `day` when readDay() finds it, nothing otherwise.
     std::optional<Numbers> extractDraw(QDate day, int followingLines) const;
@@ -63,6 +72,10 @@ public:
     static QString dayKey(QDate day);
     /// The day's full date as the page writes it: "March 5, 2023".
     static QString dateKey(QDate day);
+    /// Whether a page arrived in full: a body that opens "<html" or "<table" closes the last one
+    /// it opens ("</html>", "</table>"). A transfer cut short, a compressed stream without its end,
+    /// ends before that.
+    static bool arrivedInFull(const QByteArray &body);
     /// Whether 20 extracted numbers may be stored: each within 1..70, none repeated.
     static bool isStorable(const std::array<int, DrawRecord::kNumbers> &numbers);
 

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QUrlQuery>
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -87,22 +88,10 @@ ResultsSiteServer::Fault ResultsSiteServer::faultFor(int month, int year) const
 }
 
 QByteArray ResultsSiteServer::monthPage(Lottery lottery, bool midday, int month, int year,
-                                        const std::vector<DrawRecord> &records)
+                                        const std::vector<DrawRecord> &records, Layout layout)
 {
     const QByteArray eol = midday ? "\n" : "\r\n";
     const QLocale c = QLocale::c();
-    const QByteArray title = (lottery == Lottery::Atlantic ? "Atlantic Keno"
-                              : midday                     ? "Ontario Daily Keno Midday"
-                                                           : "Ontario Daily Keno") +
-                             QByteArray(" - Winning Numbers ") +
-                             c.toString(QDate(year, month, 1), u"MMMM yyyy"_s).toUtf8();
-    QByteArray page = "<!DOCTYPE html>" + eol + "<html><head><title>" + title + "</title></head>" + eol +
-                      "<body><h1>" + title + "</h1>" + eol +
-                      "<form method=\"get\"><select name=\"draw_month[month]\">";
-    for (int m = 1; m <= 12; ++m)
-        page += "<option value=\"" + QByteArray::number(m) + "\">" + c.monthName(m).toUtf8() + "</option>";
-    page += "</select><input type=\"submit\" name=\"btnGo\" value=\"Search\"></form>" + eol;
-    page += "<table class=\"results\">" + eol;
     std::vector<DrawRecord> shown;
     for (const DrawRecord &r : records) {
         const QDate day = oleToDate(r.date);
@@ -113,15 +102,46 @@ QByteArray ResultsSiteServer::monthPage(Lottery lottery, bool midday, int month,
     // Newest first, as archive pages list them.
     std::stable_sort(shown.begin(), shown.end(),
                      [](const DrawRecord &a, const DrawRecord &b) { return a.date > b.date; });
+
+    const QByteArray title = (lottery == Lottery::Atlantic ? "Atlantic Keno"
+                              : midday                     ? "Ontario Daily Keno Midday"
+                                                           : "Ontario Daily Keno") +
+                             QByteArray(" - Winning Numbers ") +
+                             c.toString(QDate(year, month, 1), u"MMMM yyyy"_s).toUtf8();
+    QByteArray page;
+    if (layout == Layout::TitleDate) {
+        const QDate newest = shown.empty() ? QDate(year, month, 1) : oleToDate(shown.front().date);
+        page = "<html><head><title>Results of " + c.toString(newest, u"MMMM d, yyyy"_s).toUtf8() +
+               "</title></head>" + eol;
+    } else {
+        page = "<!DOCTYPE html>" + eol + "<html><head><title>" + title + "</title></head>" + eol;
+    }
+    page += "<body><h1>" + title + "</h1>" + eol + "<form method=\"get\"><select name=\"draw_month[month]\">";
+    for (int m = 1; m <= 12; ++m)
+        page += "<option value=\"" + QByteArray::number(m) + "\">" + c.monthName(m).toUtf8() + "</option>";
+    page += "</select><input type=\"submit\" name=\"btnGo\" value=\"Search\"></form>" + eol;
+    page += "<table class=\"results\">" + eol;
+    const QLocale french(QLocale::French, QLocale::Canada);
     for (const DrawRecord &r : shown) {
-        page += "<tr><td class=\"date\">" + c.toString(oleToDate(r.date), u"dddd, MMMM d, yyyy"_s).toUtf8() +
-                "</td><td class=\"numbers\">" + eol;
-        if (midday) {
-            page += numberTags(r, 0, 20) + "</td></tr>" + eol;
-        } else {
-            page += numberTags(r, 0, 10) + eol;
-            page += numberTags(r, 10, 20) + "</td></tr>" + eol;
+        const QDate day = oleToDate(r.date);
+        const QString date = layout == Layout::AbbreviatedDates    ? c.toString(day, u"ddd, MMM d, yyyy"_s)
+                             : layout == Layout::DatesWithoutMonth ? c.toString(day, u"ddd d, yyyy"_s)
+                             : layout == Layout::FrenchDates       ? french.toString(day, u"ddd d, MMMM yyyy"_s)
+                                                                   : c.toString(day, u"dddd, MMMM d, yyyy"_s);
+        page += "<tr><td class=\"date\">" + date.toUtf8() + "</td><td class=\"numbers\">";
+        QByteArray bonus;
+        if (layout == Layout::MarkedBonus) {
+            int n = 1;
+            while (std::find(r.numbers.begin(), r.numbers.end(), n) != r.numbers.end())
+                ++n;
+            bonus = " Bonus <span class=\"bonus number\">" + QByteArray::number(n) + "</span>";
         }
+        if (layout == Layout::OneRowALine)
+            page += numberTags(r, 0, 20) + "</td></tr>" + eol;
+        else if (midday)
+            page += eol + numberTags(r, 0, 20) + bonus + "</td></tr>" + eol;
+        else
+            page += eol + numberTags(r, 0, 10) + eol + numberTags(r, 10, 20) + bonus + "</td></tr>" + eol;
     }
     page += "</table>" + eol +
             "<p>Please check your numbers against the official results.</p></body></html>" + eol;
@@ -209,7 +229,7 @@ void ResultsSiteServer::answer(QTcpSocket *socket, const Request &request)
         QRandomGenerator noise(7);
         for (int i = 0; i < 4000; ++i)
             body += char(noise.bounded(256));
-        send(response("200 OK", body));
+        send(response("200 OK", body + "</body></html>")); // whole, but no result page
         return;
     }
     case Fault::HugeBody: {
@@ -240,6 +260,25 @@ void ResultsSiteServer::answer(QTcpSocket *socket, const Request &request)
         send(response("200 OK", m_bomb, "Content-Encoding: deflate\r\n"));
         return;
     }
+    case Fault::CutBody: {
+        // The connection closes within the page's last number: "… 67 6" of "… 67 68".
+        const QByteArray page = monthPage(m_lottery, midday, month, year, m_history, m_layout);
+        qsizetype cut = page.lastIndexOf("ber\">");
+        while (cut >= 0 && !(std::isdigit(uchar(page.at(cut + 5))) && std::isdigit(uchar(page.at(cut + 6)))))
+            cut = page.lastIndexOf("ber\">", cut - 1);
+        send("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n" +
+             page.left(cut < 0 ? page.size() / 2 : cut + 6));
+        return;
+    }
+    case Fault::CutGzip: {
+        // A gzip member whose deflate stream stops two thirds of the way, without its trailer.
+        const QByteArray zlib = qCompress(monthPage(m_lottery, midday, month, year, m_history, m_layout), 9).mid(4);
+        const QByteArray deflate = zlib.mid(2, zlib.size() - 6);
+        const QByteArray gzip = QByteArray::fromHex("1f8b0800000000000003") + deflate.left(deflate.size() * 2 / 3);
+        send("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Encoding: gzip\r\nConnection: close\r\n\r\n" +
+             gzip);
+        return;
+    }
     case Fault::None:
         break;
     }
@@ -247,7 +286,7 @@ void ResultsSiteServer::answer(QTcpSocket *socket, const Request &request)
         send(response("403 Forbidden", "<html><body>Cookies required</body></html>"));
         return;
     }
-    send(response("200 OK", monthPage(m_lottery, midday, month, year, m_history)));
+    send(response("200 OK", monthPage(m_lottery, midday, month, year, m_history, m_layout)));
 }
 
 } // namespace lucenta::test

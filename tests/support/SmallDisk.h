@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace lucenta::test {
+
+/// A small tmpfs mounted for one test (it needs the right to mount; a test skips without it) and
+/// unmounted at the end: a disk that really fills up.
+struct SmallDisk
+{
+    QTemporaryDir dir;
+    bool mounted = false;
+    QString why;
+
+    explicit SmallDisk(int kilobytes)
+    {
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                              QStringLiteral("size=%1k").arg(kilobytes), QStringLiteral("tmpfs"),
+                                              dir.path()});
+        mounted = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit &&
+                  mount.exitCode() == 0;
+        if (!mounted)
+            why = QString::fromLocal8Bit(mount.readAllStandardError()).trimmed();
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            QProcess::execute(QStringLiteral("umount"), {dir.path()});
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    QString file(const QString &name) const { return QDir(dir.path()).filePath(name); }
+
+    /// Fills every free block of the disk.
+    bool fill()
+    {
+        QFile filler(file(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        return true;
+    }
+};
+
+} // namespace lucenta::test
