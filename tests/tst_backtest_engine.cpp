@@ -176,9 +176,8 @@ void TestBacktestEngine::recurrence()
     const DrawScan scan = history == 0 ? overlapHistory() : middayHistory();
     const auto recurrenceKind = static_cast<RecurrenceKind>(kind);
     const OleDate startDate = scan.records[static_cast<size_t>(start)].date;
-    const RecurrenceResult result =
-        runRecurrenceTest(recurrenceKind, HistoryWalk(&scan, standingOn(scan, start)),
-                          {startDate, kToday, history == 1});
+    const RecurrenceResult result = runRecurrenceTest(
+        recurrenceKind, HistoryWalk(&scan, standingOn(scan, start)), {startDate, kToday, history == 1});
 
     QVERIFY(!result.error);
     QVERIFY(!result.cancelled);

@@ -247,9 +247,10 @@ void TestBacktestGenerate::saysWhatWasTested()
                                        [](const ReplayDraw &draw) { return draw.tips == 0; });
     QVERIFY(without > 0 && without < 41);
     QCOMPARE(qint64(supply.drawsWithoutTips), qint64(without));
-    QCOMPARE(supply.line(), u"tips generated %1 of 82 asked; no tips before %2 draws (the generator gave up)"_s
-                                .arg(supply.generated)
-                                .arg(without));
+    QCOMPARE(supply.line(),
+             u"tips generated %1 of 82 asked; no tips before %2 draws (the generator gave up)"_s
+                 .arg(supply.generated)
+                 .arg(without));
 
     // Tips generated once: a listed tip is kept and tested, the generator makes none of the one asked.
     rig.options.setValue(TipOption::RecentDrawCount, 40);
@@ -263,12 +264,14 @@ void TestBacktestGenerate::saysWhatWasTested()
     const GenerateAndTestResult once = runGenerateAndTest(input, rig.walkFrom(input.startDate), rig.history,
                                                           rig.options, rig.random, rig.chart);
     QCOMPARE(once.steps, 6);
-    QCOMPARE(once.supply.line(), u"tips generated 0 of 1 asked; no tips before 0 draws (the generator gave up)"_s);
+    QCOMPARE(once.supply.line(),
+             u"tips generated 0 of 1 asked; no tips before 0 draws (the generator gave up)"_s);
 
     // Nothing tested at all: there is nothing to compare with random tips.
     rig.options.setValue(TipOption::DeleteBeforeCalculating, 1);
     const GenerateAndTestResult none = rig.run(GenerateMode::Once, rig.dateOf(5), 3);
-    QCOMPARE(none.supply.line(), u"tips generated 0 of 2 asked; no tips before 6 draws (the generator gave up)"_s);
+    QCOMPARE(none.supply.line(),
+             u"tips generated 0 of 2 asked; no tips before 6 draws (the generator gave up)"_s);
     const ReplayPlan plan{Lottery::Atlantic, 3, false, none.tested, none.sums, 3};
     const RandomVerdict verdict = compareWithRandomTips(plan, 20);
     QVERIFY(verdict.nothingTested);

@@ -390,10 +390,10 @@ enum class StartClass
     NoDrawOnThePickedDate, ///< the search finds the next-to-last draw
     AfterTheLastDraw,
     LaterThanToday,
-    TodayIsTheLastDraw,    ///< and the picked date the day after it
-    OnTodayTheLastDraw,    ///< the picked date is today, the last draw's date
-    OneDrawStartedBefore,  ///< a file of one draw, started before it
-    DateTwiceInARow,       ///< two records of one date, started before them
+    TodayIsTheLastDraw,   ///< and the picked date the day after it
+    OnTodayTheLastDraw,   ///< the picked date is today, the last draw's date
+    OneDrawStartedBefore, ///< a file of one draw, started before it
+    DateTwiceInARow,      ///< two records of one date, started before them
 };
 } // namespace
 
@@ -547,8 +547,8 @@ void TestBacktestOps::ontarioTipsFromTheRecordsBeforeTheDraw()
         QCOMPARE(position, std::min(before + 1, qint32(last)));
         // The file as it stood before the tested draw (the whole file for the final step).
         const qsizetype kept = position > before ? position : last + 1;
-        const auto cut = sessionWith(std::vector<DrawRecord>(records.begin(), records.begin() + kept),
-                                     Lottery::Ontario);
+        const auto cut =
+            sessionWith(std::vector<DrawRecord>(records.begin(), records.begin() + kept), Lottery::Ontario);
         cut->session.options().setValue(TipOption::EditPool, 0);
         QVERIFY(cut->session.drawDatePicker().setDate(records[size_t(before)].date));
         cut->session.random().setSeed(7);
@@ -816,14 +816,15 @@ void TestBacktestOps::commandLine()
 
     // A setting no tip passes: tips of 10 numbers that share no number with any of the last 40
     // draws, 1,000 attempts a tip. Nothing is tested, and there is nothing to compare.
-    const QStringList hopeless{u"--set"_s, u"UpDown19=1"_s, u"--set"_s, u"UpDown20=40"_s,
-                               u"--set"_s, u"UpDown7=1"_s};
+    const QStringList hopeless{u"--set"_s,       u"UpDown19=1"_s, u"--set"_s,
+                               u"UpDown20=40"_s, u"--set"_s,      u"UpDown7=1"_s};
     const CliResult none = runCli(common + hopeless +
                                   QStringList{u"backtest"_s, u"each"_s, u"--date"_s, date, u"--seed"_s,
                                               u"1"_s, u"--versus-random"_s, u"50"_s});
     QCOMPARE(none.exitCode, 0);
     QVERIFY2(none.lines.contains(u"at 3 draws"_s), qPrintable(none.out));
-    QVERIFY(none.lines.contains(u"tips generated 0 of 15 asked; no tips before 3 draws (the generator gave up)"_s));
+    QVERIFY(none.lines.contains(
+        u"tips generated 0 of 15 asked; no tips before 3 draws (the generator gave up)"_s));
     QCOMPARE(none.lines.last(), u"No tip was tested"_s);
 
     const CliResult bad =

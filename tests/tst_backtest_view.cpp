@@ -105,9 +105,10 @@ void TestBacktestView::reportSaysWhatWasTested()
 
     summary.supply = TipSupply{39694, 79980, 812};
     view.setSummary(summary);
-    QCOMPARE(view.reportView()->toPlainText(),
-             lines.join(u'\n') +
-                 u"\ntips generated 39.694 of 79.980 asked; no tips before 812 draws (the generator gave up)"_s);
+    QCOMPARE(
+        view.reportView()->toPlainText(),
+        lines.join(u'\n') +
+            u"\ntips generated 39.694 of 79.980 asked; no tips before 812 draws (the generator gave up)"_s);
     summary.supply = TipSupply{10, 10, 0};
     view.setSummary(summary);
     QCOMPARE(view.reportView()->toPlainText().split(u'\n').last(),

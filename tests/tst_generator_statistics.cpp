@@ -107,8 +107,8 @@ private Q_SLOTS:
             std::swap(draws[30], draws[900]);
         const DrawHistory history(draws);
         QRandomGenerator random(23);
-        for (const qsizetype count :
-             std::initializer_list<qsizetype>{1, 2, 63, 64, 65, 128, 129, 640, 901, 2000, qsizetype(draws.size())}) {
+        for (const qsizetype count : std::initializer_list<qsizetype>{1, 2, 63, 64, 65, 128, 129, 640, 901,
+                                                                      2000, qsizetype(draws.size())}) {
             const std::vector<DrawRecord> prefix(draws.begin(), draws.begin() + count);
             const DrawHistory cut = history.upTo(count - 1);
             const DrawHistory alone(prefix);

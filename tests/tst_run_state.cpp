@@ -16,12 +16,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QChartView>
 #include <QDialog>
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -312,7 +313,8 @@ private Q_SLOTS:
         // From the Midday draw eight before the end: seven steps and the last draw once more.
         const QStringList report = view->reportView()->toPlainText().split(u'\n');
         QCOMPARE(report.at(report.size() - 2), u"at 8 draws"_s);
-        QCOMPARE(report.last(), u"tips generated 0 of 24 asked; no tips before 8 draws (the generator gave up)"_s);
+        QCOMPARE(report.last(),
+                 u"tips generated 0 of 24 asked; no tips before 8 draws (the generator gave up)"_s);
         QVERIFY(!view->verdictLabel()->isHidden());
         QCOMPARE(view->verdictLabel()->text(), u"No tip was tested"_s);
         QVERIFY(view->verdictChartView()->isHidden());

@@ -24,7 +24,8 @@ struct BacktestSummary
     static BacktestSummary make(QStringList reportLines, const HitSums &sums, int tipSize, Lottery lottery,
                                 int stake)
     {
-        BacktestSummary summary{std::move(reportLines), sums, tipSize, lottery, stake, std::nullopt, std::nullopt};
+        BacktestSummary summary{std::move(reportLines), sums,        tipSize, lottery, stake,
+                                std::nullopt,           std::nullopt};
         summary.winnings = Chance::lotteryWinnings(sums, tipSize, stake, lottery);
         return summary;
     }

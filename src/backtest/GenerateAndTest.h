@@ -32,9 +32,9 @@ struct GenerateAndTestInput
     OleDate startDate = 0; ///< `DateTimePicker1` before the draw search
     OleDate today = 0;
     bool twoDrawsADay = false; ///< the lottery has a Midday and an evening draw each day (WalkLoop)
-    OleDate firstDay = 0;    ///< the lottery's first date: where a refused search date goes
-    OleDate sameDayDate = 0; ///< `DateTimePicker3`
-    QStringList tips;        ///< the TipList before the run
+    OleDate firstDay = 0;      ///< the lottery's first date: where a refused search date goes
+    OleDate sameDayDate = 0;   ///< `DateTimePicker3`
+    QStringList tips;          ///< the TipList before the run
     /// Shows a message of the generator as a generation run does ("ERROR": a tip line that does not parse).
     std::function<void(const QString &)> showMessage;
     /// Told at every step the position of the draw it tested and the tip list checked against it.

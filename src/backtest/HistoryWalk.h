@@ -72,7 +72,7 @@ private:
 /// What decides how long a backtest's walk goes on.
 struct WalkRule
 {
-    OleDate pickedDate = 0;    ///< `DateTimePicker1` before the draw search: the date the user picked
+    OleDate pickedDate = 0; ///< `DateTimePicker1` before the draw search: the date the user picked
     OleDate today = 0;
     bool twoDrawsADay = false; ///< the lottery has a Midday and an evening draw on each day
 };

@@ -221,7 +221,8 @@ VerdictHistogram histogram(const RandomVerdict &verdict, int mostBins)
 RandomVerdict compareWithRandomTips(const ReplayPlan &plan, int sets, const RunControl &control, int threads)
 {
     RandomVerdict verdict;
-    if (std::none_of(plan.draws.begin(), plan.draws.end(), [](const ReplayDraw &draw) { return draw.tips > 0; })) {
+    if (std::none_of(plan.draws.begin(), plan.draws.end(),
+                     [](const ReplayDraw &draw) { return draw.tips > 0; })) {
         verdict.nothingTested = true;
         return verdict;
     }

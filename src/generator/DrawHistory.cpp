@@ -51,7 +51,8 @@ DrawHistory::DrawHistory(std::vector<DrawRecord> records) : m_records(std::move(
 bool DrawHistory::inDateOrder(const std::vector<DrawRecord> &records)
 {
     // A date that is no number belongs to no window, but would sit inside a run of records.
-    return std::none_of(records.begin(), records.end(), [](const DrawRecord &r) { return std::isnan(r.date); }) &&
+    return std::none_of(records.begin(), records.end(),
+                        [](const DrawRecord &r) { return std::isnan(r.date); }) &&
            std::is_sorted(records.begin(), records.end(),
                           [](const DrawRecord &a, const DrawRecord &b) { return a.date < b.date; });
 }
@@ -66,7 +67,8 @@ DrawHistory DrawHistory::upTo(qsizetype last) const
     cut.m_records.assign(m_records.begin(), m_records.begin() + end);
     cut.m_sets.assign(m_sets.begin(), m_sets.begin() + end);
     cut.m_checkpoints.assign(m_checkpoints.begin(),
-                             m_checkpoints.begin() + static_cast<std::ptrdiff_t>(count / kCheckpointEvery + 1));
+                             m_checkpoints.begin() +
+                                 static_cast<std::ptrdiff_t>(count / kCheckpointEvery + 1));
     const auto before = [count](qsizetype index) { return index < count; };
     std::copy_if(m_zeroRecords.begin(), m_zeroRecords.end(), std::back_inserter(cut.m_zeroRecords), before);
     std::copy_if(m_repeatRecords.begin(), m_repeatRecords.end(), std::back_inserter(cut.m_repeatRecords),
