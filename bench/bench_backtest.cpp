@@ -82,7 +82,7 @@ private Q_SLOTS:
         QBENCHMARK
         {
             result = runRecurrenceTest(static_cast<RecurrenceKind>(kind), walkFrom(m_scan, 0),
-                                       m_scan.records[0].date, toOleDate(QDate(2100, 1, 1)));
+                                       {m_scan.records[0].date, toOleDate(QDate(2100, 1, 1))});
         }
         QVERIFY(result.steps >= static_cast<qint32>(m_scan.records.size()) - 3);
     }

@@ -176,8 +176,8 @@ void TestBacktestEngine::recurrence()
     const DrawScan scan = history == 0 ? overlapHistory() : middayHistory();
     const auto recurrenceKind = static_cast<RecurrenceKind>(kind);
     const OleDate startDate = scan.records[static_cast<size_t>(start)].date;
-    const RecurrenceResult result =
-        runRecurrenceTest(recurrenceKind, HistoryWalk(&scan, standingOn(scan, start)), startDate, kToday);
+    const RecurrenceResult result = runRecurrenceTest(
+        recurrenceKind, HistoryWalk(&scan, standingOn(scan, start)), {startDate, kToday, history == 1});
 
     QVERIFY(!result.error);
     QVERIFY(!result.cancelled);
@@ -206,7 +206,7 @@ void TestBacktestEngine::scoresWithTies()
     // Every pass scores 60; the first pass keeps its date as both the smallest and the largest.
     const DrawScan scan = sameNumbersHistory();
     const RecurrenceResult result = runRecurrenceTest(
-        RecurrenceKind::NextThree, HistoryWalk(&scan, standingOn(scan, 0)), scan.records[0].date, kToday);
+        RecurrenceKind::NextThree, HistoryWalk(&scan, standingOn(scan, 0)), {scan.records[0].date, kToday});
     QCOMPARE(result.steps, 3);
     QCOMPARE(result.smallest, 60);
     QCOMPARE(result.largest, 60);
@@ -218,7 +218,7 @@ void TestBacktestEngine::scoresWithTies()
     const DrawScan overlap = overlapHistory();
     const RecurrenceResult falling =
         runRecurrenceTest(RecurrenceKind::LastThree, HistoryWalk(&overlap, standingOn(overlap, 3)),
-                          overlap.records[3].date, kToday);
+                          {overlap.records[3].date, kToday});
     QCOMPARE(falling.largest, 20);
     QCOMPARE(falling.largestDate, overlap.records[4].date);
     QCOMPARE(falling.smallest, 5);
@@ -231,7 +231,7 @@ void TestBacktestEngine::noPassOnToday()
     for (const RecurrenceKind kind :
          {RecurrenceKind::NextDraw, RecurrenceKind::NextThree, RecurrenceKind::LastThree}) {
         const RecurrenceResult result =
-            runRecurrenceTest(kind, HistoryWalk(&scan, standingOn(scan, 4)), kToday, kToday);
+            runRecurrenceTest(kind, HistoryWalk(&scan, standingOn(scan, 4)), {kToday, kToday});
         QCOMPARE(result.steps, 0);
         QCOMPARE(nonZero(result.sums), Sums{});
         QVERIFY(result.lastTip.isEmpty());
@@ -252,14 +252,14 @@ void TestBacktestEngine::stepIntoPartialRecordFails()
     scan.partialTail = true;
     scan.path = u"/x/KenoAl.dat"_s;
     const RecurrenceResult result = runRecurrenceTest(
-        RecurrenceKind::NextDraw, HistoryWalk(&scan, standingOn(scan, 3)), scan.records[3].date, kToday);
+        RecurrenceKind::NextDraw, HistoryWalk(&scan, standingOn(scan, 3)), {scan.records[3].date, kToday});
     // D with E is added; the next step would read the partial record behind E.
     QVERIFY(result.error.has_value());
     QCOMPARE(result.error->kind, DrawFileError::Kind::Read);
     QCOMPARE(result.steps, 1);
 
     const RecurrenceResult unreadable = runRecurrenceTest(
-        RecurrenceKind::NextDraw, HistoryWalk(nullptr, standingOn(scan, 3)), scan.records[3].date, kToday);
+        RecurrenceKind::NextDraw, HistoryWalk(nullptr, standingOn(scan, 3)), {scan.records[3].date, kToday});
     QVERIFY(unreadable.error.has_value());
     QCOMPARE(unreadable.steps, 0);
 }
@@ -280,7 +280,7 @@ void TestBacktestEngine::cancelMidRun()
     };
     const RecurrenceResult result =
         runRecurrenceTest(RecurrenceKind::NextDraw, HistoryWalk(&scan, standingOn(scan, 0)),
-                          scan.records[0].date, kToday, control);
+                          {scan.records[0].date, kToday}, control);
     QVERIFY(result.cancelled);
     QCOMPARE(result.steps, 5);
     QCOMPARE(lastTotal, qint64(50));

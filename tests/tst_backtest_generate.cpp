@@ -64,6 +64,7 @@ struct Rig
         input.luckyNumber = lucky;
         input.startDate = start;
         input.today = kToday;
+        input.twoDrawsADay = lottery == Lottery::Ontario;
         input.firstDay = Lotteries::firstDay(lottery);
         input.sameDayDate = kToday;
         return runGenerateAndTest(input, walkFrom(start), history, options, random, chart, control);
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void sameLuckyNumberSameReport();
     void cancelMidRun();
     void keepsEarlierTipsWithoutDeleteBeforeCalculating();
+    void saysWhatWasTested();
 };
 
 void TestBacktestGenerate::nearTheEnd_data()
@@ -222,6 +224,61 @@ void TestBacktestGenerate::keepsEarlierTipsWithoutDeleteBeforeCalculating()
     QCOMPARE(result.tips.size(), 3);
     QCOMPARE(result.tips.first(), u"01,02,03,04,05,06,07,08,09,10"_s);
     QCOMPARE(Chance::pairs(result.sums), qint64(result.steps) * 3);
+}
+
+/// A generator that gives up: tips of 3 numbers that may share no number with any of the last 8
+/// draws, 1,000 attempts a tip. It finds one before some draws and none before others.
+void TestBacktestGenerate::saysWhatWasTested()
+{
+    Rig rig(Lottery::Atlantic, 150, QDate(2010, 1, 1));
+    quickOptions(rig.options, 3, 2);
+    rig.options.setValue(TipOption::RecentCheck, 1);
+    rig.options.setValue(TipOption::RecentMaxHits, 1);
+    rig.options.setValue(TipOption::RecentDrawCount, 8);
+    rig.options.setValue(TipOption::MaxRunsThousands, 1);
+    const GenerateAndTestResult each = rig.run(GenerateMode::Each, rig.dateOf(40), 3);
+    QCOMPARE(each.steps, 41);
+    const TipSupply &supply = each.supply;
+    QCOMPARE(supply.asked, qint64(41) * 2);
+    // Fresh tips for every draw: each tip made is tested once.
+    QCOMPARE(supply.generated, Chance::pairs(each.sums));
+    QVERIFY2(supply.generated > 0 && supply.gaveUp(), qPrintable(supply.line()));
+    const auto without = std::count_if(each.tested.begin(), each.tested.end(),
+                                       [](const ReplayDraw &draw) { return draw.tips == 0; });
+    QVERIFY(without > 0 && without < 41);
+    QCOMPARE(qint64(supply.drawsWithoutTips), qint64(without));
+    QCOMPARE(supply.line(),
+             u"tips generated %1 of 82 asked; no tips before %2 draws (the generator gave up)"_s
+                 .arg(supply.generated)
+                 .arg(without));
+
+    // Tips generated once: a listed tip is kept and tested, the generator makes none of the one asked.
+    rig.options.setValue(TipOption::RecentDrawCount, 40);
+    rig.options.setValue(TipOption::DeleteBeforeCalculating, 0);
+    GenerateAndTestInput input;
+    input.luckyNumber = 3;
+    input.startDate = rig.dateOf(5);
+    input.today = kToday;
+    input.firstDay = Lotteries::firstDay(Lottery::Atlantic);
+    input.tips = {u"01,02,03"_s};
+    const GenerateAndTestResult once = runGenerateAndTest(input, rig.walkFrom(input.startDate), rig.history,
+                                                          rig.options, rig.random, rig.chart);
+    QCOMPARE(once.steps, 6);
+    QCOMPARE(once.supply.line(),
+             u"tips generated 0 of 1 asked; no tips before 0 draws (the generator gave up)"_s);
+
+    // Nothing tested at all: there is nothing to compare with random tips.
+    rig.options.setValue(TipOption::DeleteBeforeCalculating, 1);
+    const GenerateAndTestResult none = rig.run(GenerateMode::Once, rig.dateOf(5), 3);
+    QCOMPARE(none.supply.line(),
+             u"tips generated 0 of 2 asked; no tips before 6 draws (the generator gave up)"_s);
+    const ReplayPlan plan{Lottery::Atlantic, 3, false, none.tested, none.sums, 3};
+    const RandomVerdict verdict = compareWithRandomTips(plan, 20);
+    QVERIFY(verdict.nothingTested);
+    QCOMPARE(verdict.sets, 0);
+    QCOMPARE(verdict.sentence(), u"No tip was tested"_s);
+    const ReplayPlan tested{Lottery::Atlantic, 3, true, each.tested, each.sums, 3};
+    QVERIFY(!compareWithRandomTips(tested, 20).nothingTested);
 }
 
 QTEST_GUILESS_MAIN(TestBacktestGenerate)

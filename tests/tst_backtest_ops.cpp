@@ -6,6 +6,7 @@
 #include "app/GenerateOperation.h"
 #include "app/NavigationOperations.h"
 #include "backtest/AnalysisReport.h"
+#include "backtest/GenerateAndTest.h"
 #include "backtest/RecurrenceTest.h"
 #include "common/Clock.h"
 #include "common/Formats.h"
@@ -17,6 +18,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 
@@ -44,6 +46,8 @@ QByteArray reportBytes(const SessionFixture &fixture)
 
 /// The recurrence test done literally: the draw tip in the session's tip list, every move a
 /// navigation step that re-reads the file and runs the full check, the sums from its histogram.
+/// The loop compares the picker's date C after a pass with its date P before it (before the first
+/// pass: the picked date with today); in Ontario a pass that moved to another record goes on too.
 QStringList literalRecurrence(Session &session, RecurrenceKind kind)
 {
     TipOptionsModel &options = session.options();
@@ -53,9 +57,12 @@ QStringList literalRecurrence(Session &session, RecurrenceKind kind)
     options.setBounds(TipOption::NumbersPerTip, 2, 20);
     options.setValue(TipOption::NumbersPerTip, 20);
     RecurrenceResult result;
-    // A pass is made unless the start is today, and again while the last one moved to another record.
-    bool going = start != Clock::todayOle();
-    while (going) {
+    const bool ontario = session.lottery() == Lottery::Ontario;
+    OleDate current = start;
+    OleDate previous = Clock::todayOle();
+    bool moved = false;
+    while (current != previous || moved) {
+        previous = current;
         const qint32 passStart = session.state().drawCounter;
         session.setTipList({drawTip(session.state().currentDraw.numbers)});
         qint32 score = 0;
@@ -86,8 +93,8 @@ QStringList literalRecurrence(Session &session, RecurrenceKind kind)
             break;
         }
         ++result.steps;
-        going = session.state().drawCounter != passStart;
-        const OleDate current = session.drawDatePicker().date();
+        current = session.drawDatePicker().date();
+        moved = ontario && session.state().drawCounter != passStart;
         if (score < result.smallest) {
             result.smallest = score;
             result.smallestDate = current;
@@ -124,8 +131,9 @@ private:
     Session &m_session;
 };
 
-/// A generate-and-test run done literally: the generator over a history read afresh, its end steps
-/// by the draw search, every step by navigation over the file with the full check of the session.
+/// A generate-and-test run done literally: the generator over a history read afresh and cut after
+/// the draw navigation stands on, its end steps by the draw search, every step by navigation over
+/// the file with the full check of the session. The loop as in literalRecurrence.
 QStringList literalGenerate(Session &session, bool once, qint32 lucky)
 {
     const OleDate start = session.drawDatePicker().date();
@@ -138,7 +146,8 @@ QStringList literalGenerate(Session &session, bool once, qint32 lucky)
         session.random().setSeed(static_cast<quint32>(lucky));
         const auto scan = DrawFile::read(session.drawFilePath());
         QVERIFY(scan.has_value());
-        const DrawHistory history(scan->records);
+        const auto seen = scan->records.begin() + session.state().drawCounter + 1;
+        const DrawHistory history(std::vector<DrawRecord>(scan->records.begin(), seen));
         ChartModel chart;
         SessionHost host(session);
         session.setCheckEnabled(false);
@@ -149,12 +158,21 @@ QStringList literalGenerate(Session &session, bool once, qint32 lucky)
     };
     if (once)
         generate();
+    const bool ontario = session.lottery() == Lottery::Ontario;
     OleDate current = start;
     OleDate previous = Clock::todayOle();
-    while (current != previous) {
+    bool moved = false;
+    while (current != previous || moved) {
         previous = current;
-        if (!once)
+        const qint32 passStart = session.state().drawCounter;
+        if (!once) {
             generate();
+            // The generation's search lands on the first draw of the date: back to the one left.
+            while (session.state().drawCounter < passStart) {
+                if (!navigation.stepForward())
+                    return {};
+            }
+        }
         if (!navigation.stepForward())
             break;
         ++steps;
@@ -162,6 +180,7 @@ QStringList literalGenerate(Session &session, bool once, qint32 lucky)
             sums[static_cast<size_t>(k)] +=
                 static_cast<qint32>(session.state().hitHistogram[static_cast<size_t>(k)]);
         current = session.drawDatePicker().date();
+        moved = ontario && session.state().drawCounter != passStart;
     }
     return once ? AnalysisReport::onceLines(sums, n, steps) : AnalysisReport::eachLines(sums, steps);
 }
@@ -226,6 +245,9 @@ private Q_SLOTS:
     void recurrenceSameAsLiteral();
     void generateSameAsLiteral_data();
     void generateSameAsLiteral();
+    void startClassesAsWritten_data();
+    void startClassesAsWritten();
+    void ontarioTipsFromTheRecordsBeforeTheDraw();
     void luckyNumberText_data();
     void luckyNumberText();
     void cancelLeavesOptionsAndWritesNothing_data();
@@ -315,11 +337,15 @@ void TestBacktestOps::generateSameAsLiteral_data()
     QTest::addColumn<int>("fromEnd");
     QTest::addColumn<int>("numbersPerTip");
     QTest::addColumn<bool>("deleteBefore");
-    QTest::newRow("once, 12 before the end") << true << 12 << 10 << true;
-    QTest::newRow("once, third-to-last, 5 numbers") << true << 2 << 5 << true;
-    QTest::newRow("once, today") << true << -1 << 10 << true;
-    QTest::newRow("each, 8 before the end") << false << 8 << 10 << true;
-    QTest::newRow("each, keeping the list") << false << 6 << 7 << false;
+    QTest::addColumn<bool>("ontario");
+    QTest::newRow("once, 12 before the end") << true << 12 << 10 << true << false;
+    QTest::newRow("once, third-to-last, 5 numbers") << true << 2 << 5 << true << false;
+    QTest::newRow("once, today") << true << -1 << 10 << true << false;
+    QTest::newRow("each, 8 before the end") << false << 8 << 10 << true << false;
+    QTest::newRow("each, keeping the list") << false << 6 << 7 << false << false;
+    // The search lands on a Midday draw; the walk goes on through the evening draws.
+    QTest::newRow("Ontario, once, 9 before the end") << true << 9 << 10 << true << true;
+    QTest::newRow("Ontario, each, 9 before the end") << false << 9 << 10 << true << true;
 }
 
 void TestBacktestOps::generateSameAsLiteral()
@@ -328,11 +354,14 @@ void TestBacktestOps::generateSameAsLiteral()
     QFETCH(int, fromEnd);
     QFETCH(int, numbersPerTip);
     QFETCH(bool, deleteBefore);
-    const std::vector<DrawRecord> records = atlanticHistory(120);
+    QFETCH(bool, ontario);
+    const Lottery lottery = ontario ? Lottery::Ontario : Lottery::Atlantic;
+    const std::vector<DrawRecord> records =
+        ontario ? syntheticHistory(Lottery::Ontario, 120, 3, QDate(2012, 5, 1)) : atlanticHistory(120);
     const OleDate start =
         fromEnd < 0 ? Clock::todayOle() : records[records.size() - 1 - static_cast<size_t>(fromEnd)].date;
-    const auto literal = sessionWith(records, Lottery::Atlantic);
-    const auto fast = sessionWith(records, Lottery::Atlantic);
+    const auto literal = sessionWith(records, lottery);
+    const auto fast = sessionWith(records, lottery);
     for (SessionFixture *f : {literal.get(), fast.get()}) {
         TipOptionsModel &options = f->session.options();
         options.setValue(TipOption::EditPool, 0);
@@ -352,6 +381,192 @@ void TestBacktestOps::generateSameAsLiteral()
     QCOMPARE(fast->session.random().seed(), literal->session.random().seed());
     QCOMPARE(fast->session.options().numbersPerTip(), numbersPerTip);
     QCOMPARE(lines.size(), once ? numbersPerTip + 4 : 23);
+}
+
+namespace {
+/// Where a backtest starts, in a Keno Atlantic file (one draw a date).
+enum class StartClass
+{
+    NoDrawOnThePickedDate, ///< the search finds the next-to-last draw
+    AfterTheLastDraw,
+    LaterThanToday,
+    TodayIsTheLastDraw,   ///< and the picked date the day after it
+    OnTodayTheLastDraw,   ///< the picked date is today, the last draw's date
+    OneDrawStartedBefore, ///< a file of one draw, started before it
+    DateTwiceInARow,      ///< two records of one date, started before them
+};
+} // namespace
+
+void TestBacktestOps::startClassesAsWritten_data()
+{
+    QTest::addColumn<StartClass>("start");
+    QTest::addColumn<int>("nextSteps");
+    QTest::addColumn<int>("secondNextSteps");
+    // Before the first pass the date compared is the picked one: when the search finds a draw of
+    // another date, a pass that ends where it started is followed by one more.
+    QTest::newRow("no draw on the picked date") << StartClass::NoDrawOnThePickedDate << 2 << 2;
+    QTest::newRow("after the last draw") << StartClass::AfterTheLastDraw << 2 << 2;
+    QTest::newRow("later than today") << StartClass::LaterThanToday << 2 << 2;
+    QTest::newRow("today is the last draw's date") << StartClass::TodayIsTheLastDraw << 2 << 2;
+    QTest::newRow("on today, the last draw's date") << StartClass::OnTodayTheLastDraw << 0 << 0;
+    QTest::newRow("one draw, started before it") << StartClass::OneDrawStartedBefore << 2 << 2;
+    // The step onto the second record of a date leaves the date unchanged and ends the test.
+    QTest::newRow("a date twice in a row") << StartClass::DateTwiceInARow << 3 << 3;
+}
+
+/// Keno Atlantic backtests from every kind of start, against the literal path, which follows the
+/// written loop: the date the picker shows after a pass against the one before it.
+void TestBacktestOps::startClassesAsWritten()
+{
+    QFETCH(StartClass, start);
+    QFETCH(int, nextSteps);
+    QFETCH(int, secondNextSteps);
+    std::vector<DrawRecord> records = atlanticHistory(30);
+    const OleDate lastDate = records.back().date;
+    OleDate picked = lastDate + 2;
+    QDateTime now = kNow;
+    switch (start) {
+    case StartClass::NoDrawOnThePickedDate:
+        picked = records[27].date;
+        records.erase(records.begin() + 27);
+        break;
+    case StartClass::AfterTheLastDraw:
+        break;
+    case StartClass::LaterThanToday:
+        picked = toOleDate(kNow.date().addDays(4));
+        break;
+    case StartClass::TodayIsTheLastDraw:
+        now = QDateTime(oleToDate(lastDate), QTime(20, 0));
+        picked = lastDate + 1;
+        break;
+    case StartClass::OnTodayTheLastDraw:
+        now = QDateTime(oleToDate(lastDate), QTime(20, 0));
+        picked = lastDate;
+        break;
+    case StartClass::OneDrawStartedBefore:
+        records.resize(1);
+        picked = records[0].date - 3;
+        break;
+    case StartClass::DateTwiceInARow:
+        records[20].date = records[19].date;
+        picked = records[17].date;
+        break;
+    }
+    Clock::setFixed(now);
+    const auto restoreClock = qScopeGuard([] { Clock::setFixed(kNow); });
+
+    const auto prepare = [&](SessionFixture &f) {
+        TipOptionsModel &options = f.session.options();
+        options.setValue(TipOption::EditPool, 0);
+        options.setValue(TipOption::TotalTips, 3);
+        f.session.setTipList({u"01,02,03"_s});
+        QVERIFY(f.session.drawDatePicker().setDate(picked));
+    };
+    for (const auto &[backtest, kind] : kRecurrenceKinds) {
+        const auto literal = sessionWith(records, Lottery::Atlantic);
+        const auto fast = sessionWith(records, Lottery::Atlantic);
+        prepare(*literal);
+        prepare(*fast);
+        const QStringList lines = literalRecurrence(literal->session, kind);
+        const Result<BacktestOutcome> result = runBacktest(fast->session, backtest);
+        QVERIFY2(result.ok(), qPrintable(result ? QString() : result.failure().text));
+        QCOMPARE(result->summary.reportLines, lines);
+        QCOMPARE(reportBytes(*fast), crlf(lines));
+        QVERIFY(standing(fast->session) == standing(literal->session));
+        if (kind == RecurrenceKind::NextDraw)
+            QCOMPARE(result->steps, nextSteps);
+        if (kind == RecurrenceKind::SecondNext)
+            QCOMPARE(result->steps, secondNextSteps);
+    }
+    for (const bool once : {true, false}) {
+        const auto literal = sessionWith(records, Lottery::Atlantic);
+        const auto fast = sessionWith(records, Lottery::Atlantic);
+        prepare(*literal);
+        prepare(*fast);
+        const QStringList lines = literalGenerate(literal->session, once, 4711);
+        const Result<BacktestOutcome> result =
+            runBacktest(fast->session, once ? BacktestKind::Once : BacktestKind::Each, {}, u"4711"_s);
+        QVERIFY2(result.ok(), qPrintable(result ? QString() : result.failure().text));
+        QCOMPARE(result->summary.reportLines, lines);
+        QCOMPARE(reportBytes(*fast), crlf(lines));
+        QVERIFY(standing(fast->session) == standing(literal->session));
+        QCOMPARE(result->steps, nextSteps);
+    }
+}
+
+/// Ontario, fresh tips before every draw: the tips tested against a draw are those "generate"
+/// makes on the draw file cut just before that draw, with the lucky number as its seed and the date
+/// of the draw before as its date. The search lands on a Midday draw, so that the evening draw of
+/// the same date is tested next. Only the last step, which stays on the last draw and tests it
+/// once more, generates from the whole file.
+void TestBacktestOps::ontarioTipsFromTheRecordsBeforeTheDraw()
+{
+    const auto scan = DrawFile::read(realOntarioFile());
+    QVERIFY(scan.has_value());
+    const std::vector<DrawRecord> &records = scan->records;
+    const qsizetype last = scan->size() - 1;
+    qsizetype first = last - 7;
+    while (!records[size_t(first)].isMidday())
+        --first;
+    QVERIFY(records[size_t(first + 1)].date == records[size_t(first)].date);
+
+    const auto backtest = sessionWith(records, Lottery::Ontario);
+    Session &session = backtest->session;
+    session.options().setValue(TipOption::EditPool, 0);
+    QVERIFY(session.drawDatePicker().setDate(records[size_t(first)].date));
+    session.report(DrawNavigation(session).search());
+    QCOMPARE(session.state().drawCounter, qint32(first));
+
+    NavigationState navigation;
+    navigation.drawCounter = session.state().drawCounter;
+    navigation.currentDate = session.state().currentDraw.date;
+    navigation.currentNumbers = session.state().currentDraw.numbers;
+    navigation.drawDate = session.drawDatePicker();
+    navigation.evaluationStart = session.evaluationStartPicker();
+    navigation.windowStart = session.state().windowStart;
+    GenerateAndTestInput input;
+    input.mode = GenerateMode::Each;
+    input.luckyNumber = 7;
+    input.startDate = records[size_t(first)].date;
+    input.today = Clock::todayOle();
+    input.twoDrawsADay = true;
+    input.firstDay = Lotteries::firstDay(Lottery::Ontario);
+    input.sameDayDate = session.sameDayPicker().date();
+    std::vector<std::pair<qint32, QStringList>> steps;
+    input.stepTested = [&](qint32 position, const QStringList &tips) { steps.emplace_back(position, tips); };
+    const DrawHistory history(records);
+    ChartModel chart;
+    const GenerateAndTestResult result = runGenerateAndTest(input, HistoryWalk(&*scan, navigation), history,
+                                                            session.options(), session.random(), chart);
+    QVERIFY(!result.error);
+    QCOMPARE(qsizetype(steps.size()), last - first + 1);
+
+    qint32 before = qint32(first);
+    int differ = 0;
+    for (const auto &[position, tips] : steps) {
+        QCOMPARE(position, std::min(before + 1, qint32(last)));
+        // The file as it stood before the tested draw (the whole file for the final step).
+        const qsizetype kept = position > before ? position : last + 1;
+        const auto cut =
+            sessionWith(std::vector<DrawRecord>(records.begin(), records.begin() + kept), Lottery::Ontario);
+        cut->session.options().setValue(TipOption::EditPool, 0);
+        QVERIFY(cut->session.drawDatePicker().setDate(records[size_t(before)].date));
+        cut->session.random().setSeed(7);
+        QVERIFY(startGeneration(cut->session).ok());
+        QCOMPARE(tips, cut->session.tipList());
+
+        // The whole file would have given other tips before an evening draw of the same date.
+        if (position > before && records[size_t(position)].date == records[size_t(before)].date) {
+            const auto whole = sessionWith(records, Lottery::Ontario);
+            whole->session.options().setValue(TipOption::EditPool, 0);
+            QVERIFY(whole->session.drawDatePicker().setDate(records[size_t(before)].date));
+            whole->session.random().setSeed(7);
+            QVERIFY(startGeneration(whole->session).ok());
+            differ += whole->session.tipList() != tips ? 1 : 0;
+        }
+        before = position;
+    }
+    QVERIFY(differ > 0);
 }
 
 void TestBacktestOps::luckyNumberText_data()
@@ -465,7 +680,10 @@ void TestBacktestOps::missingDrawFile()
     QVERIFY(f.session.drawDatePicker().setDate(toOleDate(QDate(2020, 1, 1))));
     const Result<BacktestOutcome> result = runBacktest(f.session, BacktestKind::NextDraw);
     QVERIFY(!result.ok());
-    QCOMPARE(result.failure().text, u"Error when adding the random number"_s);
+    const QStringList text = result.failure().text.split(u'\n');
+    QCOMPARE(text.size(), 2);
+    QCOMPARE(text.first(), u"Error when adding the random number"_s);
+    QVERIFY2(text.last().contains(u"KenoAl.dat"_s), qPrintable(text.last()));
     QCOMPARE(f.ui.messages, QStringList({u"First read the data of draws"_s}));
     QVERIFY(!QFile::exists(f.folder.file(u"Analyse.txt"_s)));
     QCOMPARE(f.session.options().numbersPerTip(), 10);
@@ -514,7 +732,8 @@ void TestBacktestOps::ontarioWalksToTheEndOfTheFile()
 }
 
 /// A draw file ending in a partial record: the generate-and-test backtests refuse it before they
-/// ask for the lucky number, as the generation run refuses it; no report is written.
+/// ask for the lucky number, as the generation run refuses it; the recurrence tests fail at the
+/// step that reads it, with their own message and the read error below it. No report is written.
 void TestBacktestOps::partialLastRecordIsRefused()
 {
     const auto f = sessionWith(atlanticHistory(40), Lottery::Atlantic);
@@ -532,6 +751,16 @@ void TestBacktestOps::partialLastRecordIsRefused()
         QVERIFY(!result.ok());
         QCOMPARE(result.failure().text, generation.failure().text);
         QVERIFY(f->ui.questions.isEmpty());
+        QVERIFY(!QFile::exists(f->folder.file(u"Analyse.txt"_s)));
+    }
+    const auto scan = DrawFile::read(f->folder.file(u"KenoAl.dat"_s));
+    QVERIFY(scan && scan->partialTail);
+    for (const auto &[backtest, kind] : kRecurrenceKinds) {
+        QVERIFY(f->session.drawDatePicker().setDate(atlanticHistory(40)[36].date));
+        const Result<BacktestOutcome> result = runBacktest(f->session, backtest);
+        QVERIFY(!result.ok());
+        QCOMPARE(result.failure().text,
+                 u"Error when adding the random number\n"_s + scan->readError().message());
         QVERIFY(!QFile::exists(f->folder.file(u"Analyse.txt"_s)));
     }
 }
@@ -581,7 +810,22 @@ void TestBacktestOps::commandLine()
         runCli(common + QStringList{u"backtest"_s, u"once"_s, u"--date"_s, date, u"--seed"_s, u"007"_s});
     QCOMPARE(once.exitCode, 0);
     QCOMPARE(once.lines.first(), u"Current setting brought: "_s);
-    QCOMPARE(once.lines.last(), u"by 3 draw"_s);
+    // Below the report (not in the file): the five tips of the default setting, tested at every draw.
+    QCOMPARE(once.lines.mid(once.lines.size() - 2),
+             QStringList({u"by 3 draw"_s, u"tips generated 5 of 5 asked; no tips before 0 draws"_s}));
+
+    // A setting no tip passes: tips of 10 numbers that share no number with any of the last 40
+    // draws, 1,000 attempts a tip. Nothing is tested, and there is nothing to compare.
+    const QStringList hopeless{u"--set"_s,       u"UpDown19=1"_s, u"--set"_s,
+                               u"UpDown20=40"_s, u"--set"_s,      u"UpDown7=1"_s};
+    const CliResult none = runCli(common + hopeless +
+                                  QStringList{u"backtest"_s, u"each"_s, u"--date"_s, date, u"--seed"_s,
+                                              u"1"_s, u"--versus-random"_s, u"50"_s});
+    QCOMPARE(none.exitCode, 0);
+    QVERIFY2(none.lines.contains(u"at 3 draws"_s), qPrintable(none.out));
+    QVERIFY(none.lines.contains(
+        u"tips generated 0 of 15 asked; no tips before 3 draws (the generator gave up)"_s));
+    QCOMPARE(none.lines.last(), u"No tip was tested"_s);
 
     const CliResult bad =
         runCli(common + QStringList{u"backtest"_s, u"once"_s, u"--date"_s, date, u"--seed"_s, u"abc"_s});

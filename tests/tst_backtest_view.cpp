@@ -19,6 +19,7 @@ class TestBacktestView : public QObject
 private Q_SLOTS:
     void chartShowsSumsBesideChance();
     void drawTipHasNoPayoutRow();
+    void reportSaysWhatWasTested();
     void countAxisLabelsAreWholeAndDistinct_data();
     void countAxisLabelsAreWholeAndDistinct();
 };
@@ -88,6 +89,30 @@ void TestBacktestView::drawTipHasNoPayoutRow()
     view.setSummary(BacktestSummary::make({}, sums, 20, Lottery::Atlantic, 1));
     QCOMPARE(view.backtestBars()->count(), 21);
     QCOMPARE(view.winningsLabel()->text(), u"Keno Atlantic pays nothing for tips of 20 numbers."_s);
+}
+
+/// Below the report of a tip backtest, one line says how many of the tips asked for were made and
+/// before how many draws there was none; the report itself stays as written to the file.
+void TestBacktestView::reportSaysWhatWasTested()
+{
+    HitSums sums{};
+    sums[0] = 39694;
+    const QStringList lines = AnalysisReport::eachLines(sums, 15996);
+    BacktestSummary summary = BacktestSummary::make(lines, sums, 5, Lottery::Ontario, 1);
+    BacktestResultView view;
+    view.setSummary(summary);
+    QCOMPARE(view.reportView()->toPlainText(), lines.join(u'\n'));
+
+    summary.supply = TipSupply{39694, 79980, 812};
+    view.setSummary(summary);
+    QCOMPARE(
+        view.reportView()->toPlainText(),
+        lines.join(u'\n') +
+            u"\ntips generated 39.694 of 79.980 asked; no tips before 812 draws (the generator gave up)"_s);
+    summary.supply = TipSupply{10, 10, 0};
+    view.setSummary(summary);
+    QCOMPARE(view.reportView()->toPlainText().split(u'\n').last(),
+             u"tips generated 10 of 10 asked; no tips before 0 draws"_s);
 }
 
 void TestBacktestView::countAxisLabelsAreWholeAndDistinct_data()

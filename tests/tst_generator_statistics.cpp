@@ -89,6 +89,59 @@ private Q_SLOTS:
         QCOMPARE(DrawHistory().overdueGaps({0, 1e9}), OverdueGaps());
     }
 
+    // A history cut after a record answers as the history of those records read alone, and both as
+    // counting from the start: cuts inside and at the ends of the 64-draw words and checkpoints
+    // (a history of a multiple of 64 draws once counted a window up to its last draw from beyond
+    // the end of its checkpoints).
+    void cutHistoryAsReadAlone_data()
+    {
+        QTest::addColumn<Shape>("shape");
+        QTest::newRow("date order") << Shape::DateOrder;
+        QTest::newRow("out of date order") << Shape::OutOfOrder;
+    }
+    void cutHistoryAsReadAlone()
+    {
+        QFETCH(Shape, shape);
+        auto draws = damagedHistory();
+        if (shape == Shape::OutOfOrder)
+            std::swap(draws[30], draws[900]);
+        const DrawHistory history(draws);
+        QRandomGenerator random(23);
+        for (const qsizetype count : std::initializer_list<qsizetype>{1, 2, 63, 64, 65, 128, 129, 640, 901,
+                                                                      2000, qsizetype(draws.size())}) {
+            const std::vector<DrawRecord> prefix(draws.begin(), draws.begin() + count);
+            const DrawHistory cut = history.upTo(count - 1);
+            const DrawHistory alone(prefix);
+            QCOMPARE(cut.size(), count);
+            QCOMPARE(cut.records(), prefix);
+            const OleDate first = prefix.front().date;
+            const OleDate last = prefix.back().date;
+            for (int k = 0; k < 40; ++k) {
+                const OleDate start = k == 0 ? first - 1 : first - 3 + random.bounded(int(last - first) + 6);
+                const OleDate end = k % 3 == 0 ? last + 2 : start + random.bounded(400);
+                const DrawWindow window{start, end, k % 2 == 0};
+                QCOMPARE(cut.numberCounts(window), countNumbers(prefix, window));
+                QCOMPARE(alone.numberCounts(window), countNumbers(prefix, window));
+                QCOMPARE(cut.overdueGaps(window), countOverdueGaps(prefix, window));
+                QCOMPARE(cut.searchIndex(end), alone.searchIndex(end));
+                const HistoryWindow inCut = cut.window(start, end);
+                QCOMPARE(inCut.size(), alone.window(start, end).size());
+                NumberMask candidate;
+                QString text;
+                while (candidate.size() < 6) {
+                    const int n = 1 + random.bounded(70);
+                    if (candidate.test(n))
+                        continue;
+                    candidate.set(n);
+                    text += QString::number(n) + u',';
+                }
+                for (const int limit : {1, 3, 5})
+                    QCOMPARE(cut.noneReaches(inCut, candidate, limit),
+                             alone.noneReachesLiteral(start, end, text, 10, limit));
+            }
+        }
+    }
+
     // A window whose draws hold a 0 only long before the newest draw: index 0 of the gaps must still
     // come out as a count from the start would leave it.
     void zeroFarBack()

@@ -7,6 +7,7 @@
 #include "app/gui/DatabasePage.h"
 #include "app/gui/KenoTipsPage.h"
 #include "app/gui/kenotipp.h"
+#include "backtest/gui/BacktestResultView.h"
 #include "common/Clock.h"
 #include "common/gui/DesktopOpener.h"
 #include "common/gui/Dialogs.h"
@@ -15,9 +16,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QChartView>
+#include <QDialog>
 #include <QFile>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -285,6 +290,35 @@ private Q_SLOTS:
         QVERIFY(!progressWhileAsked);
         QVERIFY(hints.contains(u"lucky number 4711 set"_s));
         QVERIFY(QFile::exists(m_folder->file(u"Analyse.txt"_s)));
+    }
+
+    /// A tip backtest whose generator made no tip: below the report the result window says how many
+    /// tips were made of those asked, and instead of a verdict against random tips that no tip was
+    /// tested.
+    void tipBacktestThatTestedNothing()
+    {
+        auto window = startWindow(3);
+        TipOptionsModel &options = window->session().options();
+        // Tips of 10 numbers that share no number with any of the last 40 draws: none passes.
+        options.setValue(TipOption::RecentCheck, 1);
+        options.setValue(TipOption::RecentMaxHits, 1);
+        options.setValue(TipOption::RecentDrawCount, 40);
+        options.setValue(TipOption::MaxRunsThousands, 1);
+        m_answer = u"5"_s;
+        window->ErfolgstestClick();
+        auto *dialog = window->findChild<QDialog *>(u"backtestResult"_s);
+        QVERIFY(dialog);
+        const auto *view = dialog->findChild<BacktestResultView *>();
+        QVERIFY(view);
+        // From the Midday draw eight before the end: seven steps and the last draw once more.
+        const QStringList report = view->reportView()->toPlainText().split(u'\n');
+        QCOMPARE(report.at(report.size() - 2), u"at 8 draws"_s);
+        QCOMPARE(report.last(),
+                 u"tips generated 0 of 24 asked; no tips before 8 draws (the generator gave up)"_s);
+        QVERIFY(!view->verdictLabel()->isHidden());
+        QCOMPARE(view->verdictLabel()->text(), u"No tip was tested"_s);
+        QVERIFY(view->verdictChartView()->isHidden());
+        dialog->close();
     }
 
     /// The same with the real input box: it is the modal widget while it waits (not a progress

@@ -1057,6 +1057,10 @@ sans garantie</translation>
         <source>No better than random tips: %1</source>
         <translation>Pas meilleur que des grilles au hasard : %1</translation>
     </message>
+    <message>
+        <source>No tip was tested</source>
+        <translation>Aucune grille n&apos;a été testée</translation>
+    </message>
 </context>
 <context>
     <name>ResultsSite</name>
@@ -1414,6 +1418,14 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     <message>
         <source>Analysis report</source>
         <translation>Rapport d&apos;analyse</translation>
+    </message>
+    <message>
+        <source>tips generated %1 of %2 asked; no tips before %3 draws (the generator gave up)</source>
+        <translation>grilles produites : %1 sur %2 demandées; aucune grille avant %3 tirages (le générateur a abandonné)</translation>
+    </message>
+    <message>
+        <source>tips generated %1 of %2 asked; no tips before %3 draws</source>
+        <translation>grilles produites : %1 sur %2 demandées; aucune grille avant %3 tirages</translation>
     </message>
 </context>
 <context>

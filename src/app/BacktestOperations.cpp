@@ -42,6 +42,12 @@ RecurrenceKind recurrenceKind(BacktestKind kind)
     }
 }
 
+/// Ontario draws twice a day, a Midday and an evening draw of one date.
+bool drawsTwiceADay(Lottery lottery)
+{
+    return lottery == Lottery::Ontario;
+}
+
 /// Restores an option when the backtest ends, however it ends.
 class OptionGuard final
 {
@@ -179,6 +185,7 @@ Result<BacktestOutcome> runGenerateAndTest(Session &session, GenerateMode mode, 
     input.luckyNumber = *lucky;
     input.startDate = start;
     input.today = Clock::todayOle();
+    input.twoDrawsADay = drawsTwiceADay(session.lottery());
     input.firstDay = Lotteries::firstDay(session.lottery());
     input.sameDayDate = session.sameDayPicker().date();
     input.tips = session.tipList();
@@ -209,9 +216,11 @@ Result<BacktestOutcome> runGenerateAndTest(Session &session, GenerateMode mode, 
                                   : AnalysisReport::eachLines(result.sums, result.steps);
     Result<BacktestOutcome> outcome =
         writeReport(session, lines, result.sums, result.numbersPerTip, result.steps);
-    if (outcome)
+    if (outcome) {
         outcome.value().replay =
             ReplayPlan{session.lottery(), result.numbersPerTip, !once, result.tested, result.sums, *lucky};
+        outcome.value().summary.supply = result.supply;
+    }
     return outcome;
 }
 
@@ -236,8 +245,9 @@ Result<BacktestOutcome> runRecurrence(Session &session, RecurrenceKind kind, con
     std::optional<DrawFileError> readError;
     if (!records)
         readError = DrawFileError{DrawFileError::Kind::Read, session.drawFilePath(), history.failure().text};
-    const RecurrenceResult result = runRecurrenceTest(
-        kind, HistoryWalk(records, navigationOf(session), readError), start, Clock::todayOle(), control);
+    const RecurrenceResult result =
+        runRecurrenceTest(kind, HistoryWalk(records, navigationOf(session), readError),
+                          {start, Clock::todayOle(), drawsTwiceADay(session.lottery())}, control);
     if (result.cancelled) {
         options.setBounds(TipOption::NumbersPerTip, lowest, highest);
         options.setValue(TipOption::NumbersPerTip, numbersPerTip);
@@ -254,9 +264,12 @@ Result<BacktestOutcome> runRecurrence(Session &session, RecurrenceKind kind, con
     // Afterwards tips have 10 numbers again, whatever they had before.
     options.setBounds(TipOption::NumbersPerTip, lowest, 10);
     options.setValue(TipOption::NumbersPerTip, 10);
+    // The test's own message, and below it the error of the step, so that a damaged or missing
+    // draw file says what it is.
     if (result.error)
         return Failure::message(
-            QCoreApplication::translate("Operations", "Error when adding the random number"));
+            QCoreApplication::translate("Operations", "Error when adding the random number") + u'\n' +
+            (records ? result.error->message() : history.failure().text));
     return writeReport(session, AnalysisReport::recurrenceLines(kind, result), result.sums, 20, result.steps);
 }
 

@@ -21,6 +21,8 @@ Result<RandomVerdict> compareBacktestWithRandomTips(const BacktestOutcome &outco
 
 QStringList verdictLines(const RandomVerdict &verdict)
 {
+    if (verdict.nothingTested)
+        return {verdict.sentence()};
     const auto number = [](double value) { return QString::number(value, 'g', 6); };
     return {u"random sets %1"_s.arg(verdict.sets),
             u"winnings %1"_s.arg(verdict.winnings.value),

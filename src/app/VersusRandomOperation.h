@@ -20,7 +20,7 @@ Result<RandomVerdict> compareBacktestWithRandomTips(const BacktestOutcome &outco
                                                     const RunControl &control = {}, int threads = 0);
 
 /// The verdict's lines as the command line prints them: `percentile P`, `p-value X`, the same for
-/// the hits, and the sentence.
+/// the hits, and the sentence; only the sentence when no tip was tested.
 QStringList verdictLines(const RandomVerdict &verdict);
 
 } // namespace lucenta

@@ -2,6 +2,7 @@
 
 #include "ChanceYardstick.h"
 #include "HitSums.h"
+#include "TipSupply.h"
 
 #include <QStringList>
 #include <optional>
@@ -18,11 +19,13 @@ struct BacktestSummary
     Lottery lottery = Lottery::Ontario;
     int stake = 1;
     std::optional<Chance::Winnings> winnings; ///< nothing when the lottery pays nothing for the size
+    std::optional<TipSupply> supply;          ///< the tips a generate-and-test run had to test
 
     static BacktestSummary make(QStringList reportLines, const HitSums &sums, int tipSize, Lottery lottery,
                                 int stake)
     {
-        BacktestSummary summary{std::move(reportLines), sums, tipSize, lottery, stake, std::nullopt};
+        BacktestSummary summary{std::move(reportLines), sums,        tipSize, lottery, stake,
+                                std::nullopt,           std::nullopt};
         summary.winnings = Chance::lotteryWinnings(sums, tipSize, stake, lottery);
         return summary;
     }

@@ -1,11 +1,13 @@
 #include "GenerateAndTest.h"
 
 #include "common/RandomSource.h"
+#include "generator/DrawHistory.h"
 #include "generator/GeneratorHost.h"
 #include "generator/TipGenerator.h"
 #include "generator/TipOptionsModel.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace lucenta {
 
@@ -43,16 +45,30 @@ GenerateAndTestResult runGenerateAndTest(const GenerateAndTestInput &input, Hist
     RunControl generatorControl;
     generatorControl.stopRequested = control.stopRequested;
 
+    // The generator positions by date, and a date may hold more draws than the one the walk stands
+    // on: it is given the history cut after that record instead.
+    std::optional<DrawHistory> cut;
+    const auto historyUpToWalk = [&]() -> const DrawHistory & {
+        const qsizetype last = walk.state().drawCounter;
+        if (last + 1 >= history.size())
+            return history;
+        if (!cut || cut->size() != last + 1)
+            cut = history.upTo(last);
+        return *cut;
+    };
+
     // One generation run with its end steps: the draw search at the date the run left in the
     // picker, and the full check there.
     const auto generate = [&]() -> bool {
         BacktestHost host(check.tips(), input.showMessage);
-        TipGenerator generator(options, history, random, chart, host);
+        TipGenerator generator(options, historyUpToWalk(), random, chart, host);
         generator.setRunControl(&generatorControl);
         NavigationState &state = walk.state();
         const GenerationResult run = generator.run(state.drawDate, state.evaluationStart, input.sameDayDate);
         ++result.generations;
         result.generatorStatus = run.status;
+        result.supply.asked += run.tipsAsked;
+        result.supply.generated += run.newTips.size();
         if (run.end == GenerationResult::End::Stopped) {
             result.cancelled = true;
             return false;
@@ -72,20 +88,18 @@ GenerateAndTestResult runGenerateAndTest(const GenerateAndTestInput &input, Hist
         return true;
     };
 
-    bool going = true;
+    bool generated = true;
     if (input.mode == GenerateMode::Once) {
         random.setSeed(static_cast<quint32>(input.luckyNumber));
-        going = generate();
+        generated = generate();
     }
-    // The first pass runs unless the walk starts on today's date; every further pass runs while the
-    // one before moved on to another record, so the walk ends at the end of the file (two draws of
-    // one date, the Ontario Midday and evening draws, do not end it).
-    going = going && input.startDate != input.today;
-    while (going) {
+    WalkLoop loop({input.startDate, input.today, input.twoDrawsADay});
+    while (generated && loop.going()) {
         if (control.shouldStop()) {
             result.cancelled = true;
             break;
         }
+        loop.beginPass(walk);
         const qint32 passStart = walk.state().drawCounter;
         if (input.mode == GenerateMode::Each) {
             random.setSeed(static_cast<quint32>(input.luckyNumber));
@@ -109,6 +123,8 @@ GenerateAndTestResult runGenerateAndTest(const GenerateAndTestInput &input, Hist
         }
         ++result.steps;
         result.lastCheck = check.check(DrawNumbers(walk.numbers()), result.numbersPerTip);
+        if (input.stepTested)
+            input.stepTested(walk.state().drawCounter, check.tips());
         result.loudChecks += result.lastCheck.loudHits;
         ReplayDraw tested;
         for (int k = 0; k <= result.numbersPerTip; ++k) {
@@ -118,8 +134,10 @@ GenerateAndTestResult runGenerateAndTest(const GenerateAndTestInput &input, Hist
         }
         std::transform(walk.numbers().begin(), walk.numbers().end(), tested.numbers.begin(),
                        [](int n) { return static_cast<quint8>(n); });
+        if (tested.tips == 0)
+            ++result.supply.drawsWithoutTips;
         result.tested.push_back(tested);
-        going = walk.state().drawCounter != passStart;
+        loop.endPass(walk);
         control.report(result.steps, total);
     }
     result.tips = check.tips();

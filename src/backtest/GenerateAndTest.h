@@ -3,8 +3,8 @@
 #include "HistoryWalk.h"
 #include "HitSums.h"
 #include "RandomVerdict.h"
-#include "common/RunControl.h"
 #include "TipListCheck.h"
+#include "TipSupply.h"
 #include "common/RunControl.h"
 
 #include <QString>
@@ -31,11 +31,14 @@ struct GenerateAndTestInput
     qint32 luckyNumber = 0;
     OleDate startDate = 0; ///< `DateTimePicker1` before the draw search
     OleDate today = 0;
-    OleDate firstDay = 0;    ///< the lottery's first date: where a refused search date goes
-    OleDate sameDayDate = 0; ///< `DateTimePicker3`
-    QStringList tips;        ///< the TipList before the run
+    bool twoDrawsADay = false; ///< the lottery has a Midday and an evening draw each day (WalkLoop)
+    OleDate firstDay = 0;      ///< the lottery's first date: where a refused search date goes
+    OleDate sameDayDate = 0;   ///< `DateTimePicker3`
+    QStringList tips;          ///< the TipList before the run
     /// Shows a message of the generator as a generation run does ("ERROR": a tip line that does not parse).
     std::function<void(const QString &)> showMessage;
+    /// Told at every step the position of the draw it tested and the tip list checked against it.
+    std::function<void(qint32 position, const QStringList &tips)> stepTested;
 };
 
 struct GenerateAndTestResult
@@ -58,14 +61,18 @@ struct GenerateAndTestResult
     /// Every draw a step tested, with the tips its sums counted there: what the comparison with
     /// random tips replays.
     std::vector<ReplayDraw> tested;
+    TipSupply supply;
 };
 
 /// Runs a generate-and-test backtest over a history held in memory: the generator engine without a
 /// window for the tips, the steps of draw navigation over `walk` for the draws, and the full check
-/// of the tip list parsed once per generation. `walk` stands where the draw search put it.
+/// of the tip list parsed once per generation. `walk` stands where the draw search put it; the
+/// steps go on as WalkLoop says.
 /// The random source is seeded with the lucky number before the generation (before every
-/// generation in GenerateMode::Each). The options are read as they are: the caller switches the
-/// pool review off.
+/// generation in GenerateMode::Each). The generator sees `history` only up to the record the walk
+/// stands on, so the draws the following step tests are never among those it learns from, even
+/// where they share its date (the evening draw after an Ontario Midday draw). The options are read
+/// as they are: the caller switches the pool review off.
 GenerateAndTestResult runGenerateAndTest(const GenerateAndTestInput &input, HistoryWalk walk,
                                          const DrawHistory &history, TipOptionsModel &options,
                                          RandomSource &random, ChartModel &chart,

@@ -69,4 +69,56 @@ private:
     std::optional<DrawFileError> m_readError;
 };
 
+/// What decides how long a backtest's walk goes on.
+struct WalkRule
+{
+    OleDate pickedDate = 0; ///< `DateTimePicker1` before the draw search: the date the user picked
+    OleDate today = 0;
+    bool twoDrawsADay = false; ///< the lottery has a Midday and an evening draw on each day
+};
+
+/// The loop of a backtest's walk. A pass is made while the date the draw-date picker shows after
+/// the pass before differs from the one it showed before that pass; before the first pass the
+/// date compared is the one the user picked (not the draw the search found), and it is compared
+/// with today, so a walk started on today's date makes no pass. Where every day has two draws
+/// of one date, a pass that moved to another record goes on as well: the step from the Midday
+/// to the evening draw does not end the walk. In a lottery with one draw a day a date that comes
+/// twice in a row still ends it.
+///
+/// @code
+///   WalkLoop loop(rule);
+///   while (loop.going()) {
+///       loop.beginPass(walk);
+///       ... moves of the walk ...
+///       loop.endPass(walk);
+///   }
+/// @endcode
+class WalkLoop final
+{
+public:
+    explicit WalkLoop(const WalkRule &rule)
+        : m_twoDrawsADay(rule.twoDrawsADay), m_after(rule.pickedDate), m_before(rule.today)
+    {}
+
+    bool going() const { return m_after != m_before || m_moved; }
+    void beginPass(const HistoryWalk &walk)
+    {
+        m_before = m_after;
+        m_passStart = walk.state().drawCounter;
+        m_moved = false;
+    }
+    void endPass(const HistoryWalk &walk)
+    {
+        m_after = walk.pickerDate();
+        m_moved = m_twoDrawsADay && walk.state().drawCounter != m_passStart;
+    }
+
+private:
+    bool m_twoDrawsADay;
+    OleDate m_after;  ///< C: the picker's date after the last pass (the picked date before any)
+    OleDate m_before; ///< P: its date before the last pass (today before any)
+    qint32 m_passStart = 0;
+    bool m_moved = false;
+};
+
 } // namespace lucenta

@@ -178,6 +178,8 @@ QString ordinal(int n)
 
 QString RandomVerdict::sentence() const
 {
+    if (nothingTested)
+        return QCoreApplication::translate("RandomVerdict", "No tip was tested");
     // 100 only when every random set did worse, 0 only when every one did better: a rounded
     // 99.96 must not claim a clean sweep.
     int shown = static_cast<int>(roundHalfEven(winnings.percentile));
@@ -219,6 +221,11 @@ VerdictHistogram histogram(const RandomVerdict &verdict, int mostBins)
 RandomVerdict compareWithRandomTips(const ReplayPlan &plan, int sets, const RunControl &control, int threads)
 {
     RandomVerdict verdict;
+    if (std::none_of(plan.draws.begin(), plan.draws.end(),
+                     [](const ReplayDraw &draw) { return draw.tips > 0; })) {
+        verdict.nothingTested = true;
+        return verdict;
+    }
     verdict.sets = std::max(sets, 1);
     verdict.randomWinnings.assign(static_cast<size_t>(verdict.sets), 0);
     verdict.randomHits.assign(static_cast<size_t>(verdict.sets), 0);

@@ -58,8 +58,12 @@ struct RandomVerdict
     std::vector<qint64> randomWinnings; ///< of every random set, by its index
     std::vector<qint64> randomHits;
     bool cancelled = false;
+    /// The backtest compared no tip with any draw (the generator gave up before every one): there
+    /// is nothing to measure, no random set is replayed and there is no verdict.
+    bool nothingTested = false;
 
-    /// "No better than random tips: 38th percentile", from the winnings.
+    /// "No better than random tips: 38th percentile", from the winnings; "No tip was tested" when
+    /// nothing was.
     QString sentence() const;
 };
 
@@ -112,7 +116,8 @@ struct VerdictHistogram
 /// At most `mostBins` bins of whole-number width over the random sets' winnings and the backtest's.
 VerdictHistogram histogram(const RandomVerdict &verdict, int mostBins = 24);
 
-/// Runs `sets` random sets (at least 1) on `threads` threads (0: one per core). `control` is asked
+/// Runs `sets` random sets (at least 1) on `threads` threads (0: one per core); none when the plan
+/// holds no tip-draw pair (RandomVerdict::nothingTested). `control` is asked
 /// from the calling thread a few times a second; a stop ends the run as cancelled. Progress counts
 /// the finished sets.
 RandomVerdict compareWithRandomTips(const ReplayPlan &plan, int sets, const RunControl &control = {},

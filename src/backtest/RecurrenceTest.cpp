@@ -20,23 +20,20 @@ QString drawTip(const DrawnNumbers &numbers)
     return text;
 }
 
-RecurrenceResult runRecurrenceTest(RecurrenceKind kind, HistoryWalk walk, OleDate startDate, OleDate today,
+RecurrenceResult runRecurrenceTest(RecurrenceKind kind, HistoryWalk walk, const WalkRule &rule,
                                    const RunControl &control)
 {
     RecurrenceResult result;
     const qint64 total = std::max<qint64>(walk.size() - walk.state().drawCounter, 1);
     bool tested = false;
 
-    // The first pass runs unless the walk starts on today's date; every further pass runs while the
-    // one before moved on to another record, so the walk ends at the end of the file (two draws of
-    // one date, the Ontario Midday and evening draws, do not end it).
-    bool going = startDate != today;
-    while (going) {
+    WalkLoop loop(rule);
+    while (loop.going()) {
         if (control.shouldStop()) {
             result.cancelled = true;
             break;
         }
-        const qint32 passStart = walk.state().drawCounter;
+        loop.beginPass(walk);
         result.lastTip = drawTip(walk.numbers());
         tested = true;
         const TipCounter tip(result.lastTip);
@@ -103,7 +100,7 @@ RecurrenceResult runRecurrenceTest(RecurrenceKind kind, HistoryWalk walk, OleDat
         if (failed)
             break;
         ++result.steps;
-        going = walk.state().drawCounter != passStart;
+        loop.endPass(walk);
 
         const OleDate current = walk.pickerDate();
         if (hasScores(kind)) {

@@ -55,10 +55,10 @@ struct RecurrenceResult
     int loudMoves = 0;
 };
 
-/// Runs a recurrence test over the history from where `start` stands. `startDate` is the date of
-/// `DateTimePicker1` before the draw search: on `today` no pass is made. The test ends after the
-/// first pass that leaves the walk on the record it started from (the end of the file).
-RecurrenceResult runRecurrenceTest(RecurrenceKind kind, HistoryWalk walk, OleDate startDate, OleDate today,
+/// Runs a recurrence test over the history from where `walk` stands (where the draw search put
+/// it). The passes go on as WalkLoop says: with one draw a day the test ends after the first pass
+/// that leaves the draw-date picker's date unchanged.
+RecurrenceResult runRecurrenceTest(RecurrenceKind kind, HistoryWalk walk, const WalkRule &rule,
                                    const RunControl &control = {});
 
 } // namespace lucenta

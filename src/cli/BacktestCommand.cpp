@@ -63,6 +63,9 @@ int runBacktestCommand(CliContext &context, const QStringList &arguments)
     const BacktestSummary &summary = result->summary;
     for (const QString &line : summary.reportLines)
         context.out << line << u'\n';
+    // Not in the report file: how many of the tips asked for the generator made.
+    if (summary.supply)
+        context.out << summary.supply->line() << u'\n';
     if (context.parser.isSet(u"chance"_s)) {
         context.out << u'\n';
         for (const QString &line :

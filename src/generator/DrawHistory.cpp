@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace lucenta {
 
@@ -33,6 +34,8 @@ DrawHistory::DrawHistory(std::vector<DrawRecord> records) : m_records(std::move(
             m_repeatRecords.push_back(index);
         m_sets.push_back(set);
     }
+    if (size() % kCheckpointEvery == 0)
+        m_checkpoints.push_back(running);
     // The same sets by number: bit i of column n says whether record i holds n.
     m_words = (size() + 63) / 64;
     m_columns.assign(static_cast<size_t>(DrawRecord::kHighestNumber * m_words), 0);
@@ -42,11 +45,47 @@ DrawHistory::DrawHistory(std::vector<DrawRecord> records) : m_records(std::move(
                 m_columns[static_cast<size_t>((n - 1) * m_words + i / 64)] |= quint64(1) << (i % 64);
         }
     }
+    m_dateOrder = inDateOrder(m_records);
+}
+
+bool DrawHistory::inDateOrder(const std::vector<DrawRecord> &records)
+{
     // A date that is no number belongs to no window, but would sit inside a run of records.
-    m_dateOrder = std::none_of(m_records.begin(), m_records.end(),
-                               [](const DrawRecord &r) { return std::isnan(r.date); }) &&
-                  std::is_sorted(m_records.begin(), m_records.end(),
-                                 [](const DrawRecord &a, const DrawRecord &b) { return a.date < b.date; });
+    return std::none_of(records.begin(), records.end(),
+                        [](const DrawRecord &r) { return std::isnan(r.date); }) &&
+           std::is_sorted(records.begin(), records.end(),
+                          [](const DrawRecord &a, const DrawRecord &b) { return a.date < b.date; });
+}
+
+DrawHistory DrawHistory::upTo(qsizetype last) const
+{
+    const qsizetype count = std::clamp<qsizetype>(last + 1, 0, size());
+    if (count == size())
+        return *this;
+    DrawHistory cut;
+    const auto end = static_cast<std::ptrdiff_t>(count);
+    cut.m_records.assign(m_records.begin(), m_records.begin() + end);
+    cut.m_sets.assign(m_sets.begin(), m_sets.begin() + end);
+    cut.m_checkpoints.assign(m_checkpoints.begin(),
+                             m_checkpoints.begin() +
+                                 static_cast<std::ptrdiff_t>(count / kCheckpointEvery + 1));
+    const auto before = [count](qsizetype index) { return index < count; };
+    std::copy_if(m_zeroRecords.begin(), m_zeroRecords.end(), std::back_inserter(cut.m_zeroRecords), before);
+    std::copy_if(m_repeatRecords.begin(), m_repeatRecords.end(), std::back_inserter(cut.m_repeatRecords),
+                 before);
+    cut.m_words = (count + 63) / 64;
+    cut.m_columns.assign(static_cast<size_t>(DrawRecord::kHighestNumber * cut.m_words), 0);
+    for (qsizetype n = 0; n < DrawRecord::kHighestNumber; ++n)
+        std::copy_n(m_columns.begin() + static_cast<std::ptrdiff_t>(n * m_words), cut.m_words,
+                    cut.m_columns.begin() + static_cast<std::ptrdiff_t>(n * cut.m_words));
+    if (count % 64 != 0) {
+        // The bits of the records after the cut, in its last word.
+        const quint64 kept = ~(~quint64(0) << (count % 64));
+        for (qsizetype n = 0; n < DrawRecord::kHighestNumber; ++n)
+            cut.m_columns[static_cast<size_t>(n * cut.m_words + cut.m_words - 1)] &= kept;
+    }
+    cut.m_dateOrder = m_dateOrder || inDateOrder(cut.m_records);
+    return cut;
 }
 
 std::pair<qsizetype, qsizetype> DrawHistory::range(const DrawWindow &window) const

@@ -49,6 +49,10 @@ public:
     qsizetype size() const { return static_cast<qsizetype>(m_records.size()); }
     bool isEmpty() const { return m_records.empty(); }
 
+    /// The history of the records 0..`last` alone: what the generator may see when the draws after
+    /// `last` are to be tested against its tips. Copied from this one without counting again.
+    DrawHistory upTo(qsizetype last) const;
+
     /// Where the search by date lands: the first record in file order dated on or after `date`
     /// rounded to a whole day, else the last record; -1 for an empty history.
     qsizetype searchIndex(OleDate date) const;
@@ -82,7 +86,8 @@ private:
 
     std::vector<DrawRecord> m_records;
     std::vector<NumberMask> m_sets;
-    /// Entry k: the number counts of the records before k * kCheckpointEvery.
+    /// Entry k: the number counts of the records before k * kCheckpointEvery, for every k up to
+    /// size() / kCheckpointEvery (a window may end at the last record).
     std::vector<NumberCounts> m_checkpoints;
     /// The records holding a 0 (damaged), in file order.
     std::vector<qsizetype> m_zeroRecords;
@@ -92,6 +97,8 @@ private:
     std::vector<quint64> m_columns;
     qsizetype m_words = 0;
     bool m_dateOrder = true;
+
+    static bool inDateOrder(const std::vector<DrawRecord> &records);
 };
 
 } // namespace lucenta

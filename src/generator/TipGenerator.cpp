@@ -137,6 +137,7 @@ GenerationResult TipGenerator::run(DatePicker &drawDate, DatePicker &evaluationS
     m_host.showTipsPage();
 
     const int totalTips = m_options.totalTips();
+    result.tipsAsked = std::max(0, totalTips - firstTip + 1);
     if (firstTip <= totalTips && pool.distinctNumbers() < n) {
         // Filling a candidate could never end.
         result.end = GenerationResult::End::PoolTooSmall;

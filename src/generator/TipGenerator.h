@@ -49,6 +49,7 @@ struct GenerationResult
     };
     End end = End::Completed;
     QStringList newTips;
+    int tipsAsked = 0;         ///< the tips the run was to add: TotalTips less those listed before it
     QString status;            ///< the last status text
     QString message;           ///< for PoolTooSmall and Failed: the text the user sees
     bool tipLineError = false; ///< "ERROR" was shown for a tip line that does not parse

@@ -108,6 +108,8 @@ void TForm1::runBacktestFromWindow(int kind, const QString &title)
         view->setVerdictMissing(verdict.failure().text);
     else if (verdict->cancelled)
         view->setVerdictMissing(tr("The comparison with random tips was cancelled."));
+    else if (verdict->nothingTested)
+        view->setVerdictMissing(verdict->sentence());
     else
         view->setVerdict(*verdict);
 }

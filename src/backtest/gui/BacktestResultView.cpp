@@ -87,9 +87,24 @@ QString BacktestResultView::winningsText(const BacktestSummary &summary)
              own ? Formats::decimal(w.expected, 2) : shown.toString(w.expected, 'f', 2));
 }
 
+QString BacktestResultView::supplyText(const TipSupply &supply)
+{
+    const QLocale shown = Odds::shownLocale();
+    const bool own = shown.language() == QLocale::English;
+    const auto count = [&](qint64 value) { return own ? Formats::thousands(value) : shown.toString(value); };
+    return supply.gaveUp()
+               ? tr("tips generated %1 of %2 asked; no tips before %3 draws (the generator gave up)")
+                     .arg(count(supply.generated), count(supply.asked), count(supply.drawsWithoutTips))
+               : tr("tips generated %1 of %2 asked; no tips before %3 draws")
+                     .arg(count(supply.generated), count(supply.asked), count(supply.drawsWithoutTips));
+}
+
 void BacktestResultView::setSummary(const BacktestSummary &summary)
 {
-    m_report->setPlainText(summary.reportLines.join(u'\n'));
+    QStringList shown = summary.reportLines;
+    if (summary.supply)
+        shown << supplyText(*summary.supply);
+    m_report->setPlainText(shown.join(u'\n'));
 
     QChart *chart = m_chart->chart();
     chart->removeAllSeries();

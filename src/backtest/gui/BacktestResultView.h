@@ -48,6 +48,10 @@ public:
     /// The verdict in words: the sentence, then the p-value, the sets and the hits' percentile.
     static QString verdictText(const RandomVerdict &verdict);
 
+    /// Below the report of a tip backtest, what it had to test: "tips generated 39.694 of 79.980
+    /// asked; no tips before 812 draws (the generator gave up)".
+    static QString supplyText(const TipSupply &supply);
+
     /// The winnings line: "Keno Atlantic, stake 1: won 120 of 365 staked; random tips 240,50".
     static QString winningsText(const BacktestSummary &summary);
 
