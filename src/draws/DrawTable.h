@@ -26,6 +26,15 @@ enum class DateOrder
     MonthDay   ///< mm/dd/yyyy ("mdy")
 };
 
+/// Which draw the lines that name none are, for an Ontario table of one game (a download of the
+/// Midday game alone, say): not decided (the reader refuses to guess), the Midday or the evening draw.
+enum class DrawChoice
+{
+    Undecided,
+    Midday,
+    Evening
+};
+
 /// A draw read from a table, before it meets the stored draws.
 struct TableDraw
 {
@@ -48,6 +57,16 @@ struct DrawTable
     QString undecidedExample;
     /// The order the "a/b/yyyy" dates were read in (Undecided when the input has none).
     DateOrder dateOrder = DateOrder::Undecided;
+    /// The given order makes a date of the input impossible ("03/13/2023" read day first): nothing
+    /// may be stored. `wrongOrderLine` is the first such line, `wrongOrderDate` its date.
+    int wrongOrderLine = 0;
+    QString wrongOrderDate;
+    /// Lines of an Ontario table of one game name no draw and no choice was given: nothing may be
+    /// stored until the caller says which draw they are. `undecidedDrawLines` counts them.
+    bool drawUndecided = false;
+    int undecidedDrawLines = 0;
+    /// The whole input is refused (JSON of another shape, numbers one a line, ...): the sentence why.
+    QString refusal;
     /// The reading was stopped before its end; nothing of it may be stored.
     bool stopped = false;
 };
@@ -83,10 +102,15 @@ struct ReadControl
 ///   date order, the second in one in descending order (web tables list the newest first); a
 ///   single line is the evening draw. Keno Atlantic has no Midday draw: such a line is rejected.
 DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder order = DateOrder::Undecided,
-                        const ReadControl &control = {});
+                        const ReadControl &control = {}, DrawChoice draw = DrawChoice::Undecided);
 
-/// The text of the first table in `html` (a table copied from a browser): one row a line, its
-/// cells separated by tabs, tags dropped and entities resolved. Empty when `html` holds no table.
+/// The text of imported bytes: UTF-16 with a byte-order mark, UTF-8 (with or without its mark), or
+/// line by line UTF-8 or Windows-1252 where a file mixes them.
+QString decodeTableText(const QByteArray &bytes);
+
+/// The text of the tables in `html` (a table copied from a browser, a saved results page): one row
+/// a line, its cells separated by tabs, tags dropped and entities resolved. Empty when `html` holds
+/// no table.
 QString htmlTableText(const QString &html);
 
 } // namespace lucenta
