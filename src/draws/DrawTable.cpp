@@ -490,37 +490,48 @@ std::optional<Layout> readHeader(const QStringList &fields)
 
 // ---- lines -----------------------------------------------------------------------------------
 
-/// A line as the first pass reads it.
-struct LineRead
-{
-    int line = 0;
-    DateRead date;
-    QString dateText;
-    std::optional<bool> midday;
-    QStringList numbers; ///< the number texts, in order
-    QString rejection;   ///< set when the line is rejected whatever the dates turn out
-    /// The program's own text form: its unnamed lines follow the form's rule.
-    bool textForm = false;
-    /// A line without a heading whose numbers stand one a cell: the cells after the date, read once
-    /// the whole input tells whether the first of them is a Midday flag.
-    bool pending = false;
-    bool dateFirst = false;
-    QStringList cells;
-};
-
 struct Numbers
 {
     std::array<quint8, DrawRecord::kNumbers> values{};
     QString rejection;
 };
 
+QString countRejection(qsizetype count)
+{
+    return count == 1 ? QCoreApplication::translate("DrawTable", "1 number; a draw has 20")
+                      : QCoreApplication::translate("DrawTable", "%1 numbers; a draw has 20").arg(count);
+}
+
+/// The 20 numbers of a draw from whole numbers: each in 1..70, none twice.
+Numbers checkValues(const int *values, qsizetype count)
+{
+    Numbers out;
+    if (count != DrawRecord::kNumbers) {
+        out.rejection = countRejection(count);
+        return out;
+    }
+    std::array<bool, DrawRecord::kHighestNumber + 1> seen{};
+    for (qsizetype i = 0; i < count; ++i) {
+        const int n = values[i];
+        if (!DrawRecord::isValidNumber(n)) {
+            out.rejection = QCoreApplication::translate("DrawTable", "number %1 lies outside 1..70").arg(n);
+            return out;
+        }
+        if (seen[static_cast<size_t>(n)]) {
+            out.rejection = QCoreApplication::translate("DrawTable", "number %1 is repeated").arg(n);
+            return out;
+        }
+        seen[static_cast<size_t>(n)] = true;
+        out.values[static_cast<size_t>(i)] = static_cast<quint8>(n);
+    }
+    return out;
+}
+
 Numbers checkNumbers(const QStringList &texts)
 {
     Numbers out;
     if (texts.size() != DrawRecord::kNumbers) {
-        out.rejection = texts.size() == 1
-                            ? QCoreApplication::translate("DrawTable", "1 number; a draw has 20")
-                            : QCoreApplication::translate("DrawTable", "%1 numbers; a draw has 20").arg(texts.size());
+        out.rejection = countRejection(texts.size());
         return out;
     }
     std::array<bool, DrawRecord::kHighestNumber + 1> seen{};
@@ -544,6 +555,24 @@ Numbers checkNumbers(const QStringList &texts)
     return out;
 }
 
+/// A line as the first pass reads it.
+struct LineRead
+{
+    int line = 0;
+    DateRead date;
+    QString dateText;
+    std::optional<bool> midday;
+    Numbers numbers; ///< the numbers, checked, or why they are no draw's
+    QString rejection;   ///< set when the line is rejected whatever the dates turn out
+    /// The program's own text form: its unnamed lines follow the form's rule.
+    bool textForm = false;
+    /// A line without a heading whose numbers stand one a cell: the cells after the date, read once
+    /// the whole input tells whether the first of them is a Midday flag.
+    bool pending = false;
+    bool dateFirst = false;
+    std::vector<int> cells;
+};
+
 /// Where a line's date stands among its fields: the first field, or run of up to five fields
 /// (a date split at its commas or blanks), that reads as a date.
 struct DateSpan
@@ -552,6 +581,11 @@ struct DateSpan
     int count = 0;
     DateRead read;
 };
+
+bool hasLetters(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
 
 bool mayStartDate(const QStringList &fields, int i)
 {
@@ -574,9 +608,13 @@ DateSpan findDate(const QStringList &fields, const QTimeZone &zone)
         QString joined;
         std::optional<DateSpan> found;
         for (int count = 1; count <= 5 && i + count <= n; ++count) {
+            const QString &next = fields[i + count - 1];
+            // Past a date only a label or a time may join it, never a number.
+            if (found && !hasLetters(next) && !next.contains(u':'))
+                break;
             if (count > 1)
                 joined += u' ';
-            joined += fields[i + count - 1];
+            joined += next;
             const DateRead read = readDate(folded(joined), zone);
             if (read.kind != DateRead::Kind::None)
                 found = DateSpan{i, count, read};
@@ -585,11 +623,6 @@ DateSpan findDate(const QStringList &fields, const QTimeZone &zone)
             return *found;
     }
     return {};
-}
-
-bool hasLetters(QStringView text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
 }
 
 /// How many of the tokens of `text` are whole numbers, the others aside.
@@ -1064,9 +1097,10 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                     read.rejection = notDrawName(drawField);
                 }
             }
+            QStringList numbers;
             if (h.numbers >= 0) {
                 for (int i = h.numbers; i < h.numbers + span && i < fields.size(); ++i)
-                    read.numbers << numberTokens(fields[i]);
+                    numbers << numberTokens(fields[i]);
             } else {
                 QMap<int, QString> byIndex;
                 for (auto it = h.number.cbegin(); it != h.number.cend(); ++it) {
@@ -1074,9 +1108,9 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                     if (!f.isEmpty())
                         byIndex.insert(it.value(), f);
                 }
-                read.numbers = byIndex.values();
+                numbers = byIndex.values();
             }
-            if (read.numbers.size() < half && numbersInLine < half && hasLetters(raw)) {
+            if (numbers.size() < half && numbersInLine < half && hasLetters(raw)) {
                 // A line of the page around the table that holds a date ("Results from ... to ...").
                 if (numbersFollowOneALine(lines, li)) {
                     refuseOneALine(lineNo);
@@ -1091,6 +1125,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                 if (!fields[i].isEmpty())
                     extra << fields[i];
             }
+            read.numbers = checkNumbers(numbers);
             if (!extra.isEmpty() && read.rejection.isEmpty())
                 read.rejection = QCoreApplication::translate(
                                      "DrawTable", "cells past the heading's columns: \"%1\"; no heading says what "
@@ -1141,14 +1176,15 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         joinTimes(rest);
         // The cells besides the date: numbers one a cell, the numbers in one cell, the draw's name
         // or time; amounts and dashes name nothing.
-        QStringList label, cells;
+        QStringList label;
+        std::vector<int> cells;
         QString many;
         int most = 1;
         for (const QString &f : std::as_const(rest)) {
             if (f.isEmpty())
                 continue;
             if (isInteger(f)) {
-                cells << f;
+                cells.push_back(f.toInt());
                 continue;
             }
             if (const int count = integerCount(f); count > 1) {
@@ -1180,9 +1216,9 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                 read.rejection = notDrawName(name);
         }
         if (!many.isEmpty()) {
-            read.numbers = numberTokens(many);
+            read.numbers = checkNumbers(numberTokens(many));
         } else if (textForm) {
-            read.numbers = cells;
+            read.numbers = checkValues(cells.data(), static_cast<qsizetype>(cells.size()));
         } else {
             read.pending = true;
             read.dateFirst = span.first == 0;
@@ -1201,7 +1237,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         if (!r.pending)
             continue;
         flagColumn = r.dateFirst && r.cells.size() == DrawRecord::kNumbers + 1 &&
-                     (r.cells.front() == u"0"_s || r.cells.front() == u"1"_s);
+                     (r.cells.front() == 0 || r.cells.front() == 1);
         if (!flagColumn)
             break;
     }
@@ -1210,18 +1246,23 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
             continue;
         if (flagColumn) {
             if (!r.midday)
-                r.midday = r.cells.front() == u"1"_s;
-            r.numbers = r.cells.mid(1);
+                r.midday = r.cells.front() == 1;
+            r.numbers = checkValues(r.cells.data() + 1, DrawRecord::kNumbers);
         } else if (r.cells.size() > DrawRecord::kNumbers) {
             if (r.rejection.isEmpty())
                 r.rejection = QCoreApplication::translate(
                                   "DrawTable", "more than 20 numbers: no heading says what the cells after the "
                                                "twentieth are (\"%1\")")
-                                  .arg(QStringList(r.cells.mid(DrawRecord::kNumbers)).join(u' '));
+                                  .arg([&] {
+                                      QStringList extra;
+                                      for (size_t i = DrawRecord::kNumbers; i < r.cells.size(); ++i)
+                                          extra << QString::number(r.cells[i]);
+                                      return extra.join(u' ');
+                                  }());
         } else {
-            r.numbers = std::move(r.cells);
+            r.numbers = checkValues(r.cells.data(), static_cast<qsizetype>(r.cells.size()));
         }
-        r.cells.clear();
+        r.cells = {};
     }
 
     // Day or month first for a/b/yyyy dates: decided from the whole input unless given. A given
@@ -1297,7 +1338,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                        .arg(Formats::date(date), Formats::date(firstDate)));
             continue;
         }
-        const Numbers numbers = checkNumbers(r.numbers);
+        const Numbers &numbers = r.numbers;
         if (!numbers.rejection.isEmpty()) {
             reject(numbers.rejection);
             continue;
