@@ -45,6 +45,31 @@ private Q_SLOTS:
         QCOMPARE(added, m_draws);
         QCOMPARE(QFile(path).size(), qint64(m_draws) * DrawRecord::kSize);
     }
+
+    /// A CSV download (mm/dd/yyyy, the draw's time, the numbers quoted in one cell, a bonus) into an
+    /// empty folder. With LUCENTA_BENCH_CSV set the CSV is also written there, for a measure of the
+    /// whole program's time and peak memory: `/usr/bin/time -v lucenta-cli --dir D import FILE`.
+    void csvDownloadIntoEmptyFolder()
+    {
+        const QByteArray csv =
+            test::TableShapes::csvDownload(syntheticHistory(Lottery::Ontario, m_draws, 1, QDate(1996, 4, 29)));
+        if (const QString out = qEnvironmentVariable("LUCENTA_BENCH_CSV"); !out.isEmpty()) {
+            QFile file(out);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(csv);
+        }
+        const QString path = m_dir.filePath(u"Orvanto.dat"_s);
+        int added = 0;
+        QBENCHMARK
+        {
+            QFile::remove(path);
+            DrawFileError error;
+            const auto report = DrawFileEdits::import(path, csv, Lottery::Ontario, &error);
+            QVERIFY(report);
+            added = report->added;
+        }
+        QCOMPARE(added, m_draws);
+    }
 };
 
 QTEST_GUILESS_MAIN(BenchImport)

@@ -100,7 +100,7 @@ private Q_SLOTS:
         file.close();
         const CliResult dry = run(folder, {u"import"_s, table, u"--dry-run"_s});
         QCOMPARE(dry.exitCode, 0);
-        QCOMPARE(dry.lines.first(), u"Lines added: 1"_s);
+        QCOMPARE(dry.lines.first(), u"Lines that would be added: 1"_s);
         QVERIFY(contents(folder.file(u"Orvanto.dat"_s)) == before);
         QCOMPARE(run(folder, {u"import"_s, table}).lines.first(), u"Lines added: 1"_s);
         QCOMPARE(contents(folder.file(u"Orvanto.dat"_s)).size(), before.size() + 40);
@@ -121,7 +121,12 @@ private Q_SLOTS:
         QVERIFY2(refused.err.contains(u"--date-order dmy"_s) && refused.err.contains(u"03/04/2023"_s),
                  qPrintable(refused.err));
         QVERIFY(!QFile::exists(folder.file(u"Orvanto.dat"_s)));
-        QCOMPARE(run(folder, {u"import"_s, table, u"--date-order"_s, u"mdy"_s}).exitCode, 0);
+        // Nor does a line say which draw it is: the one-game table needs --draw as well.
+        const CliResult noDraw = run(folder, {u"import"_s, table, u"--date-order"_s, u"mdy"_s});
+        QCOMPARE(noDraw.exitCode, 1);
+        QVERIFY2(noDraw.err.contains(u"--draw midday or --draw evening"_s), qPrintable(noDraw.err));
+        QCOMPARE(run(folder, {u"import"_s, table, u"--date-order"_s, u"mdy"_s, u"--draw"_s, u"evening"_s}).exitCode,
+                 0);
         const CliResult draws = run(folder, {u"draws"_s});
         QVERIFY2(draws.lines.first().startsWith(u"04.03.2023"_s), qPrintable(draws.out));
         QCOMPARE(run(folder, {u"import"_s, table, u"--date-order"_s, u"ymd"_s}).exitCode, 2);

@@ -82,7 +82,7 @@ private Q_SLOTS:
             QString(),                                                         // 3 blank
             u"31.02.2023,0,"_s + range(1, 20),                                 // 4 no date
             u"10.01.2023,0,"_s + range(1, 19),                                 // 5 19 numbers
-            u"10.01.2023,0,"_s + range(1, 21),                                 // 6 21 numbers
+            u"10.01.2023,0,"_s + range(1, 21),                                 // 6 a cell past N20
             u"10.01.2023,0,0,"_s + range(2, 19),                               // 7 zero
             u"10.01.2023,0,71,"_s + range(2, 19),                              // 8 71
             u"10.01.2023,0,"_s + range(1, 19) + u",7"_s,                       // 9 7 twice
@@ -118,7 +118,7 @@ private Q_SLOTS:
         };
         QVERIFY2(reasonOf(4).contains(u"not a date"_s), qPrintable(reasonOf(4)));
         QVERIFY2(reasonOf(5).contains(u"19 numbers"_s), qPrintable(reasonOf(5)));
-        QVERIFY2(reasonOf(6).contains(u"21 numbers"_s), qPrintable(reasonOf(6)));
+        QVERIFY2(reasonOf(6).contains(u"cells past the heading's columns: \"21\""_s), qPrintable(reasonOf(6)));
         QVERIFY2(reasonOf(7).contains(u"number 0 "_s), qPrintable(reasonOf(7)));
         QVERIFY2(reasonOf(8).contains(u"number 71 "_s), qPrintable(reasonOf(8)));
         QVERIFY2(reasonOf(9).contains(u"7 is repeated"_s), qPrintable(reasonOf(9)));

@@ -134,14 +134,15 @@ private Q_SLOTS:
                       c = u"2023-03-02 "_s + twenty(41, u" "_s), d = u"2023-03-02 "_s + twenty(51, u" "_s);
         QTest::newRow("ascending") << QStringList{a, b, c, d} << u"01M:1 01E:21 02M:41 02E:51"_s;
         QTest::newRow("descending") << QStringList{d, c, b, a} << u"01M:1 01E:21 02M:41 02E:51"_s;
-        QTest::newRow("single line is the evening draw") << QStringList{a, b, c} << u"01M:1 01E:21 02E:41"_s;
+        // A date's single unnamed line in a table of both draws is not guessed: it is rejected.
+        QTest::newRow("single unnamed line beside a pair") << QStringList{a, b, c} << u"01M:1 01E:21"_s;
         QTest::newRow("a time decides") << QStringList{u"2023-03-01 22:30 "_s + twenty(1, u" "_s),
                                                        u"2023-03-01 13:30 "_s + twenty(21, u" "_s)}
                                         << u"01M:21 01E:1"_s;
         QTest::newRow("12-hour time")
             << QStringList{u"03/01/2023 10:30 PM,"_s + twenty(1), u"03/01/2023 1:30 PM,"_s + twenty(21),
                            u"03/13/2023,"_s + twenty(41)}
-            << u"01M:21 01E:1 13E:41"_s;
+            << u"01M:21 01E:1"_s;
         QTest::newRow("labels in French") << QStringList{u"1 mars 2023\tsoir\t"_s + twenty(1, u" "_s),
                                                          u"1er mars 2023\tMIDI\t"_s + twenty(21, u" "_s)}
                                           << u"01M:21 01E:1"_s;
@@ -158,6 +159,76 @@ private Q_SLOTS:
             got << Formats::date(r.date).left(2) + (r.isMidday() ? u"M:"_s : u"E:"_s) +
                        QString::number(r.numbers[0]);
         QCOMPARE(got.join(u' '), expected);
+    }
+
+    /// One rule for the draw cell with a heading and without: the labels and times in use are read,
+    /// anything else rejects the line with its text. A time in UTC or with an offset is taken to
+    /// Toronto time, daylight saving included, before the Midday rule; midnight is no time.
+    void drawNamesAndTimes_data()
+    {
+        QTest::addColumn<QString>("draw");     // the date and draw cells, before the numbers
+        QTest::addColumn<QString>("expected"); // day and M/E, or the start of the rejection
+        const QString d = u"2023-03-28\t"_s;
+        QTest::newRow("Daily Keno Midday") << d + u"Daily Keno Midday"_s << u"28M"_s;
+        QTest::newRow("Afternoon") << d + u"Afternoon"_s << u"28M"_s;
+        QTest::newRow("après-midi") << d + u"Après-midi"_s << u"28M"_s;
+        QTest::newRow("Night") << d + u"Night"_s << u"28E"_s;
+        QTest::newRow("Soirée") << d + u"Soirée"_s << u"28E"_s;
+        QTest::newRow("2 PM") << d + u"2 PM"_s << u"28M"_s;
+        QTest::newRow("2:00 PM ET") << d + u"2:00 PM ET"_s << u"28M"_s;
+        QTest::newRow("10:30 p.m. EDT") << d + u"10:30 p.m. EDT"_s << u"28E"_s;
+        QTest::newRow("14 h") << d + u"14 h"_s << u"28M"_s;
+        QTest::newRow("22 h 30") << d + u"22 h 30"_s << u"28E"_s;
+        QTest::newRow("Draw A") << d + u"Draw A"_s << u"the draw \"Draw A\" is neither"_s;
+        QTest::newRow("Midday and Evening at once") << d + u"Midday/Evening"_s << u"the draw \"Midday/Evening\""_s;
+        QTest::newRow("UTC, daylight time") << u"2023-03-28T17:30:00Z\t"_s << u"28M"_s;
+        QTest::newRow("UTC, the evening draw is the next day there") << u"2023-03-29T02:30:00Z\t"_s << u"28E"_s;
+        QTest::newRow("UTC, standard time") << u"2023-03-10T18:30:00Z\t"_s << u"10M"_s;
+        QTest::newRow("UTC 17:59, standard time")
+            << u"2023-03-10T17:59:00Z\t"_s << u"10M"_s;
+        QTest::newRow("offset") << u"2023-03-28T22:30:00-04:00\t"_s << u"28E"_s;
+        QTest::newRow("midnight is no time") << u"2023-03-28T00:00:00Z\tEvening\t"_s << u"28E"_s;
+        QTest::newRow("date not understood") << u"Mardi le 28\tEvening\t"_s << u"date not understood: "_s;
+    }
+    void drawNamesAndTimes()
+    {
+        QFETCH(QString, draw);
+        QFETCH(QString, expected);
+        QString cells = draw;
+        if (!cells.endsWith(u'\t'))
+            cells += u'\t';
+        const QString line = cells + twenty(1, u" "_s);
+        for (const bool headed : {false, true}) {
+            const QString text = (headed ? u"Date\tDraw\tNumbers\n"_s : QString()) + line + u'\n';
+            const int lineNo = headed ? 2 : 1;
+            const bool hasDrawCell = draw.count(u'\t') >= 1 && !draw.endsWith(u'\t');
+            if (headed && !hasDrawCell)
+                continue; // the heading would put the numbers in the draw column
+            const ImportReport report = DrawImport::merge({}, text.toUtf8(), Lottery::Ontario);
+            if (expected.size() == 3) {
+                QVERIFY2(report.rejected.empty(), qPrintable(reasonOf(report, lineNo)));
+                QCOMPARE(report.records.size(), size_t(1));
+                const DrawRecord &r = report.records.front();
+                QCOMPARE(Formats::date(r.date).left(2) + (r.isMidday() ? u"M"_s : u"E"_s), expected);
+            } else {
+                QVERIFY(report.records.empty());
+                QVERIFY2(reasonOf(report, lineNo).startsWith(expected), qPrintable(reasonOf(report, lineNo)));
+            }
+        }
+    }
+
+    /// A line of the page around a table that holds a date and a few numbers is text; a line of
+    /// numbers without its date is a rejected draw, in the singular where it has one number.
+    void pageTextAroundTheTable()
+    {
+        const QByteArray text = "Results from 2023-01-01 to 2023-03-28, 2 draws a day\n"
+                                "28.03.2023 Evening,5;\n"
+                                "Mar 28 2023 " + twenty(1, u" "_s).toUtf8().replace("1 2 3", "1 2 x") + "\n";
+        const ImportReport report = DrawImport::merge({}, text, Lottery::Ontario);
+        QCOMPARE(report.passedOver.size(), size_t(1));
+        QCOMPARE(report.passedOver.front().line, 1);
+        QCOMPARE(reasonOf(report, 2), u"1 number; a draw has 20"_s);
+        QVERIFY2(!reasonOf(report, 3).isEmpty(), "a line of numbers went by as text");
     }
 
     /// Every bad line is rejected with its reason; the good line beside it is added and the stored
@@ -203,7 +274,7 @@ private Q_SLOTS:
             }
             stored = evenings;
         }
-        const QString good = u"31.03.2023,"_s + twenty(41);
+        const QString good = u"31.03.2023,"_s + twenty(41) + u";"_s; // the text form: an evening draw
         const QByteArray text = (good + u"\n"_s + line + u"\n"_s).toUtf8();
         const ImportReport report = DrawImport::merge(stored, text, static_cast<Lottery>(lottery));
         QCOMPARE(int(report.rejected.size()), 1);

@@ -571,16 +571,29 @@ private Q_SLOTS:
                                        TableShapes::clipboardPlain(more),
                                        htmlTableText(TableShapes::clipboardHtml(more)).toUtf8(),
                                        DrawExport::exportDraws(more, 0, 1e9, DrawExport::Form::Text)};
+        // The shapes with their own paths through the reader: UTF-16, JSON, a saved page, lines in
+        // two encodings, a merged heading.
+        QList<QByteArray> files;
+        for (const char *name : {"unicode-text-le.txt", "unicode-text-be.txt", "results.json", "wrapped.json",
+                                 "saved-page.html", "mixed-encodings.txt", "merged-heading.csv", "iso-utc.csv",
+                                 "midday-only.csv", "bonus-cells-heading.tsv"}) {
+            QFile file(QStringLiteral(LUCENTA_TEST_DATA_DIR "/import-shapes/") + QString::fromLatin1(name));
+            QVERIFY2(file.open(QIODevice::ReadOnly), name);
+            files << file.readAll();
+        }
+        const QList<QByteArray> allShapes = shapes + files;
         Mutator mutator(m_seed ^ 0x7AB1u);
         for (int run = 0; run < kTipFileRuns; ++run) {
             const QString where = context(m_seed, run);
-            QByteArray bytes = mutator.pick(shapes);
+            QByteArray bytes = mutator.pick(allShapes);
             bytes = mutator.chance(50) ? mutateLines(mutator, bytes) : bytes;
             bytes = mutator.mutate(bytes, 1 + mutator.below(8));
             QElapsedTimer timer;
             timer.start();
             const auto order = static_cast<DateOrder>(mutator.below(3));
-            const ImportReport report = DrawImport::merge(stored, bytes, Lottery::Ontario, order);
+            const auto draw = static_cast<DrawChoice>(mutator.below(3));
+            const ImportReport report = DrawImport::merge(stored, bytes, Lottery::Ontario, order, {}, draw);
+            QVERIFY2(!report.refused() || report.added == 0, qPrintable(where));
             QVERIFY2(timer.elapsed() < kHangBoundMs, qPrintable(where));
             QCOMPARE(report.records.size(), stored.size() + size_t(report.added));
             size_t next = 0;

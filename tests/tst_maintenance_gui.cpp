@@ -422,12 +422,61 @@ private Q_SLOTS:
                                    return u"Day first (dd/mm/yyyy)"_s;
                                }});
         QApplication::clipboard()->setText(
-            u"02/03/2023\t1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n"_s);
+            u"02/03/2023\tEvening\t1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n"_s);
         PreviewAnswer ok(true);
         window->databasePage->pasteButton->click();
         QVERIFY(question.contains(u"02/03/2023"_s));
         QVERIFY(ok.seen());
         QVERIFY2(ok.details.contains(u"02.03.2023 evening"_s), qPrintable(ok.details));
+    }
+
+    /// A table of one game whose lines do not say which draw they are: the window asks once for the
+    /// whole table, writes the chosen draw, and writes nothing on Cancel.
+    void askWhichDrawTheLinesAre_data()
+    {
+        QTest::addColumn<QString>("answer"); // empty: Cancel
+        QTest::addColumn<bool>("midday");
+        QTest::newRow("Midday") << u"Midday"_s << true;
+        QTest::newRow("Evening") << u"Evening"_s << false;
+        QTest::newRow("Cancel") << QString() << false;
+    }
+    void askWhichDrawTheLinesAre()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, midday);
+        auto window = startWindow();
+        QStringList questions;
+        Dialogs::setResponder({[&](const QString &text) { questions << text; },
+                               [&](const QString &, const QString &) -> std::optional<QString> {
+                                   if (answer.isEmpty())
+                                       return std::nullopt;
+                                   return answer;
+                               }});
+        const QByteArray before = contents(m_folder->file(u"Orvanto.dat"_s));
+        QApplication::clipboard()->setText(
+            u"Draw Date,Winning Numbers\n2023-01-06,\"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\"\n"
+            "2023-01-07,\"21 22 23 24 25 26 27 28 29 30 31 32 33 34 35 36 37 38 39 40\"\n"_s);
+        if (answer.isEmpty()) {
+            window->databasePage->pasteButton->click();
+            QCOMPARE(questions.size(), 1);
+            QVERIFY2(questions.first().contains(u"do not say which draw"_s), qPrintable(questions.first()));
+            QVERIFY(contents(m_folder->file(u"Orvanto.dat"_s)) == before);
+            return;
+        }
+        PreviewAnswer ok(true);
+        window->databasePage->pasteButton->click();
+        QCOMPARE(questions.size(), 1);
+        QVERIFY(ok.seen());
+        const QString name = midday ? u"Midday"_s : u"evening"_s;
+        QVERIFY2(ok.details.contains(u"06.01.2023 "_s + name) && ok.details.contains(u"07.01.2023 "_s + name),
+                 qPrintable(ok.details));
+        const auto written = DrawFile::read(m_folder->file(u"Orvanto.dat"_s));
+        QVERIFY(written);
+        QCOMPARE(written->size(), 5);
+        for (const DrawRecord &r : written->records) {
+            if (r.date >= toOleDate(QDate(2023, 1, 6)))
+                QCOMPARE(r.isMidday(), midday);
+        }
     }
 
     /// Without draws, "Keno-Tips" and "Database" say how to get them, with the three ways at hand,

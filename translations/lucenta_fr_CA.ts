@@ -172,6 +172,10 @@ khi carré %4 (%5 dl), p = %6</translation>
         <source>line %1 gives the draw of %2 with other numbers</source>
         <translation>la ligne %1 donne le tirage du %2 avec d&apos;autres numéros</translation>
     </message>
+    <message>
+        <source>Lines that would be added: %1</source>
+        <translation>Lignes qui seraient ajoutées : %1</translation>
+    </message>
 </context>
 <context>
     <name>DrawIntegrity</name>
@@ -345,6 +349,46 @@ khi carré %4 (%5 dl), p = %6</translation>
     <message>
         <source>%1 lies after today, %2</source>
         <translation>%1 est postérieur à aujourd&apos;hui, %2</translation>
+    </message>
+    <message>
+        <source>1 number; a draw has 20</source>
+        <translation>1 numéro; un tirage en a 20</translation>
+    </message>
+    <message>
+        <source>date not understood: &quot;%1&quot;</source>
+        <translation>date non comprise : « %1 »</translation>
+    </message>
+    <message>
+        <source>cells past the heading&apos;s columns: &quot;%1&quot;; no heading says what they are</source>
+        <translation>cellules au-delà des colonnes de l&apos;en-tête : « %1 »; aucun en-tête ne dit ce qu&apos;elles sont</translation>
+    </message>
+    <message>
+        <source>more than 20 numbers: no heading says what the cells after the twentieth are (&quot;%1&quot;)</source>
+        <translation>plus de 20 numéros : aucun en-tête ne dit ce que sont les cellules après la vingtième (« %1 »)</translation>
+    </message>
+    <message>
+        <source>Line %1 holds a date and the lines under it one number each; a draw must stand on one line, its date and its 20 numbers. Nothing was imported.</source>
+        <translation>La ligne %1 porte une date et les lignes sous elle un numéro chacune; un tirage doit tenir sur une ligne, sa date et ses 20 numéros. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>The text starts like JSON but is no valid JSON (%1 at character %2); nothing was imported.</source>
+        <translation>Le texte commence comme du JSON mais n&apos;est pas du JSON valide (%1 au caractère %2); rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>The JSON holds no list of draws: a list of objects, each with a date (or date and time) and its numbers, was expected; nothing was imported.</source>
+        <translation>Le JSON ne contient aucune liste de tirages : une liste d&apos;objets, chacun avec une date (ou une date et une heure) et ses numéros, était attendue; rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>The web page holds no table; nothing was imported.</source>
+        <translation>La page Web ne contient aucun tableau; rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>the line does not say which draw of %1 it is, Midday or evening, and the table holds both</source>
+        <translation>la ligne ne dit pas quel tirage du %1 elle donne, midi ou soir, et le tableau contient les deux</translation>
+    </message>
+    <message>
+        <source>the lines of %1 do not say which draw each is, and the order of the table does not tell</source>
+        <translation>les lignes du %1 ne disent pas quel tirage chacune donne, et l&apos;ordre du tableau ne le dit pas</translation>
     </message>
 </context>
 <context>
@@ -1893,8 +1937,8 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
         <translation>La comparaison avec des grilles au hasard a été annulée.</translation>
     </message>
     <message>
-        <source>Draw tables (*.csv *.txt *.tsv);;All files (*)</source>
-        <translation>Tableaux de tirages (*.csv *.txt *.tsv);;Tous les fichiers (*)</translation>
+        <source>Draw tables (*.csv *.txt *.tsv *.htm *.html *.json);;All files (*)</source>
+        <translation>Tableaux de tirages (*.csv *.txt *.tsv *.htm *.html *.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The clipboard holds no text. Copy a table of draws (from a results page or a spreadsheet) and paste again.</source>
@@ -2055,6 +2099,18 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     <message>
         <source>calculation tip</source>
         <translation>calcul</translation>
+    </message>
+    <message>
+        <source>These lines do not say which draw they are. Which draw of Daily Keno do they give?</source>
+        <translation>Ces lignes ne disent pas quel tirage elles donnent. Quel tirage du Keno quotidien donnent-elles?</translation>
+    </message>
+    <message>
+        <source>Midday</source>
+        <translation>Midi</translation>
+    </message>
+    <message>
+        <source>Evening</source>
+        <translation>Soir</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,21 @@ QString dateOrderMessage(const ImportReport &report)
                report.undecidedExample);
 }
 
+QString refusalMessage(const ImportReport &report)
+{
+    if (report.dateOrderUndecided)
+        return dateOrderMessage(report);
+    if (report.wrongOrderLine > 0)
+        return u"Line %1: \"%2\" is no date when read %3; nothing was imported. Give the order the file is "
+               "written in: --date-order %4."_s.arg(report.wrongOrderLine)
+            .arg(report.wrongOrderDate, report.dateOrderGiven == DateOrder::DayMonth ? u"day first"_s : u"month first"_s,
+                 report.dateOrderGiven == DateOrder::DayMonth ? u"mdy"_s : u"dmy"_s);
+    if (report.drawUndecided)
+        return u"%1 lines do not say which draw they are, Midday or evening, and no date holds two of them; "
+               "nothing was imported. Give --draw midday or --draw evening."_s.arg(report.undecidedDrawLines);
+    return report.refusal;
+}
+
 Result<ImportReport> importText(Session &session, const QByteArray &text, const ImportOptions &options)
 {
     // A preview only reads; an import edits the draw file.
@@ -313,15 +328,16 @@ Result<ImportReport> importText(Session &session, const QByteArray &text, const 
     reading.stop = [&] { return options.control.shouldStop() || (ownRun && session.stopRequested()); };
     DrawFileError error;
     auto report = DrawFileEdits::import(session.drawFilePath(), text, session.lottery(), &error,
-                                        options.order, options.dryRun, reading);
+                                        options.order, options.dryRun, reading, options.draw);
     if (!report)
         return fileFailure(error);
-    if (report->dateOrderUndecided)
-        return Failure::message(dateOrderMessage(*report));
     if (report->stopped)
         return Failure::message(
             QCoreApplication::translate("Operations", "The import was stopped; the draw file is unchanged."));
-    if (options.dryRun)
+    if (report->refused())
+        return Failure::message(refusalMessage(*report));
+    // A dry run, or an import that leaves the file without a draw: nothing to search.
+    if (options.dryRun || report->records.empty())
         return std::move(*report);
     session.forgetHistory();
     if (const Outcome searched = DrawNavigation(session).search(); !searched)
@@ -337,10 +353,11 @@ Result<ImportReport> importDraws(Session &session, const QString &file, const Im
     return importText(session, *text, options);
 }
 
-Result<ImportReport> previewImport(Session &session, const QByteArray &text, DateOrder order)
+Result<ImportReport> previewImport(Session &session, const QByteArray &text, DateOrder order, DrawChoice draw)
 {
     DrawFileError error;
-    auto report = DrawFileEdits::import(session.drawFilePath(), text, session.lottery(), &error, order, true);
+    auto report =
+        DrawFileEdits::import(session.drawFilePath(), text, session.lottery(), &error, order, true, {}, draw);
     if (!report)
         return fileFailure(error);
     return std::move(*report);

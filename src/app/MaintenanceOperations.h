@@ -46,6 +46,8 @@ Result<qsizetype> exportDrawDate(Session &session, const QString &file);
 struct ImportOptions
 {
     DateOrder order = DateOrder::Undecided;
+    /// Which draw the lines of an Ontario table of one game are when none says it.
+    DrawChoice draw = DrawChoice::Undecided;
     bool dryRun = false;
     RunControl control;
 };
@@ -56,15 +58,22 @@ Result<QByteArray> readImportFile(const QString &file);
 Result<QByteArray> readImportDevice(QIODevice &source, const QString &name);
 /// Merges the draws of a draw table (DrawTable.h: the export forms, web tables, CSV downloads) into
 /// the draw file (created when missing), then searches. Dates that read both as day/month and as
-/// month/day are refused with a message naming --date-order; a dry run writes nothing.
+/// month/day, or that the given order makes impossible, are refused with a message naming
+/// --date-order, lines that do not say which draw they are with one naming --draw, and inputs the
+/// reader refuses whole with its reason; a dry run writes nothing. An import that leaves the draw
+/// file without a draw comes back with its report and searches nothing.
 Result<ImportReport> importText(Session &session, const QByteArray &text, const ImportOptions &options = {});
 /// The same for a file.
 Result<ImportReport> importDraws(Session &session, const QString &file, const ImportOptions &options = {});
 /// What importing `text` would do, written nowhere: the window's preview. An undecided date order
 /// comes back in the report (dateOrderUndecided) for the window to ask.
-Result<ImportReport> previewImport(Session &session, const QByteArray &text, DateOrder order);
+Result<ImportReport> previewImport(Session &session, const QByteArray &text, DateOrder order,
+                                   DrawChoice draw = DrawChoice::Undecided);
 /// The refusal of an import whose date order is undecided.
 QString dateOrderMessage(const ImportReport &report);
+/// The refusal of an import that read nothing (ImportReport::refused()) but for a stop, naming the
+/// option that decides it where there is one.
+QString refusalMessage(const ImportReport &report);
 /// The integrity report of the draw file.
 Result<IntegrityReport> checkDrawFile(Session &session);
 

@@ -88,10 +88,12 @@ const QList<CliCommand> &cliCommands()
          "with "
          "a header and the Midday column.",
          &runExportAll},
-        {"import", "import FILE|- [--date-order dmy|mdy] [--dry-run]",
+        {"import", "import FILE|- [--date-order dmy|mdy] [--draw midday|evening] [--dry-run]",
          "Merge the draws of a draw table (FILE, or standard input for -: the text form, CSV, a results "
-         "table copied from a web page, a CSV download) into the draw file in date order and print the lines "
-         "added, skipped and rejected, each with its line number and reason. --dry-run writes nothing.",
+         "table copied from a web page or saved with it, a CSV download, JSON) into the draw file in date "
+         "order and print the lines added, skipped and rejected, each with its line number and reason. "
+         "Ontario lines that do not say which draw they are, in a table of one game, need --draw. "
+         "--dry-run writes nothing. Exit status 1 when a line was rejected or nothing was imported.",
          &runImport},
         {"check-file", "check-file",
          "Print the integrity report of the draw file: missing draws, repeated draws, records out of order, "

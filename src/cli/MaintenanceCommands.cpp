@@ -93,7 +93,8 @@ int runExportAll(CliContext &context, const QStringList &arguments)
 int runImport(CliContext &context, const QStringList &arguments)
 {
     if (arguments.size() != 1)
-        return context.fail(u"import expects a file: import FILE|- [--date-order dmy|mdy] [--dry-run]"_s);
+        return context.fail(
+            u"import expects a file: import FILE|- [--date-order dmy|mdy] [--draw midday|evening] [--dry-run]"_s);
     ImportOptions options;
     options.dryRun = context.parser.isSet(u"dry-run"_s);
     if (context.parser.isSet(u"date-order"_s)) {
@@ -101,6 +102,12 @@ int runImport(CliContext &context, const QStringList &arguments)
         if (order != u"dmy"_s && order != u"mdy"_s)
             return context.fail(u"--date-order expects dmy or mdy, not \"%1\""_s.arg(order));
         options.order = order == u"dmy"_s ? DateOrder::DayMonth : DateOrder::MonthDay;
+    }
+    if (context.parser.isSet(u"draw"_s)) {
+        const QString draw = context.parser.value(u"draw"_s).toLower();
+        if (draw != u"midday"_s && draw != u"evening"_s)
+            return context.fail(u"--draw expects midday or evening, not \"%1\""_s.arg(draw));
+        options.draw = draw == u"midday"_s ? DrawChoice::Midday : DrawChoice::Evening;
     }
     Result<QByteArray> text = QByteArray();
     if (arguments.first() == u"-"_s) {
@@ -118,7 +125,12 @@ int runImport(CliContext &context, const QStringList &arguments)
         return context.report(report.outcome());
     for (const QString &line : report->lines())
         context.out << line << u'\n';
-    return 0;
+    // Every draw line added or already stored: 0; a rejected line (the good ones are written): 1.
+    if (!report->dryRun && report->records.empty()) {
+        context.out << u"No draw was imported\n"_s;
+        return 1;
+    }
+    return report->rejected.empty() ? 0 : 1;
 }
 
 int runCheckFile(CliContext &context, const QStringList &arguments)

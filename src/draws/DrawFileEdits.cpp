@@ -65,7 +65,7 @@ bool removeDate(const QString &path, OleDate date, Lottery lottery, DrawFileErro
 
 std::optional<ImportReport> import(const QString &path, const QByteArray &text, Lottery lottery,
                                    DrawFileError *error, DateOrder order, bool dryRun,
-                                   const ReadControl &control)
+                                   const ReadControl &control, DrawChoice draw)
 {
     const auto lock = lockForEdit(path, error);
     if (!lock)
@@ -73,8 +73,9 @@ std::optional<ImportReport> import(const QString &path, const QByteArray &text, 
     const auto scan = readForEdit(path, error, true);
     if (!scan || refuseDamaged(*scan, lottery, error))
         return std::nullopt;
-    ImportReport report = DrawImport::merge(scan->records, text, lottery, order, control);
-    const bool write = !dryRun && !report.stopped && !report.dateOrderUndecided && report.added > 0;
+    ImportReport report = DrawImport::merge(scan->records, text, lottery, order, control, draw);
+    report.dryRun = dryRun;
+    const bool write = !dryRun && !report.refused() && report.added > 0;
     if (write && !DrawFile::write(path, report.records, error))
         return std::nullopt;
     return report;

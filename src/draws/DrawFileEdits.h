@@ -40,7 +40,8 @@ bool removeDate(const QString &path, OleDate date, Lottery lottery, DrawFileErro
 /// is undecided.
 std::optional<ImportReport> import(const QString &path, const QByteArray &text, Lottery lottery,
                                    DrawFileError *error, DateOrder order = DateOrder::Undecided,
-                                   bool dryRun = false, const ReadControl &control = {});
+                                   bool dryRun = false, const ReadControl &control = {},
+                                   DrawChoice draw = DrawChoice::Undecided);
 
 } // namespace DrawFileEdits
 } // namespace lucenta

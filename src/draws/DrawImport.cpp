@@ -16,7 +16,8 @@ namespace lucenta {
 
 QStringList ImportReport::lines() const
 {
-    QStringList out{QCoreApplication::translate("DrawImport", "Lines added: %1").arg(added),
+    QStringList out{dryRun ? QCoreApplication::translate("DrawImport", "Lines that would be added: %1").arg(added)
+                           : QCoreApplication::translate("DrawImport", "Lines added: %1").arg(added),
                     QCoreApplication::translate("DrawImport", "Skipped as already stored: %1").arg(skipped),
                     QCoreApplication::translate("DrawImport", "Rejected: %1").arg(rejected.size())};
     // Every line that gave no new draw, in line order; a run of stored lines in one line.
@@ -84,16 +85,22 @@ QString drawName(const DrawRecord &r, Lottery lottery)
 } // namespace
 
 ImportReport merge(const std::vector<DrawRecord> &stored, const QByteArray &text, Lottery lottery,
-                   DateOrder order, const ReadControl &control)
+                   DateOrder order, const ReadControl &control, DrawChoice draw)
 {
     ImportReport report;
-    DrawTable table = readDrawTable(text, lottery, order, control);
+    DrawTable table = readDrawTable(text, lottery, order, control, draw);
     report.stopped = table.stopped;
     report.dateOrderUndecided = table.dateOrderUndecided;
     report.undecidedExample = table.undecidedExample;
+    report.wrongOrderLine = table.wrongOrderLine;
+    report.wrongOrderDate = table.wrongOrderDate;
+    report.dateOrderGiven = order;
+    report.drawUndecided = table.drawUndecided;
+    report.undecidedDrawLines = table.undecidedDrawLines;
+    report.refusal = table.refusal;
     report.passedOver = std::move(table.passedOver);
     report.rejected = std::move(table.rejected);
-    if (table.stopped || table.dateOrderUndecided) {
+    if (report.refused()) {
         report.records = stored;
         report.rejected.clear();
         report.passedOver.clear();

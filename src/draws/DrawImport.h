@@ -32,10 +32,30 @@ struct ImportReport
     /// must be given. `undecidedExample` is one such date.
     bool dateOrderUndecided = false;
     QString undecidedExample;
+    /// The order given for "a/b/yyyy" dates makes the date of line `wrongOrderLine`
+    /// (`wrongOrderDate`) impossible: nothing was read.
+    int wrongOrderLine = 0;
+    QString wrongOrderDate;
+    DateOrder dateOrderGiven = DateOrder::Undecided;
+    /// The lines of an Ontario table of one game do not say which draw they are: nothing was read;
+    /// the caller must choose (DrawChoice). `undecidedDrawLines` counts them.
+    bool drawUndecided = false;
+    int undecidedDrawLines = 0;
+    /// The whole input was refused (JSON of another shape, numbers one a line, ...): why.
+    QString refusal;
+    /// Nothing was written: the report says what an import would do.
+    bool dryRun = false;
     /// The reading was stopped: nothing may be stored.
     bool stopped = false;
 
-    /// "Lines added: N", "Skipped as already stored: N", "Rejected: N", then in line order one line
+    /// Whether nothing was read: an undecided or impossible date order, an undecided draw, a refusal,
+    /// a stop.
+    bool refused() const
+    {
+        return stopped || dateOrderUndecided || wrongOrderLine > 0 || drawUndecided || !refusal.isEmpty();
+    }
+
+    /// "Lines added: N" ("Lines that would be added: N" for a dry run), "Skipped as already stored: N", "Rejected: N", then in line order one line
     /// per rejected line ("line N: reason") and per skipped line or run of lines ("line N: skipped,
     /// ..." or "lines N-M: skipped, ...").
     QStringList lines() const;
@@ -53,7 +73,8 @@ struct ImportReport
 namespace DrawImport {
 
 ImportReport merge(const std::vector<DrawRecord> &stored, const QByteArray &text, Lottery lottery,
-                   DateOrder order = DateOrder::Undecided, const ReadControl &control = {});
+                   DateOrder order = DateOrder::Undecided, const ReadControl &control = {},
+                   DrawChoice draw = DrawChoice::Undecided);
 
 } // namespace DrawImport
 } // namespace lucenta

@@ -7,7 +7,12 @@
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringDecoder>
+#include <QTimeZone>
 #include <algorithm>
 #include <optional>
 
@@ -44,52 +49,64 @@ QString folded(QStringView text)
 
 // ---- dates -----------------------------------------------------------------------------------
 
-/// The draw a label or a time of day names: true the Midday draw, false the evening draw.
+/// The draw a time of day names: true the Midday draw (before 18:00 Eastern), false the evening
+/// draw. "14:00", "2:00 PM", "2 PM", "14 h", "14 h 00", with "ET", "HE", "EST" or "EDT" after it;
+/// a time with another zone or an offset is not understood here (its date is in another cell).
 std::optional<bool> drawOfTime(const QString &text)
 {
     static const QRegularExpression time(
-        u"^(\\d{1,2}) ?[:h] ?(\\d{2})(?::\\d{2}(?:\\.\\d+)?)?(?:z|[+-]\\d{2}:?\\d{2})? ?(a\\.?m\\.?|p\\.?m\\.?)?$"_s);
+        u"^(\\d{1,2})(?:( ?h ?)(\\d{2})?|( ?: ?)(\\d{2})(?::\\d{2}(?:\\.\\d+)?)?)? ?"
+        "(a\\.?m\\.?|p\\.?m\\.?)? ?(?:et|he|est|edt|hne|hae)?$"_s);
     const auto m = time.match(text);
     if (!m.hasMatch())
         return std::nullopt;
+    const QString half = m.captured(6);
+    if (!m.hasCaptured(2) && !m.hasCaptured(4) && half.isEmpty())
+        return std::nullopt; // a bare number is no time
     int hour = m.captured(1).toInt();
-    const int minute = m.captured(2).toInt();
+    const int minute = m.captured(3).toInt() + m.captured(5).toInt();
     if (hour > 23 || minute > 59)
         return std::nullopt;
-    const QString half = m.captured(3);
     if (!half.isEmpty()) {
-        if (hour < 1 || hour > 12)
+        if (hour < 1 || hour > 12 || m.hasCaptured(2))
             return std::nullopt;
         hour = (hour % 12) + (half.startsWith(u'p') ? 12 : 0);
     }
     return hour < 18;
 }
 
+/// The draw a label names: one that speaks of the Midday draw (midday, midi, afternoon,
+/// après-midi, day, noon) or of the evening draw (evening, soir, night), never of both.
 std::optional<bool> drawOfLabel(const QString &foldedText)
 {
-    static const QRegularExpression filler(u"\\b(draw|tirage|du|de|the|keno)\\b"_s);
-    QString text = foldedText;
-    text.remove(filler);
-    text.remove(u'-');
-    text = text.simplified();
-    static const QStringList midday{u"midday"_s, u"mid"_s, u"midi"_s, u"noon"_s};
-    static const QStringList evening{u"evening"_s, u"eve"_s, u"soir"_s, u"night"_s};
-    if (midday.contains(text))
-        return true;
-    if (evening.contains(text))
-        return false;
-    return std::nullopt;
+    static const QRegularExpression nonLetters(u"[^a-z]+"_s);
+    const QStringList words = foldedText.split(nonLetters, Qt::SkipEmptyParts);
+    static const QStringList middayWords{u"midday"_s, u"mid"_s,  u"midi"_s,      u"noon"_s,
+                                         u"day"_s,    u"jour"_s, u"afternoon"_s, u"middays"_s};
+    static const QStringList eveningWords{u"evening"_s, u"eve"_s,   u"soir"_s,
+                                          u"soiree"_s,  u"night"_s, u"evenings"_s};
+    bool midday = false, evening = false;
+    for (const QString &w : words) {
+        midday = midday || middayWords.contains(w) || w.endsWith(u"midday"_s);
+        evening = evening || eveningWords.contains(w);
+    }
+    if (midday == evening)
+        return std::nullopt;
+    return midday;
 }
 
 /// The draw a field names: a label (Midday, Evening, ...) or a time of day.
 std::optional<bool> drawOf(const QString &field)
 {
-    const QString f = folded(field);
+    QString f = folded(field);
+    while (!f.isEmpty() && (f.back() == u':' || f.back() == u'-' || f.back() == u'\u2013' || f.back() == u'\u2014'))
+        f.chop(1);
+    f = f.trimmed();
     if (f.isEmpty())
         return std::nullopt;
-    if (auto label = drawOfLabel(f))
-        return label;
-    return drawOfTime(f);
+    if (auto time = drawOfTime(f))
+        return time;
+    return drawOfLabel(f);
 }
 
 struct DateRead
@@ -140,7 +157,7 @@ const QRegularExpression &namedDatePattern()
         const QString weekday =
             u"(?:monday|tuesday|wednesday|thursday|friday|saturday|sunday|mon|tues|tue|wed|"
             "thurs|thur|thu|fri|sat|sun|lundi|mardi|mercredi|jeudi|vendredi|samedi|dimanche|"
-            "lun|mer|jeu|ven|sam|dim)\\.?"_s;
+            "lun|mar|mer|jeu|ven|sam|dim)\\.?"_s;
         const QString month = u"([a-z]{3,9})\\.?"_s;
         const QString day = u"(\\d{1,2})(?:st|nd|rd|th|er|e)?"_s;
         return QRegularExpression(u"^(?:%1 )?(?:%2 %3|%3 %2) (\\d+)(?: (.*))?$"_s.arg(weekday, month, day));
@@ -148,25 +165,58 @@ const QRegularExpression &namedDatePattern()
     return pattern;
 }
 
-DateRead withRest(DateRead read, const QString &rest)
+DateRead withRest(DateRead read, const QString &rest, const QTimeZone &zone)
 {
     if (rest.isEmpty() || read.kind == DateRead::Kind::None)
         return read;
-    if (auto draw = drawOfLabel(rest))
-        read.midday = draw;
-    else if (auto time = drawOfTime(rest))
+    // A date-time of exactly midnight is a date alone (a date written as a date-time).
+    static const QRegularExpression midnight(u"^00:00(?::00(?:\\.0+)?)?(?:z|[+-]\\d{2}:?\\d{2})?$"_s);
+    if (midnight.match(rest).hasMatch())
+        return read;
+    // A time in UTC or with an offset: the draw and even the date are those of the lottery's zone.
+    static const QRegularExpression zoned(
+        u"^(\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.\\d+)?)? ?(z|utc|gmt|[+-]\\d{2}(?::?\\d{2})?)$"_s);
+    if (const auto m = zoned.match(rest); m.hasMatch()) {
+        if (read.kind != DateRead::Kind::Date)
+            return {};
+        const QTime time(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        if (!time.isValid())
+            return {};
+        const QString offsetText = m.captured(4);
+        int offset = 0;
+        if (offsetText.front() == u'+' || offsetText.front() == u'-') {
+            const QString digits = QString(offsetText).remove(u':').mid(1);
+            offset = (digits.left(2).toInt() * 3600 + digits.mid(2).toInt() * 60) *
+                     (offsetText.front() == u'-' ? -1 : 1);
+        }
+        const QDateTime there(read.date, time, QTimeZone(offset));
+        const QDateTime here = there.toTimeZone(zone);
+        read.date = here.date();
+        read.midday = here.time().hour() < 18;
+        return read;
+    }
+    // A label after the date is words alone: a number after it is no longer the date's.
+    const bool digits = std::any_of(rest.begin(), rest.end(), [](QChar c) { return c.isDigit(); });
+    if (auto time = drawOfTime(rest))
         read.midday = time;
+    else if (auto draw = digits ? std::nullopt : drawOfLabel(rest))
+        read.midday = draw;
     else
         return {};
     return read;
 }
 
-/// Reads a date, with an optional label or time of day after it. `text` is folded.
-DateRead readDate(const QString &text)
+/// Reads a date, with an optional label or time of day after it. `text` is folded; a time with a
+/// zone is taken to `zone`.
+DateRead readDate(QString text, const QTimeZone &zone)
 {
     DateRead read;
     if (text.isEmpty() || !text.front().isLetterOrNumber())
         return read;
+    // "28-Mar-2023" and "28-mars-2023" read as "28 Mar 2023".
+    static const QRegularExpression dashedMonth(u"^(\\d{1,2})[-/ ]([a-z]{3,9})\\.?[-/ ](\\d{2,4})\\b"_s);
+    if (const auto m = dashedMonth.match(text); m.hasMatch())
+        text = m.captured(1) + u' ' + m.captured(2) + u' ' + m.captured(3) + text.mid(m.capturedEnd());
     static const QRegularExpression numeric(u"^(\\d{1,4})([./-])(\\d{1,2})\\2(\\d{1,4})(?:[ t](.*))?$"_s);
     if (text.front().isDigit()) {
         if (const auto m = numeric.match(text); m.hasMatch()) {
@@ -196,7 +246,7 @@ DateRead readDate(const QString &text)
             }
             if (read.kind == DateRead::Kind::Date && !read.date.isValid())
                 read.kind = DateRead::Kind::Invalid;
-            return withRest(read, m.captured(5));
+            return withRest(read, m.captured(5).trimmed(), zone);
         }
     }
     const auto m = namedDatePattern().match(text);
@@ -219,7 +269,7 @@ DateRead readDate(const QString &text)
     } else {
         return read;
     }
-    return withRest(read, m.captured(6));
+    return withRest(read, m.captured(6).trimmed(), zone);
 }
 
 // ---- fields ----------------------------------------------------------------------------------
@@ -394,6 +444,9 @@ struct Layout
     int numbers = -1;
     QMap<int, int> number; ///< column -> index 1..
     int width = 0;
+    /// The cells the numbers heading spans: itself and the empty heading cells after it (a merged
+    /// heading saved as CSV).
+    int numbersSpan = 1;
 };
 
 std::optional<Layout> readHeader(const QStringList &fields)
@@ -428,21 +481,15 @@ std::optional<Layout> readHeader(const QStringList &fields)
     }
     if (layout.date < 0 || (layout.numbers < 0 && layout.number.size() < 2))
         return std::nullopt;
+    if (layout.numbers >= 0) {
+        while (layout.numbers + layout.numbersSpan < fields.size() &&
+               fields[layout.numbers + layout.numbersSpan].trimmed().isEmpty())
+            ++layout.numbersSpan;
+    }
     return layout;
 }
 
 // ---- lines -----------------------------------------------------------------------------------
-
-/// A line as the first pass reads it.
-struct LineRead
-{
-    int line = 0;
-    DateRead date;
-    QString dateText;
-    std::optional<bool> midday;
-    QStringList numbers; ///< the number texts, in order
-    QString rejection;   ///< set when the line is rejected whatever the dates turn out
-};
 
 struct Numbers
 {
@@ -450,12 +497,42 @@ struct Numbers
     QString rejection;
 };
 
+QString countRejection(qsizetype count)
+{
+    return count == 1 ? QCoreApplication::translate("DrawTable", "1 number; a draw has 20")
+                      : QCoreApplication::translate("DrawTable", "%1 numbers; a draw has 20").arg(count);
+}
+
+/// The 20 numbers of a draw from whole numbers: each in 1..70, none twice.
+Numbers checkValues(const int *values, qsizetype count)
+{
+    Numbers out;
+    if (count != DrawRecord::kNumbers) {
+        out.rejection = countRejection(count);
+        return out;
+    }
+    std::array<bool, DrawRecord::kHighestNumber + 1> seen{};
+    for (qsizetype i = 0; i < count; ++i) {
+        const int n = values[i];
+        if (!DrawRecord::isValidNumber(n)) {
+            out.rejection = QCoreApplication::translate("DrawTable", "number %1 lies outside 1..70").arg(n);
+            return out;
+        }
+        if (seen[static_cast<size_t>(n)]) {
+            out.rejection = QCoreApplication::translate("DrawTable", "number %1 is repeated").arg(n);
+            return out;
+        }
+        seen[static_cast<size_t>(n)] = true;
+        out.values[static_cast<size_t>(i)] = static_cast<quint8>(n);
+    }
+    return out;
+}
+
 Numbers checkNumbers(const QStringList &texts)
 {
     Numbers out;
     if (texts.size() != DrawRecord::kNumbers) {
-        out.rejection =
-            QCoreApplication::translate("DrawTable", "%1 numbers; a draw has 20").arg(texts.size());
+        out.rejection = countRejection(texts.size());
         return out;
     }
     std::array<bool, DrawRecord::kHighestNumber + 1> seen{};
@@ -479,6 +556,24 @@ Numbers checkNumbers(const QStringList &texts)
     return out;
 }
 
+/// A line as the first pass reads it.
+struct LineRead
+{
+    int line = 0;
+    DateRead date;
+    QString dateText;
+    std::optional<bool> midday;
+    Numbers numbers; ///< the numbers, checked, or why they are no draw's
+    QString rejection;   ///< set when the line is rejected whatever the dates turn out
+    /// The program's own text form: its unnamed lines follow the form's rule.
+    bool textForm = false;
+    /// A line without a heading whose numbers stand one a cell: the cells after the date, read once
+    /// the whole input tells whether the first of them is a Midday flag.
+    bool pending = false;
+    bool dateFirst = false;
+    std::vector<int> cells;
+};
+
 /// Where a line's date stands among its fields: the first field, or run of up to five fields
 /// (a date split at its commas or blanks), that reads as a date.
 struct DateSpan
@@ -487,6 +582,11 @@ struct DateSpan
     int count = 0;
     DateRead read;
 };
+
+bool hasLetters(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
 
 bool mayStartDate(const QStringList &fields, int i)
 {
@@ -500,7 +600,7 @@ bool mayStartDate(const QStringList &fields, int i)
     return i + 1 < fields.size() && !fields[i + 1].isEmpty() && fields[i + 1].front().isLetter();
 }
 
-DateSpan findDate(const QStringList &fields)
+DateSpan findDate(const QStringList &fields, const QTimeZone &zone)
 {
     const int n = static_cast<int>(fields.size());
     for (int i = 0; i < n; ++i) {
@@ -509,10 +609,14 @@ DateSpan findDate(const QStringList &fields)
         QString joined;
         std::optional<DateSpan> found;
         for (int count = 1; count <= 5 && i + count <= n; ++count) {
+            const QString &next = fields[i + count - 1];
+            // Past a date only a label or a time may join it, never a number.
+            if (found && !hasLetters(next) && !next.contains(u':'))
+                break;
             if (count > 1)
                 joined += u' ';
-            joined += fields[i + count - 1];
-            const DateRead read = readDate(folded(joined));
+            joined += next;
+            const DateRead read = readDate(folded(joined), zone);
             if (read.kind != DateRead::Kind::None)
                 found = DateSpan{i, count, read};
         }
@@ -522,25 +626,363 @@ DateSpan findDate(const QStringList &fields)
     return {};
 }
 
-bool hasLetters(const QString &text)
+/// How many of the tokens of `text` are whole numbers, the others aside.
+int integersAmong(const QString &text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    int count = 0;
+    for (const QString &t : numberTokens(text)) {
+        if (isInteger(t))
+            ++count;
+    }
+    return count;
+}
+
+bool isWeekday(const QString &foldedText)
+{
+    static const QRegularExpression weekday(
+        u"^(?:monday|tuesday|wednesday|thursday|friday|saturday|sunday|mon|tues|tue|wed|thurs|thur|thu|"
+        "fri|sat|sun|lundi|mardi|mercredi|jeudi|vendredi|samedi|dimanche|lun|mar|mer|jeu|ven|sam|dim)\\.?$"_s);
+    return weekday.match(foldedText).hasMatch();
+}
+
+/// A time written over several blank-separated fields ("2 PM", "14 h 00", "2:00 PM ET") joined
+/// into one field. Minutes after "h" are taken only when more than 20 numbers follow them.
+void joinTimes(QStringList &fields)
+{
+    static const QRegularExpression part(u"^(?:a\\.?m\\.?|p\\.?m\\.?|h|et|he|est|edt)$"_s,
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression clock(u"^\\d{1,2}(?::\\d{2}){1,2}$"_s);
+    for (qsizetype i = 0; i + 1 < fields.size(); ++i) {
+        if (!clock.match(fields[i]).hasMatch() && !(isInteger(fields[i]) && fields[i].size() <= 2))
+            continue;
+        QString joined = fields[i];
+        qsizetype j = i + 1;
+        while (j < fields.size()) {
+            if (part.match(fields[j]).hasMatch()) {
+                joined += u' ' + fields[j++];
+                continue;
+            }
+            if (joined.endsWith(u'h', Qt::CaseInsensitive) && isInteger(fields[j]) && fields[j].size() == 2) {
+                const auto after = std::count_if(fields.cbegin() + j + 1, fields.cend(),
+                                                 [](const QString &f) { return isInteger(f); });
+                if (after > DrawRecord::kNumbers) {
+                    joined += u' ' + fields[j++];
+                    continue;
+                }
+            }
+            break;
+        }
+        if (j > i + 1 && drawOfTime(folded(joined))) {
+            fields[i] = joined;
+            fields.remove(i + 1, j - i - 1);
+        }
+    }
+}
+
+/// Whether the lines after `index` hold one number each, ten of them or more: a draw written down
+/// with its numbers under its date.
+bool numbersFollowOneALine(const QList<QStringView> &lines, qsizetype index)
+{
+    int count = 0;
+    for (qsizetype i = index + 1; i < lines.size() && count < 10; ++i) {
+        QStringView l = lines[i].trimmed();
+        if (l.endsWith(u',') || l.endsWith(u';'))
+            l.chop(1);
+        if (l.isEmpty())
+            continue;
+        if (!isInteger(l))
+            break;
+        ++count;
+    }
+    return count >= 10;
+}
+
+QString textOfLine(QStringView raw)
+{
+    return QCoreApplication::translate("DrawTable", "not a draw: \"%1\"").arg(raw.left(60));
+}
+
+QString notDrawName(const QString &text)
+{
+    return QCoreApplication::translate("DrawTable", "the draw \"%1\" is neither Midday nor Evening").arg(text);
+}
+
+// ---- inputs other than lines of text ------------------------------------------------------------
+
+QChar windows1252(uchar byte)
+{
+    static const char16_t high[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                      0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+    return byte >= 0x80 && byte < 0xA0 ? QChar(high[byte - 0x80]) : QChar(char16_t(byte));
+}
+
+bool looksLikeHtml(QStringView text)
+{
+    static const QRegularExpression start(u"^(?:<!doctype\\s+html|<html\\b|<\\?xml[^>]*>\\s*<html\\b)"_s,
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression table(u"<table\\b"_s, QRegularExpression::CaseInsensitiveOption);
+    return start.match(text.toString()).hasMatch() ||
+           (text.startsWith(u'<') && table.match(text.toString()).hasMatch());
+}
+
+
+/// The first key of `object` whose folded name (without blanks, "_" and "-") `accept` takes.
+QString keyOf(const QJsonObject &object, const std::function<bool(const QString &)> &accept)
+{
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        QString name = folded(it.key());
+        name.remove(u' ');
+        name.remove(u'_');
+        name.remove(u'-');
+        if (accept(name))
+            return it.key();
+    }
+    return {};
+}
+
+QString jsonText(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toInteger());
+    if (value.isArray()) {
+        QStringList parts;
+        for (const QJsonValue &v : value.toArray())
+            parts << jsonText(v);
+        return parts.join(u' ');
+    }
+    return {};
+}
+
+/// The draws of JSON as results services return them, one line each: "date<TAB>draw<TAB>numbers".
+/// `refusal` says why anything else is refused.
+QString jsonTableText(const QString &text, QString *refusal)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (document.isNull()) {
+        *refusal = QCoreApplication::translate("DrawTable",
+                                               "The text starts like JSON but is no valid JSON (%1 at "
+                                               "character %2); nothing was imported.")
+                       .arg(error.errorString())
+                       .arg(error.offset);
+        return {};
+    }
+    const auto isDrawList = [](const QJsonValue &v) {
+        return v.isArray() && !v.toArray().isEmpty() && v.toArray().first().isObject();
+    };
+    QJsonArray list;
+    if (document.isArray()) {
+        list = document.array();
+    } else {
+        // An object holding the list, perhaps one level further down ({"data": {"draws": [...]}}).
+        const QJsonObject root = document.object();
+        for (const QJsonValue &v : root) {
+            if (isDrawList(v)) {
+                list = v.toArray();
+                break;
+            }
+            if (v.isObject()) {
+                for (const QJsonValue &inner : v.toObject()) {
+                    if (isDrawList(inner)) {
+                        list = inner.toArray();
+                        break;
+                    }
+                }
+            }
+            if (!list.isEmpty())
+                break;
+        }
+    }
+    const QString shape = QCoreApplication::translate(
+        "DrawTable", "The JSON holds no list of draws: a list of objects, each with a date (or date and time) "
+                     "and its numbers, was expected; nothing was imported.");
+    if (list.isEmpty()) {
+        *refusal = shape;
+        return {};
+    }
+    QStringList lines;
+    for (const QJsonValue &entry : std::as_const(list)) {
+        if (!entry.isObject()) {
+            *refusal = shape;
+            return {};
+        }
+        const QJsonObject o = entry.toObject();
+        const QString dateKey = keyOf(o, [](const QString &k) { return k.contains(u"date"_s); });
+        const QString numbersKey = keyOf(o, [](const QString &k) {
+            return k.contains(u"number"_s) || k.contains(u"numero"_s) || k.contains(u"winning"_s) ||
+                   k == u"results"_s || k == u"result"_s || k == u"balls"_s;
+        });
+        const QString drawKey = keyOf(o, [&](const QString &k) {
+            return k != folded(dateKey).remove(u' ').remove(u'_').remove(u'-') &&
+                   (k == u"draw"_s || k == u"drawtype"_s || k == u"drawname"_s || k == u"period"_s ||
+                    k == u"drawperiod"_s || k == u"time"_s || k == u"drawtime"_s || k == u"tirage"_s ||
+                    k == u"session"_s);
+        });
+        if (dateKey.isEmpty() || numbersKey.isEmpty()) {
+            *refusal = shape;
+            return {};
+        }
+        QString line = jsonText(o.value(dateKey)).trimmed();
+        line += u'\t';
+        if (!drawKey.isEmpty())
+            line += jsonText(o.value(drawKey)).trimmed();
+        line += u'\t' + jsonText(o.value(numbersKey)).simplified();
+        lines << line;
+    }
+    return lines.join(u'\n');
+}
+
+/// A draw of the table before Ontario's unnamed lines are decided.
+struct Candidate
+{
+    TableDraw draw;            ///< `line` 0: dropped
+    std::optional<bool> named; ///< the draw the line names
+    bool textForm = false;
+};
+
+/// Ontario lines that name no draw. The program's text form has its rule: of two lines of a date
+/// the first is the Midday draw, a single line the evening draw. Elsewhere nothing is guessed: a
+/// table of one game (no line names a draw, no date holds two lines) takes the caller's choice or
+/// is undecided; in a table of both draws, two lines of a date are told apart by the table's order
+/// when every date step goes the same way (the earlier draw is the Midday draw), and a date's single
+/// unnamed line is rejected.
+void decideDraws(std::vector<Candidate> &draws, DrawChoice choice, DrawTable &table)
+{
+    const auto drop = [&](Candidate &c, const QString &reason) {
+        table.rejected.push_back({c.draw.line, reason});
+        c.draw.line = 0;
+    };
+    const auto dropExtra = [&](Candidate &c) {
+        drop(c, QCoreApplication::translate("DrawTable", "%1 already has a Midday and an evening draw")
+                    .arg(Formats::date(c.draw.date)));
+    };
+    QMap<QDate, std::vector<size_t>> textForm, unnamed;
+    bool anyNamed = false;
+    for (size_t i = 0; i < draws.size(); ++i) {
+        if (draws[i].named)
+            anyNamed = true;
+        else
+            (draws[i].textForm ? textForm : unnamed)[draws[i].draw.date].push_back(i);
+    }
+    for (const auto &group : std::as_const(textForm)) {
+        if (group.size() >= 2)
+            draws[group[0]].draw.midday = 1;
+        for (size_t k = 2; k < group.size(); ++k)
+            dropExtra(draws[group[k]]);
+    }
+    if (unnamed.isEmpty())
+        return;
+    const bool oneGame = !anyNamed && textForm.isEmpty() &&
+                         std::all_of(unnamed.cbegin(), unnamed.cend(), [](const auto &g) { return g.size() == 1; });
+    if (oneGame) {
+        if (choice == DrawChoice::Undecided) {
+            table.drawUndecided = true;
+            table.undecidedDrawLines = static_cast<int>(unnamed.size());
+            return;
+        }
+        for (const auto &group : std::as_const(unnamed))
+            draws[group[0]].draw.midday = choice == DrawChoice::Midday ? 1 : 0;
+        return;
+    }
+    int up = 0, down = 0;
+    QDate previous;
+    for (const Candidate &c : draws) {
+        if (previous.isValid() && c.draw.date != previous)
+            ++(c.draw.date > previous ? up : down);
+        previous = c.draw.date;
+    }
+    const bool ordered = (up == 0) != (down == 0);
+    const bool descending = down > 0;
+    for (auto it = unnamed.cbegin(); it != unnamed.cend(); ++it) {
+        const std::vector<size_t> &group = it.value();
+        const QString date = Formats::date(it.key());
+        if (group.size() == 1) {
+            drop(draws[group[0]],
+                 QCoreApplication::translate("DrawTable", "the line does not say which draw of %1 it is, Midday or "
+                                                          "evening, and the table holds both")
+                     .arg(date));
+            continue;
+        }
+        if (!ordered) {
+            for (const size_t i : group)
+                drop(draws[i], QCoreApplication::translate("DrawTable",
+                                                           "the lines of %1 do not say which draw each is, and "
+                                                           "the order of the table does not tell")
+                                   .arg(date));
+            continue;
+        }
+        draws[group[descending ? 1 : 0]].draw.midday = 1;
+        for (size_t k = 2; k < group.size(); ++k)
+            dropExtra(draws[group[k]]);
+    }
 }
 
 } // namespace
 
-DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder order, const ReadControl &control)
+QString decodeTableText(const QByteArray &bytes)
 {
-    DrawTable table;
-    QByteArray body = bytes;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        QString text = utf16.decode(QByteArrayView(bytes).sliced(2));
+        return text;
+    }
+    QByteArrayView body(bytes);
     if (body.startsWith("\xEF\xBB\xBF"))
-        body.remove(0, 3);
+        body = body.sliced(3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(body);
-    if (utf8.hasError())
-        text = QString::fromLatin1(body);
+    if (!utf8.hasError())
+        return text;
+    // Lines appended by another program: each line is UTF-8 when it reads as such, else Windows-1252.
+    text.clear();
+    text.reserve(body.size());
+    qsizetype start = 0;
+    while (start < body.size()) {
+        qsizetype end = body.indexOf('\n', start);
+        end = end < 0 ? body.size() : end + 1;
+        const QByteArrayView line = body.sliced(start, end - start);
+        QStringDecoder lineUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = lineUtf8.decode(line);
+        if (!lineUtf8.hasError()) {
+            text += decoded;
+        } else {
+            for (const char c : line)
+                text += windows1252(static_cast<uchar>(c));
+        }
+        start = end;
+    }
+    return text;
+}
+
+DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder order, const ReadControl &control,
+                        DrawChoice choice)
+{
+    DrawTable table;
+    QString text = decodeTableText(bytes);
     if (text.startsWith(u'\uFEFF'))
         text.remove(0, 1);
+    const QTimeZone zone(lottery == Lottery::Atlantic ? "America/Halifax" : "America/Toronto");
+
+    // A saved web page and JSON become lines of cells first.
+    {
+        const QStringView head = QStringView(text).trimmed();
+        if (head.startsWith(u'[') || head.startsWith(u'{')) {
+            text = jsonTableText(text, &table.refusal);
+            if (!table.refusal.isEmpty())
+                return table;
+        } else if (looksLikeHtml(head)) {
+            text = htmlTableText(text);
+            if (text.isEmpty()) {
+                table.refusal = QCoreApplication::translate(
+                    "DrawTable", "The web page holds no table; nothing was imported.");
+                return table;
+            }
+        }
+    }
 
     // Lines end at CR LF, LF or CR.
     QList<QStringView> lines;
@@ -560,10 +1002,18 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
     }
 
     std::optional<Layout> header;
-    std::optional<bool> flagColumn; // headerless CSV: a 1/0 column after the date (the program's CSV)
+    bool sawDraw = false; // a heading is looked for until the first draw
     std::vector<LineRead> reads;
     reads.reserve(static_cast<size_t>(lines.size()));
     const qsizetype total = lines.size();
+    const int half = DrawRecord::kNumbers / 2;
+
+    const auto refuseOneALine = [&](int lineNo) {
+        table.refusal = QCoreApplication::translate(
+                            "DrawTable", "Line %1 holds a date and the lines under it one number each; a draw must "
+                                         "stand on one line, its date and its 20 numbers. Nothing was imported.")
+                            .arg(lineNo);
+    };
 
     for (qsizetype li = 0; li < total; ++li) {
         if (control.stop && control.stop()) {
@@ -588,9 +1038,10 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
 
         LineRead read;
         read.line = lineNo;
+        read.textForm = textForm;
 
-        if (!header && reads.empty() && separator != u' ') {
-            const DateSpan probe = findDate(fields);
+        if (!header && !sawDraw && separator != u' ') {
+            const DateSpan probe = findDate(fields, zone);
             if (probe.first < 0) {
                 if (auto layout = readHeader(fields)) {
                     header = layout;
@@ -602,28 +1053,38 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         // The text form's lines keep their own layout under a CSV header.
         if (header && !textForm) {
             const Layout &h = *header;
-            const QString dateField = fields.value(h.date);
+            // The numbers heading spans the cells under it: its own, the empty heading cells after it
+            // and, when the numbers stand one a cell, the cells a row has more than the heading. The
+            // cells after them belong to the headings after the numbers.
+            int span = h.numbers >= 0 ? h.numbersSpan : 0;
+            int shift = 0;
+            if (h.numbers >= 0 && fields.size() > h.width && isInteger(fields.value(h.numbers))) {
+                shift = static_cast<int>(fields.size()) - h.width;
+                span += shift;
+            }
+            const auto at = [&](int column) {
+                return h.numbers >= 0 && column > h.numbers ? column + shift : column;
+            };
+            const QString dateField = fields.value(at(h.date));
             read.dateText = dateField;
-            read.date = readDate(folded(dateField));
+            read.date = readDate(folded(dateField), zone);
+            const int numbersInLine = integersAmong(fields.join(u' '));
             if (read.date.kind == DateRead::Kind::None) {
-                const DateSpan anywhere = findDate(fields);
-                if (anywhere.first < 0 && hasLetters(raw.toString()) &&
-                    integerCount(fields.join(u' ')) < DrawRecord::kNumbers) {
-                    table.passedOver.push_back(
-                        {lineNo,
-                         QCoreApplication::translate("DrawTable", "not a draw: \"%1\"").arg(raw.left(60))});
+                if (numbersInLine < half && (hasLetters(raw) || numbersInLine == 0)) {
+                    table.passedOver.push_back({lineNo, textOfLine(raw)});
                     continue;
                 }
                 read.rejection =
                     dateField.isEmpty()
                         ? QCoreApplication::translate("DrawTable", "no date")
-                        : QCoreApplication::translate("DrawTable", "\"%1\" is not a date").arg(dateField);
+                        : QCoreApplication::translate("DrawTable", "date not understood: \"%1\"").arg(dateField);
                 reads.push_back(read);
+                sawDraw = true;
                 continue;
             }
             read.midday = read.date.midday;
-            if (h.draw >= 0 && !fields.value(h.draw).isEmpty()) {
-                const QString drawField = fields.value(h.draw);
+            const QString drawField = h.draw >= 0 ? fields.value(at(h.draw)) : QString();
+            if (!drawField.isEmpty()) {
                 if (h.drawIsFlag) {
                     if (drawField == u"1"_s || drawField == u"0"_s)
                         read.midday = drawField == u"1"_s;
@@ -634,13 +1095,13 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                 } else if (auto draw = drawOf(drawField)) {
                     read.midday = draw;
                 } else {
-                    read.rejection = QCoreApplication::translate(
-                                         "DrawTable", "the draw \"%1\" is neither Midday nor Evening")
-                                         .arg(drawField);
+                    read.rejection = notDrawName(drawField);
                 }
             }
+            QStringList numbers;
             if (h.numbers >= 0) {
-                read.numbers = numberTokens(fields.value(h.numbers));
+                for (int i = h.numbers; i < h.numbers + span && i < fields.size(); ++i)
+                    numbers << numberTokens(fields[i]);
             } else {
                 QMap<int, QString> byIndex;
                 for (auto it = h.number.cbegin(); it != h.number.cend(); ++it) {
@@ -648,42 +1109,64 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                     if (!f.isEmpty())
                         byIndex.insert(it.value(), f);
                 }
-                read.numbers = byIndex.values();
+                numbers = byIndex.values();
             }
-            // Fields beyond the header's columns hold numbers too many.
-            for (qsizetype i = h.width; i < fields.size(); ++i) {
+            if (numbers.size() < half && numbersInLine < half && hasLetters(raw)) {
+                // A line of the page around the table that holds a date ("Results from ... to ...").
+                if (numbersFollowOneALine(lines, li)) {
+                    refuseOneALine(lineNo);
+                    return table;
+                }
+                table.passedOver.push_back({lineNo, textOfLine(raw)});
+                continue;
+            }
+            // Cells past the heading's columns: nothing says what they are.
+            QStringList extra;
+            for (qsizetype i = h.width + shift; i < fields.size(); ++i) {
                 if (!fields[i].isEmpty())
-                    read.numbers << fields[i];
+                    extra << fields[i];
             }
+            read.numbers = checkNumbers(numbers);
+            if (!extra.isEmpty() && read.rejection.isEmpty())
+                read.rejection = QCoreApplication::translate(
+                                     "DrawTable", "cells past the heading's columns: \"%1\"; no heading says what "
+                                                  "they are")
+                                     .arg(extra.join(u' '));
             reads.push_back(read);
+            sawDraw = true;
             continue;
         }
 
-        DateSpan span = findDate(fields);
+        DateSpan span = findDate(fields, zone);
         if (span.first < 0 && separator != u' ') {
             // Commas inside an unquoted date ("Tuesday, March 28, 2023   Evening   1 2 ..."): the
             // cells are separated by blanks.
             QStringList byBlanks = splitFields(content, u' ');
-            if (const DateSpan again = findDate(byBlanks); again.first >= 0) {
+            if (const DateSpan again = findDate(byBlanks, zone); again.first >= 0) {
                 fields = std::move(byBlanks);
                 span = again;
             }
         }
         if (span.first < 0) {
-            // A line of numbers without a date is a broken draw; anything else is text around the table.
-            const int count = integerCount(fields.join(u' '));
-            if (count >= DrawRecord::kNumbers / 2 && !hasLetters(raw.toString())) {
-                read.rejection = QCoreApplication::translate("DrawTable", "no date");
+            // A line of ten numbers or more is a draw whose date is not understood; anything else
+            // is text around the table.
+            const int count = integersAmong(fields.join(u' '));
+            if (count >= half) {
+                QString what;
+                for (const QString &f : std::as_const(fields)) {
+                    if (!f.isEmpty() && !isInteger(f) && integerCount(f) < 2) {
+                        what = f;
+                        break;
+                    }
+                }
+                read.rejection =
+                    what.isEmpty()
+                        ? QCoreApplication::translate("DrawTable", "no date")
+                        : QCoreApplication::translate("DrawTable", "date not understood: \"%1\"").arg(what);
                 reads.push_back(read);
-            } else if (!fields.isEmpty() && !hasLetters(fields.first()) && fields.first().contains(u'.') &&
-                       count >= DrawRecord::kNumbers / 2) {
-                read.rejection = QCoreApplication::translate("DrawTable", "\"%1\" is not a date (dd.mm.yyyy)")
-                                     .arg(fields.first());
-                reads.push_back(read);
+                sawDraw = true;
             } else {
-                table.passedOver.push_back(
-                    {lineNo,
-                     QCoreApplication::translate("DrawTable", "not a draw: \"%1\"").arg(raw.left(60))});
+                table.passedOver.push_back({lineNo, textOfLine(raw)});
             }
             continue;
         }
@@ -691,52 +1174,100 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         read.dateText = QStringList(fields.mid(span.first, span.count)).join(u' ');
         read.midday = span.read.midday;
         QStringList rest = fields.mid(0, span.first) + fields.mid(span.first + span.count);
-        // A draw label or a time of day.
-        for (qsizetype i = 0; i < rest.size(); ++i) {
-            if (isInteger(rest[i]))
-                continue;
-            if (auto draw = drawOf(rest[i])) {
-                read.midday = draw;
-                rest.removeAt(i);
-                break;
-            }
-        }
-        // The numbers in one field, or one a field.
-        qsizetype many = -1;
+        joinTimes(rest);
+        // The cells besides the date: numbers one a cell, the numbers in one cell, the draw's name
+        // or time; amounts and dashes name nothing.
+        QStringList label;
+        std::vector<int> cells;
+        QString many;
         int most = 1;
-        for (qsizetype i = 0; i < rest.size(); ++i) {
-            const int count = integerCount(rest[i]);
-            if (count > most) {
-                most = count;
-                many = i;
+        for (const QString &f : std::as_const(rest)) {
+            if (f.isEmpty())
+                continue;
+            if (isInteger(f)) {
+                cells.push_back(f.toInt());
+                continue;
+            }
+            if (const int count = integerCount(f); count > 1) {
+                if (count > most) {
+                    most = count;
+                    many = f;
+                }
+                continue;
+            }
+            if (drawOf(f) || (hasLetters(f) && !isWeekday(folded(f))))
+                label << f;
+        }
+        const int count = many.isEmpty() ? static_cast<int>(cells.size()) : most;
+        if (count < half && (!label.isEmpty() || count == 0) && (hasLetters(raw) || count == 0)) {
+            if (numbersFollowOneALine(lines, li)) {
+                refuseOneALine(lineNo);
+                return table;
+            }
+            if (!label.isEmpty()) {
+                table.passedOver.push_back({lineNo, textOfLine(raw)});
+                continue;
             }
         }
-        if (many >= 0) {
-            read.numbers = numberTokens(rest[many]);
+        if (!label.isEmpty()) {
+            const QString name = label.join(u' ');
+            if (auto draw = drawOf(name))
+                read.midday = draw;
+            else
+                read.rejection = notDrawName(name);
+        }
+        if (!many.isEmpty()) {
+            read.numbers = checkNumbers(numberTokens(many));
+        } else if (textForm) {
+            read.numbers = checkValues(cells.data(), static_cast<qsizetype>(cells.size()));
         } else {
-            if (!flagColumn && !textForm)
-                flagColumn = span.first == 0 && rest.size() == DrawRecord::kNumbers + 1 &&
-                             (rest.first() == u"0"_s || rest.first() == u"1"_s);
-            if (flagColumn.value_or(false) && !textForm && !rest.isEmpty()) {
-                const QString flag = rest.takeFirst();
-                if (flag == u"1"_s || flag == u"0"_s)
-                    read.midday = flag == u"1"_s;
-                else
-                    read.rejection =
-                        QCoreApplication::translate("DrawTable", "the Midday column holds \"%1\", not 1 or 0")
-                            .arg(flag);
-            }
-            for (const QString &f : std::as_const(rest)) {
-                if (!f.isEmpty())
-                    read.numbers << f;
-            }
+            read.pending = true;
+            read.dateFirst = span.first == 0;
+            read.cells = std::move(cells);
         }
-        reads.push_back(read);
+        reads.push_back(std::move(read));
+        sawDraw = true;
     }
     if (control.progress)
         control.progress(total, total);
 
-    // Day or month first for a/b/yyyy dates: decided from the whole input unless given.
+    // A Midday-flag column without a heading: only when every such line holds 0 or 1 right after
+    // its date and exactly 20 numbers after that (the program's CSV form without its heading).
+    bool flagColumn = false;
+    for (const LineRead &r : reads) {
+        if (!r.pending)
+            continue;
+        flagColumn = r.dateFirst && r.cells.size() == DrawRecord::kNumbers + 1 &&
+                     (r.cells.front() == 0 || r.cells.front() == 1);
+        if (!flagColumn)
+            break;
+    }
+    for (LineRead &r : reads) {
+        if (!r.pending)
+            continue;
+        if (flagColumn) {
+            if (!r.midday)
+                r.midday = r.cells.front() == 1;
+            r.numbers = checkValues(r.cells.data() + 1, DrawRecord::kNumbers);
+        } else if (r.cells.size() > DrawRecord::kNumbers) {
+            if (r.rejection.isEmpty())
+                r.rejection = QCoreApplication::translate(
+                                  "DrawTable", "more than 20 numbers: no heading says what the cells after the "
+                                               "twentieth are (\"%1\")")
+                                  .arg([&] {
+                                      QStringList extra;
+                                      for (size_t i = DrawRecord::kNumbers; i < r.cells.size(); ++i)
+                                          extra << QString::number(r.cells[i]);
+                                      return extra.join(u' ');
+                                  }());
+        } else {
+            r.numbers = checkValues(r.cells.data(), static_cast<qsizetype>(r.cells.size()));
+        }
+        r.cells = {};
+    }
+
+    // Day or month first for a/b/yyyy dates: decided from the whole input unless given. A given
+    // order that makes a date impossible is the wrong one: nothing is read.
     DateOrder slashOrder = order;
     if (slashOrder == DateOrder::Undecided) {
         bool dayFirst = false, monthFirst = false, any = false;
@@ -755,12 +1286,25 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         }
         if (any)
             slashOrder = dayFirst ? DateOrder::DayMonth : DateOrder::MonthDay;
+    } else {
+        for (const LineRead &r : reads) {
+            if (r.date.kind != DateRead::Kind::Slash)
+                continue;
+            const bool dayMonth = QDate(r.date.year, r.date.b, r.date.a).isValid();
+            const bool monthDay = QDate(r.date.year, r.date.a, r.date.b).isValid();
+            if ((order == DateOrder::DayMonth && !dayMonth && monthDay) ||
+                (order == DateOrder::MonthDay && !monthDay && dayMonth)) {
+                table.wrongOrderLine = r.line;
+                table.wrongOrderDate = r.dateText;
+                return table;
+            }
+        }
     }
     table.dateOrder = slashOrder;
 
     const QDate firstDate = Lotteries::firstDate(lottery);
     const QDate today = Clock::today();
-    std::vector<std::pair<TableDraw, std::optional<bool>>> draws; // with the draw named on the line
+    std::vector<Candidate> draws;
     for (LineRead &r : reads) {
         const auto reject = [&](const QString &reason) { table.rejected.push_back({r.line, reason}); };
         if (!r.rejection.isEmpty()) {
@@ -801,7 +1345,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                        .arg(Formats::date(date), Formats::date(today)));
             continue;
         }
-        const Numbers numbers = checkNumbers(r.numbers);
+        const Numbers &numbers = r.numbers;
         if (!numbers.rejection.isEmpty()) {
             reject(numbers.rejection);
             continue;
@@ -815,45 +1359,18 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         d.date = date;
         d.numbers = numbers.values;
         d.midday = r.midday.value_or(false) ? 1 : 0;
-        draws.emplace_back(d, r.midday);
+        draws.push_back({d, r.midday, r.textForm});
     }
+    reads = {};
 
-    // Lines that name no draw: of two lines of an Ontario date the earlier one in date order is
-    // the Midday draw, which in a table listed newest first is the second line.
-    if (lottery == Lottery::Ontario) {
-        int up = 0, down = 0;
-        QDate previous;
-        for (const auto &[d, named] : draws) {
-            if (previous.isValid() && d.date != previous)
-                (d.date > previous ? up : down) += 1;
-            previous = d.date;
-        }
-        const bool descending = down > up;
-        QMap<QDate, std::vector<size_t>> unnamed;
-        for (size_t i = 0; i < draws.size(); ++i) {
-            if (!draws[i].second)
-                unnamed[draws[i].first.date].push_back(i);
-        }
-        std::vector<bool> dropped(draws.size(), false);
-        for (const auto &group : std::as_const(unnamed)) {
-            if (group.size() < 2)
-                continue;
-            draws[group[descending ? 1 : 0]].first.midday = 1;
-            for (size_t k = 2; k < group.size(); ++k) {
-                dropped[group[k]] = true;
-                table.rejected.push_back(
-                    {draws[group[k]].first.line,
-                     QCoreApplication::translate("DrawTable", "%1 already has a Midday and an evening draw")
-                         .arg(Formats::date(draws[group[k]].first.date))});
-            }
-        }
-        for (size_t i = 0; i < draws.size(); ++i) {
-            if (!dropped[i])
-                table.draws.push_back(draws[i].first);
-        }
-    } else {
-        for (const auto &entry : draws)
-            table.draws.push_back(entry.first);
+    if (lottery == Lottery::Ontario)
+        decideDraws(draws, choice, table);
+    if (table.drawUndecided)
+        return table;
+    table.draws.reserve(draws.size());
+    for (const Candidate &c : draws) {
+        if (c.draw.line > 0)
+            table.draws.push_back(c.draw);
     }
     std::sort(table.rejected.begin(), table.rejected.end(),
               [](const ImportRejection &a, const ImportRejection &b) { return a.line < b.line; });
@@ -863,14 +1380,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
 QString htmlTableText(const QString &html)
 {
     static const QRegularExpression tableStart(u"<table\\b"_s, QRegularExpression::CaseInsensitiveOption);
-    const qsizetype start = html.indexOf(tableStart);
-    if (start < 0)
-        return {};
     static const QRegularExpression tableEnd(u"</table\\s*>"_s, QRegularExpression::CaseInsensitiveOption);
-    qsizetype end = html.indexOf(tableEnd, start);
-    if (end < 0)
-        end = html.size();
-    const QString table = html.mid(start, end - start);
     static const QRegularExpression row(u"<tr\\b[^>]*>(.*?)(?=<tr\\b|$)"_s,
                                         QRegularExpression::CaseInsensitiveOption |
                                             QRegularExpression::DotMatchesEverythingOption);
@@ -908,16 +1418,25 @@ QString htmlTableText(const QString &html)
         out.replace(u'\t', u' ');
         return out.simplified();
     };
+    // Every table of the page in turn: a saved results page holds others around the draws.
     QStringList lines;
-    auto rows = row.globalMatch(table);
-    while (rows.hasNext()) {
-        const QString rowHtml = rows.next().captured(1);
-        QStringList cells;
-        auto cs = cell.globalMatch(rowHtml);
-        while (cs.hasNext())
-            cells << plain(cs.next().captured(1));
-        if (!cells.isEmpty())
-            lines << cells.join(u'\t');
+    qsizetype start = html.indexOf(tableStart);
+    while (start >= 0) {
+        qsizetype end = html.indexOf(tableEnd, start);
+        if (end < 0)
+            end = html.size();
+        const QString table = html.mid(start, end - start);
+        auto rows = row.globalMatch(table);
+        while (rows.hasNext()) {
+            const QString rowHtml = rows.next().captured(1);
+            QStringList cells;
+            auto cs = cell.globalMatch(rowHtml);
+            while (cs.hasNext())
+                cells << plain(cs.next().captured(1));
+            if (!cells.isEmpty())
+                lines << cells.join(u'\t');
+        }
+        start = html.indexOf(tableStart, end);
     }
     return lines.join(u'\n');
 }

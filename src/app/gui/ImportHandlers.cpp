@@ -77,8 +77,9 @@ void TForm1::importButtonClick()
 {
     if (refusedDuringRun())
         return;
-    const QString file = FileDialogs::openFileName(this, tr("Draw tables (*.csv *.txt *.tsv);;All files (*)"),
-                                                   u"csv"_s, m_session->state().programDir);
+    const QString file = FileDialogs::openFileName(
+        this, tr("Draw tables (*.csv *.txt *.tsv *.htm *.html *.json);;All files (*)"),
+        u"csv"_s, m_session->state().programDir);
     if (file.isEmpty())
         return;
     const auto text = readImportFile(file);
@@ -120,7 +121,8 @@ void TForm1::importDroppedFile(const QString &file)
 void TForm1::importTable(const QByteArray &text, const QString &source)
 {
     DateOrder order = DateOrder::Undecided;
-    auto preview = previewImport(*m_session, text, order);
+    DrawChoice draw = DrawChoice::Undecided;
+    auto preview = previewImport(*m_session, text, order, draw);
     if (!m_session->report(preview.outcome()).ok())
         return;
     if (preview->dateOrderUndecided) {
@@ -132,9 +134,25 @@ void TForm1::importTable(const QByteArray &text, const QString &source)
         if (choice < 0)
             return;
         order = choice == 0 ? DateOrder::DayMonth : DateOrder::MonthDay;
-        preview = previewImport(*m_session, text, order);
+        preview = previewImport(*m_session, text, order, draw);
         if (!m_session->report(preview.outcome()).ok())
             return;
+    }
+    // A table of one game that does not say which: asked once for the whole table, never guessed.
+    if (preview->drawUndecided) {
+        const int choice = Dialogs::choose(
+            this, tr("These lines do not say which draw they are. Which draw of Daily Keno do they give?"),
+            {tr("Midday"), tr("Evening")});
+        if (choice < 0)
+            return;
+        draw = choice == 0 ? DrawChoice::Midday : DrawChoice::Evening;
+        preview = previewImport(*m_session, text, order, draw);
+        if (!m_session->report(preview.outcome()).ok())
+            return;
+    }
+    if (!preview->refusal.isEmpty()) {
+        m_session->report(Failure::message(preview->refusal));
+        return;
     }
     ImportPreviewDialog dialog(*preview, m_session->lottery(), source, this);
     if (dialog.exec() != QDialog::Accepted)
@@ -146,6 +164,7 @@ void TForm1::importTable(const QByteArray &text, const QString &source)
         const BacktestProgress progress(tr("Importing draws from %1").arg(source), this, tr("Import"));
         ImportOptions options;
         options.order = order;
+        options.draw = draw;
         options.control = progress.control();
         return importText(*m_session, text, options);
     }();
