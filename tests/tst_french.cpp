@@ -26,6 +26,7 @@
 #include "tips/gui/Zahlenwahl.h"
 
 #include <QAbstractAxis>
+#include <QAccessible>
 #include <QAbstractButton>
 #include <QAbstractSeries>
 #include <QApplication>
@@ -36,18 +37,23 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QXmlStreamReader>
 #include <memory>
@@ -173,15 +179,23 @@ private:
 
 /// Every text a widget and its children show: captions, titles, tool tips, hints, combo items,
 /// table headers, chart titles, axis titles and series names.
+void addTextsOf(QWidget *w, QStringList &texts);
 void collectTexts(QWidget *root, QStringList &texts)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : widgets)
+        addTextsOf(w, texts);
+}
+
+/// The texts of `w` alone (see collectTexts()).
+void addTextsOf(QWidget *w, QStringList &texts)
 {
     const auto add = [&texts](const QString &text) {
         if (!text.trimmed().isEmpty())
             texts << text;
     };
-    QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    widgets.prepend(root);
-    for (QWidget *w : widgets) {
+    {
         add(w->toolTip());
         add(w->accessibleName());
         add(w->accessibleDescription());
@@ -508,7 +522,7 @@ private Q_SLOTS:
         }
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
         QVERIFY(texts.contains(u"Grilles Keno"_s));
-        QVERIFY(texts.contains(u"Loto Atlantique"_s));
+        QVERIFY(texts.contains(u"Keno Atlantique"_s));
         QVERIFY(texts.contains(u"Keno quotidien"_s));
     }
 
@@ -567,6 +581,9 @@ private Q_SLOTS:
         Translations::install(Languages::fromStored(language));
         auto window = startWindow();
         QCOMPARE(window->size(), kDesignSize);
+        // Run by nothingClipsWithDejaVuOnly(): the font must really be the one it offers.
+        if (const QString family = qEnvironmentVariable("LUCENTA_ONLY_FONT"); !family.isEmpty())
+            QCOMPARE(QFontInfo(window->tipsPage->font()).family(), family);
         QStringList clipped;
         for (int page = 0; page < window->PageControl1->count(); ++page) {
             window->PageControl1->setCurrentIndex(page);
@@ -583,6 +600,119 @@ private Q_SLOTS:
         }
         clipped.removeDuplicates();
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+    }
+
+    /// A system without a font of Arial's metrics (the package depends on Liberation, but a build
+    /// or another packaging may lack it): the pages render with DejaVu Sans, which runs wider, and
+    /// still nothing clips. The test above runs again in a process that sees DejaVu alone.
+    void nothingClipsWithDejaVuOnly()
+    {
+        if (qEnvironmentVariableIsSet("LUCENTA_ONLY_FONT"))
+            QSKIP("this is the process that sees DejaVu alone");
+        const QString fonts = u"/usr/share/fonts/truetype/dejavu"_s;
+        if (!QFileInfo::exists(fonts + u"/DejaVuSans.ttf"_s))
+            QSKIP("the DejaVu fonts are not installed (package fonts-dejavu-core)");
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        QFile file(config.filePath(u"fonts.conf"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(u"<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                   "<fontconfig><dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n"_s
+                       .arg(fonts, config.filePath(u"cache"_s))
+                       .toUtf8());
+        file.close();
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"FONTCONFIG_FILE"_s, file.fileName());
+        environment.insert(u"LUCENTA_ONLY_FONT"_s, u"DejaVu Sans"_s);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {u"nothingClipsAtTheDesignSize"_s});
+        QVERIFY(child.waitForFinished(100000));
+        const QString output = QString::fromUtf8(child.readAll());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(u"Totals: 4 passed"_s), qPrintable(output));
+    }
+
+    /// The line on how to get draws, on the first start without any: inside the page between the
+    /// two banners, wrapped where the language runs long.
+    void firstStartHintFits_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << static_cast<int>(LanguageChoice::English);
+        QTest::newRow("French") << static_cast<int>(LanguageChoice::French);
+    }
+    void firstStartHintFits()
+    {
+        QFETCH(int, language);
+        Translations::install(Languages::fromStored(language));
+        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
+        window->resize(kDesignSize);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(window->tipsPage->noDrawsHint->isVisible());
+        QApplication::processEvents();
+        QLabel *hint = window->tipsPage->noDrawsHint;
+        const QRect placed(hint->mapTo(window.get(), QPoint(0, 0)), hint->size());
+        const QRect right(window->tipsPage->rightBanner->mapTo(window.get(), QPoint(0, 0)),
+                          window->tipsPage->rightBanner->size());
+        QVERIFY2(window->rect().contains(placed), qPrintable(hint->text()));
+        QVERIFY2(placed.right() < right.left(),
+                 qPrintable(u"the hint reaches %1, the banner starts at %2"_s.arg(placed.right()).arg(right.left())));
+        // All of its text is inside the label: as wide as the label at most, as high as it needs.
+        QTextDocument text;
+        text.setDefaultFont(hint->font());
+        text.setHtml(hint->text());
+        text.setTextWidth(hint->contentsRect().width());
+        QVERIFY2(text.idealWidth() <= hint->contentsRect().width() + 1 &&
+                     text.size().height() <= hint->contentsRect().height() + 1,
+                 qPrintable(u"%1 x %2 in %3 x %4"_s.arg(text.idealWidth())
+                                .arg(text.size().height())
+                                .arg(hint->contentsRect().width())
+                                .arg(hint->contentsRect().height())));
+    }
+
+    /// Nothing that the English window shows or gives a screen reader is German, on any page.
+    void englishWindowHasNoGerman()
+    {
+        Translations::install(LanguageChoice::English);
+        auto window = startWindow();
+        static const QRegularExpression german(
+            u"\\b(Tipps?|Wieviele|Auswertung|Ermittlung|Zahlen|Ziehung(en)?|Gewinn\\w*|Prozent|"
+            "Wahrscheinlichkeit|Höheren|berechnen|verwenden|werden|Speichern|Laden|Textdatei|"
+            "Montag|Sonnabend)\\b"_s);
+        QStringList found;
+        const auto check = [&](QWidget *root) {
+            for (QWidget *w : root->findChildren<QWidget *>()) {
+                if (!w->isVisibleTo(root))
+                    continue;
+                QStringList texts;
+                addTextsOf(w, texts);
+                if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(w))
+                    texts << accessible->text(QAccessible::Name) << accessible->text(QAccessible::Description);
+                for (const QString &text : std::as_const(texts)) {
+                    if (german.match(text).hasMatch())
+                        found << u"%1: \"%2\""_s.arg(w->objectName(), text);
+                }
+            }
+        };
+        for (int page = 0; page < window->PageControl1->count(); ++page) {
+            window->PageControl1->setCurrentIndex(page);
+            if (window->PageControl1->widget(page) == window->optionsPage) {
+                for (int sub = 0; sub < window->optionsPage->subPages->count(); ++sub) {
+                    window->optionsPage->subPages->setCurrentIndex(sub);
+                    QApplication::processEvents();
+                    check(window.get());
+                }
+            } else {
+                QApplication::processEvents();
+                check(window.get());
+            }
+        }
+        QApplication::processEvents();
+        check(window->form6());
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };
 

@@ -73,7 +73,9 @@ private Q_SLOTS:
         QTest::newRow("command line") << u"bin/lucenta-cli"_s;
         QTest::newRow("hit sound") << u"share/lucenta-canada/yippee.wav"_s;
         QTest::newRow("link addresses") << u"share/lucenta-canada/links.json"_s;
-        QTest::newRow("desktop entry") << u"share/applications/lucenta-canada.desktop"_s;
+        QTest::newRow("desktop entry") << u"share/applications/example.quandor_software.lucentacanada.desktop"_s;
+        QTest::newRow("tip file type") << u"share/mime/packages/example.quandor_software.lucentacanada.xml"_s;
+        QTest::newRow("manual page") << u"share/man/man1/lucenta-cli.1.gz"_s;
         QTest::newRow("icon") << u"share/icons/hicolor/256x256/apps/lucenta-canada.png"_s;
     }
     void filesLandInTheirFolders()
@@ -90,11 +92,11 @@ private Q_SLOTS:
 
     void desktopEntryStartsTheWindowWithItsIcon()
     {
-        QFile entry(installed(u"share/applications/lucenta-canada.desktop"_s));
+        QFile entry(installed(u"share/applications/example.quandor_software.lucentacanada.desktop"_s));
         QVERIFY(entry.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
         QCOMPARE(lines.first(), u"[Desktop Entry]"_s);
-        QVERIFY(lines.contains(u"Exec=lucenta"_s));
+        QVERIFY(lines.contains(u"Exec=lucenta %f"_s));
         QVERIFY(lines.contains(u"Icon=lucenta-canada"_s));
         QVERIFY(lines.contains(u"Type=Application"_s));
         QFile icon(installed(u"share/icons/hicolor/256x256/apps/lucenta-canada.png"_s));

@@ -77,24 +77,24 @@ QList<QWidget *> usableControls(QWidget *area)
     return controls;
 }
 
-/// The name a screen reader gives `widget`: for a field its own accessible name or the caption
-/// whose buddy it is (on Linux the accessible name of a drop-down list is its value), for
-/// everything else what the accessibility interface says.
+/// The name a screen reader gives `widget`, as the accessibility bridge hands it over: the name of
+/// its accessibility interface, or where that is empty or only the value (on Linux a drop-down
+/// list is named by its value), the name of the label it is "labelled by". A buddy elsewhere in the
+/// window is no name.
 QString spokenName(QWidget *widget)
 {
-    const bool field = qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QComboBox *>(widget) ||
-                       qobject_cast<QLineEdit *>(widget) || qobject_cast<QAbstractItemView *>(widget);
-    if (field) {
-        if (!widget->accessibleName().isEmpty())
-            return widget->accessibleName();
-        for (const QLabel *label : widget->window()->findChildren<QLabel *>()) {
-            if (label->buddy() == widget)
-                return label->text().trimmed();
-        }
-        return {};
-    }
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible ? accessible->text(QAccessible::Name).trimmed() : QString();
+    if (!accessible)
+        return {};
+    const QString name = accessible->text(QAccessible::Name).trimmed();
+    if (!name.isEmpty() && name != accessible->text(QAccessible::Value).trimmed())
+        return name;
+    for (const auto &[label, relation] : accessible->relations(QAccessible::Label)) {
+        const QString caption = label->text(QAccessible::Name).trimmed();
+        if (!caption.isEmpty())
+            return caption;
+    }
+    return {};
 }
 
 /// Whether `next` comes before `previous` when the page is read line by line, column by column:

@@ -181,7 +181,7 @@ private Q_SLOTS:
         QVERIFY(extra->font().bold());
 
         const QString percentHint =
-            u"Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen"_s;
+            u"The first X percent are given a higher probability"_s;
         for (const char *name : {"UpDown12", "UpDown13", "UpDown14"})
             QCOMPARE(spin(*window, name)->toolTip(), percentHint);
         QCOMPARE(window->tipsPage->CheckBox28->toolTip(), u"Delete before calculating"_s);

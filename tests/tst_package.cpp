@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
+#include <QDirIterator>
 #include <QImage>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -8,6 +10,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+#define APP_ID "example.quandor_software.lucentacanada"
 
 namespace {
 struct Run
@@ -64,6 +68,12 @@ class TestPackage : public QObject
 
     static QString tool(const QString &name) { return QStandardPaths::findExecutable(name); }
     QString unpacked(const QString &path) const { return QDir(m_root).filePath(path); }
+    /// The network module's path in the package.
+    QString moduleFile() const
+    {
+        QDirIterator it(unpacked(u"usr/lib"_s), {u"liblucenta-net.so"_s}, QDir::Files, QDirIterator::Subdirectories);
+        return it.hasNext() ? QDir(m_root).relativeFilePath(it.next()) : QString();
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -88,7 +98,7 @@ private Q_SLOTS:
         QVERIFY2(extract.exitCode == 0, qPrintable(extract.err));
     }
 
-    void controlNamesTheLibrariesAndRecommendsThePlugins()
+    void controlNamesTheLibrariesFontsAndRecommendations()
     {
         const Run fields = run(tool(u"dpkg-deb"_s), {u"-f"_s, m_deb}); // every control field
         QCOMPARE(fields.exitCode, 0);
@@ -100,8 +110,38 @@ private Q_SLOTS:
         for (const QString &library : {u"libqt6widgets6"_s, u"libqt6charts6"_s, u"libqt6network6"_s,
                                        u"libqt6multimedia6"_s, u"libc6"_s, u"libstdc++6"_s})
             QVERIFY2(libraries.contains(library), qPrintable(library + u" missing from: "_s + libraries));
-        QVERIFY2(fields.out.contains(u"Recommends: qt6-qpa-plugins, qt6-translations-l10n\n"_s),
+        // The layout is measured for Arial's metrics: a font with those metrics comes along.
+        QVERIFY2(libraries.contains(u"fonts-liberation2 | fonts-liberation"_s), qPrintable(libraries));
+        // Qt's French dialogs and the Wayland plugin; the X11 plugin is part of libqt6gui6, and
+        // qt6-qpa-plugins holds only VNC and TUIO.
+        QVERIFY2(fields.out.contains(u"Recommends: qt6-translations-l10n, qt6-wayland\n"_s),
                  qPrintable(fields.out));
+    }
+
+    void descriptionIsASummaryAndWrappedParagraphs()
+    {
+        const Run description = run(tool(u"dpkg-deb"_s), {u"-f"_s, m_deb, u"Description"_s});
+        QCOMPARE(description.exitCode, 0);
+        const QStringList lines = description.out.trimmed().split(u'\n');
+        QVERIFY2(lines.size() > 3, qPrintable(description.out));
+        const QString summary = lines.first();
+        QVERIFY2(!summary.isEmpty() && summary.size() <= 80, qPrintable(summary));
+        for (const QString &line : lines.mid(1)) {
+            QVERIFY2(line.startsWith(u' ') && line.size() <= 80, qPrintable(u"too long: "_s + line));
+            QVERIFY2(line.trimmed() != summary, qPrintable(u"the summary is repeated: "_s + description.out));
+        }
+    }
+
+    void maintainerScriptsRunNoLdconfig()
+    {
+        // The network module is private (in no linker path): nothing for ldconfig to do.
+        const QString control = QDir(m_work.path()).filePath(u"control"_s);
+        QCOMPARE(run(tool(u"dpkg-deb"_s), {u"-e"_s, m_deb, control}).exitCode, 0);
+        for (const QString &name : QDir(control).entryList(QDir::Files)) {
+            QFile file(QDir(control).filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(!file.readAll().contains("ldconfig"), qPrintable(name));
+        }
     }
 
     void filesLandInTheirFolders_data()
@@ -109,17 +149,101 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::newRow("window program") << u"usr/bin/lucenta"_s;
         QTest::newRow("command line") << u"usr/bin/lucenta-cli"_s;
-        QTest::newRow("network module") << u"usr/lib/lucenta-canada/liblucenta-net.so"_s;
         QTest::newRow("hit sound") << u"usr/share/lucenta-canada/yippee.wav"_s;
         QTest::newRow("link addresses") << u"usr/share/lucenta-canada/links.json"_s;
-        QTest::newRow("desktop entry") << u"usr/share/applications/lucenta-canada.desktop"_s;
-        QTest::newRow("metainfo") << u"usr/share/metainfo/lucenta-canada.metainfo.xml"_s;
+        QTest::newRow("desktop entry") << u"usr/share/applications/" APP_ID ".desktop"_s;
+        QTest::newRow("metainfo") << u"usr/share/metainfo/" APP_ID ".metainfo.xml"_s;
+        QTest::newRow("tip file type") << u"usr/share/mime/packages/" APP_ID ".xml"_s;
+        QTest::newRow("copyright") << u"usr/share/doc/lucenta-canada/copyright"_s;
+        QTest::newRow("changelog") << u"usr/share/doc/lucenta-canada/changelog.gz"_s;
+        QTest::newRow("manual of the window program") << u"usr/share/man/man1/lucenta.1.gz"_s;
+        QTest::newRow("manual of the command line") << u"usr/share/man/man1/lucenta-cli.1.gz"_s;
         QTest::newRow("scalable icon") << u"usr/share/icons/hicolor/scalable/apps/lucenta-canada.svg"_s;
     }
     void filesLandInTheirFolders()
     {
         QFETCH(QString, path);
         QVERIFY2(QFile::exists(unpacked(path)), qPrintable(path));
+    }
+
+    void networkModuleIsInTheArchitecturesLibraryFolder()
+    {
+        // /usr/lib/<triplet>/lucenta-canada/: Debian's place for a private module of one
+        // architecture.
+        const QString module = moduleFile();
+        QVERIFY2(QRegularExpression(u"^usr/lib/[a-z0-9_]+-linux-[a-z0-9_]+/lucenta-canada/liblucenta-net\\.so$"_s)
+                     .match(module)
+                     .hasMatch(),
+                 qPrintable(module));
+    }
+
+    void copyrightIsMachineReadable()
+    {
+        QFile copyright(unpacked(u"usr/share/doc/lucenta-canada/copyright"_s));
+        QVERIFY(copyright.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(copyright.readAll());
+        QVERIFY(text.startsWith(u"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"_s));
+        QVERIFY(text.contains(u"\nFiles: *\n"_s));
+        // The licence the metainfo states.
+        QVERIFY(text.contains(u"\nLicense: LicenseRef-proprietary\n"_s));
+    }
+
+    void changelogNamesThisVersion()
+    {
+        const Run changelog =
+            run(tool(u"gzip"_s), {u"-dc"_s, unpacked(u"usr/share/doc/lucenta-canada/changelog.gz"_s)});
+        QCOMPARE(changelog.exitCode, 0);
+        QVERIFY2(changelog.out.startsWith(u"lucenta-canada (" LUCENTA_PROJECT_VERSION ") "_s),
+                 qPrintable(changelog.out));
+    }
+
+    void manualPagesComeFromTheHelp_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("option"); // one option of the program's --help
+        QTest::newRow("window program") << u"lucenta"_s << u"\\-\\-version"_s;
+        QTest::newRow("command line") << u"lucenta-cli"_s << u"\\-\\-lottery"_s;
+    }
+    void manualPagesComeFromTheHelp()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, option);
+        const Run page = run(tool(u"gzip"_s), {u"-dc"_s, unpacked(u"usr/share/man/man1/%1.1.gz"_s.arg(program))});
+        QCOMPARE(page.exitCode, 0);
+        QVERIFY2(page.out.contains(u".TH "_s + program.toUpper()), qPrintable(page.out.left(400)));
+        QVERIFY2(page.out.contains(option), qPrintable(page.out));
+        QVERIFY2(page.out.contains(u"Lucenta Canada " LUCENTA_PROJECT_VERSION ""_s) ||
+                     page.out.contains(u"" LUCENTA_PROJECT_VERSION ""_s),
+                 qPrintable(page.out.left(400)));
+    }
+
+    void windowProgramAnswersWithoutADisplay_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("help") << u"--help"_s << u"Usage: lucenta [options] [file]"_s;
+        QTest::newRow("version") << u"--version"_s << u"Lucenta Canada " LUCENTA_PROJECT_VERSION "\n"_s;
+    }
+    void windowProgramAnswersWithoutADisplay()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, answer);
+        // With the X11 plugin and no display, any attempt at a window would end the program.
+        const Run answered = run(unpacked(u"usr/bin/lucenta"_s), {option}, {},
+                                 {{u"QT_QPA_PLATFORM"_s, u"xcb"_s}, {u"DISPLAY"_s, u":4711"_s},
+                                  {u"WAYLAND_DISPLAY"_s, u"none"_s}});
+        QVERIFY2(answered.exitCode == 0, qPrintable(answered.out + answered.err));
+        QVERIFY2(answered.out.startsWith(answer), qPrintable(answered.out));
+    }
+
+    void tipFilesHaveTheirType()
+    {
+        // Read from the packaged definition alone (the first use of the database in this process).
+        qputenv("XDG_DATA_DIRS", unpacked(u"usr/share"_s).toUtf8());
+        qputenv("XDG_DATA_HOME", m_work.filePath(u"no-home"_s).toUtf8());
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(u"20230330.hlt"_s, QMimeDatabase::MatchExtension);
+        QCOMPARE(type.name(), u"application/x-lucenta-tips"_s);
+        QVERIFY(type.inherits(u"text/plain"_s));
     }
 
     void sizedIconsHaveTheirSize()
@@ -137,32 +261,43 @@ private Q_SLOTS:
         }
     }
 
-    void desktopEntryIsValidWithOneMainCategoryAndFrench()
+    void desktopEntryIsValidAndOpensTipFiles()
     {
-        const QString path = unpacked(u"usr/share/applications/lucenta-canada.desktop"_s);
+        const QString path = unpacked(u"usr/share/applications/" APP_ID ".desktop"_s);
         QFile entry(path);
         QVERIFY(entry.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
         const QStringList categories = desktopValue(lines, u"Categories"_s).split(u';', Qt::SkipEmptyParts);
-        qsizetype main = 0;
-        for (const QString &category : categories)
-            main += kMainCategories.contains(category) ? 1 : 0;
-        QCOMPARE(main, 1);
+        QStringList main;
+        for (const QString &category : categories) {
+            if (kMainCategories.contains(category))
+                main.append(category);
+        }
+        // A tool for playing a lottery: found among the utilities and among the games.
+        QCOMPARE(main, (QStringList{u"Utility"_s, u"Game"_s}));
+        QVERIFY(categories.contains(u"Qt"_s));
         QVERIFY(!desktopValue(lines, u"Name[fr]"_s).isEmpty());
         QVERIFY(!desktopValue(lines, u"Comment[fr]"_s).isEmpty());
         QCOMPARE(desktopValue(lines, u"Icon"_s), u"lucenta-canada"_s); // the name the program gives itself
+        // The window's WM_CLASS, so that a launcher ties the window to this entry.
+        QCOMPARE(desktopValue(lines, u"StartupWMClass"_s), u"lucenta"_s);
+        QCOMPARE(desktopValue(lines, u"Exec"_s), u"lucenta %f"_s);
+        QCOMPARE(desktopValue(lines, u"MimeType"_s), u"application/x-lucenta-tips;"_s);
 
         if (tool(u"desktop-file-validate"_s).isEmpty())
             QSKIP("desktop-file-validate is not installed (package desktop-file-utils)");
         const Run validate = run(tool(u"desktop-file-validate"_s), {path});
-        QVERIFY2(validate.exitCode == 0 && validate.out.isEmpty(), qPrintable(validate.out + validate.err));
+        QVERIFY2(validate.exitCode == 0, qPrintable(validate.out + validate.err));
+        // The one hint allowed: two main categories list the entry twice, which is the point.
+        for (const QString &line : validate.out.split(u'\n', Qt::SkipEmptyParts))
+            QVERIFY2(line.contains(u"hint: value \"Utility;Game;Qt;\" for key \"Categories\""_s), qPrintable(line));
     }
 
     void metainfoIsValid()
     {
         if (tool(u"appstreamcli"_s).isEmpty())
             QSKIP("appstreamcli is not installed (package appstream)");
-        const QString path = unpacked(u"usr/share/metainfo/lucenta-canada.metainfo.xml"_s);
+        const QString path = unpacked(u"usr/share/metainfo/" APP_ID ".metainfo.xml"_s);
         const Run validate = run(tool(u"appstreamcli"_s), {u"validate"_s, u"--no-net"_s, path});
         QVERIFY2(validate.exitCode == 0, qPrintable(validate.out + validate.err));
         // Warnings fail validation too; infos (such as a reverse-DNS hint) do not.
@@ -172,9 +307,34 @@ private Q_SLOTS:
         QFile metainfo(path);
         QVERIFY(metainfo.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(metainfo.readAll());
-        QVERIFY(text.contains(u"<launchable type=\"desktop-id\">lucenta-canada.desktop</launchable>"_s));
+        QVERIFY(text.contains(u"<id>" APP_ID "</id>"_s));
+        QVERIFY(text.contains(u"<launchable type=\"desktop-id\">" APP_ID ".desktop</launchable>"_s));
+        QVERIFY(text.contains(u"<mediatype>application/x-lucenta-tips</mediatype>"_s));
         QVERIFY(text.contains(u"<content_attribute id=\"money-gambling\">"_s));
         QVERIFY(text.contains(u"<release version=\"" LUCENTA_PROJECT_VERSION "\""_s));
+        // No address that cannot resolve (the validation above does not go on line).
+        QVERIFY2(!text.contains(u".example"_s), qPrintable(text));
+    }
+
+    void lintianFindsNoFault()
+    {
+        if (tool(u"lintian"_s).isEmpty())
+            QSKIP("lintian is not installed");
+        const Run lintian = run(tool(u"lintian"_s), {u"--no-cfg"_s, u"--tag-display-limit"_s, u"0"_s, m_deb});
+        // Tags lintian may give this package, each for a reason of its own.
+        const QMap<QString, QString> accepted{
+            // Built by CPack from the installed layout, not from a Debian source package.
+            {u"no-manual-page"_s, u"never: the manual pages are built"_s},
+        };
+        QStringList faults;
+        for (const QString &line : lintian.out.split(u'\n', Qt::SkipEmptyParts)) {
+            if (!line.startsWith(u"E: "_s) && !line.startsWith(u"W: "_s))
+                continue;
+            const QString tag = line.section(u' ', 2, 2);
+            if (!accepted.contains(tag) || accepted.value(tag).startsWith(u"never"_s))
+                faults.append(line);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     void packagedCommandLineRuns()
@@ -190,7 +350,7 @@ private Q_SLOTS:
                  qPrintable(files.out));
         // So is the network module that the update loads.
         QVERIFY2(files.out.contains(u"network module\t"_s +
-                                    unpacked(u"usr/lib/lucenta-canada/liblucenta-net.so"_s)),
+                                    unpacked(moduleFile())),
                  qPrintable(files.out));
     }
 };

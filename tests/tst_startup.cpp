@@ -6,6 +6,7 @@
 #include "app/gui/InternetOptionsPage.h"
 #include "app/gui/KenoTipsPage.h"
 #include "app/gui/OptionsPage.h"
+#include "app/gui/StartOptions.h"
 #include "app/gui/VerticalBanner.h"
 #include "app/gui/kenotipp.h"
 #include "common/Clock.h"
@@ -260,6 +261,53 @@ private Q_SLOTS:
         QFile file(m_folder->file(u"tipps.txt"_s));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("01,02,03\r\n04,05,06\r\n07,08,09\r\n"));
+    }
+
+    void startOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode"); // -1: the window opens
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("tipFile");
+        const QString usage = u"Usage: lucenta [options] [file]"_s;
+        QTest::newRow("nothing") << QStringList{u"/usr/bin/lucenta"_s} << -1 << QString() << QString();
+        QTest::newRow("tip file") << QStringList{u"/usr/bin/lucenta"_s, u"/home/a/20230330.hlt"_s} << -1
+                                  << QString() << u"/home/a/20230330.hlt"_s;
+        QTest::newRow("help") << QStringList{u"/usr/bin/lucenta"_s, u"--help"_s} << 0 << usage << QString();
+        QTest::newRow("short help") << QStringList{u"lucenta"_s, u"-h"_s} << 0 << usage << QString();
+        QTest::newRow("help beside a window system option")
+            << QStringList{u"lucenta"_s, u"-platform"_s, u"xcb"_s, u"--help"_s} << 0 << usage << QString();
+        QTest::newRow("version") << QStringList{u"lucenta"_s, u"--version"_s} << 0
+                                 << u"Lucenta Canada " LUCENTA_VERSION "\n"_s << QString();
+        QTest::newRow("unknown option") << QStringList{u"lucenta"_s, u"--bogus"_s} << 1 << QString() << QString();
+        QTest::newRow("two files") << QStringList{u"lucenta"_s, u"a.hlt"_s, u"b.hlt"_s} << 1 << QString()
+                                   << QString();
+    }
+    void startOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        QFETCH(QString, tipFile);
+        const StartOptions options = parseStartOptions(arguments);
+        QCOMPARE(options.exitCode.value_or(-1), exitCode);
+        QVERIFY2(options.output.startsWith(output), qPrintable(options.output));
+        QCOMPARE(options.error.isEmpty(), exitCode != 1);
+        QCOMPARE(options.tipFile, tipFile);
+        if (output.startsWith(u"Usage"_s))
+            QVERIFY(options.output.contains(u"--version"_s));
+    }
+
+    void tipFileGivenAtStartIsLoaded()
+    {
+        QVERIFY(TextFile::writeLines(m_folder->file(u"tipps.txt"_s), {u"01,02,03"_s}));
+        const QString tipFile = m_folder->file(u"20230330.hlt"_s);
+        QVERIFY(TextFile::writeLines(tipFile, {u"10,20,30"_s, u"11,21,31"_s, u"12,22,32"_s}));
+        auto window = startWindow();
+        window->openTipFile(tipFile);
+        QCOMPARE(window->tipsPage->ListBox1->count(), 3);
+        QCOMPARE(window->tipsPage->ListBox1->item(2)->text(), u"12,22,32"_s);
+        QVERIFY(m_dialogs.isEmpty());
     }
 
     void unreadableTipsFileIsReported()

@@ -217,7 +217,7 @@ khi carré %4 (%5 dl), p = %6</translation>
     </message>
     <message>
         <source>Midday flag: %1 is marked Midday; Keno Atlantic has none</source>
-        <translation>indicateur du midi : %1 est marqué midi; le Loto Atlantique n&apos;en a pas</translation>
+        <translation>indicateur du midi : %1 est marqué midi; le Keno Atlantique n&apos;en a pas</translation>
     </message>
     <message>
         <source>number: %1 holds %2, outside 1..70</source>
@@ -340,7 +340,7 @@ khi carré %4 (%5 dl), p = %6</translation>
     </message>
     <message>
         <source>Keno Atlantic has no Midday draw</source>
-        <translation>le Loto Atlantique n&apos;a pas de tirage du midi</translation>
+        <translation>le Keno Atlantique n&apos;a pas de tirage du midi</translation>
     </message>
     <message>
         <source>%1 already has a Midday and an evening draw</source>
@@ -591,6 +591,10 @@ sans garantie</translation>
         <translation>Bons numéros de chaque grille</translation>
     </message>
     <message>
+        <source>Tip series</source>
+        <translation>Grilles</translation>
+    </message>
+    <message>
         <source>Evaluate the winnings</source>
         <translation>Évaluer les gains</translation>
     </message>
@@ -648,7 +652,7 @@ sans garantie</translation>
     </message>
     <message>
         <source>Draws and rates of Keno Atlantic</source>
-        <translation>Tirages et lots du Loto Atlantique</translation>
+        <translation>Tirages et lots du Keno Atlantique</translation>
     </message>
     <message>
         <source>Quandor software</source>
@@ -671,7 +675,7 @@ sans garantie</translation>
     <name>Lottery</name>
     <message>
         <source>Keno Atlantic</source>
-        <translation>Loto Atlantique</translation>
+        <translation>Keno Atlantique</translation>
     </message>
     <message>
         <source>Ontario Daily Keno</source>
@@ -841,7 +845,7 @@ sans garantie</translation>
     </message>
     <message>
         <source>Keno Atlantic has no Midday draw. The draw file is unchanged.</source>
-        <translation>Le Loto Atlantique n&apos;a pas de tirage du midi. Le fichier des tirages est inchangé.</translation>
+        <translation>Le Keno Atlantique n&apos;a pas de tirage du midi. Le fichier des tirages est inchangé.</translation>
     </message>
     <message>
         <source>Delete %1 of %2?</source>
@@ -978,7 +982,7 @@ sans garantie</translation>
         <translation>Non, tous les jours</translation>
     </message>
     <message>
-        <source>Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen</source>
+        <source>The first X percent are given a higher probability</source>
         <translation>Les X premiers pour cent reçoivent une probabilité plus élevée</translation>
     </message>
 </context>
@@ -1738,7 +1742,7 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     </message>
     <message>
         <source>The current draws and rates from Atlantic Keno see:</source>
-        <translation>Tirages et lots actuels du Loto Atlantique :</translation>
+        <translation>Tirages et lots actuels du Keno Atlantique :</translation>
     </message>
     <message>
         <source>More programs by Quandor software can be found at:</source>
@@ -1753,7 +1757,7 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     </message>
     <message>
         <source>Keno Atlantic</source>
-        <translation>Loto Atlantique</translation>
+        <translation>Keno Atlantique</translation>
     </message>
     <message>
         <source>Ontario Daily Keno</source>
@@ -1788,7 +1792,7 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
         <translation>Total des grilles</translation>
     </message>
     <message>
-        <source>Wieviele Tipps wollen Sie berechnen?</source>
+        <source>How many tips do you want to calculate?</source>
         <translation>Combien de grilles voulez-vous calculer?</translation>
     </message>
     <message>
@@ -1804,7 +1808,7 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
         <translation>Mise par grille</translation>
     </message>
     <message>
-        <source>Auswertung und Ermittlung der Gewinnsumme</source>
+        <source>Evaluation and the sum of the winnings</source>
         <translation>Évaluation et calcul des gains</translation>
     </message>
     <message>
@@ -2069,11 +2073,11 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
         <translation>L&apos;évaluation commence à la date choisie</translation>
     </message>
     <message>
-        <source>Textdatei (*.txt)</source>
+        <source>Text file (*.txt)</source>
         <translation>Fichier texte (*.txt)</translation>
     </message>
     <message>
-        <source>Textdatei (*.txt);;CSV (*.csv)</source>
+        <source>Text file (*.txt);;CSV (*.csv)</source>
         <translation>Fichier texte (*.txt);;CSV (*.csv)</translation>
     </message>
     <message>
@@ -2115,14 +2119,6 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
 </context>
 <context>
     <name>lucenta::TForm6</name>
-    <message>
-        <source>Speichern der Liste</source>
-        <translation>Enregistrer la liste</translation>
-    </message>
-    <message>
-        <source>Laden der Liste</source>
-        <translation>Charger la liste</translation>
-    </message>
     <message>
         <source>evening draw</source>
         <translation>tirage du soir</translation>

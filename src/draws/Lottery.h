@@ -18,7 +18,7 @@ namespace Lotteries {
 QString drawFileName(Lottery lottery);
 /// "Keno Atlantic" or "Ontario Daily Keno".
 QString displayName(Lottery lottery);
-/// The lottery's name as the window shows it, in the window's language ("Loto Atlantique" in
+/// The lottery's name as the window shows it, in the window's language ("Keno Atlantique" in
 /// French); displayName() stays the same in every language for files and reports.
 QString shownName(Lottery lottery);
 /// The first draw date of the lottery: the earliest date the date pickers accept.

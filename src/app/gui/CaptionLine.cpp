@@ -4,6 +4,7 @@
 #include "generator/OptionLines.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 
@@ -44,10 +45,28 @@ void CaptionLine::nameFields()
             fields.append(field);
     }
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        fields[i]->setAccessibleName(
-            fields.size() == 1 ? caption
-                               : tr("%1 (value %2 of %3)").arg(caption).arg(i + 1).arg(fields.size()));
+        const QString name = fields.size() == 1
+                                 ? caption
+                                 : tr("%1 (value %2 of %3)").arg(caption).arg(i + 1).arg(fields.size());
+        fields[i]->setAccessibleName(name);
+        // On Linux a drop-down list is named by its value ("3"); a screen reader finds its caption
+        // through the "labelled by" relation, which Qt draws from a label whose buddy it is.
+        if (qobject_cast<QComboBox *>(fields[i]))
+            labelFor(fields[i])->setText(name);
     }
+}
+
+QLabel *CaptionLine::labelFor(QWidget *field)
+{
+    for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == field && label->isHidden())
+            return label;
+    }
+    // Not shown: the caption on screen is the check box or the gapped label around the field.
+    auto *label = new QLabel(this);
+    label->setBuddy(field);
+    label->hide();
+    return label;
 }
 
 QString CaptionLine::captionText() const

@@ -34,6 +34,8 @@ QLabel *newNoDrawsHint(QWidget *parent)
                    parent);
     hint->setObjectName(u"noDrawsHint"_s);
     hint->setTextFormat(Qt::RichText);
+    // Wrapped within the page: in French the line is wider than the room between the banners.
+    hint->setWordWrap(true);
     hint->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     hint->setVisible(false);
     return hint;

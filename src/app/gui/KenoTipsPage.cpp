@@ -191,8 +191,8 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     auto *totalTipsLabel = new QLabel(tr("Total Tips"), this);
     panel->addWidget(totalTipsLabel, 2, 0);
     panel->addWidget(UpDown9, 2, 1);
-    setHint(UpDown9, tr("Wieviele Tipps wollen Sie berechnen?"));
-    setHint(totalTipsLabel, tr("Wieviele Tipps wollen Sie berechnen?"));
+    setHint(UpDown9, tr("How many tips do you want to calculate?"));
+    setHint(totalTipsLabel, tr("How many tips do you want to calculate?"));
     ticketLabel = named(new QLabel(tr("1. ticket"), this), u"ticketLabel"_s);
     tipLabel = named(new QLabel(tr("0. tip"), this), u"tipLabel"_s);
     panel->addWidget(ticketLabel, 3, 0);
@@ -206,7 +206,7 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     panel->addWidget(stakeChoice, 4, 1);
     auto *panelButtons = new QHBoxLayout;
     evaluateButton = toolButton(u"evaluateButton"_s, {}, QStyle::SP_DialogApplyButton, this);
-    setHint(evaluateButton, tr("Auswertung und Ermittlung der Gewinnsumme"));
+    setHint(evaluateButton, tr("Evaluation and the sum of the winnings"));
     editTipButton = toolButton(u"editTipButton"_s, {}, QStyle::SP_FileDialogDetailedView, this);
     SpeedButton11 = toolButton(u"SpeedButton11"_s, {}, QStyle::SP_TrashIcon, this);
     undoTipsButton = toolButton(u"undoTipsButton"_s, tr("Undo"), QStyle::SP_ArrowBack, this);

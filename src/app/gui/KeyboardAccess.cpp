@@ -71,6 +71,8 @@ void KeyboardAccess::tipsPage(KenoTipsPage &page)
     // The draw line is read by its text, the draw itself; it says what it is only on request.
     page.drawCaptionCopy->setAccessibleDescription(tr("The draw on screen"));
     page.tipSeriesHeader->setBuddy(page.ListBox1);
+    // A list's accessible name is its own: the buddy of a header never reaches a screen reader.
+    page.ListBox1->setAccessibleName(tr("Tip series"));
     page.ListBox2->setAccessibleName(tr("Hits of each tip"));
     name(page.evaluateButton, tr("Evaluate the winnings"));
     name(page.editTipButton, tr("Edit the selected tip"));

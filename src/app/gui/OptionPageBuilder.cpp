@@ -57,7 +57,7 @@ QWidget *valueField(TipOption option, QWidget *parent)
     if (option == O::FrequentPercent || option == O::OverduePercent || option == O::RarePercent)
         setHint(spin, QCoreApplication::translate(
                           "OptionPageBuilder",
-                          "Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen"));
+                          "The first X percent are given a higher probability"));
     return spin;
 }
 

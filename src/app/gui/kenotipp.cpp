@@ -576,9 +576,14 @@ void TForm1::loadTipsClick()
     if (refusedDuringRun())
         return;
     const QString path = FileDialogs::openFileName(this, TipFile::filter(), TipFile::suffix(), m_lastTipFile);
+    // A cancelled dialog loads nothing, but the draw is still searched and the tips checked.
+    openTipFile(path);
+}
+
+void TForm1::openTipFile(const QString &path)
+{
     if (!path.isEmpty())
         m_lastTipFile = path;
-    // A cancelled dialog loads nothing, but the draw is still searched and the tips checked.
     m_session->report(loadTips(*m_session, path));
 }
 
@@ -741,7 +746,7 @@ void TForm1::insertEditButtonClick()
 
 void TForm1::exportButtonClick()
 {
-    const QString file = FileDialogs::saveFileName(this, tr("Textdatei (*.txt)"), u"txt"_s,
+    const QString file = FileDialogs::saveFileName(this, tr("Text file (*.txt)"), u"txt"_s,
                                                    m_session->state().programDir + u"Zahlen.txt"_s);
     if (file.isEmpty())
         return;
@@ -750,7 +755,7 @@ void TForm1::exportButtonClick()
 
 void TForm1::exportAllButtonClick()
 {
-    const QString file = FileDialogs::saveFileName(this, tr("Textdatei (*.txt);;CSV (*.csv)"), u"txt"_s,
+    const QString file = FileDialogs::saveFileName(this, tr("Text file (*.txt);;CSV (*.csv)"), u"txt"_s,
                                                    m_session->state().programDir + u"Zahlen.txt"_s);
     if (file.isEmpty())
         return;

@@ -91,6 +91,9 @@ public:
     // Tip files, printout, evaluation, the search of the tips in the history, their distribution.
     void saveTipsClick();
     void loadTipsClick();
+    /// Loads the tip file `path` as the load button does after its dialog (a tip file given on the
+    /// command line, as when one is double-clicked); the load dialog proposes it next time.
+    void openTipFile(const QString &path);
     void printTipsClick();
     void evaluateClick();
     void historySearchClick();

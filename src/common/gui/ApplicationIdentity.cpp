@@ -13,7 +13,7 @@ void setApplicationIdentity()
     QCoreApplication::setApplicationName(u"Lucenta Canada"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(LUCENTA_VERSION));
     // Ties the windows to the installed desktop entry (its icon and name in task bars and docks).
-    QGuiApplication::setDesktopFileName(u"lucenta-canada"_s);
+    QGuiApplication::setDesktopFileName(u"example.quandor_software.lucentacanada"_s);
     QGuiApplication::setWindowIcon(QIcon::fromTheme(u"lucenta-canada"_s));
 }
 

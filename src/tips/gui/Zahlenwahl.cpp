@@ -60,11 +60,11 @@ TForm6::TForm6(NumberSelection &selection, QWidget *parent) : QDialog(parent), m
     saveButton = new QToolButton(this);
     saveButton->setObjectName(u"saveButton"_s);
     saveButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    saveButton->setToolTip(tr("Speichern der Liste"));
+    saveButton->setToolTip(tr("Save the list"));
     loadButton = new QToolButton(this);
     loadButton->setObjectName(u"loadButton"_s);
     loadButton->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    loadButton->setToolTip(tr("Laden der Liste"));
+    loadButton->setToolTip(tr("Load the list"));
     randomButton = new QPushButton(this);
     randomButton->setObjectName(u"randomButton"_s);
     dateField = new DateField(this);

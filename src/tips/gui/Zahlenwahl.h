@@ -39,8 +39,8 @@ public:
     /// responder restores the modal loop.
     static void setModalResponder(std::function<void(TForm6 &)> responder);
 
-    QToolButton *saveButton; ///< hint "Speichern der Liste"
-    QToolButton *loadButton; ///< hint "Laden der Liste"
+    QToolButton *saveButton; ///< hint "Save the list"
+    QToolButton *loadButton; ///< hint "Load the list"
     QPushButton *abortButton;
     QPushButton *okButton;
     QPushButton *calculateButton; ///< "Calculate", over OK
