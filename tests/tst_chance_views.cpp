@@ -270,6 +270,44 @@ private Q_SLOTS:
         QVERIFY(odds.minimumSizeHint().height() <= kDesign.height());
     }
 
+    // At the size it opens with, before the user resizes it, both tables show whole, and no
+    // probability is written with an exponent.
+    void oddsOpenWhole_data()
+    {
+        QTest::addColumn<int>("lottery");
+        QTest::newRow("Keno Atlantic") << static_cast<int>(Lottery::Atlantic);
+        QTest::newRow("Ontario Daily Keno") << static_cast<int>(Lottery::Ontario);
+    }
+    void oddsOpenWhole()
+    {
+        QFETCH(int, lottery);
+        QWidget mainWindow;
+        mainWindow.setFont(QFont(u"Arial"_s, 9));
+        OddsDialog odds(&mainWindow);
+        odds.showOdds(static_cast<Lottery>(lottery), 5);
+        odds.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&odds));
+        QCoreApplication::processEvents();
+        // The largest pick has the most rows.
+        odds.pickTable()->setCurrentCell(Odds::kLargestPick - Odds::kSmallestPick, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(odds.hitTable()->rowCount(), Odds::kLargestPick + 1);
+        for (QTableWidget *table : {odds.pickTable(), odds.hitTable()}) {
+            QCOMPARE(table->verticalScrollBar()->maximum(), 0);
+            QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+            for (int row = 0; row < table->rowCount(); ++row) {
+                for (int column = 0; column < table->columnCount(); ++column) {
+                    const QString text = table->item(row, column)->text();
+                    QVERIFY2(!text.contains(u"e-"_s), qPrintable(text));
+                }
+            }
+        }
+        // The smallest chance of ten numbers as odds: "1 in 8,911,711" with the group separators.
+        QVERIFY2(odds.hitTable()->item(10, 2)->text().startsWith(u"1 in "_s),
+                 qPrintable(odds.hitTable()->item(10, 2)->text()));
+        QVERIFY(odds.hitTable()->item(10, 2)->text().contains(u","_s));
+    }
+
     void verdictHistogramMarksTheBacktest()
     {
         RandomVerdict verdict;

@@ -538,7 +538,7 @@ private Q_SLOTS:
         QTest::newRow("English")
             << static_cast<int>(LanguageChoice::English) << u"^1 x 10er \\t\\d{6,}$"_s
             << u"^1 in 2,147,181$"_s
-            << u"^Ontario Daily Keno, stake 1: won [\\d.]+ of 1\\.000 staked; random tips \\d+,\\d\\d$"_s;
+            << u"^Ontario Daily Keno, stake 1: won \\d{1,3}(,\\d{3})* of 1,000 staked; random tips \\d{1,3}(,\\d{3})*\\.\\d\\d$"_s;
         QTest::newRow("French") << static_cast<int>(LanguageChoice::French)
                                 << u"^1 x 10 bons \\t\\d{1,3}(%1\\d{3})+ \\$$"_s.arg(group)
                                 << u"^1 sur 2"_s + group + u"147"_s + group + u"181$"_s
@@ -565,6 +565,17 @@ private Q_SLOTS:
         const QString line =
             BacktestResultView::winningsText(BacktestSummary::make({}, sums, 10, Lottery::Ontario, 1));
         QVERIFY2(QRegularExpression(winnings).match(line).hasMatch(), qPrintable(line));
+        // The p-value and the number of random sets in the same language as the amounts.
+        RandomVerdict verdict;
+        verdict.sets = 1000;
+        verdict.winnings.pValue = 0.72;
+        verdict.winnings.lowerPValue = 0.3;
+        verdict.winnings.percentile = 30;
+        const QString verdictLine = BacktestResultView::verdictText(verdict);
+        const bool french = language == static_cast<int>(LanguageChoice::French);
+        QVERIFY2(verdictLine.contains(french ? u"0,72"_s : u"0.72"_s), qPrintable(verdictLine));
+        QVERIFY2(QRegularExpression(french ? u"1[ \u00a0\u202f]000"_s : u"1,000"_s).match(verdictLine).hasMatch(),
+                 qPrintable(verdictLine));
     }
 
     /// French runs longer than English: at the design size every caption still fits its control

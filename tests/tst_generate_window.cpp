@@ -7,6 +7,7 @@
 #include "app/gui/kenotipp.h"
 #include "common/Clock.h"
 #include "common/gui/Dialogs.h"
+#include "common/gui/FileDialogs.h"
 #include "tips/gui/Zahlenwahl.h"
 
 #include <QApplication>
@@ -122,6 +123,33 @@ private Q_SLOTS:
         QVERIFY(session.state().checkEnabled);
         QVERIFY(options.isOn(TipOption::RequirePair));
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // A modal window opened during a run holds the run: the status bar says so while it is open.
+    void saveDuringARunSaysTheRunWaits()
+    {
+        auto window = startWindow();
+        Session &session = window->session();
+        TipOptionsModel &options = session.options();
+        options.setValue(TipOption::TotalTips, 3);
+        options.setValue(TipOption::MaxRunsThousands, 10000);
+        options.setValue(TipOption::RequireEven, 1);
+        options.setValue(TipOption::MinEven, 6);
+        options.setValue(TipOption::RequireOdd, 1);
+        options.setValue(TipOption::MinOdd, 6);
+        QString statusWhileAsked;
+        FileDialogs::setResponder([&](FileDialogs::Kind, const QString &) {
+            statusWhileAsked = window->statusPanel2->text();
+            return QString();
+        });
+        QTimer::singleShot(200, this, [&] {
+            QVERIFY(session.run() == Session::Run::Generating);
+            window->tipsPage->saveTipsButton->click();
+            window->tipsPage->BitBtn4->click();
+        });
+        window->tipsPage->BitBtn4->click();
+        FileDialogs::setResponder({});
+        QCOMPARE(statusWhileAsked, u"The calculation waits until this window is closed."_s);
     }
 
     void poolReviewAbortAndCalculate()

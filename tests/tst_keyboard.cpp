@@ -2,15 +2,19 @@
 // control of a page in reading order, every control has a name, the commands have shortcuts that
 // their tooltips show, and the number selection window moves with the arrow keys.
 #include "DrawFixtures.h"
+#include "Pixels.h"
 #include "WindowFixture.h"
 #include "app/gui/ChartPage.h"
 #include "app/gui/DatabasePage.h"
+#include "app/gui/KeyboardAccess.h"
 #include "app/gui/KenoTipsPage.h"
 #include "app/gui/OptionsPage.h"
 #include "app/gui/VerticalBanner.h"
 #include "app/gui/kenotipp.h"
+#include "common/gui/Contrast.h"
 #include "common/gui/Dialogs.h"
 #include "stats/gui/ChartView.h"
+#include "generator/TipOptionsModel.h"
 #include "tips/NumberSelection.h"
 #include "tips/gui/Zahlenwahl.h"
 
@@ -21,15 +25,19 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDateEdit>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
@@ -294,11 +302,15 @@ private Q_SLOTS:
         QVERIFY(commands.size() >= 6);
         QSet<QKeySequence> taken;
         for (QAbstractButton *button : commands) {
-            const QKeySequence keys = button->shortcut();
+            const QKeySequence keys = KeyboardAccess::shortcutOf(button);
             const QString name = button->objectName();
-            // "Paste draws" takes Ctrl+V on the whole page.
+            // "Paste draws" takes Ctrl+V on the whole page, the close button's Ctrl+Q every page.
             if (button == window->databasePage->pasteButton) {
                 QVERIFY(button->toolTip().contains(u"Ctrl+V"_s));
+                continue;
+            }
+            if (button == window->tipsPage->closeButton) {
+                QVERIFY(button->toolTip().contains(u"Ctrl+Q"_s));
                 continue;
             }
             // The undo button shares Ctrl+Z with the window.
@@ -320,8 +332,190 @@ private Q_SLOTS:
             QTest::keySequence(window.get(), keys);
             // A shortcut presses the button as a click does, with the button shown down for a moment.
             QTRY_VERIFY2(clicked.size() == 1, qPrintable(name + u" not pressed by "_s + keys.toString()));
+            // A caption changed at run time (start/stop) keeps the keys, press after press.
+            button->setText(u"&Changed "_s + button->text());
+            for (int press = 2; press <= 4; ++press) {
+                QTest::keySequence(window.get(), keys);
+                QTRY_VERIFY2(clicked.size() == press,
+                             qPrintable(u"%1 not pressed by %2 after its caption changed (press %3)"_s.arg(
+                                 name, keys.toString()).arg(press)));
+            }
             button->setEnabled(wasEnabled);
         }
+    }
+
+    // Ctrl+G starts a run, and the same keys on "Stop" end it: three runs in a row.
+    void generateKeysStartAndStopEveryRun()
+    {
+        auto window = startWindow();
+        Session &session = window->session();
+        TipOptionsModel &options = session.options();
+        options.setValue(TipOption::TotalTips, 3);
+        options.setValue(TipOption::MaxRunsThousands, 10000);
+        // No candidate of 10 numbers holds 6 even and 6 odd numbers: the run goes on until stopped.
+        options.setValue(TipOption::RequireEven, 1);
+        options.setValue(TipOption::MinEven, 6);
+        options.setValue(TipOption::RequireOdd, 1);
+        options.setValue(TipOption::MinOdd, 6);
+        QPushButton *button = window->tipsPage->BitBtn4;
+        const QKeySequence keys(Qt::CTRL | Qt::Key_G);
+        QVERIFY(button->toolTip().contains(keys.toString(QKeySequence::NativeText)));
+        for (int run = 1; run <= 3; ++run) {
+            bool stopPressed = false;
+            QTimer watcher;
+            watcher.setInterval(50);
+            connect(&watcher, &QTimer::timeout, this, [&] {
+                if (!stopPressed && session.run() == Session::Run::Generating && button->text() == u"Stop"_s) {
+                    stopPressed = true;
+                    QTest::keySequence(window.get(), keys);
+                }
+            });
+            watcher.start();
+            QTest::keySequence(window.get(), keys);
+            QTRY_VERIFY_WITH_TIMEOUT(stopPressed && !session.isRunning(), 60000);
+            QVERIFY2(stopPressed, qPrintable(u"run %1 did not start"_s.arg(run)));
+            QCOMPARE(button->text(), u"calculate tips"_s);
+        }
+    }
+
+    // Ctrl+V on "Database" whatever holds the focus there, except a text field with its own paste.
+    void pasteWorksWheneverDatabaseIsShown_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("pastes");
+        QTest::newRow("page tabs") << u"tabs"_s << true;
+        QTest::newRow("nowhere") << u"none"_s << true;
+        QTest::newRow("a button of the page") << u"button"_s << true;
+        QTest::newRow("the date field") << u"date"_s << false;
+    }
+    void pasteWorksWheneverDatabaseIsShown()
+    {
+        QFETCH(QString, focus);
+        QFETCH(bool, pastes);
+        auto window = startWindow();
+        QStringList messages;
+        Dialogs::setResponder({[&](const QString &text) { messages << text; }, {}, {}});
+        QApplication::clipboard()->clear();
+        // As a click on the tab does it.
+        QTest::mouseClick(window->PageControl1->tabBar(), Qt::LeftButton, {},
+                          window->PageControl1->tabBar()->tabRect(3).center());
+        QCOMPARE(window->PageControl1->currentIndex(), 3);
+        if (focus == u"none"_s && QApplication::focusWidget())
+            QApplication::focusWidget()->clearFocus();
+        else if (focus == u"button"_s)
+            window->databasePage->exportButton->setFocus();
+        else if (focus == u"date"_s)
+            window->databasePage->DateTimePicker1->setFocus();
+        QApplication::processEvents();
+        QTest::keySequence(window.get(), QKeySequence::Paste);
+        const bool pasted = messages.join(u'\n').contains(u"clipboard holds no text"_s);
+        QCOMPARE(pasted, pastes);
+        // On another page Ctrl+V imports nothing.
+        messages.clear();
+        window->PageControl1->setCurrentIndex(0);
+        window->PageControl1->tabBar()->setFocus();
+        QTest::keySequence(window.get(), QKeySequence::Paste);
+        QVERIFY(messages.isEmpty());
+    }
+
+    // Ctrl+Tab walks the main pages from anywhere, Options' sub-pages too; Ctrl+PgDn / Ctrl+PgUp
+    // walk the sub-pages of Options.
+    void pageKeys()
+    {
+        auto window = startWindow();
+        QTabWidget *pages = window->PageControl1;
+        QTabWidget *subPages = window->optionsPage->subPages;
+        const auto press = [&](QKeyCombination keys) {
+            QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+            QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
+            QApplication::processEvents();
+        };
+        pages->setCurrentIndex(0);
+        pages->tabBar()->setFocus();
+        for (int expected : {1, 2, 3, 4, 0}) {
+            if (pages->currentIndex() == 1) {
+                // Inside the sub-pages: a field of the shown option page holds the focus.
+                subPages->currentWidget()->nextInFocusChain()->setFocus();
+                subPages->tabBar()->setFocus();
+            }
+            press(Qt::CTRL | Qt::Key_Tab);
+            QCOMPARE(pages->currentIndex(), expected);
+        }
+        pages->setCurrentIndex(1);
+        subPages->setCurrentIndex(0);
+        subPages->tabBar()->setFocus();
+        press(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab);
+        QCOMPARE(pages->currentIndex(), 0);
+        QCOMPARE(subPages->currentIndex(), 0);
+
+        pages->setCurrentIndex(1);
+        pages->tabBar()->setFocus();
+        for (int expected : {1, 2, 3, 0}) {
+            press(Qt::CTRL | Qt::Key_PageDown);
+            QCOMPARE(subPages->currentIndex(), expected);
+        }
+        press(Qt::CTRL | Qt::Key_PageUp);
+        QCOMPARE(subPages->currentIndex(), 3);
+        QCOMPARE(pages->currentIndex(), 1);
+        // Elsewhere the keys leave the option pages alone.
+        pages->setCurrentIndex(2);
+        press(Qt::CTRL | Qt::Key_PageDown);
+        QCOMPARE(subPages->currentIndex(), 3);
+    }
+
+    // The control with the keyboard focus carries a frame in the highlight colour, seen at a glance
+    // in the light and the dark palette.
+    void focusFrameIsSeen_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("default palette") << false;
+        QTest::newRow("dark palette") << true;
+    }
+    void focusFrameIsSeen()
+    {
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        if (dark)
+            QApplication::setPalette(Contrast::darkPalette());
+        auto window = startWindow();
+        window->PageControl1->setCurrentIndex(0);
+        QApplication::processEvents();
+        for (QWidget *control : std::initializer_list<QWidget *>{window->tipsPage->BitBtn4, window->tipsPage->printButton,
+                                                                 window->tipsPage->evaluateButton}) {
+            const QColor highlight = control->palette().color(QPalette::Active, QPalette::Highlight);
+            const auto highlighted = [&] {
+                const QImage image = drawn(control);
+                return qRound(colourShare(image, highlight) * image.width() * image.height());
+            };
+            window->tipsPage->ListBox1->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            const int without = highlighted();
+            control->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QVERIFY(control->hasFocus());
+            const int with = highlighted();
+            // At least the length of two of its sides more in the highlight colour itself.
+            QVERIFY2(with - without >= control->width() + control->height(),
+                     qPrintable(u"%1: %2 highlighted pixels with the focus, %3 without"_s.arg(control->objectName())
+                                    .arg(with)
+                                    .arg(without)));
+        }
+        QApplication::setPalette(before);
+    }
+
+    void quitFromEveryPage_data() { addPageRows(); }
+    void quitFromEveryPage()
+    {
+        QFETCH(int, page);
+        QFETCH(int, subPage);
+        auto window = startWindow();
+        window->PageControl1->setCurrentIndex(page);
+        if (subPage >= 0)
+            window->optionsPage->subPages->setCurrentIndex(subPage);
+        window->PageControl1->tabBar()->setFocus();
+        QApplication::processEvents();
+        QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QTRY_VERIFY(!window->isVisible());
     }
 };
 

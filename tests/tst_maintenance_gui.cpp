@@ -262,6 +262,61 @@ private Q_SLOTS:
         QVERIFY(!window->form6()->drawChoice->isVisible());
     }
 
+    /// A refused entry opens the window again with its numbers and date; a stored draw is said in
+    /// the status bar and shown.
+    void refusedEntryKeepsThePicksAndStoredIsConfirmed()
+    {
+        auto window = startWindow();
+        QApplication::processEvents();
+        int shown = 0;
+        QList<int> picksOnReturn;
+        QDate dateOnReturn;
+        TForm6::setModalResponder([&](TForm6 &form) {
+            ++shown;
+            if (shown == 1) {
+                form.dateField->setDate(QDate(2023, 1, 6));
+                form.drawChoice->setCurrentIndex(1);
+                for (int n = 31; n <= 49; ++n)
+                    form.numberBox(n)->click();
+            } else {
+                for (int n = 1; n <= 70; ++n) {
+                    if (form.numberBox(n)->isChecked())
+                        picksOnReturn << n;
+                }
+                dateOnReturn = form.dateField->date();
+                form.numberBox(50)->click();
+            }
+            form.okButton->click();
+        });
+        window->databasePage->insertEditButton->click();
+        QCOMPARE(shown, 2);
+        QCOMPARE(m_dialogs.size(), 1);
+        QVERIFY2(m_dialogs.first().contains(u"19 are chosen"_s), qPrintable(m_dialogs.first()));
+        QCOMPARE(picksOnReturn.size(), 19);
+        QCOMPARE(dateOnReturn, QDate(2023, 1, 6));
+        QCOMPARE(storedLayout(), u"03.01M 03.01 05.01 06.01M"_s);
+        QCOMPARE(window->statusPanel2->text(), u"Stored: the Midday draw of 06.01.2023"_s);
+        QVERIFY2(window->databasePage->drawCaption->text().contains(u"06.01.23"_s),
+                 qPrintable(window->databasePage->drawCaption->text()));
+        QVERIFY(window->databasePage->drawCaption->text().contains(u"31"_s));
+        QCOMPARE(window->databasePage->drawKindLabel->text(), u"Midday draw"_s);
+    }
+
+    /// The date typed into the draw-date field is the proposal's date.
+    void entryProposesTheTypedDate()
+    {
+        auto window = startWindow();
+        QApplication::processEvents();
+        window->databasePage->DateTimePicker1->setDate(QDate(2023, 1, 4));
+        QDate proposedDate;
+        TForm6::setModalResponder([&](TForm6 &form) {
+            proposedDate = form.dateField->date();
+            form.abortButton->click();
+        });
+        window->databasePage->insertEditButton->click();
+        QCOMPARE(proposedDate, QDate(2023, 1, 4));
+    }
+
     void exportAsksForTheFileAndWritesTheDrawDate()
     {
         auto window = startWindow();

@@ -111,7 +111,15 @@ private Q_SLOTS:
         bool dateShown = false;
         bool choiceShown = false;
         bool middayProposed = false;
+        int calls = 0;
+        QList<int> picksOnReturn;
         f.ui.numberSelectionResponder = [&](NumberSelection &window) {
+            // A refused entry opens the window again with its numbers: the user leaves it then.
+            if (++calls > 1) {
+                for (const int n : window.chosenNumbers())
+                    picksOnReturn << n;
+                return ModalResult::Abort;
+            }
             caption = window.caption();
             proposed = window.date();
             dateShown = window.isVisible(NumberSelection::Control::DateField);
@@ -131,9 +139,12 @@ private Q_SLOTS:
         QVERIFY(dateShown);
         QVERIFY(choiceShown);
         QCOMPARE(f.ui.confirmations, question.isEmpty() ? QStringList{} : QStringList{question});
-        QCOMPARE(outcome.ok(), failure.isEmpty());
-        if (!outcome.ok())
-            QVERIFY2(outcome.failure().text.contains(failure), qPrintable(outcome.failure().text));
+        QVERIFY(outcome.ok());
+        QCOMPARE(calls, failure.isEmpty() ? 1 : 2);
+        if (!failure.isEmpty()) {
+            QVERIFY2(f.ui.messages.join(u'|').contains(failure), qPrintable(f.ui.messages.join(u'|')));
+            QCOMPARE(picksOnReturn.size(), chosen);
+        }
         const Records stored = readBack(f.path);
         QCOMPARE(int(stored.size()), records);
         if (!yes || !failure.isEmpty() || result != int(ModalResult::Ok)) {
@@ -153,7 +164,8 @@ private Q_SLOTS:
         QVERIFY(!f.session.numberSelection().isVisible(NumberSelection::Control::DrawChoice));
         // The step forward ran: from position 2 (the Midday draw of 05.01) to the next record, or
         // the last one.
-        QCOMPARE(f.session.state().drawCounter, qMin(3, records - 1));
+        // A draw appended is the one shown.
+        QCOMPARE(f.session.state().drawCounter, records == 5 ? 4 : qMin(3, records - 1));
         if (records == 5) {
             QCOMPARE(stored.back().date, toOleDate(QDate(2023, 1, 6)));
             QCOMPARE(stored.back().extras, history().back().extras);

@@ -8,7 +8,15 @@
 #include "common/gui/Dialogs.h"
 #include "common/gui/FileDialogs.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -106,6 +114,13 @@ private Q_SLOTS:
         window->tipsPage->printButton->click();
         QCOMPARE(m_opened, QStringList{m_folder->path() + u"Tipp.txt"_s});
         QVERIFY(QFile::exists(m_opened.value(0)));
+        QVERIFY(m_dialogs.isEmpty());
+        // No viewer could be started: the window says so, and where the printout is.
+        DesktopOpener::setInterceptor([this](const QString &file) { m_opened << file; }, false);
+        window->tipsPage->printButton->click();
+        QCOMPARE(m_dialogs.size(), 1);
+        QVERIFY2(m_dialogs.first().contains(QDir::toNativeSeparators(m_folder->path() + u"Tipp.txt"_s)),
+                 qPrintable(m_dialogs.first()));
     }
 
     void evaluateButton()
@@ -128,7 +143,9 @@ private Q_SLOTS:
         window->session().evaluationStartPicker().setDate(toOleDate(QDate(2022, 12, 27)));
         window->session().drawDatePicker().setDate(toOleDate(QDate(2022, 12, 31)));
         window->tipsPage->historySearchButton->click();
-        QCOMPARE(m_inputBoxes, QStringList{u"Stop at conformity of x numbers|5"_s});
+        // The first hit's box is a choice: OK or all hits in one list.
+        QCOMPARE(m_inputBoxes,
+                 (QStringList{u"Stop at conformity of x numbers|5"_s, u"A hit on: 27.12.2022|OK"_s}));
         // The input box is recorded by its caption, then the one hit of the window.
         QCOMPARE(m_dialogs, (QStringList{u"Stop at conformity of x numbers"_s, u"A hit on: 27.12.2022"_s}));
 
@@ -137,6 +154,92 @@ private Q_SLOTS:
         window->tipsPage->historySearchButton->click();
         QCOMPARE(m_dialogs.size(), 2);
         QVERIFY(m_dialogs.last().contains(u"\"x\""_s));
+    }
+
+    // The hits in real message boxes: no progress box stands over them (not even once its minimum
+    // duration has passed while the first box waits), and the first box offers all of them in one list.
+    void searchHitsInRealBoxes_data()
+    {
+        QTest::addColumn<bool>("inOneList");
+        QTest::newRow("a box per hit") << false;
+        QTest::newRow("all hits in one list") << true;
+    }
+    void searchHitsInRealBoxes()
+    {
+        QFETCH(bool, inOneList);
+        auto window = startWindow();
+        QVERIFY(window);
+        Dialogs::setResponder({});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->session().setCheckEnabled(true);
+        window->session().options().setValue(TipOption::NumbersPerTip, 5);
+        window->session().setTipList({u"04,07,09,13,22"_s});
+        window->session().evaluationStartPicker().setDate(toOleDate(QDate(2022, 12, 20)));
+        window->session().drawDatePicker().setDate(toOleDate(QDate(2022, 12, 31)));
+
+        QStringList boxes;
+        QStringList listed;
+        int progressOverABox = 0;
+        QElapsedTimer boxOpen;
+        QWidget *lastBox = nullptr;
+        QTimer answerer;
+        answerer.setInterval(20);
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *input = qobject_cast<QInputDialog *>(modal)) {
+                input->setTextValue(u"2"_s);
+                input->accept();
+                return;
+            }
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                if (box != lastBox) {
+                    lastBox = box;
+                    boxOpen.start();
+                    boxes << box->text();
+                }
+                // The progress dialog would show itself 400 ms after the search began.
+                if (boxOpen.elapsed() < 600)
+                    return;
+                for (QWidget *w : QApplication::topLevelWidgets()) {
+                    if (qobject_cast<QProgressDialog *>(w) && w->isVisible())
+                        ++progressOverABox;
+                }
+                const QString wanted = inOneList && boxes.size() == 1 ? u"Show all hits in one list"_s : u"OK"_s;
+                for (QAbstractButton *button : box->buttons()) {
+                    if (button->text().remove(u'&') == wanted) {
+                        button->click();
+                        return;
+                    }
+                }
+                box->reject();
+                return;
+            }
+            if (modal && modal->objectName() == u"listBox"_s) {
+                for (QListWidget *list : modal->findChildren<QListWidget *>()) {
+                    for (int i = 0; i < list->count(); ++i)
+                        listed << list->item(i)->text();
+                }
+                static_cast<QDialog *>(modal)->accept();
+            }
+        });
+        answerer.start();
+        window->tipsPage->historySearchButton->click();
+        answerer.stop();
+        QCOMPARE(progressOverABox, 0);
+        QVERIFY2(boxes.size() >= 1, "no hit");
+        QVERIFY(boxes.first().startsWith(u"A hit on: "_s));
+        if (inOneList) {
+            // One box, then every hit in the list, the first one too, each with its draw.
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY2(listed.size() > 3, qPrintable(listed.join(u'|')));
+            QVERIFY(listed.first().startsWith(boxes.first()));
+        } else {
+            QVERIFY2(boxes.size() > 3, qPrintable(boxes.join(u'|')));
+            QVERIFY(listed.isEmpty());
+        }
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!(qobject_cast<QProgressDialog *>(w) && w->isVisible()));
     }
 
     void distributionButtonShowsTheChart()

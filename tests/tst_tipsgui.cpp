@@ -329,12 +329,59 @@ private Q_SLOTS:
         window->close();
     }
 
+    // Which of a date's two draws is shown is said beside the caption, also where the caption
+    // itself carries no mark (a tip load shows the draw of the date without it).
+    void drawKindBesideTheCaption()
+    {
+        auto window = startWindowWithRealDraws();
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::processEvents();
+        const auto kinds = [&] {
+            return QStringList{window->tipsPage->drawKindLabel->isVisible() ? window->tipsPage->drawKindLabel->text()
+                                                                            : QString(),
+                               window->databasePage->drawKindLabel->text()};
+        };
+        QCOMPARE(kinds(), (QStringList{u"Evening draw"_s, u"Evening draw"_s}));
+        window->tipsPage->SpeedButton6->click();
+        QCOMPARE(kinds(), (QStringList{u"Midday draw"_s, u"Midday draw"_s}));
+        window->tipsPage->SpeedButton7->click();
+        QCOMPARE(kinds(), (QStringList{u"Evening draw"_s, u"Evening draw"_s}));
+
+        // A tip load shows a draw of the date by its numbers alone.
+        window->session().setTipList({u"04,07,08"_s});
+        window->loadTipsClick();
+        const QString caption = window->tipsPage->drawCaptionCopy->text();
+        QVERIFY2(!caption.contains(u"Midday"_s), qPrintable(caption));
+        QVERIFY2(caption.startsWith(u"Tue 28.03.23"_s), qPrintable(caption));
+        const QString expected = caption.contains(u"   4  7  8"_s) ? u"Midday draw"_s : u"Evening draw"_s;
+        QCOMPARE(kinds(), (QStringList{expected, expected}));
+        if (qEnvironmentVariableIsSet("LUCENTA_SHOT_DIR")) {
+            window->resize(582, 534);
+            for (int page : {0, 3}) {
+                window->PageControl1->setCurrentIndex(page);
+                QApplication::processEvents();
+                window->grab().save(qEnvironmentVariable("LUCENTA_SHOT_DIR") + u"/draw-kind-%1.png"_s.arg(page));
+            }
+        }
+
+        // Keno Atlantic has one draw a day: no label.
+        window->session().report(DrawNavigation(window->session()).selectLottery(0));
+        QVERIFY(!window->tipsPage->drawKindLabel->isVisible());
+        QVERIFY(window->databasePage->drawKindLabel->isHidden());
+    }
+
     void changingTheLottery()
     {
         auto window = startWindowWithRealDraws();
         QVERIFY(window);
+        window->session().setTipList({u"04,07,09"_s});
+        window->session().setHitList({u"3"_s});
         window->tipsPage->atlanticButton->click();
         QCOMPARE(m_dialogs, QStringList{u"First read the data of draws"_s});
+        // The hits were counted on Ontario's draws; Keno Atlantic has none here.
+        QCOMPARE(window->tipsPage->ListBox2->count(), 0);
         QCOMPARE(window->session().state().drawFileName, u"KenoAl.dat"_s);
         QCOMPARE(window->databasePage->DateTimePicker1->minimumDate(), QDate(2001, 10, 22));
         QCOMPARE(window->chartPage->DateTimePicker2->date(), QDate(2001, 10, 22));

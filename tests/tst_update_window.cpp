@@ -130,6 +130,20 @@ private Q_SLOTS:
         QCOMPARE(DrawFile::read(m_folder->file(u"Orvanto.dat"_s))->records, m_history);
         QCOMPARE(window->databasePage->DateTimePicker1->date(), QDate(2023, 3, 28));
         QVERIFY(window->tipsPage->drawCaptionCopy->text().startsWith(u"Tue 28.03.23"_s));
+        // The warning on the figures of the pages read leaves with the update.
+        QVERIFY2(!window->statusPanel2->text().contains(u"accuracy"_s), qPrintable(window->statusPanel2->text()));
+    }
+
+    /// A site that cannot be reached: the message points to where its address is set.
+    void unreachableSiteNamesItsSetting()
+    {
+        auto window = startWindow(QDate(2023, 3, 10));
+        window->internetPage->ResultsSiteEdit->setText(u"http://127.0.0.1:1/"_s);
+        window->databasePage->updateDatabaseButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->updateOperation().isRunning(), 30000);
+        QTRY_VERIFY(!m_dialogs.isEmpty());
+        QVERIFY2(m_dialogs.first().contains(u"\"Results site\" on \"Internet-Options\""_s),
+                 qPrintable(m_dialogs.first()));
     }
 
     /// Stop: the stop button hides at once, the update ends after the day in progress.

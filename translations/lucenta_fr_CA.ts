@@ -736,6 +736,10 @@ sans garantie</translation>
 <context>
     <name>Operations</name>
     <message>
+        <source>Stored: %1 of %2</source>
+        <translation>Enregistré : %1 du %2</translation>
+    </message>
+    <message>
         <source>Max Win:  %1x</source>
         <translation>Gain max. :  %1x</translation>
     </message>
@@ -1928,6 +1932,40 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
 </context>
 <context>
     <name>lucenta::TForm1</name>
+    <message>
+        <source>The calculation waits until this window is closed.</source>
+        <translation>Le calcul attend la fermeture de cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Check the address under &quot;Results site&quot; on &quot;Internet-Options&quot;.</source>
+        <translation>Vérifiez l&apos;adresse sous « Site des résultats » dans « Options Internet ».</translation>
+    </message>
+    <message>
+        <source>No program could be started to show the printout. It is saved in:
+%1</source>
+        <translation>Aucun programme n&apos;a pu être lancé pour afficher l&apos;impression. Elle est enregistrée dans :
+%1</translation>
+    </message>
+    <message>
+        <source>Midday draw</source>
+        <translation>Tirage du midi</translation>
+    </message>
+    <message>
+        <source>Evening draw</source>
+        <translation>Tirage du soir</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show all hits in one list</source>
+        <translation>Afficher tous les résultats dans une liste</translation>
+    </message>
+    <message>
+        <source>Draws with a hit of at least %1 numbers: %2</source>
+        <translation>Tirages avec au moins %1 numéros trouvés : %2</translation>
+    </message>
     <message>
         <source>Backtest cancelled</source>
         <translation>Test rétrospectif annulé</translation>

@@ -96,10 +96,13 @@ QString enteredDateProblem(OleDate date, Lottery lottery)
 }
 
 /// Writes the entered draw over the records read before (`stored`). With `ask` the user is asked
-/// first when it replaces stored draws; No leaves the file as it was.
+/// first when it replaces stored draws; No leaves the file as it was. `written`, when given, tells
+/// whether the draw went to the file.
 Outcome writeEntered(Session &session, const std::vector<DrawRecord> &stored, OleDate date,
-                     const QList<int> &numbers, std::optional<bool> midday, bool ask)
+                     const QList<int> &numbers, std::optional<bool> midday, bool ask, bool *written = nullptr)
 {
+    if (written)
+        *written = false;
     if (const QString refused = enteredDateProblem(date, session.lottery()); !refused.isEmpty())
         return Failure::message(refused);
     const DrawRecord newest = stored.empty() ? DrawRecord{} : stored.back();
@@ -118,10 +121,12 @@ Outcome writeEntered(Session &session, const std::vector<DrawRecord> &stored, Ol
             return {};
     }
     DrawFileError error;
-    const bool written = DrawFileEdits::insert(session.drawFilePath(), *entered, session.lottery(), &error, replace);
+    const bool inserted = DrawFileEdits::insert(session.drawFilePath(), *entered, session.lottery(), &error, replace);
     session.forgetHistory();
-    if (!written)
+    if (!inserted)
         return fileFailure(error);
+    if (written)
+        *written = true;
     const auto scan = session.history();
     if (!scan)
         return scan.outcome();
@@ -172,22 +177,70 @@ Outcome insertEditDraw(Session &session)
             proposedMidday = std::any_of(scan->records.cbegin(), scan->records.cend(),
                                          [](const DrawRecord &r) { return r.isMidday(); });
     }
+    // A date the user typed into the draw-date field (and did not search) is the draw they mean to
+    // enter: the proposal takes it.
+    const OleDate typed = session.drawDatePicker().date();
+    if (typed > 0 && typed != session.state().currentDraw.date && typed != proposed) {
+        proposed = typed;
+        proposedMidday = ontario && std::any_of(scan->records.cbegin(), scan->records.cend(),
+                                                [](const DrawRecord &r) { return r.isMidday(); }) &&
+                         std::none_of(scan->records.cbegin(), scan->records.cend(),
+                                      [typed](const DrawRecord &r) { return r.date == typed && r.isMidday(); });
+    }
     NumberSelection &selection = session.numberSelection();
     selection.prepareDrawEntry(ontario);
     selection.setDate(proposed);
     selection.setMiddayDraw(proposedMidday);
     Outcome outcome;
-    if (session.ui().showNumberSelection(selection) == ModalResult::Ok) {
+    bool written = false;
+    // A refused entry (too few or too many numbers) is said, and the window opens again with the
+    // numbers and the date as they were, for the user to correct.
+    while (session.ui().showNumberSelection(selection) == ModalResult::Ok) {
         QList<int> chosen;
         for (const int n : selection.chosenNumbers())
             chosen << n;
-        outcome = writeEntered(session, scan->records, selection.date(), chosen,
-                               ontario ? std::optional<bool>(selection.middayDraw()) : std::nullopt, true);
+        const std::optional<bool> midday = ontario ? std::optional<bool>(selection.middayDraw()) : std::nullopt;
+        DrawMaintenance::EntryError entryError{};
+        if (!DrawMaintenance::enteredRecord(newest, selection.date(), chosen, &entryError, midday)) {
+            session.ui().showMessage(
+                entryErrorText(entryError, QSet<int>(chosen.cbegin(), chosen.cend()).size()));
+            continue;
+        }
+        outcome = writeEntered(session, scan->records, selection.date(), chosen, midday, true, &written);
+        break;
     }
+    const OleDate storedDate = selection.date();
+    const bool storedMidday = ontario && selection.middayDraw();
     selection.finishDrawEntry();
+    QString storedText;
+    if (written) {
+        // Said in the status bar, and the draw on screen is the one stored.
+        const QString which =
+            !ontario ? QCoreApplication::translate("Operations", "the draw")
+            : storedMidday ? QCoreApplication::translate("Operations", "the Midday draw")
+                           : QCoreApplication::translate("Operations", "the evening draw");
+        storedText = QCoreApplication::translate("Operations", "Stored: %1 of %2").arg(which, Formats::date(storedDate));
+        if (const auto history = session.history()) {
+            const auto &records = (*history)->records;
+            const auto it = std::find_if(records.cbegin(), records.cend(), [&](const DrawRecord &r) {
+                return r.date == storedDate && (!ontario || r.isMidday() == storedMidday);
+            });
+            if (it != records.cend()) {
+                // The step forward below lands on it from the draw before.
+                CurrentDraw draw = session.state().currentDraw;
+                const auto index = static_cast<qint32>(it - records.cbegin());
+                if (index > 0) {
+                    draw.take(records[static_cast<size_t>(index - 1)]);
+                    session.setCurrentDraw(draw, index - 1);
+                }
+            }
+        }
+    }
     // The step forward runs also after a cancel, a No or a refused entry; the first failure is
     // reported.
     const Outcome stepped = DrawNavigation(session).stepForward();
+    if (!storedText.isEmpty())
+        session.setStatusText(Session::Panel::Hint, storedText);
     return outcome.ok() ? stepped : outcome;
 }
 

@@ -1,6 +1,7 @@
 #include "Odds.h"
 
 #include "Evaluation.h"
+#include "common/ShownNumbers.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -34,16 +35,13 @@ QString grouped(double value, int decimals)
 
 QLocale shownLocale()
 {
-    // English separators in every file and on the command line; the window's catalogue names the
-    // locale of its own language (decimal comma and a blank between thousands in French).
-    return QLocale(QCoreApplication::translate("Odds", "en_CA", "locale of the separators in shown numbers"));
+    return ShownNumbers::locale();
 }
 
 QString probabilityText(double probability)
 {
-    const QLocale shown = shownLocale();
-    return shown.language() == QLocale::English ? QString::number(probability, 'g', 4)
-                                                : shown.toString(probability, 'g', 4);
+    // A percentage without an exponent: "25.89 %", "0.000258 %" rather than "2.583e-06".
+    return ShownNumbers::pValue(probability * 100) + u" %"_s;
 }
 
 qint64 choose(int n, int k)

@@ -68,7 +68,8 @@ QString oneIn(const Ratio &probability);
 /// The locale of the numbers above: English, or the window's language ("fr_CA" in French: decimal
 /// comma, a blank between thousands).
 QLocale shownLocale();
-/// A probability with four significant digits, as the window shows it: "0.02589" ("0,02589").
+/// A probability as a percentage with three significant digits and no exponent: "2.59 %",
+/// "0.000258 %" ("2,59 %" in French).
 QString probabilityText(double probability);
 /// A share as a percentage with one decimal: "44.8 %".
 QString percent(const Ratio &share);

@@ -65,6 +65,8 @@ void TForm1::runBacktestFromWindow(int kind, const QString &title)
 {
     if (refusedDuringRun())
         return;
+    // The line of an earlier generation run that gave up says nothing about this one.
+    m_session->updateState([](MainWindowState &state) { state.rejectionSummary.clear(); });
     Result<BacktestOutcome> result = Failure::message(QString());
     {
         const BacktestProgress progress(title, this);

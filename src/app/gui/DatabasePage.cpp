@@ -75,6 +75,9 @@ DatabasePage::DatabasePage(QWidget *parent) : QWidget(parent)
     drawLayout->addWidget(drawCaption, 0, 0, 1, 3);
     drawLayout->addWidget(DateTimePicker1, 1, 0);
     drawLayout->addWidget(SpeedButton5, 1, 1);
+    drawKindLabel = new QLabel(drawBox);
+    drawKindLabel->setObjectName(u"drawKindLabel"_s);
+    drawLayout->addWidget(drawKindLabel, 1, 2);
     deleteButton = button(u"deleteButton"_s, tr("delete"), drawBox);
     insertEditButton = button(u"insertEditButton"_s, tr("insert/edit"), drawBox);
     exportButton = button(u"exportButton"_s, tr("Export to Text"), drawBox);

@@ -26,6 +26,7 @@ public:
     QPushButton *pasteButton;          ///< "Paste draws": a results table from the clipboard (also Ctrl+V)
     QLabel *noDrawsHint;               ///< shown while there are no draws
     QLabel *drawCaption;
+    QLabel *drawKindLabel; ///< "Midday draw" / "Evening draw" of an Ontario date
     QDateEdit *DateTimePicker1; ///< the draw date
     QToolButton *SpeedButton5;  ///< search
     QPushButton *deleteButton;

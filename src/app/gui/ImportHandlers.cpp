@@ -47,9 +47,10 @@ void TForm1::connectImport()
 {
     connect(databasePage->importButton, &QPushButton::clicked, this, &TForm1::importButtonClick);
     connect(databasePage->pasteButton, &QPushButton::clicked, this, &TForm1::pasteDrawsClick);
-    // Ctrl+V anywhere on "Database" but in a field that takes the text itself (the date field).
+    // Ctrl+V whenever "Database" is shown, also with the focus on the page tabs or nowhere; a text
+    // field with the focus (the date field) keeps its own paste.
     auto *paste = new QShortcut(QKeySequence::Paste, databasePage);
-    paste->setContext(Qt::WidgetWithChildrenShortcut);
+    paste->setObjectName(u"pasteDrawsShortcut"_s);
     connect(paste, &QShortcut::activated, this, &TForm1::pasteDrawsClick);
     const auto follow = [this](const QString &link) {
         if (link == u"update"_s)

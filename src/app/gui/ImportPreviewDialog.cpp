@@ -71,7 +71,8 @@ ImportPreviewDialog::ImportPreviewDialog(const ImportReport &report, Lottery lot
     details = new QPlainTextEdit(this);
     details->setObjectName(u"importDetails"_s);
     details->setReadOnly(true);
-    details->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A reason can be long: it continues on the next line rather than behind a horizontal scroll.
+    details->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     details->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     details->setPlainText(previewLines(report, lottery).join(u'\n'));
     details->setAccessibleName(tr("Draws to add and lines passed over"));

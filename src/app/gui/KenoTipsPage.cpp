@@ -142,7 +142,11 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     stepRow->addWidget(SpeedButton6);
     stepRow->addWidget(drawCaptionCopy, 1);
     stepRow->addWidget(SpeedButton7);
-    stepRow->addWidget(crossSumLabel);
+    drawKindLabel = named(new QLabel(this), u"drawKindLabel"_s);
+    auto *drawFacts = new QVBoxLayout;
+    drawFacts->addWidget(crossSumLabel);
+    drawFacts->addWidget(drawKindLabel);
+    stepRow->addLayout(drawFacts);
     centre->addLayout(stepRow);
     noDrawsHint = newNoDrawsHint(this);
     centre->addWidget(noDrawsHint);

@@ -38,6 +38,7 @@ public:
     QLabel *drawCaptionCopy;
     QToolButton *SpeedButton7; ///< step forward
     QLabel *crossSumLabel;
+    QLabel *drawKindLabel; ///< "Midday draw" / "Evening draw" of an Ontario date
     QLabel *noDrawsHint; ///< shown while there are no draws
 
     // tip list

@@ -15,11 +15,13 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -104,7 +106,8 @@ void KeyboardAccess::tipsPage(KenoTipsPage &page)
     setShortcut(page.tipDistributionButton, QKeySequence(Qt::CTRL | Qt::Key_D));
     setShortcut(page.SpeedButton13, QKeySequence(Qt::CTRL | Qt::Key_L));
     setShortcut(page.BitBtn4, QKeySequence(Qt::CTRL | Qt::Key_G));
-    setShortcut(page.closeButton, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // Ctrl+Q closes the window from every page (windowKeys); the button only names it.
+    showKeys(page.closeButton, QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Only the chosen lottery takes the focus; the arrow keys move between the two.
     tabOrder({page.leftBanner,
               page.atlanticButton,
@@ -220,14 +223,88 @@ void KeyboardAccess::internetPage(InternetOptionsPage &page)
     }
 }
 
+namespace {
+/// The object name of the shortcut setShortcut() hangs on a button.
+const QString kButtonShortcut = QStringLiteral("buttonShortcut");
+
+/// Ctrl+Tab and Ctrl+Shift+Tab inside "Options" go to the main pages: the sub-pages' own tab
+/// widget would take them first and keep the user on "Options".
+class MainPageKeys final : public QObject
+{
+public:
+    MainPageKeys(QTabWidget *mainPages, QObject *parent) : QObject(parent), m_mainPages(mainPages) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool pageKey = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                             (key->modifiers() & Qt::ControlModifier);
+        if (!pageKey)
+            return QObject::eventFilter(watched, event);
+        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(m_mainPages, &copy);
+        return true;
+    }
+
+private:
+    QTabWidget *m_mainPages;
+};
+} // namespace
+
+void KeyboardAccess::windowKeys(TForm1 &window)
+{
+    // Quit from every page, not only from the tip page's close button.
+    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &window);
+    quit->setObjectName(u"quitShortcut"_s);
+    QObject::connect(quit, &QShortcut::activated, &window, &QWidget::close);
+    // The main pages with Ctrl+Tab everywhere; the option pages with Ctrl+PgDn / Ctrl+PgUp while
+    // "Options" is shown.
+    QTabWidget *subPages = window.optionsPage->subPages;
+    subPages->installEventFilter(new MainPageKeys(window.PageControl1, subPages));
+    for (const auto &[keys, step] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                     std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+        auto *shortcut = new QShortcut(keys, window.optionsPage);
+        QObject::connect(shortcut, &QShortcut::activated, subPages, [subPages, step = step] {
+            const int count = subPages->count();
+            subPages->setCurrentIndex((subPages->currentIndex() + step + count) % count);
+        });
+    }
+}
+
 void KeyboardAccess::setShortcut(QAbstractButton *button, const QKeySequence &keys)
 {
-    button->setShortcut(keys);
+    auto *shortcut = new QShortcut(keys, button);
+    shortcut->setObjectName(kButtonShortcut);
+    // As the button's own key does: the focus goes to the button, which is shown pressed for a moment.
+    QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+        if (button->focusPolicy() & Qt::TabFocus)
+            button->setFocus(Qt::ShortcutFocusReason);
+        button->animateClick();
+    });
+    showKeys(button, keys);
+}
+
+QKeySequence KeyboardAccess::shortcutOf(const QAbstractButton *button)
+{
+    const auto *shortcut =
+        button->findChild<QShortcut *>(kButtonShortcut, Qt::FindDirectChildrenOnly);
+    return shortcut ? shortcut->key() : QKeySequence();
+}
+
+void KeyboardAccess::showKeys(QWidget *widget, const QKeySequence &keys)
+{
     const QString shown = keys.toString(QKeySequence::NativeText);
-    QString tip = button->toolTip();
-    if (tip.isEmpty())
-        tip = button->accessibleName().isEmpty() ? button->text().trimmed() : button->accessibleName();
-    button->setToolTip(tip.isEmpty() ? shown : u"%1 (%2)"_s.arg(tip, shown));
+    QString tip = widget->toolTip();
+    if (tip.isEmpty()) {
+        const auto *button = qobject_cast<const QAbstractButton *>(widget);
+        tip = !widget->accessibleName().isEmpty() ? widget->accessibleName()
+              : button                           ? button->text().trimmed()
+                                                 : QString();
+    }
+    widget->setToolTip(tip.isEmpty() ? shown : u"%1 (%2)"_s.arg(tip, shown));
 }
 
 void KeyboardAccess::apply(TForm1 &window)
@@ -238,6 +315,7 @@ void KeyboardAccess::apply(TForm1 &window)
     chartPage(*window.chartPage, window.chartView());
     databasePage(*window.databasePage);
     internetPage(*window.internetPage);
+    windowKeys(window);
 }
 
 } // namespace lucenta

@@ -28,14 +28,21 @@ public:
     static void apply(TForm1 &window);
 
     /// Gives `button` the shortcut `keys` and names it at the end of its tooltip ("... (Ctrl+S)").
-    /// The shortcut acts only while the button is visible, so pages may use the same keys.
+    /// The shortcut acts only while the button is visible and enabled, so pages may use the same
+    /// keys. It is a shortcut of its own, not the button's: a caption set later (start/stop) would
+    /// replace the button's key with the caption's mnemonic.
     static void setShortcut(QAbstractButton *button, const QKeySequence &keys);
+    /// The keys setShortcut() gave `button`, empty for none.
+    static QKeySequence shortcutOf(const QAbstractButton *button);
+    /// Names `keys` at the end of `widget`'s tooltip, for a command whose keys act elsewhere.
+    static void showKeys(QWidget *widget, const QKeySequence &keys);
 
 private:
     static void tipsPage(KenoTipsPage &page);
     static void chartPage(ChartPage &page, ChartView *chart);
     static void databasePage(DatabasePage &page);
     static void internetPage(InternetOptionsPage &page);
+    static void windowKeys(TForm1 &window);
 };
 
 } // namespace lucenta

@@ -1,6 +1,8 @@
 #include "OptionSpinBox.h"
 
-#include "common/Formats.h"
+#include "common/ShownNumbers.h"
+
+#include <QRegularExpression>
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -66,16 +68,25 @@ void OptionSpinBox::mouseReleaseEvent(QMouseEvent *event)
 
 QString OptionSpinBox::textFromValue(int value) const
 {
-    return m_thousands ? Formats::thousands(value) : QSpinBox::textFromValue(value);
+    return m_thousands ? ShownNumbers::count(value) : QSpinBox::textFromValue(value);
 }
+
+namespace {
+/// The digits of a number shown with the window's group separators (and blanks typed for them).
+QString withoutGroups(const QString &text)
+{
+    QString plain = text;
+    plain.remove(ShownNumbers::locale().groupSeparator());
+    plain.remove(QRegularExpression(QStringLiteral("\\s")));
+    return plain;
+}
+} // namespace
 
 int OptionSpinBox::valueFromText(const QString &text) const
 {
     if (!m_thousands)
         return QSpinBox::valueFromText(text);
-    QString plain = text;
-    plain.remove(u'.');
-    return QSpinBox::valueFromText(plain);
+    return QSpinBox::valueFromText(withoutGroups(text));
 }
 
 QValidator::State OptionSpinBox::validate(QString &text, int &pos) const
@@ -89,8 +100,7 @@ QValidator::State OptionSpinBox::validate(QString &text, int &pos) const
         return QSpinBox::validate(text, pos);
     }
     if (m_thousands) {
-        QString plain = text;
-        plain.remove(u'.');
+        QString plain = withoutGroups(text);
         int plainPos = pos;
         return QSpinBox::validate(plain, plainPos);
     }

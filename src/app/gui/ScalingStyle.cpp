@@ -1,5 +1,7 @@
 #include "ScalingStyle.h"
 
+#include <QPainter>
+#include <QStyleOption>
 #include <QWidget>
 #include <cmath>
 
@@ -32,6 +34,28 @@ int ScalingStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, co
     default:
         return base;
     }
+}
+
+void ScalingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                 const QWidget *widget) const
+{
+    if (element != PE_FrameFocusRect || !option || !painter) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // As the base style: the frame follows the keyboard, not a click of the mouse.
+    if (!(option->state & State_KeyboardFocusChange))
+        return;
+    const int width = std::max(2, static_cast<int>(std::lround(2 * scale(widget))));
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(option->palette.color(QPalette::Active, QPalette::Highlight), width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    const qreal inset = width / 2.0;
+    painter->drawRect(QRectF(option->rect).adjusted(inset, inset, -inset, -inset));
+    painter->restore();
 }
 
 void ScalingStyle::apply(QWidget *root)

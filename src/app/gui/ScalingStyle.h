@@ -19,6 +19,11 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
 
+    /// The keyboard focus as a frame seen at a glance: two pixels of the palette's highlight
+    /// (the base style draws a faint line), in the light and the dark palette alike.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+
     /// Gives `root` and every widget below it this style.
     void apply(QWidget *root);
     /// How much larger than the design size `widget`'s font is.

@@ -20,9 +20,11 @@
 #include "app/TipFileOperations.h"
 #include "app/TipListOperations.h"
 #include "backtest/gui/BacktestProgress.h"
+#include "common/ShownNumbers.h"
 #include "common/gui/DesktopOpener.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/FileDialogs.h"
+#include "draws/DrawCaption.h"
 #include "draws/Lottery.h"
 #include "stats/gui/ChartView.h"
 #include "tips/TipFile.h"
@@ -34,6 +36,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLayout>
@@ -47,6 +50,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -110,7 +114,15 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
     buildStatusBar();
     routeHints();
     // The client area, status bar included, centred on the desktop.
-    resize(582, 534);
+    // On a small screen (or a large scale factor) no larger than the screen's free area, frame and
+    // title bar included.
+    QSize first(582, 534);
+    if (const QScreen *desktop = screen()) {
+        constexpr int kFrameAllowance = 40;
+        const QSize room = desktop->availableGeometry().size() - QSize(kFrameAllowance / 2, kFrameAllowance);
+        first = first.boundedTo(room.expandedTo(QSize(1, 1)));
+    }
+    resize(first);
     if (const QScreen *desktop = screen())
         move(desktop->availableGeometry().center() - rect().center());
 
@@ -224,6 +236,15 @@ void TForm1::connectSession()
         (panel == Session::Panel::Result ? statusPanel1 : statusPanel2)->setText(text);
     });
     connect(m_session, &Session::drawChanged, this, &TForm1::showDrawTexts);
+    // The draw on screen may move after its caption was set.
+    connect(m_session, &Session::stateChanged, this, [this] {
+        const CurrentDraw &draw = m_session->state().currentDraw;
+        const auto key = std::pair{draw.date, draw.numbers};
+        if (key == m_drawKindShownFor)
+            return;
+        m_drawKindShownFor = key;
+        showDrawKind();
+    });
     connect(m_session, &Session::pickersChanged, this, &TForm1::showPickers);
     connect(m_session, &Session::tipsChanged, this, &TForm1::showTips);
     connect(m_session, &Session::pageRequested, this,
@@ -309,6 +330,39 @@ void TForm1::showDrawTexts()
     databasePage->drawCaption->setText(m_session->drawCaption());
     tipsPage->drawCaptionCopy->setText(m_session->drawCaption());
     tipsPage->crossSumLabel->setText(m_session->crossSumText());
+    showDrawKind();
+}
+
+void TForm1::showDrawKind()
+{
+    // An Ontario date has two draws under the same caption: which one is shown is said beside it.
+    QString kind;
+    const CurrentDraw &draw = m_session->state().currentDraw;
+    if (m_session->lottery() == Lottery::Ontario && !m_session->drawCaption().isEmpty()) {
+        if (const auto history = m_session->history()) {
+            // The record of the draw on screen: the one at the draw counter, or (where a search
+            // showed draws without moving it) the record of the date with the same numbers.
+            const std::vector<DrawRecord> &records = (*history)->records;
+            const auto same = [&draw](const DrawRecord &record) {
+                return record.date == draw.date && std::equal(record.numbers.begin(), record.numbers.end(),
+                                                              draw.numbers.begin());
+            };
+            const auto index = static_cast<size_t>(m_session->state().drawCounter);
+            const DrawRecord *shown = index < records.size() && same(records[index]) ? &records[index] : nullptr;
+            for (auto it = std::lower_bound(records.begin(), records.end(), draw.date,
+                                            [](const DrawRecord &r, OleDate d) { return r.date < d; });
+                 !shown && it != records.end() && it->date == draw.date; ++it) {
+                if (same(*it))
+                    shown = &*it;
+            }
+            if (shown)
+                kind = shown->isMidday() ? tr("Midday draw") : tr("Evening draw");
+        }
+    }
+    for (QLabel *label : {tipsPage->drawKindLabel, databasePage->drawKindLabel}) {
+        label->setText(kind);
+        label->setVisible(!kind.isEmpty());
+    }
 }
 
 void TForm1::showPickers()
@@ -461,7 +515,16 @@ void TForm1::finishUpdate(const UpdateReport &report)
     tipsPage->updateButton->setEnabled(true);
     databasePage->stopButton->setVisible(false);
     updateProgress->setVisible(false);
-    m_session->report(report.outcome);
+    // The warning on the figures belongs to the pages being read; it goes when they are done.
+    m_session->setStatusText(Session::Panel::Hint, QString());
+    if (report.result.ending == UpdateResult::Ending::PageFailed && !report.outcome.ok()) {
+        // The address the update read is the user's to check.
+        Failure failure = report.outcome.failure();
+        failure.text += u"\n\n"_s + tr("Check the address under \"Results site\" on \"Internet-Options\".");
+        m_session->report(failure);
+    } else {
+        m_session->report(report.outcome);
+    }
     if (report.outcome.ok() && !report.warning.isEmpty())
         m_ui.showMessage(report.warning);
     if (UpdateOperation::showsEvaluation(report))
@@ -502,6 +565,9 @@ void TForm1::RadioGroup1Click(int index)
     if (index == m_session->lotteryChoice())
         return;
     m_session->report(DrawNavigation(*m_session).selectLottery(index));
+    // The hits were counted on the other lottery's draws; without draws there are none to show.
+    if (!m_session->drawFileExists())
+        m_session->setHitList({});
 }
 
 void TForm1::editTipButtonClick()
@@ -563,8 +629,16 @@ void TForm1::showGenerationState()
     tipsPage->rejectionLine->setVisible(!state.rejectionSummary.isEmpty());
 }
 
+void TForm1::sayRunWaits()
+{
+    // A modal window opened while a run works holds the run until it closes: the user is told.
+    if (m_session->run() == Session::Run::Generating)
+        m_session->setStatusText(Session::Panel::Hint, tr("The calculation waits until this window is closed."));
+}
+
 void TForm1::saveTipsClick()
 {
+    sayRunWaits();
     const QString path = FileDialogs::saveFileName(this, TipFile::filter(), TipFile::suffix(),
                                                    proposedTipFileName(*m_session));
     if (!path.isEmpty())
@@ -590,12 +664,16 @@ void TForm1::openTipFile(const QString &path)
 void TForm1::printTipsClick()
 {
     const auto path = printTips(*m_session);
-    if (m_session->report(path.outcome()).ok())
-        DesktopOpener::open(*path);
+    if (!m_session->report(path.outcome()).ok() || DesktopOpener::open(*path))
+        return;
+    // The file is written; only showing it failed.
+    m_ui.showMessage(tr("No program could be started to show the printout. It is saved in:\n%1")
+                         .arg(QDir::toNativeSeparators(*path)));
 }
 
 void TForm1::evaluateClick()
 {
+    sayRunWaits();
     evaluate(*m_session);
 }
 
@@ -606,20 +684,43 @@ void TForm1::historySearchClick()
     const auto threshold = TipHistory::askThreshold(*m_session);
     if (!m_session->report(threshold.outcome()).ok())
         return;
-    // The pass over the draws shows its progress and can be cancelled, as a backtest can; the hits
-    // are shown after it, each with its message, so the dialog goes before the first of them.
-    const BacktestProgress progress(tr("DB search tips"), this, tr("DB search tips"));
+    // The pass over the draws shows its progress and can be cancelled, as a backtest can. The hits
+    // are shown after it, each with its message; the progress dialog is gone before the first.
+    // The first message offers the remaining hits in one list instead of a box each.
+    enum class Shown
+    {
+        EachInABox,
+        InOneList,
+        Skipped
+    };
+    Shown shown = Shown::EachInABox;
+    QStringList hits;
+    BacktestProgress progress(tr("DB search tips"), this, tr("DB search tips"));
     const auto result = TipHistory::search(
         *m_session, *threshold,
-        [this, &progress](const DrawRecord &record) {
-            if (QProgressDialog *dialog = progress.dialog())
-                dialog->hide();
+        [&](const DrawRecord &record) {
+            progress.close();
+            hits << TipHistory::hitMessage(record) + u"   "_s + DrawCaption::caption(record, 2, false);
+            if (shown != Shown::EachInABox)
+                return;
             // The draw on screen first, then the message that waits for the user.
             repaint();
-            m_ui.showMessage(TipHistory::hitMessage(record));
+            if (hits.size() > 1) {
+                m_ui.showMessage(TipHistory::hitMessage(record));
+                return;
+            }
+            const int choice = Dialogs::choose(this, TipHistory::hitMessage(record),
+                                               {tr("OK"), tr("Show all hits in one list")});
+            shown = choice == 0 ? Shown::EachInABox : choice == 1 ? Shown::InOneList : Shown::Skipped;
         },
         TipHistory::HitDisplay::EveryHit, progress.control());
+    progress.close();
     m_session->report(result.outcome());
+    if (shown == Shown::InOneList)
+        Dialogs::showList(this, tr("DB search tips"),
+                          tr("Draws with a hit of at least %1 numbers: %2")
+                              .arg(ShownNumbers::count(*threshold), ShownNumbers::count(hits.size())),
+                          hits);
 }
 
 void TForm1::tipDistributionClick()

@@ -6,6 +6,8 @@
 #include "app/UpdateOperation.h"
 
 #include <QMainWindow>
+#include <array>
+#include <utility>
 
 class QDialog;
 
@@ -141,6 +143,8 @@ private:
     void showRunState();
     /// True (with a short note in the status bar) while a long job runs.
     bool refusedDuringRun();
+    /// Before a modal window that a generation run lets the user open: says that the run waits.
+    void sayRunWaits();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -156,6 +160,8 @@ private:
     void connectSession();
     void connectStatistics();
     void showDrawTexts();
+    /// "Midday draw" / "Evening draw" beside the caption of an Ontario draw.
+    void showDrawKind();
     void showPickers();
     void showTips();
     void showStakeChoice(int index);
@@ -187,6 +193,8 @@ private:
     /// The tip file chosen at the last load, proposed by the next one.
     QString m_lastTipFile;
     bool m_closing = false;
+    /// The draw (date and numbers) whose kind the labels show.
+    std::pair<OleDate, std::array<int, DrawRecord::kNumbers>> m_drawKindShownFor{};
     /// Whether the window's next activation counts as one: true while another window of the
     /// program is active; the first display activates by itself.
     bool m_activateOnReturn = false;

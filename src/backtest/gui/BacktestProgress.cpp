@@ -24,6 +24,8 @@ BacktestProgress::BacktestProgress(const QString &title, QWidget *parent, const 
         dialog->setValue(static_cast<int>(std::min<qint64>(done, max)));
     };
     m_control.stopRequested = [this] {
+        if (m_closed)
+            return false;
         QProgressDialog *dialog = ensureDialog();
         // The first look comes at once, so that even a run shorter than one interval answers the
         // window's events once.
@@ -33,6 +35,13 @@ BacktestProgress::BacktestProgress(const QString &title, QWidget *parent, const 
         }
         return !dialog || dialog->wasCanceled();
     };
+}
+
+void BacktestProgress::close()
+{
+    m_closed = true;
+    m_made = true;
+    delete m_dialog;
 }
 
 QProgressDialog *BacktestProgress::ensureDialog()

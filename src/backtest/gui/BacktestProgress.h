@@ -30,6 +30,10 @@ public:
     /// The dialog, once the job has begun its steps (else null).
     QProgressDialog *dialog() const { return m_dialog; }
     bool cancelled() const { return m_dialog && m_dialog->wasCanceled(); }
+    /// Removes the dialog for good, before the job shows a box of its own: a hidden dialog would come
+    /// back over that box once its minimum duration has passed, at 100 % and deaf to its Cancel.
+    /// Later steps show nothing and are not cancelled.
+    void close();
 
 private:
     QProgressDialog *ensureDialog();
@@ -39,6 +43,7 @@ private:
     QPointer<QWidget> m_parent;
     QPointer<QProgressDialog> m_dialog;
     bool m_made = false;
+    bool m_closed = false;
     QElapsedTimer m_sinceEvents;
     RunControl m_control;
 };

@@ -1,6 +1,6 @@
 #include "BacktestResultView.h"
 
-#include "common/Formats.h"
+#include "common/ShownNumbers.h"
 #include "stats/gui/ChartPalette.h"
 #include "stats/gui/WholeNumberTicks.h"
 #include "tips/Odds.h"
@@ -75,16 +75,9 @@ QString BacktestResultView::winningsText(const BacktestSummary &summary)
     if (!summary.winnings)
         return tr("%1 pays nothing for tips of %2 numbers.").arg(lottery).arg(summary.tipSize);
     const Chance::Winnings &w = *summary.winnings;
-    // The program's own forms in English ("1.234", "12,50"); the window's language otherwise
-    // ("1 234", "12,50" in French).
-    const QLocale shown = Odds::shownLocale();
-    const bool own = shown.language() == QLocale::English;
-    const auto amount = [&](qint64 value) { return own ? Formats::thousands(value) : shown.toString(value); };
     return tr("%1, stake %2: won %3 of %4 staked; random tips %5")
-        .arg(lottery)
-        .arg(summary.stake)
-        .arg(amount(w.won), amount(w.staked),
-             own ? Formats::decimal(w.expected, 2) : shown.toString(w.expected, 'f', 2));
+        .arg(lottery, ShownNumbers::count(summary.stake), ShownNumbers::count(w.won),
+             ShownNumbers::count(w.staked), ShownNumbers::amount(w.expected, 2));
 }
 
 QString BacktestResultView::supplyText(const TipSupply &supply)
@@ -134,7 +127,7 @@ void BacktestResultView::setSummary(const BacktestSummary &summary)
     chart->addSeries(series);
     auto *hits = new QBarCategoryAxis;
     hits->append(categories);
-    hits->setTitleText(tr("hits per tip and draw (%1 pairs)").arg(pairs));
+    hits->setTitleText(tr("hits per tip and draw (%1 pairs)").arg(ShownNumbers::count(pairs)));
     auto *count = new QValueAxis;
     count->setRange(0, top > 0 ? top * 1.05 : 1);
     setWholeNumberTicks(count);
@@ -157,9 +150,7 @@ void BacktestResultView::setSummary(const BacktestSummary &summary)
 QString BacktestResultView::verdictText(const RandomVerdict &verdict)
 {
     return tr("%1 (p-value %2 against %3 sets of random tips; hits: %4 percentile)")
-        .arg(verdict.sentence())
-        .arg(QString::number(verdict.winnings.pValue, 'g', 3))
-        .arg(verdict.sets)
+        .arg(verdict.sentence(), ShownNumbers::pValue(verdict.winnings.pValue), ShownNumbers::count(verdict.sets))
         .arg(RandomTips::ordinal(static_cast<int>(std::lround(verdict.hits.percentile))));
 }
 

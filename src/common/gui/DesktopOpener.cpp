@@ -12,24 +12,31 @@ std::function<void(const QString &)> &interceptor()
     static std::function<void(const QString &)> f;
     return f;
 }
+
+bool &interceptedResult()
+{
+    static bool opened = true;
+    return opened;
+}
 } // namespace
 
-void setInterceptor(std::function<void(const QString &)> f)
+void setInterceptor(std::function<void(const QString &)> f, bool opened)
 {
     interceptor() = std::move(f);
+    interceptedResult() = opened;
 }
 
-void open(const QString &addressOrFile)
+bool open(const QString &addressOrFile)
 {
     if (addressOrFile.isEmpty())
-        return;
+        return false;
     if (interceptor()) {
         interceptor()(addressOrFile);
-        return;
+        return interceptedResult();
     }
     const QUrl url = QFileInfo::exists(addressOrFile) ? QUrl::fromLocalFile(addressOrFile)
                                                       : QUrl::fromUserInput(addressOrFile);
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 } // namespace lucenta::DesktopOpener

@@ -4,6 +4,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -84,6 +89,29 @@ int choose(QWidget *parent, const QString &text, const QStringList &choices)
         buttons << static_cast<QAbstractButton *>(box.addButton(choice, QMessageBox::AcceptRole));
     box.exec();
     return static_cast<int>(buttons.indexOf(box.clickedButton()));
+}
+
+void showList(QWidget *parent, const QString &boxTitle, const QString &text, const QStringList &lines)
+{
+    if (responder().recorder) {
+        responder().recorder((QStringList{text} + lines).join(u'\n'));
+        return;
+    }
+    QDialog box(parent);
+    box.setObjectName(QStringLiteral("listBox"));
+    box.setWindowTitle(boxTitle);
+    auto *layout = new QVBoxLayout(&box);
+    auto *caption = new QLabel(text, &box);
+    caption->setWordWrap(true);
+    layout->addWidget(caption);
+    auto *list = new QListWidget(&box);
+    list->addItems(lines);
+    list->setAccessibleName(text);
+    layout->addWidget(list, 1);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    layout->addWidget(buttons);
+    box.exec();
 }
 
 } // namespace lucenta::Dialogs

@@ -23,9 +23,13 @@ QString inputText(QWidget *parent, const QString &title, const QString &prompt, 
 /// A question with one button per choice and Cancel: the index of the choice, -1 for Cancel.
 int choose(QWidget *parent, const QString &text, const QStringList &choices);
 
+/// Lines in a scrollable list under `text`, with an OK button.
+void showList(QWidget *parent, const QString &boxTitle, const QString &text, const QStringList &lines);
+
 /// Tests: instead of showing a box, hand its text to `recorder` (and answer input boxes with
 /// `answer`, or with their preset when it gives nothing; questions with `confirm`, or No without
-/// it; a choice with the text of one of its choices, or with nothing for Cancel). An empty
+/// it; a choice with the text of one of its choices, or with nothing for Cancel; a list with `text`
+/// and its lines, one a line). An empty
 /// recorder restores real boxes.
 struct Responder
 {

@@ -1,6 +1,7 @@
 #include "FileDialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace lucenta::FileDialogs {
 
@@ -21,7 +22,11 @@ QString ask(Kind kind, QWidget *parent, const QString &filter, const QString &de
     dialog.setFileMode(kind == Kind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(defaultSuffix);
-    dialog.selectFile(proposedName);
+    // A folder is where the dialog starts, with no file name typed in for the user.
+    if (QFileInfo(proposedName).isDir())
+        dialog.setDirectory(proposedName);
+    else
+        dialog.selectFile(proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

@@ -51,6 +51,13 @@ void fitRows(QTableWidget *table)
     table->setMinimumWidth(header->length() + 2 * table->frameWidth());
     header->setStretchLastSection(true);
 }
+
+/// Height at which `table` shows `rows` rows of its current height without a scroll bar.
+int wholeHeight(const QTableWidget *table, int rows)
+{
+    const int row = table->rowCount() > 0 ? table->rowHeight(0) : table->verticalHeader()->defaultSectionSize();
+    return table->horizontalHeader()->height() + rows * row + 2 * table->frameWidth();
+}
 } // namespace
 
 OddsDialog::OddsDialog(QWidget *parent) : QDialog(parent)
@@ -104,6 +111,13 @@ void OddsDialog::showEvent(QShowEvent *event)
     // The style's final fonts and margins are known once the window shows.
     fitRows(m_picks);
     fitRows(m_hits);
+    // Both tables whole at the first size: every pick size, and the hit counts of the largest pick.
+    m_picks->setMinimumHeight(wholeHeight(m_picks, Odds::kLargestPick - Odds::kSmallestPick + 1));
+    m_hits->setMinimumHeight(wholeHeight(m_hits, Odds::kLargestPick + 1));
+    if (!m_sized) {
+        m_sized = true;
+        resize(size().expandedTo(sizeHint()));
+    }
     QDialog::showEvent(event);
 }
 

@@ -47,6 +47,7 @@ private:
     QTableWidget *m_picks = nullptr;
     QTableWidget *m_hits = nullptr;
     QLabel *m_sentence = nullptr;
+    bool m_sized = false; ///< the first show has grown the window to show both tables whole
 };
 
 } // namespace lucenta
