@@ -9,10 +9,30 @@
 
 #include <QCoreApplication>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 using namespace Qt::StringLiterals;
 using namespace lucenta;
 
 namespace {
+
+/// The output is the same bytes on every system: UTF-8 with line feeds. Windows would otherwise turn
+/// each line feed into CR LF on the way out (text mode), so a script's comparison or a file made by
+/// redirection would differ from Linux; a console is told that the bytes are UTF-8.
+void setUpStandardStreams()
+{
+#ifdef Q_OS_WIN
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    SetConsoleOutputCP(CP_UTF8);
+#endif
+}
 
 QString helpText(const QCommandLineParser &parser)
 {
@@ -94,6 +114,7 @@ QString applyOptions(CliContext &context)
 
 int main(int argc, char *argv[])
 {
+    setUpStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"Lucenta Canada"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(LUCENTA_VERSION));
