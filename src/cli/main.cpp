@@ -125,7 +125,7 @@ int main(int argc, char *argv[])
         u"Lucenta Canada without windows: the same core as the window program."_s);
     const QCommandLineOption help({u"h"_s, u"help"_s}, u"Show this help with the list of commands."_s);
     parser.addOption(help);
-    parser.addVersionOption();
+    const QCommandLineOption version = parser.addVersionOption();
     parser.addOptions({
         {u"dir"_s, u"The program folder holding the draw files (default: as the window program)."_s,
          u"DIR"_s},
@@ -170,9 +170,19 @@ int main(int argc, char *argv[])
     });
     parser.addPositionalArgument(u"command"_s, u"What to do; see the list of commands below."_s,
                                  u"command [args...]"_s);
-    parser.process(app);
-
+    // parse(), not process(): process() answers --version and a wrong option in a message box on
+    // Windows when the program has no console (started through a pipe, by a script or under Wine),
+    // where they belong on the standard streams as everywhere else.
     CliContext context(parser);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        context.err << QCoreApplication::applicationName() << u": "_s << parser.errorText() << u'\n';
+        return 1;
+    }
+    if (parser.isSet(version)) {
+        context.out << QCoreApplication::applicationName() << u' ' << QCoreApplication::applicationVersion()
+                    << u'\n';
+        return 0;
+    }
     QStringList positional = parser.positionalArguments();
     if (parser.isSet(help) || positional.isEmpty()) {
         context.out << helpText(parser);
