@@ -60,6 +60,15 @@ same() {
     local slashed=${windows_dir//\\//} escaped=${windows_dir//\\/\\\\}
     sed -i "s|$escaped\\\\data|<folder>|g; s|$escaped|<top>|g; s|$slashed/data|<folder>|g; s|$slashed|<top>|g" \
         "$work/$name.windows.out"
+    if [ "$name" = files ]; then
+        # The one listing of paths: the programs' folders and the module's file name differ by
+        # system, and Windows paths may come back with backslashes.
+        sed -i "s|$(dirname "$linux_cli")|<programs>|; s|[^\t]*/liblucenta-net.so$|<module>|" \
+            "$work/$name.linux.out"
+        sed -i 's|\\|/|g' "$work/$name.windows.out"
+        sed -i "s|$(winepath -w "$(dirname "$windows_cli")" | sed 's|\\|/|g')|<programs>|I; s|[^\t]*/lucenta-net.dll$|<module>|" \
+            "$work/$name.windows.out"
+    fi
     if cmp -s "$work/$name.linux.out" "$work/$name.windows.out"; then
         echo "same output:  $name"
     else
