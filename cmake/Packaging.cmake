@@ -72,4 +72,8 @@ back-tests the generator over the history.
 The package holds the window program (lucenta) and the command line
 (lucenta-cli).")
 
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackaging.cmake)
+endif()
+
 include(CPack)

@@ -162,6 +162,32 @@ private Q_SLOTS:
         QVERIFY(result.out.contains(u"--set <NAME=VALUE>"_s));
         QVERIFY(result.out.contains(u"  options\n"_s));
     }
+
+    /// The version and a wrong option are answered on the standard streams, the same bytes on
+    /// every system (Qt's own answer is a message box on Windows when there is no console).
+    void versionAndWrongOptionOnTheStreams_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("version") << QStringList{u"--version"_s} << 0
+                                 << u"Lucenta Canada " LUCENTA_VERSION "\n"_s << QString();
+        QTest::newRow("unknown option") << QStringList{u"--colour"_s, u"files"_s} << 1 << QString()
+                                        << u"Lucenta Canada: Unknown option 'colour'.\n"_s;
+        QTest::newRow("missing value") << QStringList{u"files"_s, u"--dir"_s} << 1 << QString()
+                                       << u"Lucenta Canada: Missing value after '--dir'.\n"_s;
+    }
+
+    void versionAndWrongOptionOnTheStreams()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        const CliResult result = runCli(arguments);
+        QCOMPARE(result.exitCode, exitCode);
+        QTEST(result.out, "out");
+        QTEST(result.err, "err");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCliOptions)

@@ -60,7 +60,11 @@ private Q_SLOTS:
             editor.start(QStringLiteral(LUCENTA_CRASH_EDITOR), {path, Formats::date(gap)});
             QVERIFY2(editor.waitForReadyRead(30000), "the editor never finished its first edit");
             QThread::usleep(random->bounded(30000));
+#ifdef Q_OS_WIN
+            editor.kill(); // TerminateProcess: no chance to finish anything either
+#else
             ::kill(static_cast<pid_t>(editor.processId()), SIGKILL);
+#endif
             QVERIFY(editor.waitForFinished(30000));
             QCOMPARE(editor.exitStatus(), QProcess::CrashExit);
 

@@ -11,10 +11,12 @@
 #include <QTcpServer>
 #include <QTest>
 #include <csignal>
+#ifndef Q_OS_WIN
 #include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using namespace lucenta;
@@ -750,6 +752,9 @@ private Q_SLOTS:
     /// records written before, whole.
     void recordThatCannotBeWritten()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no per-process file size limit to stop the write half-way (setrlimit)");
+#else
         ProgramFolder folder;
         const QString path = folder.file(u"Orvanto.dat"_s);
         writeDraws(path, {});
@@ -770,6 +775,7 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(path).size(), qint64(5 * DrawRecord::kSize));
         QCOMPARE(fileRecords(path), std::vector<DrawRecord>(m_history.begin(), m_history.begin() + 5));
         QCOMPARE(result.stored, 5);
+#endif
     }
 
     /// A file that ends in a partial record is not appended to.
@@ -792,6 +798,9 @@ private Q_SLOTS:
     /// Through a real HTTP proxy: every request reaches the site by way of tinyproxy.
     void throughProxy()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the proxy test runs tinyproxy, a Linux program");
+#else
         QString binary = QStandardPaths::findExecutable(u"tinyproxy"_s);
         if (binary.isEmpty())
             binary = QStandardPaths::findExecutable(u"tinyproxy"_s, {u"/usr/sbin"_s, u"/usr/local/sbin"_s});
@@ -847,6 +856,7 @@ private Q_SLOTS:
         for (const auto &request : m_site.requests())
             QVERIFY2(request.headers.value("via").contains("tinyproxy"),
                      request.headers.value("via").constData());
+#endif
     }
 };
 

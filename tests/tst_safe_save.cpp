@@ -14,6 +14,9 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using namespace lucenta;
@@ -49,7 +52,12 @@ protected:
         written.append(data, n);
         m_budget -= n;
         if (n == 0) {
+            // What a file on a full disk reports: Qt passes the system's own message on.
+#ifdef Q_OS_WIN
+            setErrorString(qt_error_string(ERROR_DISK_FULL));
+#else
             setErrorString(QString::fromLocal8Bit(std::strerror(ENOSPC)));
+#endif
             return -1;
         }
         return n;
@@ -215,6 +223,10 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(QString, target);
         QFETCH(qint64, freeBytes);
+#ifdef Q_OS_WIN
+        QSKIP("a small disk is a tmpfs mounted for the test, which needs Linux; the injected failures "
+              "above cover the writers");
+#endif
         SmallDisk disk(256);
         if (!disk.mounted)
             QSKIP(qPrintable(

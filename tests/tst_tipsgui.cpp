@@ -13,13 +13,11 @@
 #include "tips/gui/Zahlenwahl.h"
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
-#include <QMediaDevices>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -429,7 +427,7 @@ private Q_SLOTS:
         const QString shipped = QStringLiteral(LUCENTA_SOUND_FILE);
         QVERIFY(QFile::copy(shipped, m_folder->file(u"yippee.wav"_s)));
         ui.playSound(window->session().state().soundFile);
-        QCOMPARE(ui.soundsStarted(), QMediaDevices::audioOutputs().isEmpty() ? 0 : 1);
+        QCOMPARE(ui.soundsStarted(), ui.hasSoundOutput() ? 1 : 0);
     }
 
     void shippedSoundIsAShortWave()

@@ -248,6 +248,9 @@ private Q_SLOTS:
     /// what each process loaded.
     void networkLoadedOnlyByTheUpdate()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the trace of loaded libraries comes from the Linux loader (LD_DEBUG)");
+#endif
         ProgramFolder folder;
         writeDraws(folder.file(u"Orvanto.dat"_s), upTo(m_history, QDate(2023, 3, 25)));
         const QMap<QString, QString> trace{{u"LD_DEBUG"_s, u"files"_s}};

@@ -9,10 +9,30 @@
 
 #include <QCoreApplication>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 using namespace Qt::StringLiterals;
 using namespace lucenta;
 
 namespace {
+
+/// The output is the same bytes on every system: UTF-8 with line feeds. Windows would otherwise turn
+/// each line feed into CR LF on the way out (text mode), so a script's comparison or a file made by
+/// redirection would differ from Linux; a console is told that the bytes are UTF-8.
+void setUpStandardStreams()
+{
+#ifdef Q_OS_WIN
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    SetConsoleOutputCP(CP_UTF8);
+#endif
+}
 
 QString helpText(const QCommandLineParser &parser)
 {
@@ -94,6 +114,7 @@ QString applyOptions(CliContext &context)
 
 int main(int argc, char *argv[])
 {
+    setUpStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"Lucenta Canada"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(LUCENTA_VERSION));
@@ -104,7 +125,7 @@ int main(int argc, char *argv[])
         u"Lucenta Canada without windows: the same core as the window program."_s);
     const QCommandLineOption help({u"h"_s, u"help"_s}, u"Show this help with the list of commands."_s);
     parser.addOption(help);
-    parser.addVersionOption();
+    const QCommandLineOption version = parser.addVersionOption();
     parser.addOptions({
         {u"dir"_s, u"The program folder holding the draw files (default: as the window program)."_s,
          u"DIR"_s},
@@ -152,9 +173,19 @@ int main(int argc, char *argv[])
     });
     parser.addPositionalArgument(u"command"_s, u"What to do; see the list of commands below."_s,
                                  u"command [args...]"_s);
-    parser.process(app);
-
+    // parse(), not process(): process() answers --version and a wrong option in a message box on
+    // Windows when the program has no console (started through a pipe, by a script or under Wine),
+    // where they belong on the standard streams as everywhere else.
     CliContext context(parser);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        context.err << QCoreApplication::applicationName() << u": "_s << parser.errorText() << u'\n';
+        return 1;
+    }
+    if (parser.isSet(version)) {
+        context.out << QCoreApplication::applicationName() << u' ' << QCoreApplication::applicationVersion()
+                    << u'\n';
+        return 0;
+    }
     QStringList positional = parser.positionalArguments();
     if (parser.isSet(help) || positional.isEmpty()) {
         context.out << helpText(parser);

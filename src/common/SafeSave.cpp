@@ -10,6 +10,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -19,10 +22,22 @@ namespace {
 
 std::atomic<qint64> g_injectedBudget{-1};
 
+#ifdef Q_OS_WIN
+/// Qt words a file's errors on Windows with the system's message for the Windows error code.
+QString platformText(int error)
+{
+    return qt_error_string(error);
+}
+constexpr int kDiskFull = ERROR_DISK_FULL;
+constexpr int kQuotaFull = ERROR_HANDLE_DISK_FULL;
+#else
 QString platformText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
+constexpr int kDiskFull = ENOSPC;
+constexpr int kQuotaFull = EDQUOT;
+#endif
 
 /// Passes writes on to another device until its budget is spent, then fails as a full disk does.
 class BudgetDevice final : public QIODevice
@@ -42,7 +57,7 @@ protected:
             return -1;
         m_budget -= passed;
         if (passed < size) {
-            setErrorString(platformText(ENOSPC));
+            setErrorString(platformText(kDiskFull));
             return passed > 0 ? passed : -1;
         }
         return size;
@@ -63,7 +78,7 @@ void setError(QString *error, const QString &text)
 
 QString reason(const QString &platformText_)
 {
-    if (platformText_ == platformText(ENOSPC) || platformText_ == platformText(EDQUOT))
+    if (platformText_ == platformText(kDiskFull) || platformText_ == platformText(kQuotaFull))
         return QCoreApplication::translate("SafeSave", "The disk is full.");
     if (platformText_.isEmpty())
         return QCoreApplication::translate("SafeSave", "The data did not reach the disk.");

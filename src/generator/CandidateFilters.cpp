@@ -141,8 +141,9 @@ int CandidateFilters::primzahlen(const Candidate &candidate) const
 }
 
 // The tests compare number sets with a popcount: where the processor has the instruction, a
-// version built for it is chosen at load time.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__POPCNT__)
+// version built for it is chosen at load time (not on Windows, whose loader cannot choose: there
+// LUCENTA_POPCNT builds for the instruction throughout).
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__POPCNT__) && !defined(_WIN32)
 __attribute__((target_clones("popcnt", "default")))
 #endif
 std::optional<FilterStage>

@@ -1,16 +1,13 @@
 #include "WindowUserInterface.h"
 
+#include "SoundPlayer.h"
 #include "common/gui/Dialogs.h"
 #include "tips/gui/Zahlenwahl.h"
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 
 namespace lucenta {
 
@@ -57,17 +54,17 @@ void WindowUserInterface::playSound(const QString &file)
     QString path = file;
     if (!QFileInfo::exists(path))
         path = QDir(QApplication::applicationDirPath()).filePath(QFileInfo(file).fileName());
-    if (!QFileInfo::exists(path) || QMediaDevices::audioOutputs().isEmpty())
+    if (!QFileInfo::exists(path))
         return;
     if (!m_sound)
-        m_sound = std::make_unique<QSoundEffect>();
-    const QUrl source = QUrl::fromLocalFile(path);
-    if (m_sound->source() != source)
-        m_sound->setSource(source);
-    // A new start replaces a sound still playing.
-    m_sound->stop();
-    m_sound->play();
-    ++m_soundsStarted;
+        m_sound = SoundPlayer::create();
+    if (m_sound->play(path))
+        ++m_soundsStarted;
+}
+
+bool WindowUserInterface::hasSoundOutput() const
+{
+    return m_sound ? m_sound->hasOutput() : SoundPlayer::create()->hasOutput();
 }
 
 ModalResult WindowUserInterface::showNumberSelection(NumberSelection &selection)

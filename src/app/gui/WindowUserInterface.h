@@ -4,11 +4,11 @@
 
 #include <memory>
 
-class QSoundEffect;
 class QWidget;
 
 namespace lucenta {
 
+class SoundPlayer;
 class TForm6;
 
 /// The core's requests answered with the window's dialogs and cursor.
@@ -30,18 +30,21 @@ public:
     std::optional<QString> askText(const QString &title, const QString &prompt,
                                    const QString &preset) override;
     void setBusy(bool busy) override;
-    /// Plays through the default audio output; silent when there is none or the file is missing.
+    /// Plays through the default audio output; silent when there is none, the file is missing or
+    /// the system cannot play it.
     void playSound(const QString &file) override;
     ModalResult showNumberSelection(NumberSelection &selection) override;
 
     /// Sounds actually started so far.
     int soundsStarted() const { return m_soundsStarted; }
+    /// There is an audio output a sound can start on.
+    bool hasSoundOutput() const;
     void processEvents() override;
 
 private:
     QWidget *m_parent = nullptr;
     TForm6 *m_numberWindow = nullptr;
-    std::unique_ptr<QSoundEffect> m_sound;
+    std::unique_ptr<SoundPlayer> m_sound;
     int m_soundsStarted = 0;
 };
 
