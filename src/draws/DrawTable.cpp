@@ -668,12 +668,15 @@ void joinTimes(QStringList &fields)
                                          QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression clock(u"^\\d{1,2}(?::\\d{2}){1,2}$"_s);
     for (qsizetype i = 0; i + 1 < fields.size(); ++i) {
+        // Only a field followed by a word can start a time written over several fields.
+        if (fields[i + 1].isEmpty() || !fields[i + 1].front().isLetter())
+            continue;
         if (!clock.match(fields[i]).hasMatch() && !(isInteger(fields[i]) && fields[i].size() <= 2))
             continue;
         QString joined = fields[i];
         qsizetype j = i + 1;
         while (j < fields.size()) {
-            if (part.match(fields[j]).hasMatch()) {
+            if (!fields[j].isEmpty() && fields[j].front().isLetter() && part.match(fields[j]).hasMatch()) {
                 joined += u' ' + fields[j++];
                 continue;
             }
