@@ -132,6 +132,9 @@ private Q_SLOTS:
         const QString path = folder.file(u"Orvanto.dat"_s);
         if (expected.isEmpty()) {
             QVERIFY2(contents(path).isEmpty(), "a refused import wrote draws");
+            // A first import that adds nothing prints its whole report, then says so.
+            if (result.out.startsWith(u"Lines added: 0"_s))
+                QCOMPARE(result.lines.last(), u"No draw was imported"_s);
         } else {
             const QByteArray written = contents(path);
             QCOMPARE(written.size(), expected.size());

@@ -340,7 +340,8 @@ Result<QByteArray> readImportFile(const QString &file)
     if (in.size() > kMaxImportFile)
         return Failure::error(u"Cannot import \"%1\": the file is too large for a list of draws."_s.arg(
             QDir::toNativeSeparators(file)));
-    return in.readAll();
+    // A file of known size is read in one piece of its size; a device without one (a pipe) as it comes.
+    return in.isSequential() || in.size() == 0 ? in.readAll() : in.read(in.size());
 }
 
 QString dateOrderMessage(const ImportReport &report)

@@ -155,12 +155,14 @@ ImportReport merge(const std::vector<DrawRecord> &stored, const QByteArray &text
     }
     std::sort(report.rejected.begin(), report.rejected.end(),
               [](const ImportRejection &a, const ImportRejection &b) { return a.line < b.line; });
+    // What the table gave is merged: its memory goes before the merged records are built.
+    std::vector<TableDraw>().swap(table.draws);
+    std::map<Key, size_t>().swap(acceptedDraws);
 
     std::stable_sort(accepted.begin(), accepted.end(),
                      [](const auto &a, const auto &b) { return orderKey(a.first) < orderKey(b.first); });
     report.added = static_cast<int>(accepted.size());
     std::sort(report.skippedLines.begin(), report.skippedLines.end());
-    report.addedDraws = accepted;
     report.records.reserve(stored.size() + accepted.size());
     auto next = accepted.cbegin();
     for (const DrawRecord &s : stored) {
@@ -170,6 +172,7 @@ ImportReport merge(const std::vector<DrawRecord> &stored, const QByteArray &text
     }
     for (; next != accepted.cend(); ++next)
         report.records.push_back(next->first);
+    report.addedDraws = std::move(accepted);
     return report;
 }
 

@@ -13,7 +13,9 @@
 #include <QJsonObject>
 #include <QStringDecoder>
 #include <QTimeZone>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -353,11 +355,13 @@ bool isInteger(QStringView text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+using Tokens = QVarLengthArray<QStringView, 32>;
+
 /// The numbers of a field that holds several, separated by blanks, commas, hyphens, en dashes or
-/// semicolons; the texts that are no number among them stay texts.
-QStringList numberTokens(const QString &field)
+/// semicolons, as views into `field` appended to `tokens`; the texts that are no number among them
+/// stay texts.
+void appendNumberTokens(QStringView field, Tokens &tokens)
 {
-    QStringList tokens;
     qsizetype start = -1;
     for (qsizetype i = 0; i <= field.size(); ++i) {
         const QChar c = i < field.size() ? field[i] : QChar(u' ');
@@ -365,26 +369,25 @@ QStringList numberTokens(const QString &field)
                                c == u'\u2014' || c == u'\u00A0';
         if (separator) {
             if (start >= 0)
-                tokens << field.mid(start, i - start);
+                tokens.append(field.sliced(start, i - start));
             start = -1;
         } else if (start < 0) {
             start = i;
         }
     }
-    return tokens;
 }
 
 int integerCount(const QString &field)
 {
     if (isInteger(field))
         return 1;
-    int count = 0;
-    for (const QString &t : numberTokens(field)) {
+    Tokens tokens;
+    appendNumberTokens(field, tokens);
+    for (const QStringView t : tokens) {
         if (!isInteger(t))
             return 0;
-        ++count;
     }
-    return count;
+    return static_cast<int>(tokens.size());
 }
 
 // ---- header ----------------------------------------------------------------------------------
@@ -528,7 +531,7 @@ Numbers checkValues(const int *values, qsizetype count)
     return out;
 }
 
-Numbers checkNumbers(const QStringList &texts)
+Numbers checkNumbers(const Tokens &texts)
 {
     Numbers out;
     if (texts.size() != DrawRecord::kNumbers) {
@@ -563,7 +566,9 @@ struct LineRead
     DateRead date;
     QString dateText;
     std::optional<bool> midday;
-    Numbers numbers; ///< the numbers, checked, or why they are no draw's
+    std::array<quint8, DrawRecord::kNumbers> values{}; ///< the numbers, once checked
+    /// `rejection` says what is wrong with the numbers: a fault of the date goes before it.
+    bool numbersRejected = false;
     QString rejection;   ///< set when the line is rejected whatever the dates turn out
     /// The program's own text form: its unnamed lines follow the form's rule.
     bool textForm = false;
@@ -571,8 +576,17 @@ struct LineRead
     /// the whole input tells whether the first of them is a Midday flag.
     bool pending = false;
     bool dateFirst = false;
-    std::vector<int> cells;
+    int cells = -1; ///< index into the pending lines' cells
 };
+
+void setNumbers(LineRead &read, const Numbers &numbers)
+{
+    read.values = numbers.values;
+    if (!numbers.rejection.isEmpty() && read.rejection.isEmpty()) {
+        read.rejection = numbers.rejection;
+        read.numbersRejected = true;
+    }
+}
 
 /// Where a line's date stands among its fields: the first field, or run of up to five fields
 /// (a date split at its commas or blanks), that reads as a date.
@@ -627,10 +641,12 @@ DateSpan findDate(const QStringList &fields, const QTimeZone &zone)
 }
 
 /// How many of the tokens of `text` are whole numbers, the others aside.
-int integersAmong(const QString &text)
+int integersAmong(QStringView text)
 {
     int count = 0;
-    for (const QString &t : numberTokens(text)) {
+    Tokens tokens;
+    appendNumberTokens(text, tokens);
+    for (const QStringView t : tokens) {
         if (isInteger(t))
             ++count;
     }
@@ -653,12 +669,15 @@ void joinTimes(QStringList &fields)
                                          QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression clock(u"^\\d{1,2}(?::\\d{2}){1,2}$"_s);
     for (qsizetype i = 0; i + 1 < fields.size(); ++i) {
+        // Only a field followed by a word can start a time written over several fields.
+        if (fields[i + 1].isEmpty() || !fields[i + 1].front().isLetter())
+            continue;
         if (!clock.match(fields[i]).hasMatch() && !(isInteger(fields[i]) && fields[i].size() <= 2))
             continue;
         QString joined = fields[i];
         qsizetype j = i + 1;
         while (j < fields.size()) {
-            if (part.match(fields[j]).hasMatch()) {
+            if (!fields[j].isEmpty() && fields[j].front().isLetter() && part.match(fields[j]).hasMatch()) {
                 joined += u' ' + fields[j++];
                 continue;
             }
@@ -681,11 +700,22 @@ void joinTimes(QStringList &fields)
 
 /// Whether the lines after `index` hold one number each, ten of them or more: a draw written down
 /// with its numbers under its date.
-bool numbersFollowOneALine(const QList<QStringView> &lines, qsizetype index)
+QChar windows1252(uchar byte)
+{
+    static const char16_t high[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                      0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+    return byte >= 0x80 && byte < 0xA0 ? QChar(high[byte - 0x80]) : QChar(char16_t(byte));
+}
+
+template <typename LineAt>
+bool numbersFollowOneALine(qsizetype total, qsizetype index, const LineAt &lineAt)
 {
     int count = 0;
-    for (qsizetype i = index + 1; i < lines.size() && count < 10; ++i) {
-        QStringView l = lines[i].trimmed();
+    for (qsizetype i = index + 1; i < total && count < 10; ++i) {
+        QString storage;
+        QStringView l = lineAt(i, storage).trimmed();
         if (l.endsWith(u',') || l.endsWith(u';'))
             l.chop(1);
         if (l.isEmpty())
@@ -695,6 +725,49 @@ bool numbersFollowOneALine(const QList<QStringView> &lines, qsizetype index)
         ++count;
     }
     return count >= 10;
+}
+
+/// A line of bytes: UTF-8 when it reads as such, else Windows-1252.
+QString decodeLine(QByteArrayView line)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8.decode(line);
+    if (!utf8.hasError())
+        return decoded;
+    decoded.clear();
+    decoded.reserve(line.size());
+    for (const char c : line)
+        decoded += windows1252(static_cast<uchar>(c));
+    return decoded;
+}
+
+char16_t unitOf(QChar c)
+{
+    return c.unicode();
+}
+char16_t unitOf(char c)
+{
+    return static_cast<uchar>(c);
+}
+
+/// Where lines end: CR LF, LF or CR.
+template <typename View>
+QList<View> splitLines(View text)
+{
+    QList<View> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = unitOf(text[i]);
+        if (c == u'\n' || c == u'\r') {
+            lines << text.sliced(start, i - start);
+            if (c == u'\r' && i + 1 < text.size() && unitOf(text[i + 1]) == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < text.size())
+        lines << text.sliced(start);
+    return lines;
 }
 
 QString textOfLine(QStringView raw)
@@ -708,15 +781,6 @@ QString notDrawName(const QString &text)
 }
 
 // ---- inputs other than lines of text ------------------------------------------------------------
-
-QChar windows1252(uchar byte)
-{
-    static const char16_t high[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-                                      0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-    return byte >= 0x80 && byte < 0xA0 ? QChar(high[byte - 0x80]) : QChar(char16_t(byte));
-}
 
 bool looksLikeHtml(QStringView text)
 {
@@ -944,15 +1008,7 @@ QString decodeTableText(const QByteArray &bytes)
     while (start < body.size()) {
         qsizetype end = body.indexOf('\n', start);
         end = end < 0 ? body.size() : end + 1;
-        const QByteArrayView line = body.sliced(start, end - start);
-        QStringDecoder lineUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString decoded = lineUtf8.decode(line);
-        if (!lineUtf8.hasError()) {
-            text += decoded;
-        } else {
-            for (const char c : line)
-                text += windows1252(static_cast<uchar>(c));
-        }
+        text += decodeLine(body.sliced(start, end - start));
         start = end;
     }
     return text;
@@ -962,13 +1018,24 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                         DrawChoice choice)
 {
     DrawTable table;
-    QString text = decodeTableText(bytes);
-    if (text.startsWith(u'\uFEFF'))
-        text.remove(0, 1);
     const QTimeZone zone(lottery == Lottery::Atlantic ? "America/Halifax" : "America/Toronto");
-
-    // A saved web page and JSON become lines of cells first.
-    {
+    // Lines of bytes are decoded one at a time, as they are read; UTF-16, a saved web page and JSON
+    // are decoded whole (and the page and JSON become lines of cells first).
+    QByteArrayView body(bytes);
+    if (body.startsWith("\xEF\xBB\xBF"))
+        body = body.sliced(3);
+    bool wide = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    if (!wide) {
+        qsizetype first = 0;
+        while (first < body.size() && std::isspace(static_cast<uchar>(body[first])))
+            ++first;
+        wide = first < body.size() && (body[first] == '<' || body[first] == '[' || body[first] == '{');
+    }
+    QString text;
+    if (wide) {
+        text = decodeTableText(bytes);
+        if (text.startsWith(u'\uFEFF'))
+            text.remove(0, 1);
         const QStringView head = QStringView(text).trimmed();
         if (head.startsWith(u'[') || head.startsWith(u'{')) {
             text = jsonTableText(text, &table.refusal);
@@ -984,28 +1051,21 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         }
     }
 
-    // Lines end at CR LF, LF or CR.
-    QList<QStringView> lines;
-    {
-        qsizetype start = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text[i];
-            if (c == u'\n' || c == u'\r') {
-                lines << QStringView(text).sliced(start, i - start);
-                if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                    ++i;
-                start = i + 1;
-            }
-        }
-        if (start < text.size())
-            lines << QStringView(text).sliced(start);
-    }
+    const QList<QStringView> textLines = wide ? splitLines(QStringView(text)) : QList<QStringView>();
+    const QList<QByteArrayView> byteLines = wide ? QList<QByteArrayView>() : splitLines(body);
+    const auto lineAt = [&](qsizetype i, QString &storage) -> QStringView {
+        if (wide)
+            return textLines[i];
+        storage = decodeLine(byteLines[i]);
+        return storage;
+    };
 
     std::optional<Layout> header;
     bool sawDraw = false; // a heading is looked for until the first draw
     std::vector<LineRead> reads;
-    reads.reserve(static_cast<size_t>(lines.size()));
-    const qsizetype total = lines.size();
+    std::vector<std::vector<int>> pendingCells; // of the lines whose numbers stand one a cell
+    const qsizetype total = wide ? textLines.size() : byteLines.size();
+    reads.reserve(static_cast<size_t>(total));
     const int half = DrawRecord::kNumbers / 2;
 
     const auto refuseOneALine = [&](int lineNo) {
@@ -1023,7 +1083,8 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         if (control.progress && li % 1024 == 0)
             control.progress(li, total);
         const int lineNo = static_cast<int>(li) + 1;
-        const QStringView raw = lines[li].trimmed();
+        QString storage;
+        const QStringView raw = lineAt(li, storage).trimmed();
         if (raw.isEmpty())
             continue;
         const QChar separator = separatorOf(raw);
@@ -1066,9 +1127,13 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                 return h.numbers >= 0 && column > h.numbers ? column + shift : column;
             };
             const QString dateField = fields.value(at(h.date));
-            read.dateText = dateField;
             read.date = readDate(folded(dateField), zone);
-            const int numbersInLine = integersAmong(fields.join(u' '));
+            // The date's text is kept for the messages that name it only.
+            if (read.date.kind != DateRead::Kind::Date)
+                read.dateText = dateField;
+            int numbersInLine = 0;
+            for (const QString &f : std::as_const(fields))
+                numbersInLine += integersAmong(f);
             if (read.date.kind == DateRead::Kind::None) {
                 if (numbersInLine < half && (hasLetters(raw) || numbersInLine == 0)) {
                     table.passedOver.push_back({lineNo, textOfLine(raw)});
@@ -1078,7 +1143,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                     dateField.isEmpty()
                         ? QCoreApplication::translate("DrawTable", "no date")
                         : QCoreApplication::translate("DrawTable", "date not understood: \"%1\"").arg(dateField);
-                reads.push_back(read);
+                reads.push_back(std::move(read));
                 sawDraw = true;
                 continue;
             }
@@ -1098,22 +1163,22 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                     read.rejection = notDrawName(drawField);
                 }
             }
-            QStringList numbers;
+            Tokens numbers;
             if (h.numbers >= 0) {
                 for (int i = h.numbers; i < h.numbers + span && i < fields.size(); ++i)
-                    numbers << numberTokens(fields[i]);
+                    appendNumberTokens(fields[i], numbers);
             } else {
-                QMap<int, QString> byIndex;
+                QMap<int, int> byIndex; // number index -> column
                 for (auto it = h.number.cbegin(); it != h.number.cend(); ++it) {
-                    const QString f = fields.value(it.key());
-                    if (!f.isEmpty())
-                        byIndex.insert(it.value(), f);
+                    if (!fields.value(it.key()).isEmpty())
+                        byIndex.insert(it.value(), it.key());
                 }
-                numbers = byIndex.values();
+                for (const int column : std::as_const(byIndex))
+                    numbers.append(QStringView(fields[column]));
             }
             if (numbers.size() < half && numbersInLine < half && hasLetters(raw)) {
                 // A line of the page around the table that holds a date ("Results from ... to ...").
-                if (numbersFollowOneALine(lines, li)) {
+                if (numbersFollowOneALine(total, li, lineAt)) {
                     refuseOneALine(lineNo);
                     return table;
                 }
@@ -1126,13 +1191,13 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                 if (!fields[i].isEmpty())
                     extra << fields[i];
             }
-            read.numbers = checkNumbers(numbers);
+            setNumbers(read, checkNumbers(numbers));
             if (!extra.isEmpty() && read.rejection.isEmpty())
                 read.rejection = QCoreApplication::translate(
                                      "DrawTable", "cells past the heading's columns: \"%1\"; no heading says what "
                                                   "they are")
                                      .arg(extra.join(u' '));
-            reads.push_back(read);
+            reads.push_back(std::move(read));
             sawDraw = true;
             continue;
         }
@@ -1150,7 +1215,9 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         if (span.first < 0) {
             // A line of ten numbers or more is a draw whose date is not understood; anything else
             // is text around the table.
-            const int count = integersAmong(fields.join(u' '));
+            int count = 0;
+            for (const QString &f : std::as_const(fields))
+                count += integersAmong(f);
             if (count >= half) {
                 QString what;
                 for (const QString &f : std::as_const(fields)) {
@@ -1163,7 +1230,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                     what.isEmpty()
                         ? QCoreApplication::translate("DrawTable", "no date")
                         : QCoreApplication::translate("DrawTable", "date not understood: \"%1\"").arg(what);
-                reads.push_back(read);
+                reads.push_back(std::move(read));
                 sawDraw = true;
             } else {
                 table.passedOver.push_back({lineNo, textOfLine(raw)});
@@ -1171,7 +1238,8 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
             continue;
         }
         read.date = span.read;
-        read.dateText = QStringList(fields.mid(span.first, span.count)).join(u' ');
+        if (read.date.kind != DateRead::Kind::Date)
+            read.dateText = QStringList(fields.mid(span.first, span.count)).join(u' ');
         read.midday = span.read.midday;
         QStringList rest = fields.mid(0, span.first) + fields.mid(span.first + span.count);
         joinTimes(rest);
@@ -1200,7 +1268,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         }
         const int count = many.isEmpty() ? static_cast<int>(cells.size()) : most;
         if (count < half && (!label.isEmpty() || count == 0) && (hasLetters(raw) || count == 0)) {
-            if (numbersFollowOneALine(lines, li)) {
+            if (numbersFollowOneALine(total, li, lineAt)) {
                 refuseOneALine(lineNo);
                 return table;
             }
@@ -1217,13 +1285,16 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                 read.rejection = notDrawName(name);
         }
         if (!many.isEmpty()) {
-            read.numbers = checkNumbers(numberTokens(many));
+            Tokens tokens;
+            appendNumberTokens(many, tokens);
+            setNumbers(read, checkNumbers(tokens));
         } else if (textForm) {
-            read.numbers = checkValues(cells.data(), static_cast<qsizetype>(cells.size()));
+            setNumbers(read, checkValues(cells.data(), static_cast<qsizetype>(cells.size())));
         } else {
             read.pending = true;
             read.dateFirst = span.first == 0;
-            read.cells = std::move(cells);
+            read.cells = static_cast<int>(pendingCells.size());
+            pendingCells.push_back(std::move(cells));
         }
         reads.push_back(std::move(read));
         sawDraw = true;
@@ -1237,33 +1308,34 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
     for (const LineRead &r : reads) {
         if (!r.pending)
             continue;
-        flagColumn = r.dateFirst && r.cells.size() == DrawRecord::kNumbers + 1 &&
-                     (r.cells.front() == 0 || r.cells.front() == 1);
+        const std::vector<int> &cells = pendingCells[size_t(r.cells)];
+        flagColumn = r.dateFirst && cells.size() == DrawRecord::kNumbers + 1 && (cells.front() == 0 || cells.front() == 1);
         if (!flagColumn)
             break;
     }
     for (LineRead &r : reads) {
         if (!r.pending)
             continue;
+        std::vector<int> &cells = pendingCells[size_t(r.cells)];
         if (flagColumn) {
             if (!r.midday)
-                r.midday = r.cells.front() == 1;
-            r.numbers = checkValues(r.cells.data() + 1, DrawRecord::kNumbers);
-        } else if (r.cells.size() > DrawRecord::kNumbers) {
+                r.midday = cells.front() == 1;
+            setNumbers(r, checkValues(cells.data() + 1, DrawRecord::kNumbers));
+        } else if (cells.size() > DrawRecord::kNumbers) {
             if (r.rejection.isEmpty())
                 r.rejection = QCoreApplication::translate(
                                   "DrawTable", "more than 20 numbers: no heading says what the cells after the "
                                                "twentieth are (\"%1\")")
                                   .arg([&] {
                                       QStringList extra;
-                                      for (size_t i = DrawRecord::kNumbers; i < r.cells.size(); ++i)
-                                          extra << QString::number(r.cells[i]);
+                                      for (size_t i = DrawRecord::kNumbers; i < cells.size(); ++i)
+                                          extra << QString::number(cells[i]);
                                       return extra.join(u' ');
                                   }());
         } else {
-            r.numbers = checkValues(r.cells.data(), static_cast<qsizetype>(r.cells.size()));
+            setNumbers(r, checkValues(cells.data(), static_cast<qsizetype>(cells.size())));
         }
-        r.cells = {};
+        cells = {};
     }
 
     // Day or month first for a/b/yyyy dates: decided from the whole input unless given. A given
@@ -1307,7 +1379,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
     std::vector<Candidate> draws;
     for (LineRead &r : reads) {
         const auto reject = [&](const QString &reason) { table.rejected.push_back({r.line, reason}); };
-        if (!r.rejection.isEmpty()) {
+        if (!r.rejection.isEmpty() && !r.numbersRejected) {
             reject(r.rejection);
             continue;
         }
@@ -1345,9 +1417,8 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                        .arg(Formats::date(date), Formats::date(today)));
             continue;
         }
-        const Numbers &numbers = r.numbers;
-        if (!numbers.rejection.isEmpty()) {
-            reject(numbers.rejection);
+        if (r.numbersRejected) {
+            reject(r.rejection);
             continue;
         }
         if (lottery == Lottery::Atlantic && r.midday.value_or(false)) {
@@ -1357,7 +1428,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         TableDraw d;
         d.line = r.line;
         d.date = date;
-        d.numbers = numbers.values;
+        d.numbers = r.values;
         d.midday = r.midday.value_or(false) ? 1 : 0;
         draws.push_back({d, r.midday, r.textForm});
     }
