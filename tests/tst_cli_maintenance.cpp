@@ -194,9 +194,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("reason");
         for (const QString &command : {u"insert"_s, u"import"_s}) {
-            QTest::addRow("%s far ahead", qPrintable(command)) << command << u"31.12.9999"_s << u"after today"_s;
+            QTest::addRow("%s far ahead", qPrintable(command))
+                << command << u"31.12.9999"_s << u"after today"_s;
             QTest::addRow("%s 2203", qPrintable(command)) << command << u"01.03.2203"_s << u"after today"_s;
-            QTest::addRow("%s tomorrow", qPrintable(command)) << command << u"29.03.2023"_s << u"after today"_s;
+            QTest::addRow("%s tomorrow", qPrintable(command))
+                << command << u"29.03.2023"_s << u"after today"_s;
             QTest::addRow("%s year 1", qPrintable(command))
                 << command << u"01.01.0001"_s << u"before the first draw date"_s;
             QTest::addRow("%s the day before the first draw", qPrintable(command))
@@ -230,20 +232,22 @@ private Q_SLOTS:
             const CliResult imported = run(folder, today + QStringList{u"import"_s, table});
             QCOMPARE(imported.lines.mid(0, 3),
                      (QStringList{u"Lines added: 0"_s, u"Skipped as already stored: 0"_s, u"Rejected: 1"_s}));
-            QVERIFY2(imported.out.contains(u"line 1: "_s + date + u" lies "_s + reason), qPrintable(imported.out));
+            QVERIFY2(imported.out.contains(u"line 1: "_s + date + u" lies "_s + reason),
+                     qPrintable(imported.out));
         }
         QCOMPARE(contents(path), before);
         // Today itself is a day with draws.
-        QCOMPARE(run(folder, QStringList{u"--today"_s, u"29.03.2023"_s, u"insert"_s, u"29.03.2023"_s} + twenty)
-                     .exitCode,
-                 0);
+        QCOMPARE(
+            run(folder, QStringList{u"--today"_s, u"29.03.2023"_s, u"insert"_s, u"29.03.2023"_s} + twenty)
+                .exitCode,
+            0);
     }
 
     /// Insert, delete, import and update do not write around a whole record that is damaged; they
     /// point to "Check file", which names the record. Reading commands go on over it.
     void editsRefuseADamagedFile_data()
     {
-        QTest::addColumn<int>("record"); // 0-based; -1 the newest
+        QTest::addColumn<int>("record");  // 0-based; -1 the newest
         QTest::addColumn<double>("date"); // 0: the record's own date
         QTest::addColumn<int>("number");  // a number put in place of its first one, 0: none
         QTest::addColumn<QString>("problem");
@@ -327,10 +331,12 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
-        const CliResult result = run(folder, {u"--today"_s, u"28.03.2023"_s, u"generate"_s, u"--seed"_s, u"5"_s});
+        const CliResult result =
+            run(folder, {u"--today"_s, u"28.03.2023"_s, u"generate"_s, u"--seed"_s, u"5"_s});
         QCOMPARE(result.exitCode, 1);
-        QVERIFY2(result.err.contains(u"The draw file \""_s + QDir::toNativeSeparators(path) + u"\" "_s + expected),
-                 qPrintable(result.err));
+        QVERIFY2(
+            result.err.contains(u"The draw file \""_s + QDir::toNativeSeparators(path) + u"\" "_s + expected),
+            qPrintable(result.err));
         QVERIFY2(!result.err.contains(u"earliest allowed date"_s), qPrintable(result.err));
         QCOMPARE(contents(path), bytes);
     }

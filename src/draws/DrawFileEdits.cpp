@@ -51,7 +51,8 @@ bool insert(const QString &path, const DrawRecord &entered, Lottery lottery, Dra
     if (!lock)
         return false;
     const auto scan = readForEdit(path, error);
-    return scan && !refuseDamaged(*scan, lottery, error) && DrawFile::write(path, DrawMaintenance::insertDraw(scan->records, entered, replace), error);
+    return scan && !refuseDamaged(*scan, lottery, error) &&
+           DrawFile::write(path, DrawMaintenance::insertDraw(scan->records, entered, replace), error);
 }
 
 bool removeDate(const QString &path, OleDate date, Lottery lottery, DrawFileError *error)
@@ -60,7 +61,8 @@ bool removeDate(const QString &path, OleDate date, Lottery lottery, DrawFileErro
     if (!lock)
         return false;
     const auto scan = readForEdit(path, error);
-    return scan && !refuseDamaged(*scan, lottery, error) && DrawFile::write(path, DrawMaintenance::deleteDate(scan->records, date), error);
+    return scan && !refuseDamaged(*scan, lottery, error) &&
+           DrawFile::write(path, DrawMaintenance::deleteDate(scan->records, date), error);
 }
 
 std::optional<ImportReport> import(const QString &path, const QByteArray &text, Lottery lottery,
