@@ -1,6 +1,7 @@
 #include "CliRunner.h"
 #include "DrawFixtures.h"
 #include "TableShapes.h"
+#include "common/Formats.h"
 
 #include <QDir>
 #include <QFile>
@@ -285,7 +286,8 @@ private Q_SLOTS:
         const QString table = folder.file(u"draws.csv"_s);
         QFile file(table);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("20.03.2023,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\n");
+        // The evening draw of 12.02.2023 is missing from the real draws.
+        file.write("12.02.2023,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\n");
         file.close();
 
         const QStringList today{u"--today"_s, u"28.03.2023"_s};
@@ -307,6 +309,14 @@ private Q_SLOTS:
         QVERIFY2(check.out.contains(problem), qPrintable(check.out));
         QCOMPARE(run(folder, today + QStringList{u"draws"_s}).exitCode, 0);
         QCOMPARE(contents(path), before);
+
+        // Deleting the date of the damaged record repairs the file; then edits go on.
+        if (isCalendarDay(damaged.date)) {
+            QCOMPARE(run(folder, today + QStringList{u"delete"_s, Formats::date(damaged.date)}).exitCode, 0);
+            const CliResult imported = run(folder, today + QStringList{u"import"_s, table});
+            QCOMPARE(imported.exitCode, 0);
+            QCOMPARE(imported.lines.value(0), u"Lines added: 1"_s);
+        }
     }
 
     /// Generating over a draw file without one valid draw names the file, not a date before the
