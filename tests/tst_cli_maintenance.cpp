@@ -1,6 +1,7 @@
 #include "CliRunner.h"
 #include "DrawFixtures.h"
 #include "TableShapes.h"
+#include "common/Formats.h"
 
 #include <QDir>
 #include <QFile>
@@ -199,9 +200,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("reason");
         for (const QString &command : {u"insert"_s, u"import"_s}) {
-            QTest::addRow("%s far ahead", qPrintable(command)) << command << u"31.12.9999"_s << u"after today"_s;
+            QTest::addRow("%s far ahead", qPrintable(command))
+                << command << u"31.12.9999"_s << u"after today"_s;
             QTest::addRow("%s 2203", qPrintable(command)) << command << u"01.03.2203"_s << u"after today"_s;
-            QTest::addRow("%s tomorrow", qPrintable(command)) << command << u"29.03.2023"_s << u"after today"_s;
+            QTest::addRow("%s tomorrow", qPrintable(command))
+                << command << u"29.03.2023"_s << u"after today"_s;
             QTest::addRow("%s year 1", qPrintable(command))
                 << command << u"01.01.0001"_s << u"before the first draw date"_s;
             QTest::addRow("%s the day before the first draw", qPrintable(command))
@@ -235,20 +238,22 @@ private Q_SLOTS:
             const CliResult imported = run(folder, today + QStringList{u"import"_s, table});
             QCOMPARE(imported.lines.mid(0, 3),
                      (QStringList{u"Lines added: 0"_s, u"Skipped as already stored: 0"_s, u"Rejected: 1"_s}));
-            QVERIFY2(imported.out.contains(u"line 1: "_s + date + u" lies "_s + reason), qPrintable(imported.out));
+            QVERIFY2(imported.out.contains(u"line 1: "_s + date + u" lies "_s + reason),
+                     qPrintable(imported.out));
         }
         QCOMPARE(contents(path), before);
         // Today itself is a day with draws.
-        QCOMPARE(run(folder, QStringList{u"--today"_s, u"29.03.2023"_s, u"insert"_s, u"29.03.2023"_s} + twenty)
-                     .exitCode,
-                 0);
+        QCOMPARE(
+            run(folder, QStringList{u"--today"_s, u"29.03.2023"_s, u"insert"_s, u"29.03.2023"_s} + twenty)
+                .exitCode,
+            0);
     }
 
     /// Insert, delete, import and update do not write around a whole record that is damaged; they
     /// point to "Check file", which names the record. Reading commands go on over it.
     void editsRefuseADamagedFile_data()
     {
-        QTest::addColumn<int>("record"); // 0-based; -1 the newest
+        QTest::addColumn<int>("record");  // 0-based; -1 the newest
         QTest::addColumn<double>("date"); // 0: the record's own date
         QTest::addColumn<int>("number");  // a number put in place of its first one, 0: none
         QTest::addColumn<QString>("problem");
@@ -286,7 +291,8 @@ private Q_SLOTS:
         const QString table = folder.file(u"draws.csv"_s);
         QFile file(table);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("20.03.2023,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\n");
+        // The evening draw of 12.02.2023 is missing from the real draws.
+        file.write("12.02.2023,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\n");
         file.close();
 
         const QStringList today{u"--today"_s, u"28.03.2023"_s};
@@ -308,6 +314,14 @@ private Q_SLOTS:
         QVERIFY2(check.out.contains(problem), qPrintable(check.out));
         QCOMPARE(run(folder, today + QStringList{u"draws"_s}).exitCode, 0);
         QCOMPARE(contents(path), before);
+
+        // Deleting the date of the damaged record repairs the file; then edits go on.
+        if (isCalendarDay(damaged.date)) {
+            QCOMPARE(run(folder, today + QStringList{u"delete"_s, Formats::date(damaged.date)}).exitCode, 0);
+            const CliResult imported = run(folder, today + QStringList{u"import"_s, table});
+            QCOMPARE(imported.exitCode, 0);
+            QCOMPARE(imported.lines.value(0), u"Lines added: 1"_s);
+        }
     }
 
     /// Generating over a draw file without one valid draw names the file, not a date before the
@@ -332,10 +346,12 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
-        const CliResult result = run(folder, {u"--today"_s, u"28.03.2023"_s, u"generate"_s, u"--seed"_s, u"5"_s});
+        const CliResult result =
+            run(folder, {u"--today"_s, u"28.03.2023"_s, u"generate"_s, u"--seed"_s, u"5"_s});
         QCOMPARE(result.exitCode, 1);
-        QVERIFY2(result.err.contains(u"The draw file \""_s + QDir::toNativeSeparators(path) + u"\" "_s + expected),
-                 qPrintable(result.err));
+        QVERIFY2(
+            result.err.contains(u"The draw file \""_s + QDir::toNativeSeparators(path) + u"\" "_s + expected),
+            qPrintable(result.err));
         QVERIFY2(!result.err.contains(u"earliest allowed date"_s), qPrintable(result.err));
         QCOMPARE(contents(path), bytes);
     }

@@ -6,8 +6,8 @@
 
 #include <QElapsedTimer>
 #include <QTest>
-#include <limits>
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using namespace lucenta;
@@ -284,10 +284,10 @@ private Q_SLOTS:
         QTest::newRow("inf") << std::numeric_limits<double>::infinity() << noDay.arg(u"inf"_s);
         QTest::newRow("1e300") << 1e300 << noDay.arg(u"1.0000000000000001e+300"_s);
         QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << noDay.arg(u"nan"_s);
-        QTest::newRow("after today")
-            << toOleDate(QDate(2203, 3, 1)) << u"date: record 4 (01.03.2203) lies after today, 28.03.2023"_s;
-        QTest::newRow("tomorrow")
-            << toOleDate(QDate(2023, 3, 29)) << u"date: record 4 (29.03.2023) lies after today, 28.03.2023"_s;
+        QTest::newRow("after today") << toOleDate(QDate(2203, 3, 1))
+                                     << u"date: record 4 (01.03.2203) lies after today, 28.03.2023"_s;
+        QTest::newRow("tomorrow") << toOleDate(QDate(2023, 3, 29))
+                                  << u"date: record 4 (29.03.2023) lies after today, 28.03.2023"_s;
         QTest::newRow("before the first draw")
             << toOleDate(QDate(2001, 10, 21))
             << u"date: record 4 (21.10.2001) lies before the first draw date 22.10.2001"_s;
@@ -319,10 +319,11 @@ private Q_SLOTS:
         scan.records = {draw({2023, 1, 1}, {})};
         scan.records[0].date = std::numeric_limits<double>::infinity();
         const IntegrityReport report = DrawIntegrity::check(scan, Lottery::Ontario, -1, QDate(2023, 3, 28));
-        QCOMPARE(report.lines(),
-                 (QStringList{u"Draws: 1, none with a sound date"_s,
-                              u"date: record 1 (invalid date evening) holds no calendar day (day number inf)"_s,
-                              u"Problems: 1"_s}));
+        QCOMPARE(
+            report.lines(),
+            (QStringList{u"Draws: 1, none with a sound date"_s,
+                         u"date: record 1 (invalid date evening) holds no calendar day (day number inf)"_s,
+                         u"Problems: 1"_s}));
     }
 
     void integrityExpectsMiddayOnlyOnceItBegan()

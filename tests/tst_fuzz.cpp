@@ -788,8 +788,8 @@ private Q_SLOTS:
         QStringList twenty;
         for (int n = 1; n <= 20; ++n)
             twenty << QString::number(n);
-        const QStringList base{u"--dir"_s,   folder.path(), u"--lottery"_s, u"ontario"_s,
-                               u"--today"_s, u"28.03.2023"_s, u"--from"_s,   u"01.01.2023"_s};
+        const QStringList base{u"--dir"_s,   folder.path(),   u"--lottery"_s, u"ontario"_s,
+                               u"--today"_s, u"28.03.2023"_s, u"--from"_s,    u"01.01.2023"_s};
         const QList<QStringList> commands{
             {u"draws"_s},
             {u"stats"_s, u"numbers"_s, u"--chance"_s},

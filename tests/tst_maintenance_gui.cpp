@@ -143,7 +143,7 @@ private Q_SLOTS:
                                    m_questions << text;
                                    return m_yes;
                                }});
-        Clock::setFixed(QDateTime(QDate(2023, 1, 6), QTime(10, 15)));
+        Clock::setFixed(QDateTime(QDate(2023, 3, 29), QTime(10, 15)));
     }
     void cleanup()
     {

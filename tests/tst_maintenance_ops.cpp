@@ -1,9 +1,11 @@
 #include "SessionFixture.h"
 #include "app/MaintenanceOperations.h"
 #include "app/NavigationOperations.h"
+#include "common/Clock.h"
 #include "common/Formats.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -234,6 +236,9 @@ private Q_SLOTS:
         QFETCH(int, stopAt);
         QFETCH(bool, bySession);
         Fixture f;
+        // The table reaches into 2031: the program's clock stands after its last day.
+        Clock::setFixed(QDateTime(QDate(2032, 1, 1), QTime(12, 0)));
+        const auto resetClock = qScopeGuard([] { Clock::reset(); });
         QByteArray table;
         for (int d = 0; d < 3000; ++d)
             table += DrawExport::textLine(draw(QDate(2023, 1, 6).addDays(d), {9, 10})).toLatin1() + '\n';

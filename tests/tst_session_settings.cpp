@@ -229,7 +229,8 @@ private Q_SLOTS:
         QTest::newRow("below") << u"UpDown20"_s << -3 << int(TipOption::RecentDrawCount) << 12 << true;
         QTest::newRow("no such item") << u"ComboBox3"_s << 5 << int(TipOption::LastDrawsCount) << 2 << true;
         QTest::newRow("no item") << u"ComboBox3"_s << -1 << int(TipOption::LastDrawsCount) << -1 << false;
-        QTest::newRow("upper bound") << u"UpDown20"_s << 356 << int(TipOption::RecentDrawCount) << 356 << false;
+        QTest::newRow("upper bound") << u"UpDown20"_s << 356 << int(TipOption::RecentDrawCount) << 356
+                                     << false;
         QTest::newRow("truth 7") << u"Chekcbox1"_s << 7 << int(TipOption::PreferFrequentPairs) << 1 << false;
     }
     void storedValuesOutsideTheirRange()
@@ -351,7 +352,8 @@ private Q_SLOTS:
         QTest::newRow("first row") << u"NeuerSchein"_s << StoredValue(u"x"_s);
         QTest::newRow("lottery as text") << u"Radio1"_s << StoredValue(u"0"_s);
         QTest::newRow("option beyond its bounds") << u"UpDown18"_s << StoredValue(qint32(-1));
-        QTest::newRow("price not a number") << u"Preis"_s << StoredValue(SettingsStore::realBytes(std::nan("")));
+        QTest::newRow("price not a number")
+            << u"Preis"_s << StoredValue(SettingsStore::realBytes(std::nan("")));
         QTest::newRow("price infinite")
             << u"Preis"_s << StoredValue(SettingsStore::realBytes(std::numeric_limits<double>::infinity()));
         QTest::newRow("price negative") << u"Preis"_s << StoredValue(SettingsStore::realBytes(-25));

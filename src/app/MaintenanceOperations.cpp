@@ -85,7 +85,8 @@ QString enteredDateProblem(OleDate date, Lottery lottery)
     const QDate first = Lotteries::firstDate(lottery);
     if (date < toOleDate(first))
         return QCoreApplication::translate(
-                   "Operations", "The date lies before the first draw date of %1, %2. The draw file is unchanged.")
+                   "Operations",
+                   "The date lies before the first draw date of %1, %2. The draw file is unchanged.")
             .arg(Lotteries::shownName(lottery), Formats::date(first));
     if (std::floor(date) > Clock::todayOle())
         return QCoreApplication::translate("Operations",
@@ -121,7 +122,8 @@ Outcome writeEntered(Session &session, const std::vector<DrawRecord> &stored, Ol
             return {};
     }
     DrawFileError error;
-    const bool inserted = DrawFileEdits::insert(session.drawFilePath(), *entered, session.lottery(), &error, replace);
+    const bool inserted =
+        DrawFileEdits::insert(session.drawFilePath(), *entered, session.lottery(), &error, replace);
     session.forgetHistory();
     if (!inserted)
         return fileFailure(error);
@@ -258,7 +260,8 @@ Result<qsizetype> deleteDraws(Session &session, OleDate date)
             return fileFailure(error);
         removed = before->size() -
                   static_cast<qsizetype>(DrawMaintenance::deleteDate(before->records, date).size());
-        const bool written = DrawFileEdits::removeDate(session.drawFilePath(), date, session.lottery(), &error);
+        const bool written =
+            DrawFileEdits::removeDate(session.drawFilePath(), date, session.lottery(), &error);
         session.forgetHistory();
         if (!written)
             return fileFailure(error);

@@ -222,8 +222,7 @@ QString rangeProblem(const SettingRow &row, const StoredValue &stored)
     if (row.target == S::TicketPrice) {
         const double price = *SettingsStore::realFromBytes(std::get<QByteArray>(stored));
         if (!std::isfinite(price) || price < 0 || price > kMaxTicketPrice)
-            return QCoreApplication::translate("SessionSettings",
-                                               "\"%1\" holds %2, which is no ticket price")
+            return QCoreApplication::translate("SessionSettings", "\"%1\" holds %2, which is no ticket price")
                 .arg(row.name(), QString::number(price, 'g', 17));
     }
     return {};

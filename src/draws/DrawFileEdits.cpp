@@ -51,7 +51,8 @@ bool insert(const QString &path, const DrawRecord &entered, Lottery lottery, Dra
     if (!lock)
         return false;
     const auto scan = readForEdit(path, error);
-    return scan && !refuseDamaged(*scan, lottery, error) && DrawFile::write(path, DrawMaintenance::insertDraw(scan->records, entered, replace), error);
+    return scan && !refuseDamaged(*scan, lottery, error) &&
+           DrawFile::write(path, DrawMaintenance::insertDraw(scan->records, entered, replace), error);
 }
 
 bool removeDate(const QString &path, OleDate date, Lottery lottery, DrawFileError *error)
@@ -60,7 +61,14 @@ bool removeDate(const QString &path, OleDate date, Lottery lottery, DrawFileErro
     if (!lock)
         return false;
     const auto scan = readForEdit(path, error);
-    return scan && !refuseDamaged(*scan, lottery, error) && DrawFile::write(path, DrawMaintenance::deleteDate(scan->records, date), error);
+    if (!scan)
+        return false;
+    // Deleting the date of a damaged record (one dated after today, say) is the repair: only a
+    // deletion that leaves damage behind is refused (naming the damage as the file holds it).
+    const std::vector<DrawRecord> kept = DrawMaintenance::deleteDate(scan->records, date);
+    if (DrawIntegrity::firstDamaged(kept, lottery, Clock::today()) && refuseDamaged(*scan, lottery, error))
+        return false;
+    return DrawFile::write(path, kept, error);
 }
 
 std::optional<ImportReport> import(const QString &path, const QByteArray &text, Lottery lottery,

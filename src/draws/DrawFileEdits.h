@@ -33,7 +33,8 @@ std::unique_ptr<FileLock> lockForEdit(const QString &path, DrawFileError *error)
 /// file with a damaged record (refuseDamaged()).
 bool insert(const QString &path, const DrawRecord &entered, Lottery lottery, DrawFileError *error,
             DrawMaintenance::Replace replace = DrawMaintenance::Replace::WholeDate);
-/// Removes every record of `date`.
+/// Removes every record of `date`; refused only when damage remains after it, so that the date of
+/// a damaged record can be deleted.
 bool removeDate(const QString &path, OleDate date, Lottery lottery, DrawFileError *error);
 /// Merges the draws of `text` into the file (created when missing); the file is only rewritten
 /// when a draw is added, never with `dryRun`, nor when the reading was stopped or the date order

@@ -64,9 +64,9 @@ struct ImportReport
 /// Reads draws from a draw table (readDrawTable: the text and CSV forms of the export, web tables,
 /// CSV downloads, ...) and merges them into a draw file's records.
 ///
-/// A line is rejected when its date is no date or lies before the lottery's first draw date or after today, when
-/// it does not hold 20 numbers, a number is outside 1..70 or repeated, or its draw (date and Midday
-/// flag) is already stored, or given by an earlier line, with other numbers. A line equal to a
+/// A line is rejected when its date is no date, lies before the lottery's first draw date or after
+/// today, when it does not hold 20 numbers, a number is outside 1..70 or repeated, or its draw (date
+/// and Midday flag) is already stored, or given by an earlier line, with other numbers. A line equal to a
 /// stored draw, or to an earlier line, is skipped. Nothing stored changes:
 /// new records are put in front of the first stored record that follows them (Midday before
 /// evening) and carry the bytes after the Midday flag from the newest stored record.

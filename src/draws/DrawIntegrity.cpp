@@ -59,7 +59,9 @@ std::pair<OleDate, int> orderKey(const DrawRecord &r)
 
 QString recordName(qsizetype index, const DrawRecord &r, Lottery lottery)
 {
-    return QCoreApplication::translate("DrawIntegrity", "record %1 (%2)").arg(index + 1).arg(drawName(r, lottery));
+    return QCoreApplication::translate("DrawIntegrity", "record %1 (%2)")
+        .arg(index + 1)
+        .arg(drawName(r, lottery));
 }
 } // namespace
 

@@ -108,14 +108,14 @@ void DrawUpdate::start()
     // dates) would start it anywhere, and the draws would be appended around the damage.
     if (!scan->isEmpty()) {
         const DrawRecord &newest = scan->records.back();
-        if (const QString problem = DrawIntegrity::dateProblem(newest.date, m_request.lottery,
-                                                               m_request.now.date());
+        if (const QString problem =
+                DrawIntegrity::dateProblem(newest.date, m_request.lottery, m_request.now.date());
             !problem.isEmpty()) {
-            m_result.fileError = DrawFileError{
-                DrawFileError::Kind::Damaged, m_request.drawFilePath,
-                QCoreApplication::translate("DrawUpdate", "the newest, record %1 (%2), %3")
-                    .arg(scan->size())
-                    .arg(Formats::date(newest.date), problem)};
+            m_result.fileError =
+                DrawFileError{DrawFileError::Kind::Damaged, m_request.drawFilePath,
+                              QCoreApplication::translate("DrawUpdate", "the newest, record %1 (%2), %3")
+                                  .arg(scan->size())
+                                  .arg(Formats::date(newest.date), problem)};
             finish(UpdateResult::Ending::FileFailed, m_result.fileError->message());
             return;
         }

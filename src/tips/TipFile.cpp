@@ -47,9 +47,8 @@ bool isTipLine(const QString &line)
         if (number.isEmpty())
             continue;
         // Digits only: no sign, no blank inside; a leading zero or two is the usual form.
-        if (number.size() > 3 || !std::all_of(number.begin(), number.end(), [](QChar c) {
-                return c >= u'0' && c <= u'9';
-            }))
+        if (number.size() > 3 ||
+            !std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             return false;
         const int value = number.toInt();
         if (value < 1 || value > 70)
