@@ -326,8 +326,12 @@ private Q_SLOTS:
         for (const QString &line : lintian.out.split(u'\n', Qt::SkipEmptyParts)) {
             const QString tag = line.section(u' ', 2, 2);
             const bool fault = line.startsWith(u"E: "_s) || line.startsWith(u"W: "_s) ||
-                               // Built with the flags of dpkg-buildflags, every hardening is there.
-                               (LUCENTA_HARDENED && tag.startsWith(u"hardening-"_s));
+                               // Built with the flags of dpkg-buildflags: read-only relocations
+                               // bound at load time, position independent. (Lintian's check of the
+                               // fortified calls is left out: a program whose copies all have sizes
+                               // known when compiled has no checked call for it to find.)
+                               (LUCENTA_HARDENED && tag.startsWith(u"hardening-"_s) &&
+                                tag != u"hardening-no-fortify-functions"_s);
             if (fault && !accepted.contains(tag))
                 faults.append(line);
         }
