@@ -32,7 +32,7 @@ if(LUCENTA_GZIP)
                 COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
                 COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 LUCENTA_SETTINGS=${CMAKE_BINARY_DIR}/man/none.conf
                         ${LUCENTA_HELP2MAN} --no-info --section=1 "--name=${LUCENTA_MAN_${program}}"
-                        --source=Quandor "--manual=Lucenta Canada" --version-string=${PROJECT_VERSION}
+                        "--source=Lucenta Canada ${PROJECT_VERSION}" "--manual=Lucenta Canada" --version-string=${PROJECT_VERSION}
                         --output=${page} $<TARGET_FILE:${program}>
                 COMMAND ${LUCENTA_GZIP} -9n -f ${page}
                 DEPENDS ${program}

@@ -12,6 +12,7 @@
 #include "app/gui/KenoTipsPage.h"
 #include "app/gui/OptionsPage.h"
 #include "app/gui/Translations.h"
+#include "app/gui/VerticalBanner.h"
 #include "app/gui/kenotipp.h"
 #include "backtest/BacktestSummary.h"
 #include "backtest/RandomVerdict.h"
@@ -620,6 +621,7 @@ private Q_SLOTS:
     {
         if (qEnvironmentVariableIsSet("LUCENTA_ONLY_FONT"))
             QSKIP("this is the process that sees DejaVu alone");
+        // The system's rules (Arial falls back on the sans-serif font), DejaVu's fonts alone.
         const QString fonts = u"/usr/share/fonts/truetype/dejavu"_s;
         if (!QFileInfo::exists(fonts + u"/DejaVuSans.ttf"_s))
             QSKIP("the DejaVu fonts are not installed (package fonts-dejavu-core)");
@@ -628,7 +630,8 @@ private Q_SLOTS:
         QFile file(config.filePath(u"fonts.conf"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(u"<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
-                   "<fontconfig><dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n"_s
+                   "<fontconfig><dir>%1</dir><cachedir>%2</cachedir>"
+                   "<include ignore_missing=\"yes\">/etc/fonts/conf.d</include></fontconfig>\n"_s
                        .arg(fonts, config.filePath(u"cache"_s))
                        .toUtf8());
         file.close();
@@ -672,6 +675,7 @@ private Q_SLOTS:
                  qPrintable(u"the hint reaches %1, the banner starts at %2"_s.arg(placed.right()).arg(right.left())));
         // All of its text is inside the label: as wide as the label at most, as high as it needs.
         QTextDocument text;
+        text.setDocumentMargin(0);
         text.setDefaultFont(hint->font());
         text.setHtml(hint->text());
         text.setTextWidth(hint->contentsRect().width());

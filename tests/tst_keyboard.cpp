@@ -94,8 +94,11 @@ QString spokenName(QWidget *widget)
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
     if (!accessible)
         return {};
+    // A field whose name is its value has no name of its own (a list's value is its name).
     const QString name = accessible->text(QAccessible::Name).trimmed();
-    if (!name.isEmpty() && name != accessible->text(QAccessible::Value).trimmed())
+    const bool field = accessible->role() == QAccessible::ComboBox || accessible->role() == QAccessible::SpinBox ||
+                       accessible->role() == QAccessible::EditableText;
+    if (!name.isEmpty() && !(field && name == accessible->text(QAccessible::Value).trimmed()))
         return name;
     for (const auto &[label, relation] : accessible->relations(QAccessible::Label)) {
         const QString caption = label->text(QAccessible::Name).trimmed();

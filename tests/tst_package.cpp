@@ -212,9 +212,7 @@ private Q_SLOTS:
         QCOMPARE(page.exitCode, 0);
         QVERIFY2(page.out.contains(u".TH "_s + program.toUpper()), qPrintable(page.out.left(400)));
         QVERIFY2(page.out.contains(option), qPrintable(page.out));
-        QVERIFY2(page.out.contains(u"Lucenta Canada " LUCENTA_PROJECT_VERSION ""_s) ||
-                     page.out.contains(u"" LUCENTA_PROJECT_VERSION ""_s),
-                 qPrintable(page.out.left(400)));
+        QVERIFY2(page.out.contains(u"\"Lucenta Canada " LUCENTA_PROJECT_VERSION "\""_s), qPrintable(page.out.left(400)));
     }
 
     void windowProgramAnswersWithoutADisplay_data()
@@ -320,18 +318,21 @@ private Q_SLOTS:
     {
         if (tool(u"lintian"_s).isEmpty())
             QSKIP("lintian is not installed");
-        const Run lintian = run(tool(u"lintian"_s), {u"--no-cfg"_s, u"--tag-display-limit"_s, u"0"_s, m_deb});
-        // Tags lintian may give this package, each for a reason of its own.
-        const QMap<QString, QString> accepted{
-            // Built by CPack from the installed layout, not from a Debian source package.
-            {u"no-manual-page"_s, u"never: the manual pages are built"_s},
-        };
+        const Run lintian = run(tool(u"lintian"_s), {u"--info"_s, u"--tag-display-limit"_s, u"0"_s, m_deb});
+        QVERIFY2(lintian.exitCode == 0 || lintian.exitCode == 1, qPrintable(lintian.out + lintian.err));
+        // Tags accepted with the reason why (tag -> reason); none today.
+        const QMap<QString, QString> accepted;
         QStringList faults;
         for (const QString &line : lintian.out.split(u'\n', Qt::SkipEmptyParts)) {
-            if (!line.startsWith(u"E: "_s) && !line.startsWith(u"W: "_s))
-                continue;
             const QString tag = line.section(u' ', 2, 2);
-            if (!accepted.contains(tag) || accepted.value(tag).startsWith(u"never"_s))
+            const bool fault = line.startsWith(u"E: "_s) || line.startsWith(u"W: "_s) ||
+                               // Built with the flags of dpkg-buildflags: read-only relocations
+                               // bound at load time, position independent. (Lintian's check of the
+                               // fortified calls is left out: a program whose copies all have sizes
+                               // known when compiled has no checked call for it to find.)
+                               (LUCENTA_HARDENED && tag.startsWith(u"hardening-"_s) &&
+                                tag != u"hardening-no-fortify-functions"_s);
+            if (fault && !accepted.contains(tag))
                 faults.append(line);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));

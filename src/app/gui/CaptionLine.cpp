@@ -1,6 +1,7 @@
 #include "CaptionLine.h"
 
 #include "GapCaption.h"
+#include "common/gui/DropDownName.h"
 #include "generator/OptionLines.h"
 
 #include <QCheckBox>
@@ -48,25 +49,11 @@ void CaptionLine::nameFields()
         const QString name = fields.size() == 1
                                  ? caption
                                  : tr("%1 (value %2 of %3)").arg(caption).arg(i + 1).arg(fields.size());
-        fields[i]->setAccessibleName(name);
-        // On Linux a drop-down list is named by its value ("3"); a screen reader finds its caption
-        // through the "labelled by" relation, which Qt draws from a label whose buddy it is.
-        if (qobject_cast<QComboBox *>(fields[i]))
-            labelFor(fields[i])->setText(name);
+        if (auto *list = qobject_cast<QComboBox *>(fields[i]))
+            nameDropDown(list, name);
+        else
+            fields[i]->setAccessibleName(name);
     }
-}
-
-QLabel *CaptionLine::labelFor(QWidget *field)
-{
-    for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (label->buddy() == field && label->isHidden())
-            return label;
-    }
-    // Not shown: the caption on screen is the check box or the gapped label around the field.
-    auto *label = new QLabel(this);
-    label->setBuddy(field);
-    label->hide();
-    return label;
 }
 
 QString CaptionLine::captionText() const

@@ -3,8 +3,6 @@
 #include <QList>
 #include <QWidget>
 
-class QLabel;
-
 namespace lucenta {
 
 /// A caption whose runs of blanks hold value fields, so that caption and fields read as one
@@ -39,8 +37,6 @@ private:
     QString captionText() const;
     void place();
     void nameFields();
-    /// The hidden label whose buddy `field` is (made on first use).
-    QLabel *labelFor(QWidget *field);
 
     QWidget *m_caption;
     QList<QWidget *> m_fields;

@@ -88,11 +88,17 @@ DatabasePage::DatabasePage(QWidget *parent) : QWidget(parent)
     exportAllButton->setToolTip(tr("Export every draw to a text or CSV file"));
     checkFileButton = button(u"checkFileButton"_s, tr("Check file"), drawBox);
     checkFileButton->setToolTip(tr("Check the draw file for gaps, repeats and damaged records"));
-    auto *maintenance = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{deleteButton, insertEditButton, exportButton,
-                                                       importButton, exportAllButton, checkFileButton})
-        maintenance->addWidget(w);
-    maintenance->addStretch(1);
+    // Two lines of three: one line of six has no room for the French captions in a font wider
+    // than Arial (DejaVu Sans, where Liberation is missing).
+    auto *maintenance = new QGridLayout;
+    const std::initializer_list<QWidget *> maintenanceButtons{deleteButton, insertEditButton, exportButton,
+                                                              importButton, exportAllButton, checkFileButton};
+    int index = 0;
+    for (QWidget *w : maintenanceButtons) {
+        maintenance->addWidget(w, index / 3, index % 3);
+        ++index;
+    }
+    maintenance->setColumnStretch(3, 1);
     drawLayout->addLayout(maintenance, 2, 0, 1, 3);
     drawLayout->setColumnStretch(2, 1);
     layout->addWidget(drawBox);

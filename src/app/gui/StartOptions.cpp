@@ -13,7 +13,9 @@ StartOptions parseStartOptions(const QStringList &arguments)
     parser.setApplicationDescription(
         u"Statistics, tips and checks for Keno Atlantic and Ontario Daily Keno: the window program.\n"
         "The same core without windows is lucenta-cli."_s);
-    const QCommandLineOption help = parser.addHelpOption();
+    // Not addHelpOption(): its --help-all (with Qt's own options) needs the application object.
+    const QCommandLineOption help({u"h"_s, u"help"_s}, u"Displays help on commandline options."_s);
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(u"file"_s, u"A tip file (*.hlt) to load into the tip list."_s,
                                  u"[file]"_s);
@@ -26,8 +28,10 @@ StartOptions parseStartOptions(const QStringList &arguments)
     const bool parsed = parser.parse(arguments);
     if (parser.isSet(help)) {
         options.exitCode = 0;
-        // Without an application object Qt cannot know the program's name for the usage line.
-        options.output = parser.helpText().replace(u"<executable_name>"_s, programName);
+        // The usage line names the program as it was called (Qt would take it from the
+        // application object, which does not exist yet).
+        const QString help = parser.helpText();
+        options.output = u"Usage: %1 [options] [file]\n"_s.arg(programName) + help.mid(help.indexOf(u'\n') + 1);
         return options;
     }
     if (parser.isSet(version)) {

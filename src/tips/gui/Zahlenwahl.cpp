@@ -3,6 +3,7 @@
 #include "common/gui/Contrast.h"
 #include "common/gui/DateField.h"
 #include "common/gui/Dialogs.h"
+#include "common/gui/DropDownName.h"
 #include "common/gui/FileDialogs.h"
 #include "tips/NumberSelection.h"
 
@@ -125,7 +126,7 @@ TForm6::TForm6(NumberSelection &selection, QWidget *parent) : QDialog(parent), m
     saveButton->setAccessibleName(tr("Save the list"));
     loadButton->setAccessibleName(tr("Load the list"));
     dateField->setAccessibleName(tr("Draw date"));
-    drawChoice->setAccessibleName(tr("Draw"));
+    nameDropDown(drawChoice, tr("Draw"));
 }
 
 void TForm6::changeEvent(QEvent *event)
