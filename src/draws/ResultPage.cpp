@@ -68,11 +68,6 @@ QString ResultPage::dayKey(QDate day)
     return u" "_s + QString::number(day.day()) + u", "_s;
 }
 
-QString ResultPage::dateKey(QDate day)
-{
-    return QLocale::c().monthName(day.month()) + dayKey(day) + QString::number(day.year());
-}
-
 namespace {
 
 /// The month a word names, 1..12, in English or French, in full or abbreviated; 0 for any other
