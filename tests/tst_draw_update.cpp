@@ -1,5 +1,6 @@
 #include "DrawFixtures.h"
 #include "ResultsSiteServer.h"
+#include "SmallDisk.h"
 #include "SyntheticHistory.h"
 #include "draws/DrawFile.h"
 #include "draws/DrawUpdate.h"
@@ -633,23 +634,47 @@ private Q_SLOTS:
         }
     }
 
+    void missingListCannotBeWritten_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("a folder in its place") << false;
+        QTest::newRow("the disk full after the last draw") << true;
+    }
+
     /// The list of days to try again cannot be written: the update fails with the reason, and
     /// promises no retry it cannot keep.
     void missingListCannotBeWritten()
     {
+        QFETCH(bool, fullDisk);
         const std::vector<DrawRecord> served = historyWithout(QDate(2023, 3, 10));
         ResultsSiteServer site;
         site.setHistory(Lottery::Ontario, served);
         QVERIFY(site.start());
         ProgramFolder folder;
+        std::optional<SmallDisk> disk;
+        if (fullDisk) {
+            disk.emplace(64);
+            if (!disk->mounted)
+                QSKIP(qPrintable(u"a small tmpfs cannot be mounted here: "_s + disk->why));
+        }
         UpdateRequest r = request(folder, QDate(2023, 3, 5), at(20, 3, 2023, 20));
         r.site = site.siteUrl();
+        if (fullDisk)
+            r.drawFilePath = disk->file(u"Orvanto.dat"_s);
         writeDraws(r.drawFilePath, historyUpTo(m_history, QDate(2023, 3, 5)));
-        QVERIFY(QDir().mkpath(DrawUpdate::missingDayPath(r.drawFilePath))); // a folder where it belongs
-        const UpdateResult result = run(r);
+        if (!fullDisk)
+            QVERIFY(QDir().mkpath(DrawUpdate::missingDayPath(r.drawFilePath))); // a folder where it belongs
+        DrawUpdate update(r);
+        connect(&update, &DrawUpdate::drawStored, this, [&](const DrawRecord &record) {
+            if (fullDisk && oleToDate(record.date) == QDate(2023, 3, 20) && !record.isMidday())
+                QVERIFY(disk->fill());
+        });
+        const UpdateResult result = run(update);
         QCOMPARE(result.ending, UpdateResult::Ending::FileFailed);
         QVERIFY2(result.message.startsWith(u"Cannot write file \""_s + DrawUpdate::missingDayPath(r.drawFilePath)),
                  qPrintable(result.message));
+        if (fullDisk)
+            QVERIFY2(result.message.endsWith(u"The disk is full."_s), qPrintable(result.message));
         const QString warnings = result.warnings.join(u'\n');
         QVERIFY2(warnings.startsWith(u"No draw was found for 10.03.2023."_s), qPrintable(warnings));
         QVERIFY2(!warnings.contains(u"once more"_s), qPrintable(warnings));
