@@ -79,6 +79,7 @@ public:
 
 private:
     QStringList m_lines;
+    bool m_markedLater = false; ///< a line after the first holds the number marker
 };
 
 } // namespace lucenta
