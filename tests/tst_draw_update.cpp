@@ -554,6 +554,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("history");
         QTest::newRow("three years without 25 December") << u"christmas"_s;
         QTest::newRow("empty file, picker before the first draw") << u"empty"_s;
+        QTest::newRow("empty file, a day missing later") << u"empty, gap"_s;
         QTest::newRow("real history, Midday draws missing") << u"real"_s;
     }
 
@@ -573,8 +574,8 @@ private Q_SLOTS:
                     served.push_back(record);
             }
             writeDraws(r.drawFilePath, historyUpTo(served, QDate(2020, 1, 1)));
-        } else if (history == u"empty"_s) {
-            served = m_history;
+        } else if (history.startsWith(u"empty"_s)) {
+            served = history == u"empty"_s ? m_history : historyWithout(QDate(2023, 1, 3));
             writeDraws(r.drawFilePath, {});
             r.pickerDay = QDate(2022, 12, 20);
         } else {
@@ -623,6 +624,13 @@ private Q_SLOTS:
                      qPrintable(named.join(u'\n')));
             QVERIFY2(named.contains(u"No draw was found again for 07.02.2023, 12.02.2023, 19.02.2023; it is not "
                                     u"tried again."_s),
+                     qPrintable(named.join(u'\n')));
+        } else if (history == u"empty, gap"_s) {
+            QVERIFY2(named.first().endsWith(u"No draw was found for 7 days: 21.12.2022 .. 26.12.2022, 03.01.2023. No "
+                                            u"Midday draw was found for 27.12.2022. The next update tries 03.01.2023 "
+                                            u"once more."_s),
+                     qPrintable(named.join(u'\n')));
+            QVERIFY2(named.contains(u"No draw was found again for 03.01.2023; it is not tried again."_s),
                      qPrintable(named.join(u'\n')));
         } else {
             // The first stored draw is the evening draw of 27.12.2022: its Midday draw is named, but
