@@ -1,5 +1,6 @@
 #include "DrawFixtures.h"
 #include "ResultsSiteServer.h"
+#include "SmallDisk.h"
 #include "SyntheticHistory.h"
 #include "draws/DrawFile.h"
 #include "draws/DrawUpdate.h"
@@ -555,6 +556,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("history");
         QTest::newRow("three years without 25 December") << u"christmas"_s;
         QTest::newRow("empty file, picker before the first draw") << u"empty"_s;
+        QTest::newRow("empty file, a day missing later") << u"empty, gap"_s;
         QTest::newRow("real history, Midday draws missing") << u"real"_s;
     }
 
@@ -574,8 +576,8 @@ private Q_SLOTS:
                     served.push_back(record);
             }
             writeDraws(r.drawFilePath, historyUpTo(served, QDate(2020, 1, 1)));
-        } else if (history == u"empty"_s) {
-            served = m_history;
+        } else if (history.startsWith(u"empty"_s)) {
+            served = history == u"empty"_s ? m_history : historyWithout(QDate(2023, 1, 3));
             writeDraws(r.drawFilePath, {});
             r.pickerDay = QDate(2022, 12, 20);
         } else {
@@ -625,6 +627,13 @@ private Q_SLOTS:
             QVERIFY2(named.contains(u"No draw was found again for 07.02.2023, 12.02.2023, 19.02.2023; it is not "
                                     u"tried again."_s),
                      qPrintable(named.join(u'\n')));
+        } else if (history == u"empty, gap"_s) {
+            QVERIFY2(named.first().endsWith(u"No draw was found for 7 days: 21.12.2022 .. 26.12.2022, 03.01.2023. No "
+                                            u"Midday draw was found for 27.12.2022. The next update tries 03.01.2023 "
+                                            u"once more."_s),
+                     qPrintable(named.join(u'\n')));
+            QVERIFY2(named.contains(u"No draw was found again for 03.01.2023; it is not tried again."_s),
+                     qPrintable(named.join(u'\n')));
         } else {
             // The first stored draw is the evening draw of 27.12.2022: its Midday draw is named, but
             // it comes before the history and is not tried again.
@@ -635,23 +644,47 @@ private Q_SLOTS:
         }
     }
 
+    void missingListCannotBeWritten_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("a folder in its place") << false;
+        QTest::newRow("the disk full after the last draw") << true;
+    }
+
     /// The list of days to try again cannot be written: the update fails with the reason, and
     /// promises no retry it cannot keep.
     void missingListCannotBeWritten()
     {
+        QFETCH(bool, fullDisk);
         const std::vector<DrawRecord> served = historyWithout(QDate(2023, 3, 10));
         ResultsSiteServer site;
         site.setHistory(Lottery::Ontario, served);
         QVERIFY(site.start());
         ProgramFolder folder;
+        std::optional<SmallDisk> disk;
+        if (fullDisk) {
+            disk.emplace(64);
+            if (!disk->mounted)
+                QSKIP(qPrintable(u"a small tmpfs cannot be mounted here: "_s + disk->why));
+        }
         UpdateRequest r = request(folder, QDate(2023, 3, 5), at(20, 3, 2023, 20));
         r.site = site.siteUrl();
+        if (fullDisk)
+            r.drawFilePath = disk->file(u"Orvanto.dat"_s);
         writeDraws(r.drawFilePath, historyUpTo(m_history, QDate(2023, 3, 5)));
-        QVERIFY(QDir().mkpath(DrawUpdate::missingDayPath(r.drawFilePath))); // a folder where it belongs
-        const UpdateResult result = run(r);
+        if (!fullDisk)
+            QVERIFY(QDir().mkpath(DrawUpdate::missingDayPath(r.drawFilePath))); // a folder where it belongs
+        DrawUpdate update(r);
+        connect(&update, &DrawUpdate::drawStored, this, [&](const DrawRecord &record) {
+            if (fullDisk && oleToDate(record.date) == QDate(2023, 3, 20) && !record.isMidday())
+                QVERIFY(disk->fill());
+        });
+        const UpdateResult result = run(update);
         QCOMPARE(result.ending, UpdateResult::Ending::FileFailed);
         QVERIFY2(result.message.startsWith(u"Cannot write file \""_s + DrawUpdate::missingDayPath(r.drawFilePath)),
                  qPrintable(result.message));
+        if (fullDisk)
+            QVERIFY2(result.message.endsWith(u"The disk is full."_s), qPrintable(result.message));
         const QString warnings = result.warnings.join(u'\n');
         QVERIFY2(warnings.startsWith(u"No draw was found for 10.03.2023."_s), qPrintable(warnings));
         QVERIFY2(!warnings.contains(u"once more"_s), qPrintable(warnings));

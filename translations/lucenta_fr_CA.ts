@@ -466,6 +466,10 @@ khi carré %4 (%5 dl), p = %6</translation>
         <translation>La prochaine mise à jour réessaiera ces jours une fois.</translation>
     </message>
     <message>
+        <source>The next update tries %1 once more.</source>
+        <translation>La prochaine mise à jour réessaiera le %1 une fois.</translation>
+    </message>
+    <message>
         <source>No draw was found again for %1; it is not tried again.</source>
         <translation>Toujours aucun tirage pour %1; la mise à jour ne réessaie plus.</translation>
     </message>

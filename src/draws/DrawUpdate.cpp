@@ -482,9 +482,17 @@ bool DrawUpdate::rememberMissingDays(QString *error)
     if (!midday.isEmpty())
         said.append(sentence(midday, QT_TRANSLATE_NOOP("DrawUpdate", "No Midday draw was found for %1."),
                              QT_TRANSLATE_NOOP("DrawUpdate", "No Midday draw was found for %1 days: %2.")));
-    // Only a retry the file keeps is promised.
-    if (written && !retry.isEmpty() && (!evening.isEmpty() || !midday.isEmpty()))
-        said.append(QCoreApplication::translate("DrawUpdate", "The next update tries these days once more."));
+    // Only a retry the file keeps is promised, and only for the days it keeps: the days named before
+    // the first stored draw are not tried again.
+    QList<QDate> named = evening + midday;
+    std::sort(named.begin(), named.end());
+    QList<QDate> promised = named;
+    promised.removeIf([&retry](QDate day) { return !retry.contains(day); });
+    if (written && !promised.isEmpty())
+        said.append(promised == named
+                        ? QCoreApplication::translate("DrawUpdate", "The next update tries these days once more.")
+                        : QCoreApplication::translate("DrawUpdate", "The next update tries %1 once more.")
+                              .arg(dayRuns(promised).join(u", "_s)));
     if (!m_result.givenUpDays.isEmpty())
         said.append(QCoreApplication::translate("DrawUpdate",
                                                 "No draw was found again for %1; it is not tried again.")

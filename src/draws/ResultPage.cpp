@@ -55,6 +55,8 @@ ResultPage ResultPage::fromText(const QString &text)
             ++end;
         start = end + 1;
     }
+    for (qsizetype i = 1; i < page.m_lines.size() && !page.m_markedLater; ++i)
+        page.m_markedLater = page.m_lines[i].contains(kNumberMarker);
     return page;
 }
 
@@ -66,11 +68,6 @@ QString ResultPage::line(qsizetype index) const
 QString ResultPage::dayKey(QDate day)
 {
     return u" "_s + QString::number(day.day()) + u", "_s;
-}
-
-QString ResultPage::dateKey(QDate day)
-{
-    return QLocale::c().monthName(day.month()) + dayKey(day) + QString::number(day.year());
 }
 
 namespace {
@@ -191,11 +188,8 @@ ResultPage::DayReading ResultPage::readDay(QDate day, int followingLines) const
     QStringList blocks;
     QString marker = kNumberMarker;
 
-    bool markedLater = false;
-    for (qsizetype i = 1; i < lineCount() && !markedLater; ++i)
-        markedLater = line(i).contains(kNumberMarker);
     const QString first = line(0);
-    if (!markedLater && first.contains(key) && namesOnly(first, day)) {
+    if (!m_markedLater && first.contains(key) && namesOnly(first, day)) {
         // The day is named in the first line and no row below marks its numbers: the numbers stand
         // around the last marked label.
         marker = kFirstLineMarker;

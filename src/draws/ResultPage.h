@@ -70,8 +70,6 @@ public:
 
     /// " " + day of the month + ", ": the day's part of its date on the page (" 5, " for the 5th).
     static QString dayKey(QDate day);
-    /// The day's full date as the page writes it: "March 5, 2023".
-    static QString dateKey(QDate day);
     /// Whether a page arrived in full: a body that opens "<html" or "<table" closes the last one
     /// it opens ("</html>", "</table>"). A transfer cut short, a compressed stream without its end,
     /// ends before that.
@@ -81,6 +79,7 @@ public:
 
 private:
     QStringList m_lines;
+    bool m_markedLater = false; ///< a line after the first holds the number marker
 };
 
 } // namespace lucenta
