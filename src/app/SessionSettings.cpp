@@ -369,14 +369,35 @@ bool save(Session &session, QString *error)
         QFile::copy(path, damagedCopyPath(path));
     }
 
+    const std::optional<SettingsStore> &known = session.settingsAsKnown();
     SettingsStore store;
-    for (const SettingRow &row : SettingsTable::rows())
-        store.setValue(row.name(), currentStoredValue(session, row));
+    SettingsStore mine;
+    for (const SettingRow &row : SettingsTable::rows()) {
+        const StoredValue current = currentStoredValue(session, row);
+        mine.setValue(row.name(), current);
+        const auto stored = onDisk.value(row.name());
+        const bool changedHere = !known || known->value(row.name()) != current;
+        if (!changedHere && stored && valueProblem(row, stored).isEmpty())
+            store.setValue(row.name(), *stored);
+        else
+            store.setValue(row.name(), current);
+    }
     for (const QString &name : onDisk.names()) {
         if (!SettingsTable::find(name))
             store.setValue(name, *onDisk.value(name));
     }
-    return store.write(path, error);
+    if (!store.write(path, error))
+        return false;
+    session.setSettingsAsKnown(std::move(mine));
+    return true;
+}
+
+void rememberAsKnown(Session &session)
+{
+    SettingsStore known;
+    for (const SettingRow &row : SettingsTable::rows())
+        known.setValue(row.name(), currentStoredValue(session, row));
+    session.setSettingsAsKnown(std::move(known));
 }
 
 std::optional<StoredValue> parseValueText(const SettingRow &row, const QString &text, QString *error)

@@ -2,6 +2,9 @@
 
 #include "DrawMaintenance.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace lucenta::DrawFileEdits {
 
 std::optional<DrawScan> readForEdit(const QString &path, DrawFileError *error, bool missingIsEmpty)
@@ -42,22 +45,39 @@ bool insert(const QString &path, const DrawRecord &entered, DrawFileError *error
     return scan && DrawFile::write(path, DrawMaintenance::insertDraw(scan->records, entered, replace), error);
 }
 
-bool removeDate(const QString &path, OleDate date, DrawFileError *error)
+std::optional<DateRemoval> removeDate(const QString &path, OleDate date, DrawFileError *error,
+                                      const std::vector<DrawRecord> *expected)
 {
     const auto lock = lockForEdit(path, error);
     if (!lock)
-        return false;
+        return std::nullopt;
     const auto scan = readForEdit(path, error);
-    return scan && DrawFile::write(path, DrawMaintenance::deleteDate(scan->records, date), error);
+    if (!scan)
+        return std::nullopt;
+    DateRemoval removal;
+    std::copy_if(scan->records.cbegin(), scan->records.cend(), std::back_inserter(removal.found),
+                 [date](const DrawRecord &r) { return r.date == date; });
+    if (expected && *expected != removal.found) {
+        removal.unexpected = true;
+        return removal;
+    }
+    removal.removed = static_cast<qsizetype>(removal.found.size());
+    if (removal.removed > 0 &&
+        !DrawFile::write(path, DrawMaintenance::deleteDate(scan->records, date), error))
+        return std::nullopt;
+    return removal;
 }
 
 std::optional<ImportReport> import(const QString &path, const QByteArray &text, Lottery lottery,
                                    DrawFileError *error, DateOrder order, bool dryRun,
                                    const ReadControl &control)
 {
-    const auto lock = lockForEdit(path, error);
-    if (!lock)
-        return std::nullopt;
+    std::unique_ptr<FileLock> lock;
+    if (!dryRun) {
+        lock = lockForEdit(path, error);
+        if (!lock)
+            return std::nullopt;
+    }
     const auto scan = readForEdit(path, error, true);
     if (!scan)
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "app/LinkAddresses.h"
 #include "app/ProgramDir.h"
 #include "app/SettingsStore.h"
+#include "app/gui/QuitSignals.h"
 #include "app/gui/Translations.h"
 #include "common/gui/ApplicationIdentity.h"
 #include "app/gui/kenotipp.h"
@@ -19,5 +20,6 @@ int main(int argc, char *argv[])
         QStringList{programDir} + lucenta::ProgramDir::dataFolders(QApplication::applicationDirPath()));
     lucenta::TForm1 window(programDir, links);
     window.show();
+    lucenta::closeOnQuitSignals(&window);
     return QApplication::exec();
 }
