@@ -173,10 +173,14 @@ public:
         m_settingOverrides.setValue(name, value);
     }
     const SettingsStore &settingOverrides() const { return m_settingOverrides; }
-    /// The settings as this session loaded or last saved them (nothing before): a value that still
-    /// equals its entry here was not changed by this session, and its save keeps the stored one.
+    /// The settings as this session held them after its start or its last save (nothing before): a
+    /// value that still equals its entry here was not changed by this session.
     const std::optional<SettingsStore> &settingsAsKnown() const { return m_settingsAsKnown; }
     void setSettingsAsKnown(SettingsStore settings) { m_settingsAsKnown = std::move(settings); }
+    /// The settings file as this session last read or wrote it: a stored value that differs from
+    /// its entry here was changed by another window or program since.
+    const SettingsStore &settingsFileAsKnown() const { return m_settingsFileAsKnown; }
+    void setSettingsFileAsKnown(SettingsStore settings) { m_settingsFileAsKnown = std::move(settings); }
 
     /// The "Cost per Tip" choice: the item index of "1", "2", "5" or "10" (-1 when none is selected).
     int stakeChoice() const { return m_stakeChoice; }
@@ -260,6 +264,7 @@ private:
     QString m_settingsPath;
     SettingsStore m_settingOverrides;
     std::optional<SettingsStore> m_settingsAsKnown;
+    SettingsStore m_settingsFileAsKnown;
     /// "tipps.txt" as this session last read or wrote it.
     QStringList m_tipsFileAsKnown;
     int m_stakeChoice = 0;

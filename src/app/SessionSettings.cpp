@@ -332,6 +332,7 @@ void load(Session &session)
     const QString path = session.settingsPath();
     QStringList fileProblems;
     SettingsStore store = SettingsStore::read(path, &fileProblems);
+    session.setSettingsFileAsKnown(store);
     const bool nothingLoaded = store.isEmpty() && !fileProblems.isEmpty();
     const SettingsStore &overrides = session.settingOverrides();
     for (const QString &name : overrides.names())
@@ -377,7 +378,8 @@ bool save(Session &session, QString *error)
         mine.setValue(row.name(), current);
         const auto stored = onDisk.value(row.name());
         const bool changedHere = !known || known->value(row.name()) != current;
-        if (!changedHere && stored && valueProblem(row, stored).isEmpty())
+        const bool changedElsewhere = stored != session.settingsFileAsKnown().value(row.name());
+        if (!changedHere && changedElsewhere && stored && valueProblem(row, stored).isEmpty())
             store.setValue(row.name(), *stored);
         else
             store.setValue(row.name(), current);
@@ -389,6 +391,7 @@ bool save(Session &session, QString *error)
     if (!store.write(path, error))
         return false;
     session.setSettingsAsKnown(std::move(mine));
+    session.setSettingsFileAsKnown(std::move(store));
     return true;
 }
 
