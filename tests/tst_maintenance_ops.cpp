@@ -2,11 +2,14 @@
 #include "app/MaintenanceOperations.h"
 #include "app/NavigationOperations.h"
 #include "common/Clock.h"
+#include "common/FileLock.h"
 #include "common/Formats.h"
 
 #include <QFile>
 #include <QScopeGuard>
 #include <QTest>
+#include <chrono>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace lucenta;
@@ -186,6 +189,49 @@ private Q_SLOTS:
         QCOMPARE(stored, (Records{history()[2], history()[3]}));
         // The search from the deleted date lands on the next draw.
         QCOMPARE(f.session.state().currentDraw.date, toOleDate(QDate(2023, 1, 5)));
+    }
+
+    /// The draws of the date change between the question and the answer (another window replaced
+    /// one): nothing goes, and the message says what the file holds now.
+    void deleteRechecksAfterTheAnswer()
+    {
+        Fixture f;
+        f.searchFor(QDate(2023, 1, 5));
+        Records changed = history();
+        changed[3].numbers[0] = 70;
+        f.ui.whileAsked = [&] { writeDraws(f.path, changed); };
+        const Outcome outcome = deleteShownDraws(f.session);
+        QCOMPARE(f.ui.confirmations, QStringList{u"Delete the 2 draws of 05.01.2023?"_s});
+        QVERIFY(!outcome.ok());
+        QVERIFY2(outcome.failure().text.contains(u"nothing was deleted"_s),
+                 qPrintable(outcome.failure().text));
+        QCOMPARE(readBack(f.path), changed);
+
+        // Asked again, the answer holds.
+        f.ui.whileAsked = nullptr;
+        QVERIFY(deleteShownDraws(f.session).ok());
+        QCOMPARE(readBack(f.path), (Records{history()[0], history()[1]}));
+    }
+
+    /// The count of deleted draws is taken under the lock: a draw of the date that another program
+    /// added while this one waited for the lock is counted with the others.
+    void deleteCountsUnderTheLock()
+    {
+        Fixture f;
+        const Records full = history();
+        writeDraws(f.path, {full[0], full[1], full[2]});
+        FileLock other(f.path);
+        QVERIFY(other.acquire());
+        std::thread writer([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+            writeDraws(f.path, full);
+            other.release();
+        });
+        const Result<qsizetype> removed = deleteDraws(f.session, toOleDate(QDate(2023, 1, 5)));
+        writer.join();
+        QVERIFY(removed.ok());
+        QCOMPARE(*removed, qsizetype(2));
+        QCOMPARE(readBack(f.path), (Records{full[0], full[1]}));
     }
 
     void exportTheDrawDate_data()

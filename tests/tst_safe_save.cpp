@@ -250,29 +250,47 @@ private Q_SLOTS:
         QCOMPARE(contents(disk.file(target)), before);
     }
 
-    /// A work file that a killed save left beside the file goes at the next save of that file;
-    /// a fresh one (a save in progress elsewhere) and files of other names stay.
-    void staleWorkFilesAreRemoved()
+    /// A save never removes a file beside its target, however much the name looks like a work
+    /// file and however old it is: "Orvanto.dat.backup" is the user's.
+    void filesBesideTheTargetStay_data()
     {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<Writer>("write");
+        QTest::newRow("draw file") << u"Orvanto.dat"_s << Writer([](const QString &path, QString *) {
+            DrawFileError error;
+            return DrawFileEdits::insert(path, draw(QDate(2023, 3, 2), {4, 5, 6}), Lottery::Ontario, &error);
+        });
+        QTest::newRow("tip list") << u"tipps.txt"_s << Writer([](const QString &path, QString *error) {
+            return TextFile::writeLines(path, {u"1 2 3"_s}, error);
+        });
+        QTest::newRow("settings") << u"settings.conf"_s << Writer([](const QString &path, QString *error) {
+            SettingsStore store;
+            store.setValue(u"UpDown1"_s, qint32(3));
+            return store.write(path, error);
+        });
+    }
+    void filesBesideTheTargetStay()
+    {
+        QFETCH(QString, target);
+        QFETCH(Writer, write);
         ProgramFolder folder;
-        const QString path = folder.file(u"Orvanto.dat"_s);
-        writeDraws(path, {draw(QDate(2023, 3, 1), {1, 2, 3})});
-        const QString stale = path + u".aB3dE9"_s;
-        const QString fresh = path + u".Zz0000"_s;
-        const QString other = path + u".backup"_s;
-        for (const QString &file : {stale, fresh, other})
-            setContents(file, QByteArray(3000, 'w'));
-        QFile old(stale);
-        QVERIFY(old.open(QIODevice::ReadWrite));
-        QVERIFY(
-            old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-        old.close();
+        const QString path = folder.file(target);
+        writeDraws(folder.file(u"Orvanto.dat"_s), {draw(QDate(2023, 3, 1), {1, 2, 3})});
+        QStringList besides;
+        for (const QString &suffix : {u".backup"_s, u".2023Q1"_s, u".orig01"_s, u".aB3dE9"_s})
+            besides << path + suffix;
+        for (const QString &file : besides) {
+            setContents(file, QByteArray(3000, 'u'));
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::ReadWrite));
+            QVERIFY(old.setFileTime(QDateTime::currentDateTime().addDays(-30),
+                                    QFileDevice::FileModificationTime));
+        }
 
-        DrawFileError error;
-        QVERIFY(DrawFileEdits::insert(path, draw(QDate(2023, 3, 2), {4, 5, 6}), Lottery::Ontario, &error));
-        QVERIFY(!QFile::exists(stale));
-        QVERIFY(QFile::exists(fresh));
-        QVERIFY(QFile::exists(other));
+        QString error;
+        QVERIFY2(write(path, &error), qPrintable(error));
+        for (const QString &file : besides)
+            QCOMPARE(contents(file), QByteArray(3000, 'u'));
     }
 };
 

@@ -25,6 +25,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -433,18 +435,30 @@ private Q_SLOTS:
         QCOMPARE(window->PageControl1->font().pointSizeF(), baseSize);
     }
 
-    void programDirFollowsLucentaHome()
+    /// LUCENTA_HOME first, then the portable marker beside the program; any other folder, a
+    /// writable one included, gives the per-user data folder.
+    void programDirFollowsItsRules()
     {
+        // The per-user folder of the test mode, not the user's own.
+        QStandardPaths::setTestModeEnabled(true);
+        const auto normal = qScopeGuard([] { QStandardPaths::setTestModeEnabled(false); });
         ProgramFolder home;
         qputenv("LUCENTA_HOME", home.dir.path().toUtf8());
-        QCOMPARE(ProgramDir::resolve(u"/usr/bin"_s), home.path());
+        QCOMPARE(ProgramDir::choose(u"/usr/bin"_s).folder, home.path());
+        QCOMPARE(ProgramDir::choose(u"/usr/bin"_s).rule, ProgramDir::Rule::Environment);
         qunsetenv("LUCENTA_HOME");
+
+        const QString userFolder = ProgramDir::choose(u"/usr/bin"_s).folder;
+        QCOMPARE(ProgramDir::choose(u"/usr/bin"_s).rule, ProgramDir::Rule::PerUser);
+        QVERIFY(userFolder != u"/usr/bin/"_s && userFolder.endsWith(u'/'));
+        QCOMPARE(ProgramDir::resolve(m_folder->dir.path()), userFolder);
+
+        QFile marker(m_folder->file(QString::fromUtf16(ProgramDir::kPortableMarker)));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
         QCOMPARE(ProgramDir::resolve(m_folder->dir.path()), m_folder->path());
-        if (!QFileInfo(u"/proc"_s).isWritable()) {
-            const QString fallback = ProgramDir::resolve(u"/proc"_s);
-            QVERIFY(fallback != u"/proc/"_s);
-            QVERIFY(fallback.endsWith(u'/'));
-        }
+        QCOMPARE(ProgramDir::choose(m_folder->dir.path()).rule, ProgramDir::Rule::Portable);
+        QVERIFY(marker.remove());
     }
 };
 

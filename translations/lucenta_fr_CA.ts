@@ -533,24 +533,48 @@ sans garantie</translation>
 <context>
     <name>FileLock</name>
     <message>
-        <source>The file &quot;%1&quot; is in use by %2 (process %3)%4; try again when it has finished.</source>
-        <translation>Le fichier « %1 » est utilisé par %2 (processus %3)%4; réessayez quand il aura fini.</translation>
+        <source>Cannot lock file &quot;%1&quot;: the folder &quot;%2&quot; does not exist.</source>
+        <translation>Impossible de verrouiller le fichier « %1 » : le dossier « %2 » n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot lock file &quot;%1&quot;: its lock file &quot;%2&quot; is %3, not a file this program made. Remove it, then try again.</source>
+        <translation>Impossible de verrouiller le fichier « %1 » : son fichier de verrou « %2 » est %3, et non un fichier créé par ce programme. Supprimez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>a link</source>
+        <translation>un lien</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is in use by another process; try again when it has finished. Its lock file is &quot;%2&quot;.</source>
+        <translation>Le fichier « %1 » est utilisé par un autre processus; réessayez quand il aura fini. Son fichier de verrou est « %2 ».</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is in use by %2 (process %3) on the computer &quot;%4&quot;. If no program runs there any more, remove the lock file &quot;%5&quot;, then try again.</source>
+        <translation>Le fichier « %1 » est utilisé par %2 (processus %3) sur l&apos;ordinateur « %4 ». Si plus aucun programme n&apos;y tourne, supprimez le fichier de verrou « %5 », puis réessayez.</translation>
     </message>
     <message>
         <source>another program</source>
         <translation>un autre programme</translation>
     </message>
     <message>
-        <source> on this computer</source>
-        <translation> sur cet ordinateur</translation>
+        <source>The file &quot;%1&quot; is in use by %2 (process %3) on this computer; try again when it has finished. Its lock file is &quot;%4&quot;.</source>
+        <translation>Le fichier « %1 » est utilisé par %2 (processus %3) sur cet ordinateur; réessayez quand il aura fini. Son fichier de verrou est « %4 ».</translation>
     </message>
     <message>
-        <source> on %1</source>
-        <translation> sur %1</translation>
+        <source>Cannot lock file &quot;%1&quot;: no permission to create &quot;%2&quot;.</source>
+        <translation>Impossible de verrouiller le fichier « %1 » : aucune permission pour créer « %2 ».</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; is in use by another process; try again when it has finished.</source>
-        <translation>Le fichier « %1 » est utilisé par un autre processus; réessayez quand il aura fini.</translation>
+        <source>Cannot lock file &quot;%1&quot;. The disk is full.</source>
+        <translation>Impossible de verrouiller le fichier « %1 ». Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>Cannot lock file &quot;%1&quot;: the lock file &quot;%2&quot; could not be made.</source>
+        <translation>Impossible de verrouiller le fichier « %1 » : le fichier de verrou « %2 » n&apos;a pas pu être créé.</translation>
     </message>
 </context>
 <context>
@@ -926,6 +950,34 @@ sans garantie</translation>
     <message>
         <source>&quot;%1&quot; is no tip file: line %2 holds no tip (&quot;%3&quot;). The tips are unchanged.</source>
         <translation>« %1 » n&apos;est pas un fichier de grilles : la ligne %2 ne contient aucune grille (« %3 »). Les grilles sont inchangées.</translation>
+    </message>
+    <message>
+        <source>Another window or program changed the tip list &quot;%1&quot; since this window read it. Which tips shall it keep?</source>
+        <translation>Une autre fenêtre ou un autre programme a modifié la liste de grilles « %1 » depuis que cette fenêtre l&apos;a lue. Quelles grilles faut-il garder?</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Garder les miennes</translation>
+    </message>
+    <message>
+        <source>Keep theirs</source>
+        <translation>Garder les autres</translation>
+    </message>
+    <message>
+        <source>Save mine as &quot;%1&quot;</source>
+        <translation>Enregistrer les miennes sous « %1 »</translation>
+    </message>
+    <message>
+        <source>Your tips were saved to &quot;%1&quot;; &quot;%2&quot; keeps the other tips.</source>
+        <translation>Vos grilles ont été enregistrées dans « %1 »; « %2 » garde les autres grilles.</translation>
+    </message>
+    <message>
+        <source>The draws of %1 changed in the draw file while you were asked; nothing was deleted. It now holds %2 of that date.</source>
+        <translation>Les tirages du %1 ont changé dans le fichier de tirages pendant la question; rien n&apos;a été supprimé. Il contient maintenant %2 de cette date.</translation>
+    </message>
+    <message>
+        <source>no draw</source>
+        <translation>aucun tirage</translation>
     </message>
 </context>
 <context>

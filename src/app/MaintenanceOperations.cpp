@@ -246,7 +246,10 @@ Outcome insertEditDraw(Session &session)
     return outcome.ok() ? stepped : outcome;
 }
 
-Result<qsizetype> deleteDraws(Session &session, OleDate date)
+namespace {
+/// Removes the draws of `date` (with `expected`: only when they are still those records); the
+/// number removed, counted under the lock.
+Result<qsizetype> removeDraws(Session &session, OleDate date, const std::vector<DrawRecord> *expected)
 {
     const RunScope run(session, Session::Run::EditingDraws);
     if (!run)
@@ -255,20 +258,33 @@ Result<qsizetype> deleteDraws(Session &session, OleDate date)
     {
         BusyScope busy(session.ui());
         DrawFileError error;
-        const auto before = DrawFileEdits::readForEdit(session.drawFilePath(), &error);
-        if (!before)
-            return fileFailure(error);
-        removed = before->size() -
-                  static_cast<qsizetype>(DrawMaintenance::deleteDate(before->records, date).size());
-        const bool written =
-            DrawFileEdits::removeDate(session.drawFilePath(), date, session.lottery(), &error);
+        const auto removal =
+            DrawFileEdits::removeDate(session.drawFilePath(), date, session.lottery(), &error, expected);
         session.forgetHistory();
-        if (!written)
+        if (!removal)
             return fileFailure(error);
+        if (removal->unexpected) {
+            // Another window or program changed the date's draws between the question and the answer.
+            (void)DrawNavigation(session).search();
+            return Failure::message(
+                QCoreApplication::translate("Operations",
+                                            "The draws of %1 changed in the draw file while you were asked; "
+                                            "nothing was deleted. It now holds %2 of that date.")
+                    .arg(Formats::date(date), removal->found.empty()
+                                                  ? QCoreApplication::translate("Operations", "no draw")
+                                                  : drawsText(removal->found, session.lottery(), true)));
+        }
+        removed = removal->removed;
     }
     if (const Outcome searched = DrawNavigation(session).search(); !searched)
         return searched.failure();
     return removed;
+}
+} // namespace
+
+Result<qsizetype> deleteDraws(Session &session, OleDate date)
+{
+    return removeDraws(session, date, nullptr);
 }
 
 Outcome deleteCurrentDraw(Session &session)
@@ -292,7 +308,8 @@ Outcome deleteShownDraws(Session &session)
     if (!session.ui().confirm(QCoreApplication::translate("Operations", "Delete %1 of %2?")
                                   .arg(drawsText(going, session.lottery(), true), Formats::date(date))))
         return {};
-    return deleteDraws(session, date).outcome();
+    // The answer may come long after the question: only the draws it named go.
+    return removeDraws(session, date, &going).outcome();
 }
 
 Result<qsizetype> exportDraws(Session &session, const QString &file, OleDate from, OleDate to,

@@ -12,6 +12,9 @@ namespace {
 #ifndef LUCENTA_DATA_DIR_FROM_BIN
 #define LUCENTA_DATA_DIR_FROM_BIN "../share/lucenta-canada"
 #endif
+#ifndef LUCENTA_BUILD_PROGRAM_DIR
+#define LUCENTA_BUILD_PROGRAM_DIR ""
+#endif
 
 QString withSeparator(QString dir)
 {
@@ -20,21 +23,52 @@ QString withSeparator(QString dir)
         dir += u'/';
     return dir;
 }
+
+bool sameFolder(const QString &a, const QString &b)
+{
+    const QString first = QFileInfo(a).canonicalFilePath();
+    return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
+}
 } // namespace
 
-QString resolve(const QString &applicationDir)
+Choice choose(const QString &applicationDir)
 {
     const QString home = qEnvironmentVariable("LUCENTA_HOME");
     if (!home.isEmpty()) {
         QDir().mkpath(home);
-        return withSeparator(home);
+        return {withSeparator(home), Rule::Environment};
     }
-    const QFileInfo appDir(applicationDir);
-    if (!applicationDir.isEmpty() && appDir.isDir() && appDir.isWritable())
-        return withSeparator(applicationDir);
+    if (!applicationDir.isEmpty()) {
+        // Only the build's own program folder: an installed copy of the build lies elsewhere.
+        if (sameFolder(applicationDir, QStringLiteral(LUCENTA_BUILD_PROGRAM_DIR)))
+            return {withSeparator(applicationDir), Rule::BuildTree};
+        if (QFileInfo(QDir(applicationDir).filePath(QString::fromUtf16(kPortableMarker))).isFile())
+            return {withSeparator(applicationDir), Rule::Portable};
+    }
     const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(userDir);
-    return withSeparator(userDir);
+    return {withSeparator(userDir), Rule::PerUser};
+}
+
+QString resolve(const QString &applicationDir)
+{
+    return choose(applicationDir).folder;
+}
+
+QString ruleText(Rule rule)
+{
+    switch (rule) {
+    case Rule::Environment:
+        return u"LUCENTA_HOME names it"_s;
+    case Rule::BuildTree:
+        return u"the program runs in its build folder"_s;
+    case Rule::Portable:
+        return u"portable: \"%1\" lies beside the program"_s.arg(QString::fromUtf16(kPortableMarker));
+    case Rule::PerUser:
+        break;
+    }
+    return u"the per-user data folder (an installed program; \"%1\" beside it makes it portable)"_s.arg(
+        QString::fromUtf16(kPortableMarker));
 }
 
 QStringList dataFolders(const QString &applicationDir)

@@ -5,10 +5,34 @@
 
 namespace lucenta::ProgramDir {
 
+/// The file beside the program that marks a portable layout: a program folder that keeps its own
+/// draw files, "tipps.txt" and reports (a copy on a USB stick, an unpacked archive).
+inline constexpr char16_t kPortableMarker[] = u"lucenta-portable";
+
+/// Which rule chose the program folder, in the order they are tried.
+enum class Rule
+{
+    Environment, ///< LUCENTA_HOME names it
+    BuildTree,   ///< the program runs where the build put it: the build folder
+    Portable,    ///< the portable marker lies beside the program: the program's own folder
+    PerUser      ///< everything else, an installed program above all: the per-user data folder
+};
+
+struct Choice
+{
+    QString folder; ///< ends in "/"
+    Rule rule = Rule::PerUser;
+};
+
 /// The folder that holds the program's files (draw files, "tipps.txt", reports), always ending in
-/// "/". LUCENTA_HOME names it explicitly; otherwise it is the program's own folder, or, when that
-/// is not writable (an installed binary), the per-user data folder.
+/// "/", and the rule that chose it. An installed program never writes beside itself, even where it
+/// could (run as root, a prefix the user owns): its files go to the per-user data folder, the same
+/// for every run of the same user. The folder is made when it does not exist.
+Choice choose(const QString &applicationDir);
+/// The folder of choose().
 QString resolve(const QString &applicationDir);
+/// The rule in words, for "lucenta-cli files".
+QString ruleText(Rule rule);
 
 /// The folders that hold the files shipped with the program (the hit sound, "links.json"), in the
 /// order they are searched: the program's own folder, where the build copies them, and the

@@ -13,6 +13,7 @@
 #include "tips/TipList.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QStringBuilder>
@@ -88,6 +89,8 @@ void Session::create()
     applyWindowRule(m_evaluationStart, m_drawDate.date(), windowStart);
     setWindowStart(windowStart);
     m_drawDate.setDate(Clock::todayOle());
+    // What the start-up made of the stored settings counts as unchanged.
+    SessionSettings::rememberAsKnown(*this);
 }
 
 void Session::activate()
@@ -157,16 +160,64 @@ void Session::close()
     if (!SessionSettings::save(*this, &error))
         failures << QCoreApplication::translate("Operations", "The settings could not be saved to \"%1\": %2")
                         .arg(settingsPath(), error);
+    if (const Outcome saved = saveTipsFile(); !saved)
+        failures << saved.failure().text;
+    if (!failures.isEmpty())
+        m_ui.showError(failures.join(u'\n'));
+}
+
+Outcome Session::saveTipsFile()
+{
     // A run that emptied the list and has not produced a tip yet leaves the list it started from.
     const QStringList &tips =
         m_tipsBeforeRun && !TipList::holdsTips(m_tipList) ? *m_tipsBeforeRun : m_tipList;
-    FileLock tipsLock(tipsFilePath());
-    if (!tipsLock.acquire())
-        failures << tipsLock.message();
-    else if (!TextFile::writeLines(tipsFilePath(), tips, &error))
-        failures << u"The tips could not be saved to \"%1\": %2"_s.arg(tipsFilePath(), error);
-    if (!failures.isEmpty())
-        m_ui.showError(failures.join(u'\n'));
+    if (tips == m_tipsFileAsKnown)
+        return {};
+    const QString path = tipsFilePath();
+    FileLock lock(path);
+    if (!lock.acquire())
+        return Failure::error(lock.message());
+    const auto onDisk = QFileInfo::exists(path) ? TextFile::readLines(path) : std::optional(QStringList());
+    if (!onDisk || *onDisk != m_tipsFileAsKnown) {
+        const QString shownPath = QDir::toNativeSeparators(path);
+        const QString copy = freeTipFilePath();
+        const int choice =
+            m_ui.choose(QCoreApplication::translate(
+                            "Operations", "Another window or program changed the tip list \"%1\" since this "
+                                          "window read it. Which tips shall it keep?")
+                            .arg(shownPath),
+                        {QCoreApplication::translate("Operations", "Keep mine"),
+                         QCoreApplication::translate("Operations", "Keep theirs"),
+                         QCoreApplication::translate("Operations", "Save mine as \"%1\"")
+                             .arg(QFileInfo(copy).fileName())});
+        if (choice == 1)
+            return {};
+        if (choice != 0) {
+            QString error;
+            if (!TextFile::writeLines(copy, tips, &error))
+                return Failure::error(u"The tips could not be saved to \"%1\": %2"_s.arg(
+                    QDir::toNativeSeparators(copy), error));
+            m_ui.showMessage(QCoreApplication::translate(
+                                 "Operations", "Your tips were saved to \"%1\"; \"%2\" keeps the other tips.")
+                                 .arg(QDir::toNativeSeparators(copy), shownPath));
+            return {};
+        }
+    }
+    QString error;
+    if (!TextFile::writeLines(path, tips, &error))
+        return Failure::error(u"The tips could not be saved to \"%1\": %2"_s.arg(path, error));
+    m_tipsFileAsKnown = tips;
+    return {};
+}
+
+QString Session::freeTipFilePath() const
+{
+    // A tip file ("*.hlt") the user can load again with the buttons beside "Tip".
+    const QString stem = m_state.programDir + u"tipps "_s + Clock::now().toString(u"yyyy-MM-dd hh-mm-ss"_s);
+    QString path = stem + u".hlt"_s;
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = stem + u" (%1).hlt"_s.arg(n);
+    return path;
 }
 
 void Session::loadTipsFile()
@@ -178,6 +229,7 @@ void Session::loadTipsFile()
     bool truncated = false;
     if (const auto lines = TextFile::readLines(path, &error, &truncated)) {
         setTipList(*lines);
+        m_tipsFileAsKnown = *lines;
         if (truncated) {
             m_ui.showError(
                 u"The tips file \"%1\" is larger than %2 MiB: only its first %3 lines were read."_s.arg(

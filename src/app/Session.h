@@ -57,7 +57,14 @@ public:
     /// the window again).
     void activate();
     /// Saves what must survive the run; a failure of either save is reported, the other still runs.
+    /// Only what this session changed is written: another window or lucenta-cli may have saved
+    /// since (saveTipsFile(), SessionSettings::save()).
     void close();
+    /// Writes the tip list to "tipps.txt" when it differs from the file as this session loaded or
+    /// last saved it; an unchanged list leaves the file to whoever changed it since. When the file
+    /// changed on disk meanwhile the user chooses: keep mine, keep theirs, or save mine as a tip file
+    /// beside it, which is also what happens when nobody can answer or the question is closed.
+    Outcome saveTipsFile();
 
     /// Shows the failure of an operation, if any: the program's own text as a message, file and
     /// conversion errors as the standard error report. Returns the outcome for chaining.
@@ -166,6 +173,14 @@ public:
         m_settingOverrides.setValue(name, value);
     }
     const SettingsStore &settingOverrides() const { return m_settingOverrides; }
+    /// The settings as this session held them after its start or its last save (nothing before): a
+    /// value that still equals its entry here was not changed by this session.
+    const std::optional<SettingsStore> &settingsAsKnown() const { return m_settingsAsKnown; }
+    void setSettingsAsKnown(SettingsStore settings) { m_settingsAsKnown = std::move(settings); }
+    /// The settings file as this session last read or wrote it: a stored value that differs from
+    /// its entry here was changed by another window or program since.
+    const SettingsStore &settingsFileAsKnown() const { return m_settingsFileAsKnown; }
+    void setSettingsFileAsKnown(SettingsStore settings) { m_settingsFileAsKnown = std::move(settings); }
 
     /// The "Cost per Tip" choice: the item index of "1", "2", "5" or "10" (-1 when none is selected).
     int stakeChoice() const { return m_stakeChoice; }
@@ -219,6 +234,8 @@ Q_SIGNALS:
 
 private:
     void loadTipsFile();
+    /// A tip file name beside "tipps.txt" that no file has yet.
+    QString freeTipFilePath() const;
     void watchPicker(DatePicker &picker);
 
     UserInterface &m_ui;
@@ -246,6 +263,10 @@ private:
     QString m_urlEdit;
     QString m_settingsPath;
     SettingsStore m_settingOverrides;
+    std::optional<SettingsStore> m_settingsAsKnown;
+    SettingsStore m_settingsFileAsKnown;
+    /// "tipps.txt" as this session last read or wrote it.
+    QStringList m_tipsFileAsKnown;
     int m_stakeChoice = 0;
     Run m_run = Run::Idle;
     bool m_stopRequested = false;

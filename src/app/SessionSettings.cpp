@@ -359,6 +359,7 @@ void load(Session &session)
     const QString path = session.settingsPath();
     QStringList fileProblems;
     SettingsStore store = SettingsStore::read(path, &fileProblems);
+    session.setSettingsFileAsKnown(store);
     const bool nothingLoaded = store.isEmpty() && !fileProblems.isEmpty();
     const SettingsStore &overrides = session.settingOverrides();
     for (const QString &name : overrides.names())
@@ -396,14 +397,37 @@ bool save(Session &session, QString *error)
         QFile::copy(path, damagedCopyPath(path));
     }
 
+    const std::optional<SettingsStore> &known = session.settingsAsKnown();
     SettingsStore store;
-    for (const SettingRow &row : SettingsTable::rows())
-        store.setValue(row.name(), currentStoredValue(session, row));
+    SettingsStore mine;
+    for (const SettingRow &row : SettingsTable::rows()) {
+        const StoredValue current = currentStoredValue(session, row);
+        mine.setValue(row.name(), current);
+        const auto stored = onDisk.value(row.name());
+        const bool changedHere = !known || known->value(row.name()) != current;
+        const bool changedElsewhere = stored != session.settingsFileAsKnown().value(row.name());
+        if (!changedHere && changedElsewhere && stored && valueProblem(row, stored).isEmpty())
+            store.setValue(row.name(), *stored);
+        else
+            store.setValue(row.name(), current);
+    }
     for (const QString &name : onDisk.names()) {
         if (!SettingsTable::find(name))
             store.setValue(name, *onDisk.value(name));
     }
-    return store.write(path, error);
+    if (!store.write(path, error))
+        return false;
+    session.setSettingsAsKnown(std::move(mine));
+    session.setSettingsFileAsKnown(std::move(store));
+    return true;
+}
+
+void rememberAsKnown(Session &session)
+{
+    SettingsStore known;
+    for (const SettingRow &row : SettingsTable::rows())
+        known.setValue(row.name(), currentStoredValue(session, row));
+    session.setSettingsAsKnown(std::move(known));
 }
 
 std::optional<StoredValue> parseValueText(const SettingRow &row, const QString &text, QString *error)

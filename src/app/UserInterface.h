@@ -3,6 +3,7 @@
 #include "tips/ModalResult.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace lucenta {
@@ -26,6 +27,14 @@ public:
     {
         Q_UNUSED(question)
         return false;
+    }
+    /// A question with one button per choice: the index of the chosen one, -1 when the user closes
+    /// it without choosing. Where nobody can answer it counts as -1.
+    virtual int choose(const QString &question, const QStringList &choices)
+    {
+        Q_UNUSED(question)
+        Q_UNUSED(choices)
+        return -1;
     }
     /// An input box with title, prompt and preset text. Nothing when the user cancels.
     virtual std::optional<QString> askText(const QString &title, const QString &prompt, const QString &preset)

@@ -20,6 +20,9 @@ int runFiles(CliContext &context, const QStringList &arguments)
         context.out << what << u'\t' << path << u'\n';
     };
     line(u"program folder"_s, programDir);
+    line(u"folder rule"_s, context.parser.isSet(u"dir"_s)
+                               ? u"--dir names it"_s
+                               : ProgramDir::ruleText(ProgramDir::choose(appDir).rule));
     line(u"draw file"_s, session.drawFilePath());
     line(u"tips"_s, session.tipsFilePath());
     line(u"settings"_s, session.settingsPath());

@@ -2,7 +2,6 @@
 #include "Commands.h"
 #include "app/GenerateOperation.h"
 #include "common/Formats.h"
-#include "common/TextFile.h"
 
 #include <limits>
 
@@ -50,12 +49,10 @@ int runGenerate(CliContext &context, const QStringList &arguments)
     }
     context.out.flush();
 
-    // As the window program does at close.
-    QString error;
-    const QString tipsFile = session.tipsFilePath();
-    if (!TextFile::writeLines(tipsFile, session.tipList(), &error))
-        return context.report(
-            Failure::error(u"The tips could not be saved to \"%1\": %2"_s.arg(tipsFile, error)));
+    // As the window program does at close: a list changed on disk meanwhile stays, these tips go to
+    // a tip file beside it.
+    if (const Outcome saved = session.saveTipsFile(); !saved)
+        return context.report(saved);
     return context.report(result.outcome());
 }
 

@@ -27,6 +27,28 @@ QString FileLock::lockPath(const QString &path)
 bool FileLock::acquire(int waitMs)
 {
     m_message.clear();
+    const QString name = QDir::toNativeSeparators(m_path);
+    const QString lockName = QDir::toNativeSeparators(lockPath(m_path));
+    const QFileInfo folder(QFileInfo(m_path).absolutePath());
+    if (!folder.isDir()) {
+        m_message = QCoreApplication::translate("FileLock",
+                                                "Cannot lock file \"%1\": the folder \"%2\" does not exist.")
+                        .arg(name, QDir::toNativeSeparators(folder.absoluteFilePath()));
+        return false;
+    }
+    // Only a regular file is a lock this program made; a folder or a link (even one that points
+    // nowhere) in its place would make every attempt fail as "in use", for ever.
+    const QFileInfo existing(lockPath(m_path));
+    if (existing.isSymLink() || (existing.exists() && !existing.isFile())) {
+        m_message =
+            QCoreApplication::translate(
+                "FileLock", "Cannot lock file \"%1\": its lock file \"%2\" is %3, not a file this program "
+                            "made. Remove it, then try again.")
+                .arg(name, lockName,
+                     existing.isSymLink() ? QCoreApplication::translate("FileLock", "a link")
+                                          : QCoreApplication::translate("FileLock", "a folder"));
+        return false;
+    }
     if (m_lock.tryLock(waitMs))
         return true;
     // A holder killed while it wrote the lock file leaves one that names no owner, and no owner can
@@ -41,42 +63,59 @@ bool FileLock::acquire(int waitMs)
             m_lock.removeStaleLockFile() && m_lock.tryLock(0))
             return true;
     }
-    const QString name = QDir::toNativeSeparators(m_path);
     switch (m_lock.error()) {
     case QLockFile::LockFailedError: {
         qint64 pid = 0;
         QString host;
         QString application;
-        if (m_lock.getLockInfo(&pid, &host, &application)) {
+        if (!m_lock.getLockInfo(&pid, &host, &application)) {
+            m_message = QCoreApplication::translate(
+                            "FileLock",
+                            "The file \"%1\" is in use by another process; try again when it has finished. "
+                            "Its lock file is \"%2\".")
+                            .arg(name, lockName);
+        } else if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
+            // Whether a process on another computer still runs cannot be seen from here: never taken
+            // over, the user decides.
             m_message =
                 QCoreApplication::translate(
-                    "FileLock",
-                    "The file \"%1\" is in use by %2 (process %3)%4; try again when it has finished.")
+                    "FileLock", "The file \"%1\" is in use by %2 (process %3) on the computer \"%4\". If no "
+                                "program runs there any more, remove the lock file \"%5\", then try again.")
                     .arg(name,
                          application.isEmpty() ? QCoreApplication::translate("FileLock", "another program")
                                                : application,
-                         QString::number(pid),
-                         host.isEmpty() || host == QSysInfo::machineHostName()
-                             ? QCoreApplication::translate("FileLock", " on this computer")
-                             : QCoreApplication::translate("FileLock", " on %1").arg(host));
+                         QString::number(pid), host, lockName);
         } else {
-            m_message = QCoreApplication::translate(
-                            "FileLock",
-                            "The file \"%1\" is in use by another process; try again when it has finished.")
-                            .arg(name);
+            m_message =
+                QCoreApplication::translate(
+                    "FileLock",
+                    "The file \"%1\" is in use by %2 (process %3) on this computer; try again when it has "
+                    "finished. Its lock file is \"%4\".")
+                    .arg(name,
+                         application.isEmpty() ? QCoreApplication::translate("FileLock", "another program")
+                                               : application,
+                         QString::number(pid), lockName);
         }
         break;
     }
     case QLockFile::PermissionError:
-        m_message = u"Cannot lock file \"%1\": no permission to create \"%2\"."_s.arg(
-            name, QDir::toNativeSeparators(lockPath(m_path)));
+        m_message = QCoreApplication::translate("FileLock",
+                                                "Cannot lock file \"%1\": no permission to create \"%2\".")
+                        .arg(name, lockName);
         break;
-    default:
+    default: {
         // The lock file could not be written: on a full disk that is the one reason worth telling.
-        m_message = QStorageInfo(QFileInfo(m_path).absolutePath()).bytesAvailable() < 4096
-                        ? u"Cannot lock file \"%1\". The disk is full."_s.arg(name)
-                        : u"Cannot lock file \"%1\"."_s.arg(name);
+        const qint64 available = QStorageInfo(folder.absoluteFilePath()).bytesAvailable();
+        m_message =
+            available >= 0 && available < 4096
+                ? QCoreApplication::translate("FileLock", "Cannot lock file \"%1\". The disk is full.")
+                      .arg(name)
+                : QCoreApplication::translate("FileLock",
+                                              "Cannot lock file \"%1\": the lock file \"%2\" could "
+                                              "not be made.")
+                      .arg(name, lockName);
         break;
+    }
     }
     return false;
 }

@@ -1,11 +1,6 @@
 #include "SafeSave.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <atomic>
 #include <cerrno>
@@ -103,28 +98,8 @@ bool writeAll(QIODevice &device, const QByteArray &bytes, QString *error)
     return true;
 }
 
-QStringList staleWorkFiles(const QString &path, int minAgeSeconds)
-{
-    const QFileInfo target(path);
-    const QDir dir = target.absoluteDir();
-    static const QRegularExpression suffix(u"^\\.[A-Za-z0-9]{6}$"_s);
-    const QString name = target.fileName();
-    const QDateTime limit = QDateTime::currentDateTime().addSecs(-minAgeSeconds);
-    QStringList stale;
-    const QFileInfoList entries = dir.entryInfoList({name + u".??????"_s}, QDir::Files | QDir::Hidden);
-    for (const QFileInfo &entry : entries) {
-        if (!entry.fileName().startsWith(name) || !suffix.match(entry.fileName().mid(name.size())).hasMatch())
-            continue;
-        if (entry.lastModified() <= limit)
-            stale.append(entry.absoluteFilePath());
-    }
-    return stale;
-}
-
 bool replace(const QString &path, const QByteArray &bytes, QString *error)
 {
-    for (const QString &stale : staleWorkFiles(path))
-        QFile::remove(stale);
     QSaveFile file(path);
     // Unbuffered: a write that does not reach the disk fails here, where it can be seen.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {

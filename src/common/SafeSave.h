@@ -23,8 +23,11 @@ namespace lucenta::SafeSave {
 
 /// Replaces the file at `path` with `bytes`, safely: the old file stays whole until the new one is
 /// complete on disk. On failure `error` holds the reason for the user (a full disk says so plainly)
-/// and the old file is untouched. Work files that an earlier, killed save of the same file left
-/// beside it are removed first.
+/// and the old file is untouched. Nothing beside the file is touched: a file the user named like a
+/// work file ("NAME.backup", "NAME.2023Q1") is theirs. On Linux the work file has no name until it
+/// is complete (QSaveFile writes through an unnamed temporary file), so a killed save leaves
+/// nothing; where it falls back to a named work file ("NAME.XXXXXX"), a killed save may leave one,
+/// which the user may remove.
 bool replace(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 /// Writes all of `bytes` to an open device and flushes it; false when any part did not arrive,
@@ -35,10 +38,6 @@ bool writeAll(QIODevice &device, const QByteArray &bytes, QString *error = nullp
 /// The reason for the user from a device's error text: "The disk is full." for a full disk or an
 /// exhausted quota, the platform's text otherwise.
 QString reason(const QString &platformText);
-
-/// Work files of a save of `path` that was killed before it could finish (QSaveFile's
-/// "NAME.XXXXXX" beside it), at least `minAgeSeconds` old.
-QStringList staleWorkFiles(const QString &path, int minAgeSeconds = 60);
 
 /// Tests only: from now on, the writes of replace() pass at most `bytes` more bytes on to the
 /// work file and then fail as a full disk does; a negative value ends the injection.

@@ -4,6 +4,9 @@
 #include "DrawMaintenance.h"
 #include "common/Clock.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace lucenta::DrawFileEdits {
 
 std::optional<DrawScan> readForEdit(const QString &path, DrawFileError *error, bool missingIsEmpty)
@@ -55,29 +58,43 @@ bool insert(const QString &path, const DrawRecord &entered, Lottery lottery, Dra
            DrawFile::write(path, DrawMaintenance::insertDraw(scan->records, entered, replace), error);
 }
 
-bool removeDate(const QString &path, OleDate date, Lottery lottery, DrawFileError *error)
+std::optional<DateRemoval> removeDate(const QString &path, OleDate date, Lottery lottery,
+                                      DrawFileError *error, const std::vector<DrawRecord> *expected)
 {
     const auto lock = lockForEdit(path, error);
     if (!lock)
-        return false;
+        return std::nullopt;
     const auto scan = readForEdit(path, error);
     if (!scan)
-        return false;
+        return std::nullopt;
+    DateRemoval removal;
+    std::copy_if(scan->records.cbegin(), scan->records.cend(), std::back_inserter(removal.found),
+                 [date](const DrawRecord &r) { return r.date == date; });
+    if (expected && *expected != removal.found) {
+        removal.unexpected = true;
+        return removal;
+    }
     // Deleting the date of a damaged record (one dated after today, say) is the repair: only a
     // deletion that leaves damage behind is refused (naming the damage as the file holds it).
     const std::vector<DrawRecord> kept = DrawMaintenance::deleteDate(scan->records, date);
     if (DrawIntegrity::firstDamaged(kept, lottery, Clock::today()) && refuseDamaged(*scan, lottery, error))
-        return false;
-    return DrawFile::write(path, kept, error);
+        return std::nullopt;
+    removal.removed = static_cast<qsizetype>(removal.found.size());
+    if (removal.removed > 0 && !DrawFile::write(path, kept, error))
+        return std::nullopt;
+    return removal;
 }
 
 std::optional<ImportReport> import(const QString &path, const QByteArray &text, Lottery lottery,
                                    DrawFileError *error, DateOrder order, bool dryRun,
                                    const ReadControl &control, DrawChoice draw)
 {
-    const auto lock = lockForEdit(path, error);
-    if (!lock)
-        return std::nullopt;
+    std::unique_ptr<FileLock> lock;
+    if (!dryRun) {
+        lock = lockForEdit(path, error);
+        if (!lock)
+            return std::nullopt;
+    }
     const auto scan = readForEdit(path, error, true);
     if (!scan || refuseDamaged(*scan, lottery, error))
         return std::nullopt;

@@ -33,12 +33,23 @@ std::unique_ptr<FileLock> lockForEdit(const QString &path, DrawFileError *error)
 /// file with a damaged record (refuseDamaged()).
 bool insert(const QString &path, const DrawRecord &entered, Lottery lottery, DrawFileError *error,
             DrawMaintenance::Replace replace = DrawMaintenance::Replace::WholeDate);
-/// Removes every record of `date`; refused only when damage remains after it, so that the date of
-/// a damaged record can be deleted.
-bool removeDate(const QString &path, OleDate date, Lottery lottery, DrawFileError *error);
+/// What removeDate() did, found under the lock.
+struct DateRemoval
+{
+    qsizetype removed = 0;         ///< the records of the date that went
+    bool unexpected = false;       ///< the file no longer held the expected records; nothing went
+    std::vector<DrawRecord> found; ///< the records of the date the file held
+};
+/// Removes every record of `date`. With `expected`, only when the file still holds exactly those
+/// records of the date (what the user was shown and agreed to); otherwise nothing is written.
+/// Refused only when damage remains after it, so that the date of a damaged record can be deleted.
+std::optional<DateRemoval> removeDate(const QString &path, OleDate date, Lottery lottery, DrawFileError *error,
+                                      const std::vector<DrawRecord> *expected = nullptr);
 /// Merges the draws of `text` into the file (created when missing); the file is only rewritten
 /// when a draw is added, never with `dryRun`, nor when the reading was stopped or the date order
-/// is undecided.
+/// is undecided. A dry run reads without the lock: the file is only ever replaced whole, so any
+/// read sees one complete version, and a dry run works on a read-only folder, on a full disk and
+/// during another process's edit.
 std::optional<ImportReport> import(const QString &path, const QByteArray &text, Lottery lottery,
                                    DrawFileError *error, DateOrder order = DateOrder::Undecided,
                                    bool dryRun = false, const ReadControl &control = {},

@@ -19,6 +19,9 @@ public:
     QStringList questions;                      ///< input boxes asked: title, prompt and preset joined by "|"
     QStringList confirmations;                  ///< Yes/No questions asked
     bool confirmAnswer = true;                  ///< the answer to every Yes/No question
+    std::function<void()> whileAsked;           ///< runs while a Yes/No question waits for its answer
+    QStringList choiceQuestions;                ///< questions with choices asked
+    int chooseAnswer = -1;                      ///< the index chosen for every such question
     int busyDepth = 0;
     /// Plays the user in the number selection window; without it the window counts as closed.
     std::function<ModalResult(NumberSelection &)> numberSelectionResponder;
@@ -42,7 +45,14 @@ public:
     bool confirm(const QString &question) override
     {
         confirmations << question;
+        if (whileAsked)
+            whileAsked();
         return confirmAnswer;
+    }
+    int choose(const QString &question, const QStringList &choices) override
+    {
+        choiceQuestions << question + u'|' + choices.join(u'|');
+        return chooseAnswer;
     }
     void playSound(const QString &file) override { sounds << file; }
     void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }

@@ -39,7 +39,7 @@ int main(int argc, char **argv)
             return 3;
         bool done = false;
         if (DrawMaintenance::holdsDate(scan->records, date)) {
-            done = DrawFileEdits::removeDate(path, date, Lottery::Ontario, &error);
+            done = DrawFileEdits::removeDate(path, date, Lottery::Ontario, &error).has_value();
         } else if (step % 4 == 0) {
             const auto entered = DrawMaintenance::enteredRecord(scan->records.back(), date, chosen);
             done = DrawFileEdits::insert(path, *entered, Lottery::Ontario, &error);

@@ -29,6 +29,11 @@ bool WindowUserInterface::confirm(const QString &question)
     return Dialogs::question(m_parent, question);
 }
 
+int WindowUserInterface::choose(const QString &question, const QStringList &choices)
+{
+    return Dialogs::choose(m_parent, question, choices);
+}
+
 std::optional<QString> WindowUserInterface::askText(const QString &title, const QString &prompt,
                                                     const QString &preset)
 {

@@ -27,6 +27,7 @@ public:
     void showMessage(const QString &text) override;
     void showError(const QString &text) override;
     bool confirm(const QString &question) override;
+    int choose(const QString &question, const QStringList &choices) override;
     std::optional<QString> askText(const QString &title, const QString &prompt,
                                    const QString &preset) override;
     void setBusy(bool busy) override;

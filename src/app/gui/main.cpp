@@ -1,6 +1,7 @@
 #include "app/LinkAddresses.h"
 #include "app/ProgramDir.h"
 #include "app/SettingsStore.h"
+#include "app/gui/QuitSignals.h"
 #include "app/gui/StartOptions.h"
 #include "app/gui/Translations.h"
 #include "common/gui/ApplicationIdentity.h"
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
         QStringList{programDir} + lucenta::ProgramDir::dataFolders(QApplication::applicationDirPath()));
     lucenta::TForm1 window(programDir, links);
     window.show();
+    lucenta::closeOnQuitSignals(&window);
     // After the first activation (queued by the first display) has read the draws and the tips.
     if (!options.tipFile.isEmpty())
         QTimer::singleShot(0, &window, [&window, &options] { window.openTipFile(options.tipFile); });
