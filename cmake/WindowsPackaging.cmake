@@ -45,6 +45,8 @@ set(CPACK_PACKAGE_EXECUTABLES lucenta "Lucenta Canada")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX "")
 
+# A 64-bit installer, like the programs it installs (NSIS builds 32-bit ones unless told).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_PACKAGE_NAME "Lucenta Canada")

@@ -4,6 +4,7 @@
 #include "app/SettingsStore.h"
 #include "app/SettingsTable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -148,7 +149,8 @@ private Q_SLOTS:
         file.close();
         const CliResult result = runCli({u"options"_s});
         QCOMPARE(result.exitCode, 0);
-        QVERIFY2(result.err.contains(settingsFile()), qPrintable(result.err));
+        // Named as the system writes paths (backslashes on Windows).
+        QVERIFY2(result.err.contains(QDir::toNativeSeparators(settingsFile())), qPrintable(result.err));
         QVERIFY(result.err.contains(u"\"UpDown8\""_s));
         const auto values = listedValues(result.out);
         QCOMPARE(values.value(u"UpDown18"_s), u"3"_s);

@@ -2,7 +2,8 @@
 // rounded square. One design, written as a scalable SVG and as PNGs with an alpha channel at the
 // sizes the icon theme asks for:
 //   makeicon DIR
-// writes DIR/lucenta-canada.svg and DIR/<N>x<N>/lucenta-canada.png for N in 16 32 48 64 128 256.
+// writes DIR/lucenta-canada.svg and DIR/<N>x<N>/lucenta-canada.png for N in 16 32 48 64 128 256,
+// and DIR/lucenta-canada.ico, the Windows icon holding those PNGs.
 // The committed data/icons/ were made with this tool; its output is deterministic.
 #include <QDir>
 #include <QFile>
@@ -117,11 +118,39 @@ int main(int argc, char *argv[])
     if (!dir.mkpath(QStringLiteral(".")) || !scalable.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         scalable.write(svg().toUtf8()) < 0 || !scalable.flush())
         return 1;
+    QList<QByteArray> pngs;
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         const QString folder = QStringLiteral("%1x%1").arg(size);
-        if (!dir.mkpath(folder) ||
-            !drawPng(size).save(dir.filePath(folder + QStringLiteral("/lucenta-canada.png")), "PNG"))
+        const QString path = dir.filePath(folder + QStringLiteral("/lucenta-canada.png"));
+        if (!dir.mkpath(folder) || !drawPng(size).save(path, "PNG"))
             return 1;
+        QFile png(path);
+        if (!png.open(QIODevice::ReadOnly))
+            return 1;
+        pngs.append(png.readAll());
     }
+    // An ICO file may hold PNG images as they are (Windows Vista and later): a header, one
+    // directory entry per image (a width and height of 256 are written as 0), then the images.
+    QByteArray ico;
+    const auto le16 = [&](int v) { ico.append(char(v & 0xff)).append(char((v >> 8) & 0xff)); };
+    const auto le32 = [&](qint64 v) { le16(int(v & 0xffff)); le16(int((v >> 16) & 0xffff)); };
+    le16(0);
+    le16(1);
+    le16(int(pngs.size()));
+    qint64 offset = 6 + 16 * pngs.size();
+    const int sizes[] = {16, 32, 48, 64, 128, 256};
+    for (qsizetype i = 0; i < pngs.size(); ++i) {
+        ico.append(char(sizes[i] % 256)).append(char(sizes[i] % 256)).append(char(0)).append(char(0));
+        le16(1);  // colour planes
+        le16(32); // bits per pixel
+        le32(pngs[i].size());
+        le32(offset);
+        offset += pngs[i].size();
+    }
+    for (const QByteArray &png : std::as_const(pngs))
+        ico.append(png);
+    QFile icon(dir.filePath(QStringLiteral("lucenta-canada.ico")));
+    if (!icon.open(QIODevice::WriteOnly | QIODevice::Truncate) || icon.write(ico) != ico.size() || !icon.flush())
+        return 1;
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include <mmsystem.h>
 #else
+#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
