@@ -3,6 +3,7 @@
 #include "DrawFixtures.h"
 #include "Pixels.h"
 #include "WindowFixture.h"
+#include "generator/CandidateFilters.h"
 #include "app/gui/KenoTipsPage.h"
 #include "app/gui/kenotipp.h"
 #include "common/Clock.h"
