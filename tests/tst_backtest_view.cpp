@@ -62,7 +62,8 @@ void TestBacktestView::chartShowsSumsBesideChance()
         QVERIFY(std::abs(view.chanceBars()->at(k) - 365 * Chance::hitProbability(k, 4)) < 1e-9);
     }
     // 4 of 4 pays 100 in Ontario: 15 × 2 × 100.
-    QCOMPARE(view.winningsLabel()->text().left(44), u"Ontario Daily Keno, stake 2: won 3.000 of 73"_s);
+    // The window's English forms: a comma between thousands (a point would read as a decimal).
+    QCOMPARE(view.winningsLabel()->text().left(44), u"Ontario Daily Keno, stake 2: won 3,000 of 73"_s);
 
     // Both bar colours are drawn: the chart is not empty.
     view.show();

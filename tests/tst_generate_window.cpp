@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using namespace lucenta;
@@ -233,6 +234,7 @@ private Q_SLOTS:
         QCOMPARE(cli.lines[5], u"status: Tips have been recalculated"_s);
         QVERIFY(cli.lines[6].startsWith(u"check: "_s));
         QVERIFY(cli.out.contains(u"rejected penultimate: "_s));
+        QVERIFY(cli.out.contains(u"(alone: "_s));
         QFile written(m_folder->file(u"tipps.txt"_s));
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromLatin1(written.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts), tips);

@@ -493,7 +493,10 @@ private Q_SLOTS:
             window->tipsPage->ListBox1->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
             const int without = highlighted();
+            // The focus arrives by the keyboard: Tab away and Shift+Tab back.
             control->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(control, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             QApplication::processEvents();
             QVERIFY(control->hasFocus());
             const int with = highlighted();

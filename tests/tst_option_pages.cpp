@@ -215,7 +215,7 @@ private Q_SLOTS:
         QTest::newRow("max overlap") << u"UpDown3"_s << u"Edit39"_s << 0 << 9 << u"4"_s;
         QTest::newRow("min overlap") << u"UpDown1"_s << u"Edit88"_s << 0 << 9 << u"1"_s;
         QTest::newRow("cross sum min") << u"UpDown2"_s << u"Edit37"_s << 1 << 750 << u"100"_s;
-        QTest::newRow("cross sum max") << u"UpDown15"_s << u"Edit38"_s << 750 << 1400 << u"1.200"_s;
+        QTest::newRow("cross sum max") << u"UpDown15"_s << u"Edit38"_s << 750 << 1400 << u"1,200"_s;
         QTest::newRow("primes") << u"UpDown10"_s << u"Edit83"_s << 0 << 6 << u"2"_s;
         QTest::newRow("penultimate max") << u"UpDown5"_s << u"Edit41"_s << 0 << 10 << u"1"_s;
         QTest::newRow("antepenultimate max") << u"UpDown11"_s << u"Edit84"_s << 0 << 10 << u"2"_s;
@@ -549,12 +549,13 @@ private Q_SLOTS:
         showPageOf(*window, O::CrossSumMax);
         QSpinBox *field = spin(*window, "UpDown15");
         auto *edit = field->findChild<QLineEdit *>(u"Edit38"_s);
-        QCOMPARE(edit->text(), u"1.200"_s);
+        // The window's English groups thousands with a comma, as the rest of its numbers.
+        QCOMPARE(edit->text(), u"1,200"_s);
         QTest::mouseClick(field, Qt::LeftButton, {}, arrow(field, true));
-        QCOMPARE(edit->text(), u"1.201"_s);
+        QCOMPARE(edit->text(), u"1,201"_s);
         edit->setFocus();
         edit->selectAll();
-        QTest::keyClicks(edit, u"1.350"_s);
+        QTest::keyClicks(edit, u"1,350"_s);
         QCOMPARE(window->session().options().value(O::CrossSumMax), 1350);
         edit->selectAll();
         QTest::keyClicks(edit, u"900"_s);

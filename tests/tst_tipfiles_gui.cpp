@@ -208,10 +208,13 @@ private Q_SLOTS:
                 const QString wanted = inOneList && boxes.size() == 1 ? u"Show all hits in one list"_s : u"OK"_s;
                 for (QAbstractButton *button : box->buttons()) {
                     if (button->text().remove(u'&') == wanted) {
+                        // The next box may take the same address.
+                        lastBox = nullptr;
                         button->click();
                         return;
                     }
                 }
+                lastBox = nullptr;
                 box->reject();
                 return;
             }

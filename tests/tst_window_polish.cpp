@@ -3,6 +3,7 @@
 #include "DrawFixtures.h"
 #include "Pixels.h"
 #include "WindowFixture.h"
+#include "generator/CandidateFilters.h"
 #include "app/gui/KenoTipsPage.h"
 #include "app/gui/kenotipp.h"
 #include "common/Clock.h"
@@ -70,7 +71,14 @@ private Q_SLOTS:
 
         // Shown, not only a tooltip: under the tip list, the whole sentence drawn.
         QVERIFY(line->isVisible());
-        QVERIFY2(line->text().startsWith(u"Most candidates were rejected by: "_s), qPrintable(line->text()));
+        // The candidates that passed every other test were stopped by the user's own impossible
+        // even/odd options, not by the first test of the chain (the penultimate draw, on by default).
+        QVERIFY2(line->text().startsWith(u"Most candidates that passed every other test were rejected by: "_s),
+                 qPrintable(line->text()));
+        QVERIFY2(line->text().contains(FilterStages::description(FilterStage::Even)) ||
+                     line->text().contains(FilterStages::description(FilterStage::Odd)),
+                 qPrintable(line->text()));
+        QVERIFY(session.options().isOn(TipOption::PenultimateLimits));
         QCOMPARE(line->text(), session.state().rejectionSummary);
         QListWidget *tips = window->tipsPage->ListBox1;
         const QRect list(tips->mapTo(window.get(), QPoint(0, 0)), tips->size());

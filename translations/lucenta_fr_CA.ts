@@ -1311,6 +1311,10 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
 <context>
     <name>TipGenerator</name>
     <message>
+        <source>Most candidates that passed every other test were rejected by: %1 (%2 of %3 attempts)</source>
+        <translation>La plupart des candidats admis par tous les autres tests ont été rejetés par : %1 (%2 sur %3 essais)</translation>
+    </message>
+    <message>
         <source>Most candidates were rejected by: %1 (%2 of %3 attempts)</source>
         <translation>La plupart des candidats ont été rejetés par : %1 (%2 sur %3 essais)</translation>
     </message>

@@ -42,7 +42,7 @@ int runGenerate(CliContext &context, const QStringList &arguments)
         for (int stage = 0; stage < kFilterStageCount; ++stage) {
             const auto filter = static_cast<FilterStage>(stage);
             context.out << u"rejected "_s << FilterStages::key(filter) << u": "_s << funnel.rejectedBy(filter)
-                        << u'\n';
+                        << u" (alone: "_s << funnel.soleRejectedBy(filter) << u")\n"_s;
         }
         if (const QString summary = funnel.summary(); !summary.isEmpty())
             context.out << summary << u'\n';

@@ -149,6 +149,23 @@ __attribute__((target_clones("popcnt", "default")))
 std::optional<FilterStage>
 CandidateFilters::test(const Candidate &candidate, int tip, const TipTable &table)
 {
+    return firstFailure(candidate, tip, table, std::nullopt, false);
+}
+
+bool CandidateFilters::onlyRejectedBy(FilterStage rejected, const Candidate &candidate, int tip,
+                                      const TipTable &table)
+{
+    return !firstFailure(candidate, tip, table, rejected, true);
+}
+
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__POPCNT__)
+__attribute__((target_clones("popcnt", "default")))
+#endif
+std::optional<FilterStage> CandidateFilters::firstFailure(const Candidate &candidate, int tip,
+                                                          const TipTable &table,
+                                                          std::optional<FilterStage> skipped, bool historyLast)
+{
+    const auto asked = [&](FilterStage stage) { return stage != skipped; };
     const TipOptionsModel &o = m_options;
     const int n = candidate.count;
     const NumberMask set = candidate.mask(n);
@@ -156,7 +173,7 @@ CandidateFilters::test(const Candidate &candidate, int tip, const TipTable &tabl
     const auto value = [&](TipOption option) { return o.value(option); };
 
     // 1. Overlap with every earlier tip of the table.
-    {
+    if (asked(FilterStage::Overlap)) {
         const bool every = on(TipOption::OverlapEveryTip);
         const bool checkMax = every || on(TipOption::LimitMaxOverlap);
         const bool checkMin = every || on(TipOption::LimitMinOverlap);
@@ -176,7 +193,7 @@ CandidateFilters::test(const Candidate &candidate, int tip, const TipTable &tabl
     const auto &numbers = candidate.numbers;
     const auto at = [&](int p) { return numbers[static_cast<size_t>(p)]; };
     // 2. A pair of consecutive numbers required.
-    if (on(TipOption::RequirePair)) {
+    if (asked(FilterStage::Pair) && on(TipOption::RequirePair)) {
         bool pair = false;
         for (int p = 0; p + 1 < n && !pair; ++p)
             pair = at(p) + 1 == at(p + 1);
@@ -184,15 +201,15 @@ CandidateFilters::test(const Candidate &candidate, int tip, const TipTable &tabl
             return FilterStage::Pair;
     }
     // 3. No three consecutive numbers.
-    if (on(TipOption::ForbidRuns)) {
+    if (asked(FilterStage::Runs) && on(TipOption::ForbidRuns)) {
         for (int p = 0; p + 2 < n; ++p) {
             if (at(p) + 1 == at(p + 1) && at(p) + 2 == at(p + 2))
                 return FilterStage::Runs;
         }
     }
     // 4. Scaled cross sum, always.
-    if (candidate.scaledCrossSum < value(TipOption::CrossSumMin) ||
-        candidate.scaledCrossSum > value(TipOption::CrossSumMax))
+    if (asked(FilterStage::CrossSum) && (candidate.scaledCrossSum < value(TipOption::CrossSumMin) ||
+                                         candidate.scaledCrossSum > value(TipOption::CrossSumMax)))
         return FilterStage::CrossSum;
     // 5.-7. Numbers shared with the last three draws.
     struct Limits
@@ -209,28 +226,41 @@ CandidateFilters::test(const Candidate &candidate, int tip, const TipTable &tabl
     };
     for (size_t d = 0; d < 3; ++d) {
         const Limits &limits = kLimits[d];
-        if (!on(limits.check))
+        if (!asked(limits.stage) || !on(limits.check))
             continue;
         const int common = set.common(m_recent[d]);
         if (common > value(limits.max) || common < value(limits.min))
             return limits.stage;
     }
     // 8.-9. The history.
-    if (on(TipOption::HistoryCheck) && !Secheroderfuenfer(candidate, value(TipOption::HistoryMaxHits)))
-        return FilterStage::History;
-    if (on(TipOption::RecentCheck) && !Dreiodervier(candidate, value(TipOption::RecentMaxHits)))
-        return FilterStage::Recent;
+    const auto historyFailure = [&]() -> std::optional<FilterStage> {
+        // Before the run reached them the history tests are not asked: reading their windows would
+        // clear the chart of a run that never got there.
+        const bool reached = !historyLast || m_chartCleared;
+        if (asked(FilterStage::History) && on(TipOption::HistoryCheck) &&
+            (!reached || !Secheroderfuenfer(candidate, value(TipOption::HistoryMaxHits))))
+            return FilterStage::History;
+        if (asked(FilterStage::Recent) && on(TipOption::RecentCheck) &&
+            (!reached || !Dreiodervier(candidate, value(TipOption::RecentMaxHits))))
+            return FilterStage::Recent;
+        return std::nullopt;
+    };
+    if (!historyLast) {
+        if (const auto failed = historyFailure())
+            return failed;
+    }
     // 10.-12. Even, odd and prime numbers.
     int even = 0;
     for (int p = 0; p < n; ++p)
         even += at(p) % 2 == 0 ? 1 : 0;
-    if (on(TipOption::RequireEven) && even < value(TipOption::MinEven))
+    if (asked(FilterStage::Even) && on(TipOption::RequireEven) && even < value(TipOption::MinEven))
         return FilterStage::Even;
-    if (on(TipOption::RequireOdd) && n - even < value(TipOption::MinOdd))
+    if (asked(FilterStage::Odd) && on(TipOption::RequireOdd) && n - even < value(TipOption::MinOdd))
         return FilterStage::Odd;
-    if (on(TipOption::RequirePrimes) && primzahlen(candidate) < value(TipOption::MinPrimes))
+    if (asked(FilterStage::Primes) && on(TipOption::RequirePrimes) &&
+        primzahlen(candidate) < value(TipOption::MinPrimes))
         return FilterStage::Primes;
-    return std::nullopt;
+    return historyLast ? historyFailure() : std::nullopt;
 }
 
 } // namespace lucenta

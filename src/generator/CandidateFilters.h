@@ -69,6 +69,11 @@ public:
     /// Tests candidate `tip` (its tip number, from 1); nothing when it passes, else the failing test.
     /// The overlap test compares it with every tip of `table` before it (rows 1..tip-1 that hold one).
     std::optional<FilterStage> test(const Candidate &candidate, int tip, const TipTable &table);
+    /// After `rejected` turned `candidate` down: whether every other test would have let it through.
+    /// The history tests are asked only once the run has reached them itself (they read their
+    /// windows and clear the chart when first asked); until then a candidate they would have to
+    /// decide counts as not passing.
+    bool onlyRejectedBy(FilterStage rejected, const Candidate &candidate, int tip, const TipTable &table);
 
     /// `Secheroderfuenfer`: no draw of the statistics window has `limit` or more matches. Applies
     /// the window rule first and sets WindowStart and WindowEnd.
@@ -84,6 +89,10 @@ public:
     bool chartCleared() const { return m_chartCleared; }
 
 private:
+    /// The chain without `skipped`; with `historyLast` the history tests go after the others, and
+    /// they are not asked before the run reached them (the first of them then "fails").
+    std::optional<FilterStage> firstFailure(const Candidate &candidate, int tip, const TipTable &table,
+                                            std::optional<FilterStage> skipped, bool historyLast);
     bool historyClear(const Candidate &candidate, int limit, OleDate after, OleDate upTo,
                       HistoryWindow &cache);
     void clearChart();

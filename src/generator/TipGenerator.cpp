@@ -47,11 +47,26 @@ std::optional<FilterStage> GenerationFunnel::mostRejecting() const
     return static_cast<FilterStage>(most - rejected.begin());
 }
 
+std::optional<FilterStage> GenerationFunnel::mostBlocking() const
+{
+    const auto most = std::max_element(soleRejected.begin(), soleRejected.end());
+    if (*most == 0)
+        return mostRejecting();
+    return static_cast<FilterStage>(most - soleRejected.begin());
+}
+
 QString GenerationFunnel::summary() const
 {
-    const auto stage = mostRejecting();
+    const auto stage = mostBlocking();
     if (!stage)
         return {};
+    if (soleRejectedBy(*stage) > 0)
+        return QCoreApplication::translate("TipGenerator",
+                                           "Most candidates that passed every other test were rejected by: %1 "
+                                           "(%2 of %3 attempts)")
+            .arg(FilterStages::description(*stage))
+            .arg(soleRejectedBy(*stage))
+            .arg(attempts);
     return QCoreApplication::translate("TipGenerator",
                                        "Most candidates were rejected by: %1 (%2 of %3 attempts)")
         .arg(FilterStages::description(*stage))
@@ -225,6 +240,8 @@ GenerationResult TipGenerator::run(DatePicker &drawDate, DatePicker &evaluationS
 
             if (const auto rejected = filters.test(candidate, tip, table)) {
                 ++funnel.rejected[static_cast<size_t>(*rejected)];
+                if (filters.onlyRejectedBy(*rejected, candidate, tip, table))
+                    ++funnel.soleRejected[static_cast<size_t>(*rejected)];
                 candidate.numbers.fill(0);
                 k = 0;
             }

@@ -24,14 +24,24 @@ struct ChartModel;
 struct GenerationFunnel
 {
     std::array<qint64, kFilterStageCount> rejected{};
+    /// Of the candidates each test rejected, those every other test would have let through: the
+    /// test alone stood in their way. A run's own impossible options show here, whichever test
+    /// comes first in the chain.
+    std::array<qint64, kFilterStageCount> soleRejected{};
     qint64 attempts = 0;
     qint64 accepted = 0;
     std::vector<qint64> attemptsPerTip; ///< in tip order, the unfinished tip included
 
     qint64 rejectedBy(FilterStage stage) const { return rejected[static_cast<size_t>(stage)]; }
+    qint64 soleRejectedBy(FilterStage stage) const { return soleRejected[static_cast<size_t>(stage)]; }
     /// The test that rejected the most candidates; nothing when none was rejected.
     std::optional<FilterStage> mostRejecting() const;
-    /// "Most candidates were rejected by: <option> (<count> of <attempts> attempts)", or empty.
+    /// The test that rejected the most candidates every other test would have let through; else
+    /// (no candidate failed one test alone) the test that rejected the most.
+    std::optional<FilterStage> mostBlocking() const;
+    /// "The test that stopped the most candidates that passed every other test: <option> (<count> of
+    /// <attempts> attempts)", or the first test's count where no candidate failed one test alone;
+    /// empty when nothing was rejected.
     QString summary() const;
 };
 

@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QTabWidget>
 
@@ -51,7 +53,18 @@ void TForm1::connectImport()
     // field with the focus (the date field) keeps its own paste.
     auto *paste = new QShortcut(QKeySequence::Paste, databasePage);
     paste->setObjectName(u"pasteDrawsShortcut"_s);
-    connect(paste, &QShortcut::activated, this, &TForm1::pasteDrawsClick);
+    connect(paste, &QShortcut::activated, this, [this] {
+        // A text field with the focus (the date field) takes the text itself.
+        QWidget *focus = QApplication::focusWidget();
+        auto *field = qobject_cast<QLineEdit *>(focus);
+        if (!field && qobject_cast<QAbstractSpinBox *>(focus))
+            field = focus->findChild<QLineEdit *>();
+        if (field) {
+            field->paste();
+            return;
+        }
+        pasteDrawsClick();
+    });
     const auto follow = [this](const QString &link) {
         if (link == u"update"_s)
             updateDatabaseClick();

@@ -39,13 +39,17 @@ int ScalingStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, co
 void ScalingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                  const QWidget *widget) const
 {
-    if (element != PE_FrameFocusRect || !option || !painter) {
+    const bool panel = element == PE_PanelButtonCommand || element == PE_PanelButtonTool;
+    if (!option || !painter || !(element == PE_FrameFocusRect || panel)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    // As the base style: the frame follows the keyboard, not a click of the mouse.
-    if (!(option->state & State_KeyboardFocusChange))
-        return;
+    // The base style marks a focused button only by a faint tint of its panel's outline.
+    if (panel) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (!(option->state & State_HasFocus))
+            return;
+    }
     const int width = std::max(2, static_cast<int>(std::lround(2 * scale(widget))));
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
