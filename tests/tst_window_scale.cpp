@@ -4,6 +4,7 @@
 #include "DrawFixtures.h"
 #include "app/LinkAddresses.h"
 #include "app/gui/kenotipp.h"
+#include "common/gui/Dialogs.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -19,6 +20,8 @@ class TestWindowScale : public QObject
 private Q_SLOTS:
     void firstSizeFitsTheScreen()
     {
+        // No message box waits for an answer (a folder without draws says so).
+        Dialogs::setResponder({[](const QString &) {}, {}, {}});
         ProgramFolder folder;
         TForm1 window(folder.path(), LinkAddresses{});
         const QRect free = window.screen()->availableGeometry();
