@@ -109,7 +109,7 @@ void TestBacktestView::reportSaysWhatWasTested()
     QCOMPARE(
         view.reportView()->toPlainText(),
         lines.join(u'\n') +
-            u"\ntips generated 39.694 of 79.980 asked; no tips before 812 draws (the generator gave up)"_s);
+            u"\ntips generated 39,694 of 79,980 asked; no tips before 812 draws (the generator gave up)"_s);
     summary.supply = TipSupply{10, 10, 0};
     view.setSummary(summary);
     QCOMPARE(view.reportView()->toPlainText().split(u'\n').last(),

@@ -82,9 +82,7 @@ QString BacktestResultView::winningsText(const BacktestSummary &summary)
 
 QString BacktestResultView::supplyText(const TipSupply &supply)
 {
-    const QLocale shown = Odds::shownLocale();
-    const bool own = shown.language() == QLocale::English;
-    const auto count = [&](qint64 value) { return own ? Formats::thousands(value) : shown.toString(value); };
+    const auto count = [](qint64 value) { return ShownNumbers::count(value); };
     return supply.gaveUp()
                ? tr("tips generated %1 of %2 asked; no tips before %3 draws (the generator gave up)")
                      .arg(count(supply.generated), count(supply.asked), count(supply.drawsWithoutTips))
