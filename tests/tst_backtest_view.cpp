@@ -240,6 +240,15 @@ void TestBacktestView::histogramTextsStandWhole()
         const QStringList texts = drawnTexts(*chart);
         for (const QString &text : texts)
             QVERIFY2(!text.contains(u"..."_s) && !text.contains(u'\u2026'), qPrintable(text));
+        // ... and inside the chart, not beyond its edge.
+        const QRectF area = chart->chart()->geometry();
+        for (const QGraphicsItem *item : chart->scene()->items()) {
+            const auto *text = dynamic_cast<const QGraphicsTextItem *>(item);
+            if (text && text->isVisible() && !text->toPlainText().isEmpty()) {
+                const QRectF drawn = text->mapRectToScene(text->boundingRect());
+                QVERIFY2(area.contains(drawn), qPrintable(text->toPlainText()));
+            }
+        }
         for (const QAbstractAxis *axis : chart->chart()->axes())
             QVERIFY2(texts.contains(plain(axis->titleText())), qPrintable(axis->titleText()));
         QVERIFY2(texts.contains(plain(chart->chart()->title())), qPrintable(chart->chart()->title()));

@@ -12,6 +12,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
@@ -223,6 +224,10 @@ void BacktestResultView::setVerdict(const RandomVerdict &verdict)
         won->append(u"\u2265"_s + ShownNumbers::count(overflowFrom), regular);
     won->setRange(-0.5, std::max(count, 1) - 0.5);
     won->setTitleText(tr("winnings per $1 stake"));
+    // The last bar's label stands centred under it, half of it beyond the plot: room for that half.
+    const QStringList labels = won->categoriesLabels();
+    const int overhang = labels.isEmpty() ? 0 : QFontMetrics(won->labelsFont()).horizontalAdvance(labels.last()) / 2;
+    chart->setMargins(QMargins(2, 2, std::max(2, overhang + 8), 2));
     auto *sets = new QValueAxis;
     sets->setRange(0, top > 0 ? top * 1.1 : 1);
     setWholeNumberTicks(sets);
