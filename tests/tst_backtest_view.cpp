@@ -2,7 +2,12 @@
 #include "backtest/gui/BacktestResultView.h"
 
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChartView>
+#include <QGraphicsTextItem>
+#include "app/gui/Translations.h"
+#include "backtest/RandomVerdict.h"
+#include "common/ShownNumbers.h"
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -22,9 +27,29 @@ private Q_SLOTS:
     void reportSaysWhatWasTested();
     void countAxisLabelsAreWholeAndDistinct_data();
     void countAxisLabelsAreWholeAndDistinct();
+    void histogramTextsStandWhole_data();
+    void histogramTextsStandWhole();
+    void cleanup();
 };
 
 namespace {
+/// A title as drawn: with plain blanks where it has no-break ones.
+QString plain(QString text)
+{
+    return text.replace(QChar::Nbsp, u' ');
+}
+
+/// The texts the chart draws (titles, axis labels, legend), as shown: cut ones end in an ellipsis.
+QStringList drawnTexts(const QChartView &view)
+{
+    QStringList texts;
+    for (const QGraphicsItem *item : view.scene()->items()) {
+        if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item); text && text->isVisible())
+            texts << plain(text->toPlainText());
+    }
+    return texts;
+}
+
 /// The positions of the value axis's ticks as Qt places them.
 QList<double> tickPositions(const QValueAxis &axis)
 {
@@ -109,7 +134,7 @@ void TestBacktestView::reportSaysWhatWasTested()
     QCOMPARE(
         view.reportView()->toPlainText(),
         lines.join(u'\n') +
-            u"\ntips generated 39.694 of 79.980 asked; no tips before 812 draws (the generator gave up)"_s);
+            u"\ntips generated 39,694 of 79,980 asked; no tips before 812 draws (the generator gave up)"_s);
     summary.supply = TipSupply{10, 10, 0};
     view.setSummary(summary);
     QCOMPARE(view.reportView()->toPlainText().split(u'\n').last(),
@@ -146,6 +171,90 @@ void TestBacktestView::countAxisLabelsAreWholeAndDistinct()
         labels << QString::asprintf(axis->labelFormat().toLatin1().constData(), at);
     }
     QCOMPARE(labels.removeDuplicates(), 0);
+}
+
+void TestBacktestView::cleanup()
+{
+    Translations::install(LanguageChoice::English);
+}
+
+void TestBacktestView::histogramTextsStandWhole_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << static_cast<int>(LanguageChoice::English);
+    QTest::newRow("French") << static_cast<int>(LanguageChoice::French);
+}
+
+// A long backtest against 1,000 random sets of which a few hit a big prize: the bars once spread
+// over 2..50,000 with 990 sets in the first, and the winnings and the titles were cut ("11...").
+void TestBacktestView::histogramTextsStandWhole()
+{
+    QFETCH(int, language);
+    Translations::install(static_cast<LanguageChoice>(language));
+    HitSums sums{};
+    sums[0] = 20000;
+    sums[1] = 15000;
+    sums[2] = 4694;
+    RandomVerdict verdict;
+    verdict.sets = 1000;
+    for (int i = 0; i < 990; ++i) {
+        verdict.randomWinnings.push_back(9000 + (i * 37) % 3001);
+        verdict.randomHits.push_back(11000 + i % 13);
+    }
+    for (int i = 0; i < 10; ++i) {
+        verdict.randomWinnings.push_back(30000 + 2000 * i);
+        verdict.randomHits.push_back(11000);
+    }
+    verdict.winnings = RandomTips::standing(11234, verdict.randomWinnings);
+    verdict.hits = RandomTips::standing(11006, verdict.randomHits);
+
+    BacktestResultView view;
+    view.resize(1092, 712); // the result window's first size within its margins
+    view.setSummary(BacktestSummary::make({}, sums, 5, Lottery::Ontario, 1));
+    view.setVerdict(verdict);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+
+    // The 990 sets spread over the bars; the ten lucky ones in the overflow bar, named.
+    const VerdictHistogram bins = histogram(verdict);
+    QVERIFY(bins.overflow);
+    QVERIFY(view.overflowBars());
+    const int last = view.randomBars()->count() - 1;
+    QCOMPARE(view.overflowBars()->at(last), 10.0);
+    QCOMPARE(view.randomBars()->at(last), 0.0);
+    double most = 0;
+    for (int i = 0; i < last; ++i)
+        most = std::max(most, view.randomBars()->at(i));
+    QVERIFY2(most < 990 / 4, qPrintable(QString::number(most)));
+    const QString from = ShownNumbers::count(bins.first + bins.width * last);
+    QVERIFY2(view.overflowBars()->label().contains(from), qPrintable(view.overflowBars()->label()));
+
+    // Every text both charts draw stands whole: the winnings under the bars, the axis titles, the
+    // legends.
+    auto *won = qobject_cast<QCategoryAxis *>(view.verdictChartView()->chart()->axes(Qt::Horizontal).first());
+    QVERIFY(won);
+    QCOMPARE(won->categoriesLabels().last(), u"\u2265"_s + from);
+    QCOMPARE(won->categoriesLabels().first(), ShownNumbers::count(bins.first));
+    for (const QChartView *chart : {view.chartView(), view.verdictChartView()}) {
+        const QStringList texts = drawnTexts(*chart);
+        for (const QString &text : texts)
+            QVERIFY2(!text.contains(u"..."_s) && !text.contains(u'\u2026'), qPrintable(text));
+        // ... and inside the chart, not beyond its edge.
+        const QRectF area = chart->chart()->geometry();
+        for (const QGraphicsItem *item : chart->scene()->items()) {
+            const auto *text = dynamic_cast<const QGraphicsTextItem *>(item);
+            if (text && text->isVisible() && !text->toPlainText().isEmpty()) {
+                const QRectF drawn = text->mapRectToScene(text->boundingRect());
+                QVERIFY2(area.contains(drawn), qPrintable(text->toPlainText()));
+            }
+        }
+        for (const QAbstractAxis *axis : chart->chart()->axes())
+            QVERIFY2(texts.contains(plain(axis->titleText())), qPrintable(axis->titleText()));
+        QVERIFY2(texts.contains(plain(chart->chart()->title())), qPrintable(chart->chart()->title()));
+    }
+    for (const QString &label : won->categoriesLabels())
+        QVERIFY2(drawnTexts(*view.verdictChartView()).contains(plain(label)), qPrintable(label));
 }
 
 QTEST_MAIN(TestBacktestView)

@@ -16,9 +16,11 @@
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QToolTip>
 #include <QValueAxis>
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -173,6 +175,70 @@ private Q_SLOTS:
         QTRY_COMPARE(QToolTip::text(), u"10: 5"_s);
         Q_EMIT view.barSeries()->hovered(false, 9, set);
         QTRY_VERIFY(QToolTip::text().isEmpty() || !QToolTip::isVisible());
+    }
+
+    void hoveringInTheWindowShowsTooltips_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("bar");
+        QTest::addColumn<bool>("guide");
+        // -1: the tallest bar, inside the band of the number distribution
+        QTest::newRow("number bar") << u"SpeedButton2"_s << -1 << false;
+        QTest::newRow("overdue bar") << u"overdueButton"_s << -1 << false;
+        QTest::newRow("band") << u"SpeedButton2"_s << 30 << true;
+    }
+    void hoveringInTheWindowShowsTooltips()
+    {
+        // Through the whole window and the mouse: the tip appears on the bar and is still there
+        // once the mouse has rested long enough for the window's own tooltip event.
+        QFETCH(QString, button);
+        QFETCH(int, bar);
+        QFETCH(bool, guide);
+        auto window = startWindow();
+        window->resize(1000, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->findChild<QAbstractButton *>(button)->click();
+        window->PageControl1->setCurrentIndex(static_cast<int>(Session::Page::Chart));
+        QApplication::processEvents();
+        ChartView *view = window->chartView();
+        QVERIFY(view->isVisible());
+        const ChartModel &model = window->session().chart();
+        const auto &bars = model.Series2.bars;
+        if (bar < 0) {
+            bar = static_cast<int>(std::max_element(bars.begin(), bars.end(),
+                                                    [](const ChartBar &a, const ChartBar &b) { return a.y < b.y; }) -
+                                   bars.begin());
+        }
+        QVERIFY(static_cast<int>(bars.size()) > bar);
+
+        QString expected = view->barToolTip(bar);
+        const double bottom = view->valueAxis()->min();
+        const double top = model.Series2.bars[static_cast<size_t>(bar)].y;
+        QVERIFY(top > bottom);
+        QPointF value(bar, 0.5 * (bottom + top));
+        if (guide) {
+            QVERIFY(view->chanceBand());
+            expected = view->guideToolTip();
+            // Beside the bar, in the band between its low and high edge.
+            const ChanceGuide &chance = model.chance;
+            const double low = std::max(chance.low, bottom);
+            const double high = std::min(chance.high, view->valueAxis()->max());
+            QVERIFY(high > low);
+            value = QPointF(bar + 0.46, 0.5 * (low + high));
+        }
+        QVERIFY(!expected.isEmpty());
+        const QPoint at = view->mapFromScene(view->chart()->mapToPosition(value, view->barSeries()));
+        QVERIFY(view->viewport()->rect().contains(at));
+        QTest::mouseMove(view->viewport(), at + QPoint(0, view->viewport()->height()));
+        QTest::mouseMove(view->viewport(), view->viewport()->rect().topLeft() + QPoint(2, 2));
+        QTest::mouseMove(view->viewport(), at);
+        QTRY_COMPARE(QToolTip::text(), expected);
+        QVERIFY(QToolTip::isVisible());
+        QTest::qWait(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay) + 400);
+        QCOMPARE(QToolTip::text(), expected);
+        QVERIFY(QToolTip::isVisible());
+        QToolTip::hideText();
     }
 
     void smallestBarsShowAsStubs()

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
+#include <numeric>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -271,6 +273,45 @@ private Q_SLOTS:
         QCOMPARE(coarse.counts, std::vector<int>({2, 2, 1, 0, 0}));
         QCOMPARE(coarse.strategyBin, 4);
         QCOMPARE(coarse.strategyPosition, 3.8);
+    }
+
+    void histogramPutsAFarTailIntoAnOverflowBin_data()
+    {
+        QTest::addColumn<qint64>("strategy");
+        QTest::addColumn<int>("strategyBin");
+        QTest::newRow("backtest among the sets") << qint64(50) << 9;
+        QTest::newRow("backtest in the tail") << qint64(30000) << 20;
+    }
+    void histogramPutsAFarTailIntoAnOverflowBin()
+    {
+        // 990 sets win 2..100, ten hit a big prize: the bins cover 2..100, the ten share the
+        // overflow bin instead of squeezing the 990 into the first bar.
+        QFETCH(qint64, strategy);
+        QFETCH(int, strategyBin);
+        RandomVerdict verdict;
+        for (int i = 0; i < 990; ++i)
+            verdict.randomWinnings.push_back(2 + i % 99);
+        for (int i = 0; i < 10; ++i)
+            verdict.randomWinnings.push_back(20000 + 2000 * i);
+        verdict.winnings.value = strategy;
+        const VerdictHistogram bins = histogram(verdict, 25);
+        QVERIFY(bins.overflow);
+        QCOMPARE(bins.first, qint64(2));
+        QCOMPARE(bins.width, qint64(5)); // 99 values in at most 24 regular bins
+        QCOMPARE(static_cast<int>(bins.counts.size()), 21);
+        QCOMPARE(bins.counts.back(), 10);
+        QCOMPARE(std::accumulate(bins.counts.begin(), bins.counts.end() - 1, 0), 990);
+        QCOMPARE(*std::max_element(bins.counts.begin(), bins.counts.end()), 50);
+        QCOMPARE(bins.strategyBin, strategyBin);
+        if (strategy > 100)
+            QCOMPARE(bins.strategyPosition, 20.0);
+
+        // A tail close to the others stays on the scale.
+        verdict.randomWinnings.back() = 150;
+        for (int i = 990; i < 999; ++i)
+            verdict.randomWinnings[static_cast<size_t>(i)] = 120;
+        verdict.winnings.value = 50;
+        QVERIFY(!histogram(verdict, 25).overflow);
     }
 
     void operationLeavesReportAndLuckyStream_data()

@@ -1516,6 +1516,10 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
         <translation>grilles au hasard</translation>
     </message>
     <message>
+        <source>random tips winning %1 or more</source>
+        <translation>grilles au hasard gagnant %1 ou plus</translation>
+    </message>
+    <message>
         <source>this backtest</source>
         <translation>ce test rétrospectif</translation>
     </message>

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cmath>
 #include <numeric>
 
 using namespace Qt::StringLiterals;
@@ -199,22 +200,42 @@ QString RandomVerdict::sentence() const
 VerdictHistogram histogram(const RandomVerdict &verdict, int mostBins)
 {
     VerdictHistogram result;
-    qint64 low = verdict.winnings.value;
-    qint64 high = verdict.winnings.value;
-    for (const qint64 won : verdict.randomWinnings) {
-        low = std::min(low, won);
-        high = std::max(high, won);
+    const qint64 strategy = verdict.winnings.value;
+    std::vector<qint64> sorted = verdict.randomWinnings;
+    std::sort(sorted.begin(), sorted.end());
+    qint64 low = strategy;
+    qint64 high = strategy;
+    if (!sorted.empty()) {
+        low = std::min(low, sorted.front());
+        high = std::max(high, sorted.back());
     }
-    const qint64 span = high - low + 1;
-    const qint64 bins = std::clamp<qint64>(span, 1, std::max(mostBins, 1));
+    // The winnings below which 99 % of the sets lie; the tail beyond it goes to an overflow bin
+    // when it stretches the scale more than twice over.
+    qint64 top = high;
+    if (!sorted.empty()) {
+        const auto kept = static_cast<size_t>(std::ceil(0.99 * static_cast<double>(sorted.size())));
+        const qint64 percentile = sorted[std::clamp<size_t>(kept, 1, sorted.size()) - 1];
+        if (high - low + 1 > 2 * (percentile - low + 1))
+            top = percentile;
+    }
+    result.overflow = top < high;
+    const int regularBins = std::max(mostBins - (result.overflow ? 1 : 0), 1);
+    const qint64 span = top - low + 1;
+    const qint64 bins = std::clamp<qint64>(span, 1, regularBins);
     result.first = low;
     result.width = (span + bins - 1) / bins;
-    result.counts.assign(static_cast<size_t>((span + result.width - 1) / result.width), 0);
+    const auto regular = static_cast<size_t>((span + result.width - 1) / result.width);
+    result.counts.assign(regular + (result.overflow ? 1 : 0), 0);
+    const auto binOf = [&](qint64 won) {
+        return std::min(static_cast<size_t>((won - low) / result.width), result.counts.size() - 1);
+    };
     for (const qint64 won : verdict.randomWinnings)
-        ++result.counts[static_cast<size_t>((won - low) / result.width)];
-    result.strategyBin = static_cast<int>((verdict.winnings.value - low) / result.width);
+        ++result.counts[binOf(won)];
+    result.strategyBin = static_cast<int>(binOf(strategy));
     result.strategyPosition =
-        (static_cast<double>(verdict.winnings.value - low) + 0.5) / static_cast<double>(result.width) - 0.5;
+        result.overflow && strategy > top
+            ? static_cast<double>(result.strategyBin)
+            : (static_cast<double>(strategy - low) + 0.5) / static_cast<double>(result.width) - 0.5;
     return result;
 }
 

@@ -111,9 +111,15 @@ struct VerdictHistogram
     int strategyBin = 0;
     /// The backtest's winnings on the scale of the bins' centres: i for the centre of bin i.
     double strategyPosition = 0;
+    /// The last bin is an overflow bin: it holds every winnings from first + (bins − 1)·width up,
+    /// however far the few lucky sets (and the backtest) lie beyond the others.
+    bool overflow = false;
 };
 
 /// At most `mostBins` bins of whole-number width over the random sets' winnings and the backtest's.
+/// A few sets that hit a big prize would squeeze all the others into the first bin: when the top
+/// one per cent lies far beyond the rest, the bins cover the range up to the 99th percentile and
+/// one overflow bin after them holds the rest.
 VerdictHistogram histogram(const RandomVerdict &verdict, int mostBins = 24);
 
 /// Runs `sets` random sets (at least 1) on `threads` threads (0: one per core); none when the plan

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -89,7 +90,12 @@ void TForm1::runBacktestFromWindow(int kind, const QString &title)
         auto *layout = new QVBoxLayout(m_backtestResult);
         layout->setContentsMargins(4, 4, 4, 4);
         layout->addWidget(new BacktestResultView(m_backtestResult));
-        m_backtestResult->resize(980, 440);
+        // Room for the report and the two charts one above the other, on a small screen no
+        // larger than its free area.
+        QSize first(1100, 720);
+        if (const QScreen *desktop = screen())
+            first = first.boundedTo(desktop->availableGeometry().size() - QSize(20, 40)).expandedTo(QSize(1, 1));
+        m_backtestResult->resize(first);
     }
     auto *view = m_backtestResult->findChild<BacktestResultView *>();
     view->setSummary(result->summary);

@@ -12,10 +12,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPlainTextEdit>
+#include <QStackedBarSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -57,7 +59,9 @@ BacktestResultView::BacktestResultView(QWidget *parent) : QWidget(parent)
     m_chart->setAccessibleName(chart->title());
     m_verdictChart->setAccessibleName(verdictChart->title());
 
-    auto *charts = new QHBoxLayout;
+    // One chart above the other, each as wide as the right side: the histogram's winnings and the
+    // axis titles need the width (side by side they were cut off).
+    auto *charts = new QVBoxLayout;
     charts->addWidget(m_chart, 1);
     charts->addWidget(m_verdictChart, 1);
     auto *right = new QVBoxLayout;
@@ -139,6 +143,7 @@ void BacktestResultView::setSummary(const BacktestSummary &summary)
 
     m_verdictChart->chart()->removeAllSeries();
     m_random = nullptr;
+    m_overflow = nullptr;
     m_marker = nullptr;
     m_verdictChart->hide();
     m_verdict->clear();
@@ -156,6 +161,7 @@ void BacktestResultView::setVerdictMissing(const QString &why)
 {
     m_verdictChart->chart()->removeAllSeries();
     m_random = nullptr;
+    m_overflow = nullptr;
     m_marker = nullptr;
     m_verdictChart->hide();
     m_verdict->setText(why);
@@ -171,16 +177,30 @@ void BacktestResultView::setVerdict(const RandomVerdict &verdict)
 
     const VerdictHistogram bins = histogram(verdict);
     const int count = static_cast<int>(bins.counts.size());
+    const int regular = bins.overflow ? count - 1 : count;
     m_random = new QBarSet(tr("random tips"));
     m_random->setColor(QColor(0x9e, 0x9e, 0x9e));
+    // The few lucky sets beyond the others in a bar of their own colour, named in the legend.
+    const qint64 overflowFrom = bins.first + bins.width * regular;
+    m_overflow = nullptr;
+    if (bins.overflow) {
+        m_overflow = new QBarSet(tr("random tips winning %1 or more").arg(ShownNumbers::count(overflowFrom)));
+        m_overflow->setColor(QColor(0x61, 0x61, 0x61));
+    }
     int top = 0;
-    for (const int sets : bins.counts) {
-        *m_random << sets;
+    for (int i = 0; i < count; ++i) {
+        const int sets = bins.counts[static_cast<size_t>(i)];
+        const bool tail = i >= regular;
+        *m_random << (tail ? 0 : sets);
+        if (m_overflow)
+            *m_overflow << (tail ? sets : 0);
         top = std::max(top, sets);
     }
-    auto *bars = new QBarSeries;
+    auto *bars = new QStackedBarSeries;
     bars->setBarWidth(0.9);
     bars->append(m_random);
+    if (m_overflow)
+        bars->append(m_overflow);
     chart->addSeries(bars);
 
     // The backtest's winnings as a line across the bars, where its value falls on the scale.
@@ -193,14 +213,21 @@ void BacktestResultView::setVerdict(const RandomVerdict &verdict)
     m_marker->append(bins.strategyPosition, top > 0 ? top * 1.05 : 1);
     chart->addSeries(m_marker);
 
-    // A category axis on the bars' own scale (bar i at i), labelled with the winnings a bar starts at.
+    // A category axis on the bars' own scale (bar i at i), labelled with the winnings a bar starts
+    // at: a few labels, so that each has room to stand whole; the overflow bar is labelled "≥".
     auto *won = new QCategoryAxis;
     won->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    const int step = std::max(1, (count + 4) / 5);
-    for (int i = 0; i < count; i += step)
-        won->append(QString::number(bins.first + bins.width * i), i);
+    const int step = std::max(1, (regular + kMostWinningsLabels - 1) / kMostWinningsLabels);
+    for (int i = 0; i < regular; i += step)
+        won->append(ShownNumbers::count(bins.first + bins.width * i), i);
+    if (bins.overflow)
+        won->append(u"\u2265"_s + ShownNumbers::count(overflowFrom), regular);
     won->setRange(-0.5, std::max(count, 1) - 0.5);
     won->setTitleText(tr("winnings per $1 stake"));
+    // The last bar's label stands centred under it, half of it beyond the plot: room for that half.
+    const QStringList labels = won->categoriesLabels();
+    const int overhang = labels.isEmpty() ? 0 : QFontMetrics(won->labelsFont()).horizontalAdvance(labels.last()) / 2;
+    chart->setMargins(QMargins(2, 2, std::max(2, overhang + 8), 2));
     auto *sets = new QValueAxis;
     sets->setRange(0, top > 0 ? top * 1.1 : 1);
     setWholeNumberTicks(sets);

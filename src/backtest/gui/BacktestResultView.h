@@ -39,7 +39,12 @@ public:
     QBarSet *chanceBars() const { return m_chance; }
     QLabel *winningsLabel() const { return m_winnings; }
     QChartView *verdictChartView() const { return m_verdictChart; }
+    /// The random sets' bars; the overflow bar's count is in overflowBars() instead.
     QBarSet *randomBars() const { return m_random; }
+    /// The overflow bar of the few sets far beyond the others (its own colour); null without one.
+    QBarSet *overflowBars() const { return m_overflow; }
+    /// How many winnings the histogram's axis names at most, besides the overflow bar's.
+    static constexpr int kMostWinningsLabels = 4;
     QLineSeries *strategyMarker() const { return m_marker; }
     QLabel *verdictLabel() const { return m_verdict; }
     /// The colour of the mark of the backtest's own winnings.
@@ -63,6 +68,7 @@ private:
     QLabel *m_winnings = nullptr;
     QChartView *m_verdictChart = nullptr;
     QBarSet *m_random = nullptr;
+    QBarSet *m_overflow = nullptr;
     QLineSeries *m_marker = nullptr;
     QLabel *m_verdict = nullptr;
 };

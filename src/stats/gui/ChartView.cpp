@@ -9,7 +9,9 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QCursor>
+#include <QHelpEvent>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QPen>
 #include <QStackedBarSeries>
 #include <QToolTip>
@@ -163,9 +165,11 @@ void ChartView::addChanceGuide(int bars)
     pen.setWidthF(2);
     pen.setStyle(Qt::DashLine);
     m_expected->setPen(pen);
+    // Where the band lies over a bar, the bar's text is shown.
     const auto showGuide = [this](const QPointF &, bool entered) {
-        if (entered)
-            QToolTip::showText(QCursor::pos(), guideToolTip(), this);
+        const QString text = entered ? toolTipAt(m_mouse) : QString();
+        if (!text.isEmpty())
+            QToolTip::showText(viewport()->mapToGlobal(m_mouse), text, this);
         else
             QToolTip::hideText();
     };
@@ -216,6 +220,54 @@ void ChartView::changeEvent(QEvent *event)
     // The chart's background, texts and guide follow the window's palette.
     if (event->type() == QEvent::PaletteChange && m_valueAxis)
         refresh();
+}
+
+QString ChartView::toolTipAt(const QPoint &pos) const
+{
+    QChart *c = chart();
+    const QPointF scene = mapToScene(pos);
+    if (!m_series || !c->plotArea().contains(scene))
+        return {};
+    const QPointF value = c->mapToValue(scene, m_series);
+    const auto &bars = m_model.Series2.bars;
+    const auto index = static_cast<int>(std::lround(value.x()));
+    if (m_model.Series2.active && index >= 0 && index < static_cast<int>(bars.size()) &&
+        std::abs(value.x() - index) <= m_series->barWidth() / 2 &&
+        value.y() <= std::max(bars[static_cast<size_t>(index)].y, stubFloor(m_model)))
+        return barToolTip(index);
+    if (!m_band)
+        return {};
+    const ChanceGuide &guide = m_model.chance;
+    const double lineY = c->mapToPosition(QPointF(value.x(), guide.expected), m_series).y();
+    if ((value.y() >= guide.low && value.y() <= guide.high) || std::abs(lineY - scene.y()) <= 3)
+        return guideToolTip();
+    return {};
+}
+
+bool ChartView::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        m_mouse = static_cast<QMouseEvent *>(event)->position().toPoint();
+        break;
+    case QEvent::ToolTip: {
+        // The scene would answer with the tooltips of its items, which have none, and so hide the
+        // tip a hovered bar has just shown.
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QString text = toolTipAt(help->pos());
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), text, this);
+            event->accept();
+        }
+        return true;
+    }
+    default:
+        break;
+    }
+    return QChartView::viewportEvent(event);
 }
 
 QString ChartView::barToolTip(int index) const

@@ -41,6 +41,10 @@ public:
     QString barToolTip(int index) const;
     /// The text shown when the mouse is on the band or the line of the guide.
     QString guideToolTip() const;
+    /// The tooltip for the mouse at `pos` on the viewport: a bar's, else the guide's where the band
+    /// or the line is, else none. The band lies over the bars and takes their hover, so the bar
+    /// under the mouse is found from the position.
+    QString toolTipAt(const QPoint &pos) const;
 
     /// Every how many bars a number is written under the axis: at least every fifth for up to 75
     /// bars, fewer for the long cross-sum charts so the numbers do not run into each other.
@@ -60,6 +64,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void showToolTip(bool entered, int index);
@@ -72,6 +77,7 @@ private:
     QCategoryAxis *m_categoryAxis = nullptr;
     QAreaSeries *m_band = nullptr;
     QLineSeries *m_expected = nullptr;
+    QPoint m_mouse; ///< the mouse's last position on the viewport
 };
 
 } // namespace lucenta
