@@ -318,7 +318,9 @@ private Q_SLOTS:
         // Deleting the date of the damaged record repairs the file; then edits go on.
         if (isCalendarDay(damaged.date)) {
             QCOMPARE(run(folder, today + QStringList{u"delete"_s, Formats::date(damaged.date)}).exitCode, 0);
-            const CliResult imported = run(folder, today + QStringList{u"import"_s, table});
+            // The table's one line names no draw, so it needs the option.
+            const CliResult imported =
+                run(folder, today + QStringList{u"import"_s, table, u"--draw"_s, u"evening"_s});
             QCOMPARE(imported.exitCode, 0);
             QCOMPARE(imported.lines.value(0), u"Lines added: 1"_s);
         }

@@ -381,8 +381,11 @@ QString refusalMessage(const ImportReport &report)
             .arg(report.wrongOrderDate, report.dateOrderGiven == DateOrder::DayMonth ? u"day first"_s : u"month first"_s,
                  report.dateOrderGiven == DateOrder::DayMonth ? u"mdy"_s : u"dmy"_s);
     if (report.drawUndecided)
-        return u"%1 lines do not say which draw they are, Midday or evening, and no date holds two of them; "
-               "nothing was imported. Give --draw midday or --draw evening."_s.arg(report.undecidedDrawLines);
+        return (report.undecidedDrawLines == 1
+                    ? u"1 line does not say which draw it is, Midday or evening; "_s
+                    : u"%1 lines do not say which draw they are, Midday or evening, and no date holds two of them; "_s
+                          .arg(report.undecidedDrawLines)) +
+               u"nothing was imported. Give --draw midday or --draw evening."_s;
     return report.refusal;
 }
 
