@@ -1,5 +1,6 @@
 #include "CliRunner.h"
 #include "DrawFixtures.h"
+#include "SmallDisk.h"
 #include "app/SettingsStore.h"
 #include "backtest/AnalysisReport.h"
 #include "common/SafeSave.h"
@@ -68,44 +69,6 @@ private:
 };
 
 using Writer = std::function<bool(const QString &path, QString *error)>;
-
-/// A small tmpfs mounted for one test; unmounted at the end.
-struct SmallDisk
-{
-    QTemporaryDir dir;
-    bool mounted = false;
-    QString why;
-
-    explicit SmallDisk(int kilobytes)
-    {
-        QProcess mount;
-        mount.start(u"mount"_s,
-                    {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=%1k"_s.arg(kilobytes), u"tmpfs"_s, dir.path()});
-        mounted = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit &&
-                  mount.exitCode() == 0;
-        if (!mounted)
-            why = QString::fromLocal8Bit(mount.readAllStandardError()).trimmed();
-    }
-    ~SmallDisk()
-    {
-        if (mounted)
-            QProcess::execute(u"umount"_s, {dir.path()});
-    }
-    QString file(const QString &name) const { return QDir(dir.path()).filePath(name); }
-
-    /// Fills the disk, then frees `freeBytes` again.
-    bool fill(qint64 freeBytes)
-    {
-        QFile filler(file(u"filler"_s));
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-        const qint64 size = filler.size() - filler.size() % 4096;
-        return filler.resize(qMax<qint64>(size - freeBytes, 0));
-    }
-};
 
 } // namespace
 

@@ -506,6 +506,25 @@ QString countRejection(qsizetype count)
                       : QCoreApplication::translate("DrawTable", "%1 numbers; a draw has 20").arg(count);
 }
 
+using SeenNumbers = std::array<bool, DrawRecord::kHighestNumber + 1>;
+
+/// Takes `n` as the draw's number at `index`; false, with the rejection set, when it lies outside
+/// 1..70 or came before.
+bool takeNumber(Numbers &out, SeenNumbers &seen, qsizetype index, int n)
+{
+    if (!DrawRecord::isValidNumber(n)) {
+        out.rejection = QCoreApplication::translate("DrawTable", "number %1 lies outside 1..70").arg(n);
+        return false;
+    }
+    if (seen[static_cast<size_t>(n)]) {
+        out.rejection = QCoreApplication::translate("DrawTable", "number %1 is repeated").arg(n);
+        return false;
+    }
+    seen[static_cast<size_t>(n)] = true;
+    out.values[static_cast<size_t>(index)] = static_cast<quint8>(n);
+    return true;
+}
+
 /// The 20 numbers of a draw from whole numbers: each in 1..70, none twice.
 Numbers checkValues(const int *values, qsizetype count)
 {
@@ -514,19 +533,10 @@ Numbers checkValues(const int *values, qsizetype count)
         out.rejection = countRejection(count);
         return out;
     }
-    std::array<bool, DrawRecord::kHighestNumber + 1> seen{};
+    SeenNumbers seen{};
     for (qsizetype i = 0; i < count; ++i) {
-        const int n = values[i];
-        if (!DrawRecord::isValidNumber(n)) {
-            out.rejection = QCoreApplication::translate("DrawTable", "number %1 lies outside 1..70").arg(n);
+        if (!takeNumber(out, seen, i, values[i]))
             return out;
-        }
-        if (seen[static_cast<size_t>(n)]) {
-            out.rejection = QCoreApplication::translate("DrawTable", "number %1 is repeated").arg(n);
-            return out;
-        }
-        seen[static_cast<size_t>(n)] = true;
-        out.values[static_cast<size_t>(i)] = static_cast<quint8>(n);
     }
     return out;
 }
@@ -538,23 +548,14 @@ Numbers checkNumbers(const Tokens &texts)
         out.rejection = countRejection(texts.size());
         return out;
     }
-    std::array<bool, DrawRecord::kHighestNumber + 1> seen{};
+    SeenNumbers seen{};
     for (qsizetype i = 0; i < texts.size(); ++i) {
         if (!isInteger(texts[i])) {
             out.rejection = QCoreApplication::translate("DrawTable", "\"%1\" is not a number").arg(texts[i]);
             return out;
         }
-        const int n = texts[i].toInt();
-        if (!DrawRecord::isValidNumber(n)) {
-            out.rejection = QCoreApplication::translate("DrawTable", "number %1 lies outside 1..70").arg(n);
+        if (!takeNumber(out, seen, i, texts[i].toInt()))
             return out;
-        }
-        if (seen[static_cast<size_t>(n)]) {
-            out.rejection = QCoreApplication::translate("DrawTable", "number %1 is repeated").arg(n);
-            return out;
-        }
-        seen[static_cast<size_t>(n)] = true;
-        out.values[static_cast<size_t>(i)] = static_cast<quint8>(n);
     }
     return out;
 }

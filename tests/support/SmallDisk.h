@@ -36,8 +36,8 @@ struct SmallDisk
 
     QString file(const QString &name) const { return QDir(dir.path()).filePath(name); }
 
-    /// Fills every free block of the disk.
-    bool fill()
+    /// Fills the disk, then frees `freeBytes` again (none: every free block stays filled).
+    bool fill(qint64 freeBytes = 0)
     {
         QFile filler(file(QStringLiteral("filler")));
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -45,7 +45,10 @@ struct SmallDisk
         const QByteArray block(4096, 'x');
         while (filler.write(block) == block.size()) {
         }
-        return true;
+        if (freeBytes == 0)
+            return true;
+        const qint64 size = filler.size() - filler.size() % 4096;
+        return filler.resize(qMax<qint64>(size - freeBytes, 0));
     }
 };
 
