@@ -215,6 +215,55 @@ DateRead readDate(QString text, const QTimeZone &zone)
     DateRead read;
     if (text.isEmpty() || !text.front().isLetterOrNumber())
         return read;
+    // A date of digits alone ("03/01/2023", "2023-03-01"), the most common cell, is read by hand;
+    // the patterns below read it the same way.
+    {
+        qsizetype p = 0;
+        const qsizetype n = text.size();
+        const auto digits = [&](int most) {
+            const qsizetype from = p;
+            while (p < n && p - from < most && text[p].unicode() >= u'0' && text[p].unicode() <= u'9')
+                ++p;
+            return QStringView(text).sliced(from, p - from);
+        };
+        const QStringView p1 = digits(4);
+        const QChar sep = p < n ? text[p] : QChar();
+        if (!p1.isEmpty() && (sep == u'/' || sep == u'-' || sep == u'.')) {
+            ++p;
+            const QStringView p3 = digits(2);
+            if (!p3.isEmpty() && p < n && text[p] == sep) {
+                ++p;
+                const QStringView p4 = digits(4);
+                if (!p4.isEmpty() && p == n) {
+                    if (p1.size() == 4 && p4.size() <= 2) {
+                        read.kind = DateRead::Kind::Date;
+                        read.date = QDate(p1.toInt(), p3.toInt(), p4.toInt());
+                    } else if (p1.size() <= 2 && p4.size() == 4 && sep == u'.') {
+                        read.kind = DateRead::Kind::Date;
+                        read.date = QDate(p4.toInt(), p3.toInt(), p1.toInt());
+                    } else if (p1.size() <= 2 && p4.size() == 4) {
+                        read.kind = DateRead::Kind::Slash;
+                        read.a = p1.toInt();
+                        read.b = p3.toInt();
+                        read.year = p4.toInt();
+                        if (read.a < 1 || read.b < 1 || (read.a > 12 && read.b > 12) ||
+                            (!QDate(read.year, read.b, read.a).isValid() &&
+                             !QDate(read.year, read.a, read.b).isValid()))
+                            read.kind = DateRead::Kind::Invalid;
+                        return read;
+                    } else if (p1.size() <= 2 && p4.size() == 2) {
+                        read.kind = DateRead::Kind::TwoDigit;
+                        return read;
+                    } else {
+                        return read;
+                    }
+                    if (!read.date.isValid())
+                        read.kind = DateRead::Kind::Invalid;
+                    return read;
+                }
+            }
+        }
+    }
     // "28-Mar-2023" and "28-mars-2023" read as "28 Mar 2023".
     static const QRegularExpression dashedMonth(u"^(\\d{1,2})[-/ ]([a-z]{3,9})\\.?[-/ ](\\d{2,4})\\b"_s);
     if (const auto m = dashedMonth.match(text); m.hasMatch())
@@ -280,7 +329,16 @@ DateRead readDate(QString text, const QTimeZone &zone)
 QStringList splitFields(QStringView line, QChar separator)
 {
     QStringList fields;
-    QString field;
+    // A field is gathered in a buffer on the stack and copied out once, whole.
+    QVarLengthArray<QChar, 256> field;
+    const auto blankSoFar = [&] {
+        return std::all_of(field.cbegin(), field.cend(), [](QChar c) { return c.isSpace(); });
+    };
+    const auto push = [&](bool keepBlanks) {
+        const QStringView view(field.constData(), field.size());
+        fields << (keepBlanks ? view.toString() : view.trimmed().toString());
+        field.clear();
+    };
     bool quoted = false;
     bool wasQuoted = false;
     const bool blanks = separator == u' ';
@@ -289,17 +347,17 @@ QStringList splitFields(QStringView line, QChar separator)
         if (quoted) {
             if (c == u'"') {
                 if (i + 1 < line.size() && line[i + 1] == u'"') {
-                    field += u'"';
+                    field.append(u'"');
                     ++i;
                 } else {
                     quoted = false;
                 }
             } else {
-                field += c;
+                field.append(c);
             }
             continue;
         }
-        if (c == u'"' && field.trimmed().isEmpty()) {
+        if (c == u'"' && blankSoFar()) {
             field.clear();
             quoted = wasQuoted = true;
             continue;
@@ -307,15 +365,14 @@ QStringList splitFields(QStringView line, QChar separator)
         if (blanks ? (c == u' ' || c == u'\t') : c == separator) {
             if (blanks && field.isEmpty() && !wasQuoted)
                 continue;
-            fields << (wasQuoted ? field : field.trimmed());
-            field.clear();
+            push(wasQuoted);
             wasQuoted = false;
             continue;
         }
-        field += c;
+        field.append(c);
     }
     if (!blanks || !field.isEmpty() || wasQuoted)
-        fields << (wasQuoted ? field : field.trimmed());
+        push(wasQuoted);
     return fields;
 }
 
@@ -1061,6 +1118,15 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         return storage;
     };
 
+    // A draw column holds a few texts over and over: each is read once.
+    QHash<QString, std::optional<bool>> drawOfText;
+    const auto cachedDrawOf = [&](const QString &field) {
+        auto it = drawOfText.constFind(field);
+        if (it == drawOfText.cend())
+            it = drawOfText.insert(field, drawOf(field));
+        return *it;
+    };
+
     std::optional<Layout> header;
     bool sawDraw = false; // a heading is looked for until the first draw
     std::vector<LineRead> reads;
@@ -1158,7 +1224,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                         read.rejection = QCoreApplication::translate(
                                              "DrawTable", "the Midday column holds \"%1\", not 1 or 0")
                                              .arg(drawField);
-                } else if (auto draw = drawOf(drawField)) {
+                } else if (auto draw = cachedDrawOf(drawField)) {
                     read.midday = draw;
                 } else {
                     read.rejection = notDrawName(drawField);
