@@ -208,6 +208,8 @@ DateRead withRest(DateRead read, const QString &rest, const QTimeZone &zone)
     return read;
 }
 
+int digitsValue(QStringView text);
+
 /// Reads a date, with an optional label or time of day after it. `text` is folded; a time with a
 /// zone is taken to `zone`.
 DateRead readDate(QString text, const QTimeZone &zone)
@@ -237,15 +239,15 @@ DateRead readDate(QString text, const QTimeZone &zone)
                 if (!p4.isEmpty() && p == n) {
                     if (p1.size() == 4 && p4.size() <= 2) {
                         read.kind = DateRead::Kind::Date;
-                        read.date = QDate(p1.toInt(), p3.toInt(), p4.toInt());
+                        read.date = QDate(digitsValue(p1), digitsValue(p3), digitsValue(p4));
                     } else if (p1.size() <= 2 && p4.size() == 4 && sep == u'.') {
                         read.kind = DateRead::Kind::Date;
-                        read.date = QDate(p4.toInt(), p3.toInt(), p1.toInt());
+                        read.date = QDate(digitsValue(p4), digitsValue(p3), digitsValue(p1));
                     } else if (p1.size() <= 2 && p4.size() == 4) {
                         read.kind = DateRead::Kind::Slash;
-                        read.a = p1.toInt();
-                        read.b = p3.toInt();
-                        read.year = p4.toInt();
+                        read.a = digitsValue(p1);
+                        read.b = digitsValue(p3);
+                        read.year = digitsValue(p4);
                         if (read.a < 1 || read.b < 1 || (read.a > 12 && read.b > 12) ||
                             (!QDate(read.year, read.b, read.a).isValid() &&
                              !QDate(read.year, read.a, read.b).isValid()))
@@ -410,6 +412,16 @@ bool isInteger(QStringView text)
     if (text.isEmpty() || text.size() > 9)
         return false;
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+/// The value of a text that isInteger() accepts (at most nine ASCII digits), without the locale's
+/// number parser.
+int digitsValue(QStringView text)
+{
+    int value = 0;
+    for (const QChar c : text)
+        value = value * 10 + (c.unicode() - u'0');
+    return value;
 }
 
 using Tokens = QVarLengthArray<QStringView, 32>;
@@ -611,7 +623,7 @@ Numbers checkNumbers(const Tokens &texts)
             out.rejection = QCoreApplication::translate("DrawTable", "\"%1\" is not a number").arg(texts[i]);
             return out;
         }
-        if (!takeNumber(out, seen, i, texts[i].toInt()))
+        if (!takeNumber(out, seen, i, digitsValue(texts[i])))
             return out;
     }
     return out;
@@ -1320,7 +1332,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
             if (f.isEmpty())
                 continue;
             if (isInteger(f)) {
-                cells.push_back(f.toInt());
+                cells.push_back(digitsValue(f));
                 continue;
             }
             if (const int count = integerCount(f); count > 1) {
