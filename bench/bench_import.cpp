@@ -1,5 +1,6 @@
 #include "SyntheticHistory.h"
 #include "TableShapes.h"
+#include "common/Clock.h"
 #include "draws/DrawFileEdits.h"
 
 #include <QFile>
@@ -25,6 +26,9 @@ private Q_SLOTS:
     {
         if (const int n = qEnvironmentVariableIntValue("LUCENTA_BENCH_DRAWS"); n > 0)
             m_draws = n;
+        // 70,000 draws, two a day, run for a century past 1996: today is set after the last of
+        // them so that every line is a draw to add.
+        Clock::setFixed(QDateTime(QDate(2199, 12, 31), QTime(12, 0)));
         m_table =
             test::TableShapes::webTable(syntheticHistory(Lottery::Ontario, m_draws, 1, QDate(1996, 4, 29)));
         QVERIFY(m_dir.isValid());

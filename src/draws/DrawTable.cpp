@@ -28,8 +28,10 @@ namespace {
 /// which names of months, weekdays, columns and draws are compared.
 QString folded(QStringView text)
 {
-    QString out;
-    out.reserve(text.size());
+    // Written straight into the string: the text never grows (a blank goes in for one or more).
+    QString out(text.size(), Qt::Uninitialized);
+    QChar *const begin = out.data();
+    QChar *end = begin;
     bool blank = false;
     for (const QChar c : text) {
         QChar base = c;
@@ -38,14 +40,15 @@ QString folded(QStringView text)
             base = decomposed.isEmpty() ? c : decomposed.front();
         }
         if (base.isSpace() || base == u',' || base == u';' || base == u'\u00A0') {
-            blank = !out.isEmpty();
+            blank = end != begin;
             continue;
         }
         if (blank)
-            out += u' ';
+            *end++ = u' ';
         blank = false;
-        out += base.toLower();
+        *end++ = base.toLower();
     }
+    out.truncate(end - begin);
     return out;
 }
 
