@@ -1458,7 +1458,9 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
 
     const QDate firstDate = Lotteries::firstDate(lottery);
     const QDate today = Clock::today();
+    const QString firstDateText = Formats::date(firstDate), todayText = Formats::date(today);
     std::vector<Candidate> draws;
+    draws.reserve(reads.size());
     for (LineRead &r : reads) {
         const auto reject = [&](const QString &reason) { table.rejected.push_back({r.line, reason}); };
         if (!r.rejection.isEmpty() && !r.numbersRejected) {
@@ -1491,12 +1493,12 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         }
         if (date < firstDate) {
             reject(QCoreApplication::translate("DrawTable", "%1 lies before the first draw date %2")
-                       .arg(Formats::date(date), Formats::date(firstDate)));
+                       .arg(Formats::date(date), firstDateText));
             continue;
         }
         if (date > today) {
             reject(QCoreApplication::translate("DrawTable", "%1 lies after today, %2")
-                       .arg(Formats::date(date), Formats::date(today)));
+                       .arg(Formats::date(date), todayText));
             continue;
         }
         if (r.numbersRejected) {
