@@ -46,7 +46,8 @@ QString folded(QStringView text)
         if (blank)
             *end++ = u' ';
         blank = false;
-        *end++ = base.toLower();
+        const char16_t u = base.unicode();
+        *end++ = u < 0x80 ? QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u) : base.toLower();
     }
     out.truncate(end - begin);
     return out;
@@ -271,7 +272,8 @@ DateRead readDate(QString text, const QTimeZone &zone)
     }
     // "28-Mar-2023" and "28-mars-2023" read as "28 Mar 2023".
     static const QRegularExpression dashedMonth(u"^(\\d{1,2})[-/ ]([a-z]{3,9})\\.?[-/ ](\\d{2,4})\\b"_s);
-    if (const auto m = dashedMonth.match(text); m.hasMatch())
+    if (const auto m = text.front().isDigit() ? dashedMonth.match(text) : QRegularExpressionMatch();
+        m.hasMatch())
         text = m.captured(1) + u' ' + m.captured(2) + u' ' + m.captured(3) + text.mid(m.capturedEnd());
     static const QRegularExpression numeric(u"^(\\d{1,4})([./-])(\\d{1,2})\\2(\\d{1,4})(?:[ t](.*))?$"_s);
     if (text.front().isDigit()) {
