@@ -1,5 +1,6 @@
 // The backtest buttons of the main window.
 #include "DatabasePage.h"
+#include "common/ShownNumbers.h"
 #include "app/BacktestOperations.h"
 #include "app/VersusRandomOperation.h"
 #include "backtest/gui/BacktestProgress.h"
@@ -109,7 +110,7 @@ void TForm1::runBacktestFromWindow(int kind, const QString &title)
     Result<RandomVerdict> verdict = Failure::message(QString());
     {
         const BacktestProgress progress(
-            tr("Replaying the draws with %1 sets of random tips ...").arg(kDefaultRandomSets), this);
+            tr("Replaying the draws with %1 sets of random tips ...").arg(ShownNumbers::count(kDefaultRandomSets)), this);
         verdict = compareBacktestWithRandomTips(result.value(), kDefaultRandomSets, progress.control());
     }
     if (!verdict)

@@ -3,6 +3,7 @@
 // the same reader and the same preview before anything is written.
 
 #include "DatabasePage.h"
+#include "common/ShownNumbers.h"
 #include "ImportPreviewDialog.h"
 #include "KenoTipsPage.h"
 #include "app/MaintenanceOperations.h"
@@ -183,7 +184,7 @@ void TForm1::importTable(const QByteArray &text, const QString &source)
         return importText(*m_session, text, options);
     }();
     if (m_session->report(imported.outcome()).ok())
-        m_session->setStatusText(Session::Panel::Hint, tr("Draws added: %1").arg(imported->added));
+        m_session->setStatusText(Session::Panel::Hint, tr("Draws added: %1").arg(ShownNumbers::count(imported->added)));
     showNoDrawsHint();
 }
 
