@@ -27,9 +27,9 @@
 #include "tips/gui/Zahlenwahl.h"
 
 #include <QAbstractAxis>
-#include <QAccessible>
 #include <QAbstractButton>
 #include <QAbstractSeries>
+#include <QAccessible>
 #include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
@@ -615,9 +615,10 @@ private Q_SLOTS:
         QVERIFY2(thousands(u"3500"_s).match(summary).hasMatch(), qPrintable(summary));
         QVERIFY2(thousands(u"1200"_s).match(summary).hasMatch(), qPrintable(summary));
         const QString details = preview.details->toPlainText();
-        QVERIFY2(thousands(u"3500"_s).match(details.section(u'\n', 0, 0)).hasMatch(), qPrintable(details.left(80)));
-        // The listed draws name their line; the rest are counted.
-        QVERIFY2(thousands(u"1234"_s).match(details).hasMatch(), "no line 1,234");
+        QVERIFY2(thousands(u"3500"_s).match(details.section(u'\n', 0, 0)).hasMatch(),
+                 qPrintable(details.left(80)));
+        // The listed draws name their line as an editor does; the rest are counted.
+        QVERIFY2(QRegularExpression(u"\\(\\w+ 1234\\)"_s).match(details).hasMatch(), "no line 1234");
         QVERIFY2(thousands(u"1500"_s).match(details.section(u'\n', -1)).hasMatch(),
                  qPrintable(details.section(u'\n', -1)));
 

@@ -15,17 +15,17 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
-#include <QDropEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
-#include <QLineEdit>
-#include <QScrollBar>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
@@ -372,9 +372,10 @@ private Q_SLOTS:
         const QString source = m_folder->file(u"new.txt"_s);
         QFile file(source);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("04.01.2023,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20;\r\n04.01.2023,1,2;\r\n"
-                   "04.01.2023,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,56,57,58,59,60,61,62,63,64,65,66,67,"
-                   "68,69,70,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20;\r\n");
+        file.write(
+            "04.01.2023,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20;\r\n04.01.2023,1,2;\r\n"
+            "04.01.2023,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,56,57,58,59,60,61,62,63,64,65,66,67,"
+            "68,69,70,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20;\r\n");
         file.close();
         FileDialogs::setResponder([&](FileDialogs::Kind, const QString &) { return source; });
         const QByteArray before = contents(m_folder->file(u"Orvanto.dat"_s));

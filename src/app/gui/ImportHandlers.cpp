@@ -3,17 +3,18 @@
 // the same reader and the same preview before anything is written.
 
 #include "DatabasePage.h"
-#include "common/ShownNumbers.h"
 #include "ImportPreviewDialog.h"
 #include "KenoTipsPage.h"
 #include "app/MaintenanceOperations.h"
 #include "backtest/gui/BacktestProgress.h"
+#include "common/ShownNumbers.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/FileDialogs.h"
 #include "draws/DrawFile.h"
 #include "draws/DrawTable.h"
 #include "kenotipp.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -21,10 +22,9 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
-#include <QAbstractSpinBox>
-#include <QLineEdit>
 #include <QShortcut>
 #include <QTabWidget>
 
@@ -184,7 +184,8 @@ void TForm1::importTable(const QByteArray &text, const QString &source)
         return importText(*m_session, text, options);
     }();
     if (m_session->report(imported.outcome()).ok())
-        m_session->setStatusText(Session::Panel::Hint, tr("Draws added: %1").arg(ShownNumbers::count(imported->added)));
+        m_session->setStatusText(Session::Panel::Hint,
+                                 tr("Draws added: %1").arg(ShownNumbers::count(imported->added)));
     showNoDrawsHint();
 }
 

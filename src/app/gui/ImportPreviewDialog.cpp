@@ -32,11 +32,13 @@ QStringList ImportPreviewDialog::previewLines(const ImportReport &report, Lotter
             numbers << QString::number(n);
         const QString draw =
             lottery == Lottery::Ontario ? (record.isMidday() ? tr(" Midday") : tr(" evening")) : QString();
-        lines
-            << tr("  %1%2: %3 (line %4)").arg(Formats::date(record.date), draw, numbers.join(u' '), ShownNumbers::count(line));
+        // A line number stays as editors show it ("line 1234"), as in the list of lines passed over.
+        lines << tr("  %1%2: %3 (line %4)")
+                     .arg(Formats::date(record.date), draw, numbers.join(u' '), QString::number(line));
     }
     if (report.addedDraws.size() > shown)
-        lines << tr("  ... and %1 more").arg(ShownNumbers::count(static_cast<qint64>(report.addedDraws.size() - shown)));
+        lines << tr("  ... and %1 more")
+                     .arg(ShownNumbers::count(static_cast<qint64>(report.addedDraws.size() - shown)));
     const QStringList account = report.lines();
     if (account.size() > 3) {
         lines << QString() << tr("Lines skipped and rejected:");
@@ -61,7 +63,8 @@ ImportPreviewDialog::ImportPreviewDialog(const ImportReport &report, Lottery lot
         tr("From %1: %2 draws to add, %3 lines skipped (%4 already stored), %5 rejected (%6 in conflict with "
            "stored draws).")
             .arg(source, ShownNumbers::count(report.added), ShownNumbers::count(report.skipped + passedOver),
-                 ShownNumbers::count(report.skipped), ShownNumbers::count(static_cast<qint64>(report.rejected.size())),
+                 ShownNumbers::count(report.skipped),
+                 ShownNumbers::count(static_cast<qint64>(report.rejected.size())),
                  ShownNumbers::count(report.conflicts)) +
         (report.added == 0 ? tr(" Nothing will be written.")
                            : tr(" OK writes them, Cancel writes nothing.")));

@@ -816,7 +816,10 @@ QString reportText(const QStringList &lines)
     constexpr qsizetype kShown = 30;
     if (lines.size() <= kShown)
         return lines.join(u'\n');
-    return (lines.mid(0, kShown) << QCoreApplication::translate("lucenta::TForm1", "... and %1 more lines (lucenta-cli lists them all)").arg(ShownNumbers::count(lines.size() - kShown)))
+    return (lines.mid(0, kShown) << QCoreApplication::translate(
+                                        "lucenta::TForm1",
+                                        "... and %1 more lines (lucenta-cli lists them all)")
+                                        .arg(ShownNumbers::count(lines.size() - kShown)))
         .join(u'\n');
 }
 } // namespace

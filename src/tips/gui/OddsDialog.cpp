@@ -1,6 +1,6 @@
 #include "OddsDialog.h"
-#include "common/ShownNumbers.h"
 
+#include "common/ShownNumbers.h"
 #include "common/gui/Contrast.h"
 #include "tips/Odds.h"
 
