@@ -208,7 +208,7 @@ private Q_SLOTS:
         QCOMPARE(odds->pickTable()->item(5, 1)->text(),
                  Odds::percent(Odds::pickOdds(Lottery::Ontario, 7).expectedReturn));
         QCOMPARE(odds->hitTable()->rowCount(), 8);
-        QCOMPARE(odds->hitTable()->item(7, 3)->text(), u"5000"_s);
+        QCOMPARE(odds->hitTable()->item(7, 3)->text(), u"5,000"_s);
         QCOMPARE(odds->sentence()->text(), Odds::returnSentence(Odds::pickOdds(Lottery::Ontario, 7)));
 
         // Another row shows its hit counts; the highlight stays on "Numbers per Tip".

@@ -27,9 +27,9 @@
 #include "tips/gui/Zahlenwahl.h"
 
 #include <QAbstractAxis>
-#include <QAccessible>
 #include <QAbstractButton>
 #include <QAbstractSeries>
+#include <QAccessible>
 #include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
@@ -40,6 +40,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -577,6 +578,68 @@ private Q_SLOTS:
         QVERIFY2(verdictLine.contains(french ? u"0,72"_s : u"0.72"_s), qPrintable(verdictLine));
         QVERIFY2(QRegularExpression(french ? u"1[ \u00a0\u202f]000"_s : u"1,000"_s).match(verdictLine).hasMatch(),
                  qPrintable(verdictLine));
+    }
+
+    /// Counts past a thousand in the import preview and on the backtest chart's count axis carry the
+    /// group separator of the window's language: "1,500" and "20,000", "1 500" and "20 000".
+    void shownCountsOfImportAndChart_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("group"); // the separator of thousands, as a pattern
+        QTest::newRow("English") << static_cast<int>(LanguageChoice::English) << u","_s;
+        QTest::newRow("French") << static_cast<int>(LanguageChoice::French) << u"[\u00a0\u202f ]"_s;
+    }
+    void shownCountsOfImportAndChart()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, group);
+        Translations::install(Languages::fromStored(language));
+        const auto thousands = [&](const QString &digits) {
+            // "1500" as a pattern of "1,500" or "1 500", with no digit glued on either side.
+            return QRegularExpression(u"(?<![\\d,.])"_s + digits.left(digits.size() - 3) + group +
+                                      digits.right(3) + u"(?![\\d])"_s);
+        };
+
+        ImportReport report;
+        report.added = 3500;
+        report.skipped = 1200;
+        for (int i = 0; i < report.added; ++i) {
+            DrawRecord record;
+            record.date = toOleDate(QDate(2000, 1, 1).addDays(i));
+            for (quint8 n = 1; n <= 20; ++n)
+                record.numbers[n - 1] = n;
+            report.addedDraws.emplace_back(record, i + 1);
+        }
+        ImportPreviewDialog preview(report, Lottery::Ontario, u"\"draws.csv\""_s);
+        const QString summary = preview.summary->text();
+        QVERIFY2(thousands(u"3500"_s).match(summary).hasMatch(), qPrintable(summary));
+        QVERIFY2(thousands(u"1200"_s).match(summary).hasMatch(), qPrintable(summary));
+        const QString details = preview.details->toPlainText();
+        QVERIFY2(thousands(u"3500"_s).match(details.section(u'\n', 0, 0)).hasMatch(),
+                 qPrintable(details.left(80)));
+        // The listed draws name their line as an editor does; the rest are counted.
+        QVERIFY2(QRegularExpression(u"\\(\\w+ 1234\\)"_s).match(details).hasMatch(), "no line 1234");
+        QVERIFY2(thousands(u"1500"_s).match(details.section(u'\n', -1)).hasMatch(),
+                 qPrintable(details.section(u'\n', -1)));
+
+        HitSums sums{};
+        sums[0] = 20000;
+        sums[2] = 3000;
+        BacktestResultView view;
+        view.setSummary(BacktestSummary::make({}, sums, 10, Lottery::Ontario, 1));
+        view.resize(800, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QApplication::processEvents();
+        QStringList labels;
+        for (QGraphicsItem *item : view.chartView()->scene()->items()) {
+            if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+                labels << text->toPlainText();
+        }
+        const QRegularExpression tick = thousands(u"20000"_s);
+        QVERIFY2(std::any_of(labels.cbegin(), labels.cend(),
+                             [&](const QString &label) { return tick.match(label).hasMatch(); }),
+                 qPrintable(labels.join(u" | "_s)));
     }
 
     /// French runs longer than English: at the design size every caption still fits its control

@@ -15,12 +15,17 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
@@ -51,6 +56,12 @@ public:
                 return;
             m_timer.stop();
             details = dialog->details->toPlainText();
+            // A line wider than the text field continues below rather than behind a side scroll.
+            const QFontMetrics metrics(dialog->details->font());
+            for (const QString &line : details.split(u'\n'))
+                widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
+            textWidth = dialog->details->viewport()->width();
+            sideScroll = dialog->details->horizontalScrollBar()->maximum() > 0;
             // The preview fits within the main window's design size, its buttons and summary shown.
             fits = dialog->width() <= 582 && dialog->height() <= 534 && dialog->buttons->isVisible() &&
                    dialog->summary->isVisible() &&
@@ -64,6 +75,9 @@ public:
     bool seen() const { return m_seen; }
     QString details;
     bool fits = false;
+    int widestLine = 0;
+    int textWidth = 0;
+    bool sideScroll = true;
 
 private:
     QTimer m_timer;
@@ -358,7 +372,10 @@ private Q_SLOTS:
         const QString source = m_folder->file(u"new.txt"_s);
         QFile file(source);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("04.01.2023,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20;\r\n04.01.2023,1,2;\r\n");
+        file.write(
+            "04.01.2023,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20;\r\n04.01.2023,1,2;\r\n"
+            "04.01.2023,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,56,57,58,59,60,61,62,63,64,65,66,67,"
+            "68,69,70,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20;\r\n");
         file.close();
         FileDialogs::setResponder([&](FileDialogs::Kind, const QString &) { return source; });
         const QByteArray before = contents(m_folder->file(u"Orvanto.dat"_s));
@@ -370,12 +387,40 @@ private Q_SLOTS:
         QVERIFY2(cancel.details.startsWith(u"Draws to add: 1\n  04.01.2023 evening: 1 2 3"_s),
                  qPrintable(cancel.details));
         QVERIFY2(cancel.details.contains(u"line 2: 2 numbers; a draw has 20"_s), qPrintable(cancel.details));
+        QVERIFY2(cancel.widestLine > cancel.textWidth, "no line long enough to need wrapping");
+        QVERIFY(!cancel.sideScroll);
         QVERIFY(contents(m_folder->file(u"Orvanto.dat"_s)) == before);
 
         PreviewAnswer ok(true);
         window->databasePage->importButton->click();
         QVERIFY(ok.seen());
         QCOMPARE(DrawFile::read(m_folder->file(u"Orvanto.dat"_s))->size(), 4);
+    }
+
+    /// The import's file dialog opens in the program's folder with no file name typed in.
+    void importDialogStartsWithoutAName()
+    {
+        auto window = startWindow();
+        FileDialogs::setResponder({});
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        QString typed = u"(not seen)"_s;
+        QString folder;
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            answer.stop();
+            if (auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s))
+                typed = name->text();
+            folder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        answer.start();
+        window->databasePage->importButton->click();
+        QCOMPARE(typed, QString());
+        QCOMPARE(folder, QDir(m_folder->path()).absolutePath());
     }
 
     /// "Paste draws" and Ctrl+V read the clipboard (its HTML table first) through the same preview.

@@ -4,6 +4,7 @@
 #include "app/VersusRandomOperation.h"
 #include "backtest/gui/BacktestProgress.h"
 #include "backtest/gui/BacktestResultView.h"
+#include "common/ShownNumbers.h"
 #include "common/gui/DesktopOpener.h"
 #include "kenotipp.h"
 
@@ -108,8 +109,9 @@ void TForm1::runBacktestFromWindow(int kind, const QString &title)
     // is written and stays as it is.
     Result<RandomVerdict> verdict = Failure::message(QString());
     {
-        const BacktestProgress progress(
-            tr("Replaying the draws with %1 sets of random tips ...").arg(kDefaultRandomSets), this);
+        const BacktestProgress progress(tr("Replaying the draws with %1 sets of random tips ...")
+                                            .arg(ShownNumbers::count(kDefaultRandomSets)),
+                                        this);
         verdict = compareBacktestWithRandomTips(result.value(), kDefaultRandomSets, progress.control());
     }
     if (!verdict)

@@ -7,12 +7,14 @@
 #include "KenoTipsPage.h"
 #include "app/MaintenanceOperations.h"
 #include "backtest/gui/BacktestProgress.h"
+#include "common/ShownNumbers.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/FileDialogs.h"
 #include "draws/DrawFile.h"
 #include "draws/DrawTable.h"
 #include "kenotipp.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -20,10 +22,9 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
-#include <QAbstractSpinBox>
-#include <QLineEdit>
 #include <QShortcut>
 #include <QTabWidget>
 
@@ -183,7 +184,8 @@ void TForm1::importTable(const QByteArray &text, const QString &source)
         return importText(*m_session, text, options);
     }();
     if (m_session->report(imported.outcome()).ok())
-        m_session->setStatusText(Session::Panel::Hint, tr("Draws added: %1").arg(imported->added));
+        m_session->setStatusText(Session::Panel::Hint,
+                                 tr("Draws added: %1").arg(ShownNumbers::count(imported->added)));
     showNoDrawsHint();
 }
 

@@ -1,6 +1,7 @@
 #include "ImportPreviewDialog.h"
 
 #include "common/Formats.h"
+#include "common/ShownNumbers.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -22,7 +23,7 @@ constexpr size_t kListedDraws = 2000;
 QStringList ImportPreviewDialog::previewLines(const ImportReport &report, Lottery lottery)
 {
     QStringList lines;
-    lines << tr("Draws to add: %1").arg(report.added);
+    lines << tr("Draws to add: %1").arg(ShownNumbers::count(report.added));
     const size_t shown = std::min(report.addedDraws.size(), kListedDraws);
     for (size_t i = 0; i < shown; ++i) {
         const auto &[record, line] = report.addedDraws[i];
@@ -31,11 +32,13 @@ QStringList ImportPreviewDialog::previewLines(const ImportReport &report, Lotter
             numbers << QString::number(n);
         const QString draw =
             lottery == Lottery::Ontario ? (record.isMidday() ? tr(" Midday") : tr(" evening")) : QString();
-        lines
-            << tr("  %1%2: %3 (line %4)").arg(Formats::date(record.date), draw, numbers.join(u' ')).arg(line);
+        // A line number stays as editors show it ("line 1234"), as in the list of lines passed over.
+        lines << tr("  %1%2: %3 (line %4)")
+                     .arg(Formats::date(record.date), draw, numbers.join(u' '), QString::number(line));
     }
     if (report.addedDraws.size() > shown)
-        lines << tr("  ... and %1 more").arg(report.addedDraws.size() - shown);
+        lines << tr("  ... and %1 more")
+                     .arg(ShownNumbers::count(static_cast<qint64>(report.addedDraws.size() - shown)));
     const QStringList account = report.lines();
     if (account.size() > 3) {
         lines << QString() << tr("Lines skipped and rejected:");
@@ -59,12 +62,10 @@ ImportPreviewDialog::ImportPreviewDialog(const ImportReport &report, Lottery lot
     summary->setText(
         tr("From %1: %2 draws to add, %3 lines skipped (%4 already stored), %5 rejected (%6 in conflict with "
            "stored draws).")
-            .arg(source)
-            .arg(report.added)
-            .arg(report.skipped + passedOver)
-            .arg(report.skipped)
-            .arg(report.rejected.size())
-            .arg(report.conflicts) +
+            .arg(source, ShownNumbers::count(report.added), ShownNumbers::count(report.skipped + passedOver),
+                 ShownNumbers::count(report.skipped),
+                 ShownNumbers::count(static_cast<qint64>(report.rejected.size())),
+                 ShownNumbers::count(report.conflicts)) +
         (report.added == 0 ? tr(" Nothing will be written.")
                            : tr(" OK writes them, Cancel writes nothing.")));
     layout->addWidget(summary);

@@ -816,8 +816,10 @@ QString reportText(const QStringList &lines)
     constexpr qsizetype kShown = 30;
     if (lines.size() <= kShown)
         return lines.join(u'\n');
-    return (lines.mid(0, kShown) << QCoreApplication::translate("lucenta::TForm1", "... and %1 more lines (lucenta-cli lists them all)").arg(lines.size() -
-                                                                                                kShown))
+    return (lines.mid(0, kShown) << QCoreApplication::translate(
+                                        "lucenta::TForm1",
+                                        "... and %1 more lines (lucenta-cli lists them all)")
+                                        .arg(ShownNumbers::count(lines.size() - kShown)))
         .join(u'\n');
 }
 } // namespace
@@ -864,7 +866,7 @@ void TForm1::exportAllButtonClick()
         file.endsWith(u".csv"_s, Qt::CaseInsensitive) ? DrawExport::Form::Csv : DrawExport::Form::Text;
     const auto written = exportDraws(*m_session, file, 0, std::numeric_limits<OleDate>::max(), form);
     if (m_session->report(written.outcome()).ok())
-        Dialogs::information(this, tr("Draws exported: %1").arg(*written));
+        Dialogs::information(this, tr("Draws exported: %1").arg(ShownNumbers::count(*written)));
 }
 
 void TForm1::checkFileButtonClick()

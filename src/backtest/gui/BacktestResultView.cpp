@@ -102,6 +102,7 @@ void BacktestResultView::setSummary(const BacktestSummary &summary)
     m_report->setPlainText(shown.join(u'\n'));
 
     QChart *chart = m_chart->chart();
+    showNumbersInWindowForm(chart);
     chart->removeAllSeries();
     for (QAbstractAxis *axis : chart->axes())
         chart->removeAxis(axis);
@@ -171,6 +172,7 @@ void BacktestResultView::setVerdictMissing(const QString &why)
 void BacktestResultView::setVerdict(const RandomVerdict &verdict)
 {
     QChart *chart = m_verdictChart->chart();
+    showNumbersInWindowForm(chart);
     chart->removeAllSeries();
     for (QAbstractAxis *axis : chart->axes())
         chart->removeAxis(axis);

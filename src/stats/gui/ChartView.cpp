@@ -1,5 +1,6 @@
 #include "ChartView.h"
 
+#include "common/ShownNumbers.h"
 #include "common/gui/Contrast.h"
 #include "stats/ChartModel.h"
 #include "stats/gui/ChartPalette.h"
@@ -31,7 +32,7 @@ QColor toQColor(const BarColor &c)
 
 QString numberText(double value)
 {
-    return QString::number(value, 'g', 12);
+    return ShownNumbers::locale().toString(value, 'g', 12);
 }
 
 /// A horizontal line over the whole category axis at `y`.
@@ -85,6 +86,7 @@ std::pair<double, double> ChartView::drawnRange(std::pair<double, double> range)
 void ChartView::refresh()
 {
     QChart *c = chart();
+    showNumbersInWindowForm(c);
     c->removeAllSeries();
     const ChartSeries &source = m_model.Series2;
     const auto &bars = source.bars;

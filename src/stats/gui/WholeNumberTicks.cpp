@@ -1,5 +1,8 @@
 #include "WholeNumberTicks.h"
 
+#include "common/ShownNumbers.h"
+
+#include <QChart>
 #include <QValueAxis>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +28,14 @@ void setWholeNumberTicks(QValueAxis *axis)
     axis->setTickAnchor(0);
     axis->setTickInterval(wholeTickInterval(axis->max() - axis->min()));
     axis->setLabelFormat(u"%.0f"_s);
+}
+
+void showNumbersInWindowForm(QChart *chart)
+{
+    // With localized numbers the axes' "%.0f" labels take the chart's locale, group separators
+    // included.
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(ShownNumbers::locale());
 }
 
 } // namespace lucenta

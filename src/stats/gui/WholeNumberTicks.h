@@ -1,5 +1,6 @@
 #pragma once
 
+class QChart;
 class QValueAxis;
 
 namespace lucenta {
@@ -13,5 +14,8 @@ double wholeTickInterval(double extent);
 /// over a small range puts ticks on fractions, whose rounded labels repeat ("0 0 1 1 2 2").
 /// Call it after the range is set.
 void setWholeNumberTicks(QValueAxis *axis);
+
+/// The chart's value labels in the window's number form ("20,000", "20 000" in French).
+void showNumbersInWindowForm(QChart *chart);
 
 } // namespace lucenta

@@ -1,5 +1,6 @@
 #include "OddsDialog.h"
 
+#include "common/ShownNumbers.h"
 #include "common/gui/Contrast.h"
 #include "tips/Odds.h"
 
@@ -163,7 +164,7 @@ void OddsDialog::choosePick(int pick)
         m_hits->setItem(row, 0, cell(QString::number(hit.hits), Qt::AlignCenter));
         m_hits->setItem(row, 1, cell(Odds::probabilityText(hit.probability.value())));
         m_hits->setItem(row, 2, cell(Odds::oneIn(hit.probability)));
-        m_hits->setItem(row, 3, cell(hit.prize > 0 ? QString::number(hit.prize) : u"-"_s));
+        m_hits->setItem(row, 3, cell(hit.prize > 0 ? ShownNumbers::count(hit.prize) : u"-"_s));
     }
     fitRows(m_hits);
     m_sentence->setText(Odds::returnSentence(odds));
