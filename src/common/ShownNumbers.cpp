@@ -23,11 +23,6 @@ QString amount(double value, int decimals)
     return locale().toString(value, 'f', decimals);
 }
 
-QString percent(double percent, int decimals)
-{
-    return locale().toString(percent, 'f', decimals) + QStringLiteral(" %");
-}
-
 QString pValue(double value)
 {
     if (!(value > 0))
@@ -44,14 +39,6 @@ QString pValue(double value)
             text.chop(1);
     }
     return text;
-}
-
-QString oneIn(double probability)
-{
-    if (!(probability > 0))
-        return QCoreApplication::translate("Odds", "never");
-    const double tickets = 1 / probability;
-    return QCoreApplication::translate("Odds", "1 in ") + amount(tickets, tickets < 1000 ? 2 : 0);
 }
 
 } // namespace lucenta::ShownNumbers

@@ -16,12 +16,8 @@ QLocale locale();
 QString count(qint64 value);
 /// An amount with `decimals` decimals and group separators: "17,767.64".
 QString amount(double value, int decimals = 2);
-/// A percentage with `decimals` decimals: "44.8 %".
-QString percent(double percent, int decimals = 1);
 /// A p-value with three significant digits and no exponent: "0.72", "0.000312".
 QString pValue(double value);
-/// A probability as the odds it gives: "1 in 386,206" ("1 in 8.91" below a thousand), "never" for 0.
-QString oneIn(double probability);
 
 } // namespace ShownNumbers
 } // namespace lucenta

@@ -26,17 +26,12 @@ QString exact(double value)
     return QString::number(value, 'g', 17);
 }
 
-/// English digits: "." before the decimals, "," between thousands, as the odds texts are written.
+/// In the window's number forms: "1,234.57" in English, "1 234,57" in French.
 QString grouped(double value, int decimals)
 {
-    return shownLocale().toString(value, 'f', decimals);
+    return ShownNumbers::amount(value, decimals);
 }
 } // namespace
-
-QLocale shownLocale()
-{
-    return ShownNumbers::locale();
-}
 
 QString probabilityText(double probability)
 {

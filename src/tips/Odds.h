@@ -65,9 +65,6 @@ std::vector<PickOdds> table(Lottery lottery);
 
 /// "1 in 8.91": how many tickets there are on average for one with this result.
 QString oneIn(const Ratio &probability);
-/// The locale of the numbers above: English, or the window's language ("fr_CA" in French: decimal
-/// comma, a blank between thousands).
-QLocale shownLocale();
 /// A probability as a percentage with three significant digits and no exponent: "2.59 %",
 /// "0.000258 %" ("2,59 %" in French).
 QString probabilityText(double probability);
