@@ -316,6 +316,29 @@ private Q_SLOTS:
         QCOMPARE(window->databasePage->drawKindLabel->text(), u"Midday draw"_s);
     }
 
+    /// A draw entered before every stored draw lands at the file's start, and the window shows it
+    /// there too.
+    void storedOldestDrawIsShown()
+    {
+        auto window = startWindow();
+        QApplication::processEvents();
+        m_yes = true;
+        TForm6::setModalResponder([&](TForm6 &form) {
+            form.dateField->setDate(QDate(2023, 1, 2));
+            form.drawChoice->setCurrentIndex(0);
+            for (int n = 51; n <= 70; ++n)
+                form.numberBox(n)->click();
+            form.okButton->click();
+        });
+        window->databasePage->insertEditButton->click();
+        QCOMPARE(storedLayout(), u"02.01 03.01M 03.01 05.01"_s);
+        QCOMPARE(window->statusPanel2->text(), u"Stored: the evening draw of 02.01.2023"_s);
+        QVERIFY2(window->databasePage->drawCaption->text().contains(u"02.01.23"_s),
+                 qPrintable(window->databasePage->drawCaption->text()));
+        QVERIFY(window->databasePage->drawCaption->text().contains(u"51"_s));
+        QCOMPARE(window->databasePage->drawKindLabel->text(), u"Evening draw"_s);
+    }
+
     /// The date typed into the draw-date field is the proposal's date.
     void entryProposesTheTypedDate()
     {

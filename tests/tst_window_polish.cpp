@@ -7,7 +7,9 @@
 #include "app/gui/KenoTipsPage.h"
 #include "app/gui/kenotipp.h"
 #include "common/Clock.h"
+#include "common/gui/DesktopOpener.h"
 #include "common/gui/Dialogs.h"
+#include "app/gui/DatabasePage.h"
 #include "generator/TipOptionsModel.h"
 
 #include <QApplication>
@@ -97,6 +99,34 @@ private Q_SLOTS:
         QApplication::processEvents();
         QVERIFY(!line->isVisible());
         QVERIFY(line->text().isEmpty());
+    }
+
+    /// A backtest started after a run that gave up leaves no verdict of that run behind.
+    void backtestTakesAnEarlierVerdictAway()
+    {
+        auto window = startWindow();
+        TipOptionsModel &options = window->session().options();
+        QLabel *line = window->tipsPage->rejectionLine;
+        options.setValue(TipOption::TotalTips, 1);
+        options.setValue(TipOption::MaxRunsThousands, 1);
+        options.setValue(TipOption::RequireEven, 1);
+        options.setValue(TipOption::MinEven, 6);
+        options.setValue(TipOption::RequireOdd, 1);
+        options.setValue(TipOption::MinOdd, 6);
+        window->tipsPage->BitBtn4->click();
+        QApplication::processEvents();
+        QVERIFY(!line->text().isEmpty());
+
+        QStringList opened;
+        DesktopOpener::setInterceptor([&](const QString &path) { opened << path; });
+        window->databasePage->Button9->click();
+        DesktopOpener::setInterceptor({});
+        QApplication::processEvents();
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(opened.first().endsWith(u"Analyse.txt"_s));
+        QVERIFY(line->isHidden());
+        QVERIFY(line->text().isEmpty());
+        QVERIFY(window->tipsPage->ListBox1->toolTip().isEmpty());
     }
 
     void statusBarScalesWithTheWindow()

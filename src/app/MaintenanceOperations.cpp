@@ -228,13 +228,12 @@ Outcome insertEditDraw(Session &session)
                 return r.date == storedDate && (!ontario || r.isMidday() == storedMidday);
             });
             if (it != records.cend()) {
-                // The step forward below lands on it from the draw before.
+                // The step forward below lands on it from the place before it (before the
+                // file's start for the oldest draw).
                 CurrentDraw draw = session.state().currentDraw;
                 const auto index = static_cast<qint32>(it - records.cbegin());
-                if (index > 0) {
-                    draw.take(records[static_cast<size_t>(index - 1)]);
-                    session.setCurrentDraw(draw, index - 1);
-                }
+                draw.take(records[static_cast<size_t>(std::max(index - 1, 0))]);
+                session.setCurrentDraw(draw, index - 1);
             }
         }
     }
