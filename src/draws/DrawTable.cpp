@@ -16,6 +16,8 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -117,7 +119,13 @@ std::optional<bool> drawOf(const QString &field)
 
 struct DateRead
 {
-    enum class Kind
+    QDate date;
+    /// a/b/yyyy: a and b have at most two digits, the year four.
+    qint16 a = 0, b = 0, year = 0;
+    /// How a/b/yyyy was written, when it was read by hand: its separator, the digits of a and b.
+    char separator = 0;
+    quint8 widthA = 0, widthB = 0;
+    enum class Kind : quint8
     {
         None,     ///< no date at all
         Date,     ///< a calendar date
@@ -125,8 +133,6 @@ struct DateRead
         TwoDigit, ///< a date with a two-digit year
         Invalid   ///< shaped like a date but naming no day
     } kind = Kind::None;
-    QDate date;
-    int a = 0, b = 0, year = 0;
     std::optional<bool> midday; ///< a label or time after the date
 };
 
@@ -249,9 +255,12 @@ DateRead readDate(QStringView view, const QTimeZone &zone)
                         read.date = QDate(digitsValue(p4), digitsValue(p3), digitsValue(p1));
                     } else if (p1.size() <= 2 && p4.size() == 4) {
                         read.kind = DateRead::Kind::Slash;
-                        read.a = digitsValue(p1);
-                        read.b = digitsValue(p3);
-                        read.year = digitsValue(p4);
+                        read.a = static_cast<qint16>(digitsValue(p1));
+                        read.b = static_cast<qint16>(digitsValue(p3));
+                        read.year = static_cast<qint16>(digitsValue(p4));
+                        read.separator = static_cast<char>(sep.unicode());
+                        read.widthA = static_cast<quint8>(p1.size());
+                        read.widthB = static_cast<quint8>(p3.size());
                         if (read.a < 1 || read.b < 1 || (read.a > 12 && read.b > 12) ||
                             (!QDate(read.year, read.b, read.a).isValid() &&
                              !QDate(read.year, read.a, read.b).isValid()))
@@ -290,9 +299,9 @@ DateRead readDate(QStringView view, const QTimeZone &zone)
                     read.date = QDate(p4.toInt(), p3.toInt(), p1.toInt());
                 } else {
                     read.kind = DateRead::Kind::Slash;
-                    read.a = p1.toInt();
-                    read.b = p3.toInt();
-                    read.year = p4.toInt();
+                    read.a = static_cast<qint16>(p1.toInt());
+                    read.b = static_cast<qint16>(p3.toInt());
+                    read.year = static_cast<qint16>(p4.toInt());
                     if (read.a < 1 || read.b < 1 || (read.a > 12 && read.b > 12) ||
                         (!QDate(read.year, read.b, read.a).isValid() &&
                          !QDate(read.year, read.a, read.b).isValid()))
@@ -646,26 +655,71 @@ Numbers checkNumbers(const Tokens &texts)
     return out;
 }
 
-/// A line as the first pass reads it.
+/// Whether `text` is the a/b/yyyy date `d` exactly as the hand reader took it apart: its text can
+/// be written again from `d` and need not be kept.
+bool isSlashText(const DateRead &d, QStringView text)
+{
+    if (d.kind != DateRead::Kind::Slash || d.separator == 0)
+        return false;
+    const qsizetype wa = d.widthA, wb = d.widthB;
+    if (text.size() != wa + wb + 6 || text[wa] != QLatin1Char(d.separator) ||
+        text[wa + 1 + wb] != QLatin1Char(d.separator))
+        return false;
+    const auto digitsAre = [&](qsizetype from, qsizetype n, int value) {
+        const QStringView digits = text.sliced(from, n);
+        return isInteger(digits) && digitsValue(digits) == value;
+    };
+    return digitsAre(0, wa, d.a) && digitsAre(wa + 1, wb, d.b) && digitsAre(wa + wb + 2, 4, d.year);
+}
+
+/// The text isSlashText() accepted, written again.
+QString slashText(const DateRead &d)
+{
+    const QChar zero(u'0');
+    return u"%1%2%3%2%4"_s.arg(d.a, d.widthA, 10, zero)
+        .arg(QLatin1Char(d.separator))
+        .arg(d.b, d.widthB, 10, zero)
+        .arg(d.year, 4, 10, zero);
+}
+
+/// A text few lines hold, kept out of the line: the size of a pointer while empty.
+class RareText
+{
+public:
+    RareText &operator=(const QString &text)
+    {
+        m_text = text.isEmpty() ? nullptr : std::make_unique<QString>(text);
+        return *this;
+    }
+    bool isEmpty() const { return !m_text; }
+    operator QString() const { return m_text ? *m_text : QString(); }
+
+private:
+    std::unique_ptr<QString> m_text;
+};
+
+/// A line as the first pass reads it (one is kept for every draw line until the whole input is read:
+/// it is kept small).
 struct LineRead
 {
     int line = 0;
-    DateRead date;
-    /// The text of a date that is not read whole: where it stands among the kept date texts.
+    int cells = -1; ///< index into the pending lines' cells
+    /// The text of a date that is not read whole: where it stands among the kept date texts; a size
+    /// of -1 when slashText() writes it again.
     int dateTextAt = 0;
     int dateTextSize = 0;
-    std::optional<bool> midday;
+    DateRead date;
+    RareText rejection; ///< set when the line is rejected whatever the dates turn out
     std::array<quint8, DrawRecord::kNumbers> values{}; ///< the numbers, once checked
+    std::optional<bool> midday;
     /// `rejection` says what is wrong with the numbers: a fault of the date goes before it.
     bool numbersRejected = false;
-    QString rejection;   ///< set when the line is rejected whatever the dates turn out
     /// The program's own text form: its unnamed lines follow the form's rule.
     bool textForm = false;
     /// A line without a heading whose numbers stand one a cell: the cells after the date, read once
     /// the whole input tells whether the first of them is a Midday flag.
     bool pending = false;
     bool dateFirst = false;
-    int cells = -1; ///< index into the pending lines' cells
 };
 
 void setNumbers(LineRead &read, const Numbers &numbers)
@@ -830,15 +884,6 @@ QString decodeLine(QByteArrayView line)
     return decoded;
 }
 
-char16_t unitOf(QChar c)
-{
-    return c.unicode();
-}
-char16_t unitOf(char c)
-{
-    return static_cast<uchar>(c);
-}
-
 /// A line of bytes as text, written into `out` (whose memory is reused): UTF-8 when it reads as
 /// such, else Windows-1252.
 void decodeLine(QByteArrayView line, QString &out)
@@ -863,25 +908,51 @@ void decodeLine(QByteArrayView line, QString &out)
 }
 
 /// Where lines end: CR LF, LF or CR.
-template <typename View>
-QList<View> splitLines(View text)
+QList<QStringView> splitLines(QStringView text)
 {
-    QList<View> lines;
-    lines.reserve(std::count_if(text.begin(), text.end(), [](auto c) { return unitOf(c) == u'\n'; }) + 1);
+    QList<QStringView> lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = unitOf(text[i]);
-        if (c > u'\r')
-            continue;
+        const char16_t c = text[i].unicode();
         if (c == u'\n' || c == u'\r') {
             lines << text.sliced(start, i - start);
-            if (c == u'\r' && i + 1 < text.size() && unitOf(text[i + 1]) == u'\n')
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;
             start = i + 1;
         }
     }
     if (start < text.size())
         lines << text.sliced(start);
+    return lines;
+}
+
+/// Where lines of bytes end: CR LF, LF or CR. The line ends are looked for with memchr().
+QList<QByteArrayView> splitLines(QByteArrayView text)
+{
+    QList<QByteArrayView> lines;
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    const auto find = [end](const char *from, char c) {
+        const void *found = std::memchr(from, c, static_cast<size_t>(end - from));
+        return found ? static_cast<const char *>(found) : end;
+    };
+    // The next LF and the next CR at or after p, each looked for again once passed.
+    const char *lf = find(p, '\n'), *cr = find(p, '\r');
+    while (p < end) {
+        if (lf < p)
+            lf = find(p, '\n');
+        if (cr < p)
+            cr = find(p, '\r');
+        const char *const stop = std::min(lf, cr);
+        if (stop == end)
+            break;
+        lines << QByteArrayView(p, stop - p);
+        p = stop + 1;
+        if (*stop == '\r' && p < end && *p == '\n')
+            ++p;
+    }
+    if (p < end)
+        lines << QByteArrayView(p, end - p);
     return lines;
 }
 
@@ -1191,12 +1262,16 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
     // The texts of the dates that the whole input decides ("a/b/yyyy"), one after the other.
     QString dateTexts;
     const auto keepDateText = [&](LineRead &read, QStringView text) {
+        if (isSlashText(read.date, text)) {
+            read.dateTextSize = -1;
+            return;
+        }
         read.dateTextAt = static_cast<int>(dateTexts.size());
         read.dateTextSize = static_cast<int>(text.size());
         dateTexts.append(text);
     };
     const auto dateTextOf = [&](const LineRead &read) {
-        return dateTexts.mid(read.dateTextAt, read.dateTextSize);
+        return read.dateTextSize < 0 ? slashText(read.date) : dateTexts.mid(read.dateTextAt, read.dateTextSize);
     };
     // The buffers of a line's text and fields, reused from line to line.
     QString storage, fieldText, blankFieldText;
@@ -1601,7 +1676,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         draws.push_back(d);
         tags.push_back({r.midday, r.textForm});
     }
-    reads = {};
+    std::vector<LineRead>().swap(reads);
 
     if (lottery == Lottery::Ontario)
         decideDraws(draws, tags, choice, table);
