@@ -221,8 +221,8 @@ DateRead withRest(DateRead read, const QString &rest, const QTimeZone &zone)
 int digitsValue(QStringView text);
 
 /// Reads a date, with an optional label or time of day after it. `view` is folded; a time with a
-/// zone is taken to `zone`.
-DateRead readDate(QStringView view, const QTimeZone &zone)
+/// zone is taken to `zone`. `text` is null, or the string that `view` views (then not copied).
+DateRead readDateIn(QStringView view, QString text, const QTimeZone &zone)
 {
     DateRead read;
     if (view.isEmpty() || !view.front().isLetterOrNumber())
@@ -279,7 +279,8 @@ DateRead readDate(QStringView view, const QTimeZone &zone)
             }
         }
     }
-    QString text = view.toString();
+    if (text.isNull())
+        text = view.toString();
     // "28-Mar-2023" and "28-mars-2023" read as "28 Mar 2023".
     static const QRegularExpression dashedMonth(u"^(\\d{1,2})[-/ ]([a-z]{3,9})\\.?[-/ ](\\d{2,4})\\b"_s);
     if (const auto m = text.front().isDigit() ? dashedMonth.match(text) : QRegularExpressionMatch();
@@ -338,6 +339,17 @@ DateRead readDate(QStringView view, const QTimeZone &zone)
         return read;
     }
     return withRest(read, m.captured(6).trimmed(), zone);
+}
+
+DateRead readDate(QStringView view, const QTimeZone &zone)
+{
+    return readDateIn(view, QString(), zone);
+}
+
+DateRead readDate(QString text, const QTimeZone &zone)
+{
+    const QStringView view(text);
+    return readDateIn(view, std::move(text), zone);
 }
 
 // ---- fields ----------------------------------------------------------------------------------
