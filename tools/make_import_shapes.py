@@ -93,6 +93,9 @@ def main():
     table = "Date\tDraw\tNumbers\r\n" + "".join(f"{d:%Y-%m-%d}\t{draw(m)}\t{nums(n)}\r\n" for d, m, n in DRAWS)
     write("unicode-text-le.txt", b"\xff\xfe" + table.encode("utf-16-le"))
     write("unicode-text-be.txt", b"\xfe\xff" + table.encode("utf-16-be"))
+    # The same saved by a program that writes no byte-order mark.
+    write("unicode-text-le-no-mark.txt", table.encode("utf-16-le"))
+    write("unicode-text-be-no-mark.txt", table.encode("utf-16-be"))
     # A merged numbers heading saved as CSV.
     write("merged-heading.csv", "Date,Draw,Winning Numbers" + "," * 19 + "\n" + "".join(
         f"{d:%d/%m/%Y},{draw(m)},{nums(n, ',')}\n" for d, m, n in DRAWS))

@@ -1186,12 +1186,41 @@ void decideDraws(std::vector<TableDraw> &draws, const std::vector<DrawTag> &tags
 
 } // namespace
 
+namespace {
+
+/// UTF-16 without a byte-order mark, told from its first lines: text of Latin letters, digits and
+/// punctuation leaves the high byte of every character zero, so that nearly every other byte is
+/// zero (the odd ones little-endian, the even ones big-endian) and none of the others is.
+std::optional<QStringDecoder::Encoding> unmarkedUtf16(QByteArrayView bytes)
+{
+    const qsizetype n = std::min<qsizetype>(bytes.size(), 1024) & ~qsizetype(1);
+    if (n < 8)
+        return std::nullopt;
+    qsizetype zeroEven = 0, zeroOdd = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (bytes[i] == '\0')
+            ++(i % 2 == 0 ? zeroEven : zeroOdd);
+    }
+    const qsizetype units = n / 2;
+    if (zeroEven == 0 && zeroOdd * 4 >= units * 3)
+        return QStringDecoder::Utf16LE;
+    if (zeroOdd == 0 && zeroEven * 4 >= units * 3)
+        return QStringDecoder::Utf16BE;
+    return std::nullopt;
+}
+
+} // namespace
+
 QString decodeTableText(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         QString text = utf16.decode(QByteArrayView(bytes).sliced(2));
         return text;
+    }
+    if (const auto utf16 = unmarkedUtf16(bytes)) {
+        QStringDecoder decoder(*utf16, QStringDecoder::Flag::Stateless);
+        return decoder.decode(bytes);
     }
     QByteArrayView body(bytes);
     if (body.startsWith("\xEF\xBB\xBF"))
@@ -1223,7 +1252,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
     QByteArrayView body(bytes);
     if (body.startsWith("\xEF\xBB\xBF"))
         body = body.sliced(3);
-    bool wide = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    bool wide = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || unmarkedUtf16(bytes);
     if (!wide) {
         qsizetype first = 0;
         while (first < body.size() && std::isspace(static_cast<uchar>(body[first])))
