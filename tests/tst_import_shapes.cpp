@@ -106,6 +106,8 @@ private Q_SLOTS:
             << u"unicode-text-be-no-mark.txt"_s << none << real << 0 << QString();
         QTest::newRow("merged numbers heading") << u"merged-heading.csv"_s << none << real << 0 << QString();
         QTest::newRow("saved web page") << u"saved-page.html"_s << none << real << 0 << QString();
+        QTest::newRow("saved web page, tables in tables")
+            << u"nested-tables.html"_s << none << real << 0 << QString();
         QTest::newRow("title and date range above the heading")
             << u"title-above-heading.csv"_s << none << real << 0 << QString();
         QTest::newRow("labels with a colon") << u"colon-labels.txt"_s << none << real << 0 << QString();

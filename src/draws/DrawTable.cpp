@@ -1734,14 +1734,6 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
 
 QString htmlTableText(const QString &html)
 {
-    static const QRegularExpression tableStart(u"<table\\b"_s, QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tableEnd(u"</table\\s*>"_s, QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression row(u"<tr\\b[^>]*>(.*?)(?=<tr\\b|$)"_s,
-                                        QRegularExpression::CaseInsensitiveOption |
-                                            QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression cell(u"<t[dh]\\b[^>]*>(.*?)(?=<t[dh]\\b|</tr\\s*>|$)"_s,
-                                         QRegularExpression::CaseInsensitiveOption |
-                                             QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression lineBreak(u"<br\\s*/?>|</(?:p|div|li|span)\\s*>"_s,
                                               QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tag(u"<[^>]*>"_s);
@@ -1773,27 +1765,99 @@ QString htmlTableText(const QString &html)
         out.replace(u'\t', u' ');
         return out.simplified();
     };
-    // Every table of the page in turn: a saved results page holds others around the draws.
-    QStringList lines;
-    qsizetype start = html.indexOf(tableStart);
-    while (start >= 0) {
-        qsizetype end = html.indexOf(tableEnd, start);
-        if (end < 0)
-            end = html.size();
-        const QString table = html.mid(start, end - start);
-        auto rows = row.globalMatch(table);
-        while (rows.hasNext()) {
-            const QString rowHtml = rows.next().captured(1);
-            QStringList cells;
-            auto cs = cell.globalMatch(rowHtml);
-            while (cs.hasNext())
-                cells << plain(cs.next().captured(1));
-            if (!cells.isEmpty())
-                lines << cells.join(u'\t');
+    // The tags that build tables, read one after the other. A cell runs to the next cell, the end
+    // of its row or of its table (a closing </td> may be left out); a row to the next row or the end
+    // of its table. A table inside a cell that holds one row (a row of number balls, say) is that
+    // cell's text, its cells separated by blanks; any other table inside a cell (a page laid out in
+    // a table) gives its own lines, in the order in which the rows start.
+    struct Table
+    {
+        qsizetype row = -1; ///< the line of the open row, -1 when none is open
+        QStringList cells;  ///< of the open row
+        bool inCell = false;
+        QString cell; ///< the HTML of the open cell so far
+        QStringList rowTexts; ///< the rows, cells joined by blanks (for a table inside a cell)
+        std::vector<qsizetype> rowLines;
+    };
+    std::vector<std::optional<QString>> lines; // a row that gave no cells, or went into a cell: none
+    std::vector<Table> open;
+    const auto endCell = [&](Table &t) {
+        if (t.inCell)
+            t.cells << plain(t.cell);
+        t.inCell = false;
+        t.cell.clear();
+    };
+    const auto endRow = [&](Table &t) {
+        endCell(t);
+        if (t.row >= 0 && !t.cells.isEmpty()) {
+            lines[size_t(t.row)] = t.cells.join(u'\t');
+            t.rowTexts << t.cells.join(u' ');
         }
-        start = html.indexOf(tableStart, end);
+        t.row = -1;
+        t.cells.clear();
+    };
+    const auto endTable = [&] {
+        Table t = std::move(open.back());
+        open.pop_back();
+        endRow(t);
+        if (open.empty() || !open.back().inCell || t.rowTexts.size() != 1)
+            return;
+        // One row inside a cell: the cell's text, escaped as the cell's HTML is read once more.
+        for (const qsizetype line : t.rowLines)
+            lines[size_t(line)].reset();
+        open.back().cell += u' ' + t.rowTexts.front().toHtmlEscaped() + u' ';
+    };
+    qsizetype at = 0;
+    while (at < html.size()) {
+        const qsizetype lt = html.indexOf(u'<', at);
+        const qsizetype gt = lt < 0 ? -1 : html.indexOf(u'>', lt);
+        if (lt < 0 || gt < 0) {
+            if (!open.empty() && open.back().inCell)
+                open.back().cell += QStringView(html).sliced(at);
+            break;
+        }
+        const QStringView tag = QStringView(html).sliced(lt + 1, gt - lt - 1);
+        const bool closing = tag.startsWith(u'/');
+        QStringView name = closing ? tag.sliced(1) : tag;
+        qsizetype letters = 0;
+        while (letters < name.size() && name[letters].isLetterOrNumber())
+            ++letters;
+        name = name.first(letters);
+        const auto is = [&](QStringView n) { return name.compare(n, Qt::CaseInsensitive) == 0; };
+        const bool cellTag = is(u"td") || is(u"th");
+        const bool structural = is(u"table") || (!open.empty() && (is(u"tr") || (cellTag && !closing)));
+        if (!open.empty() && open.back().inCell)
+            open.back().cell += QStringView(html).sliced(at, (structural ? lt : gt + 1) - at);
+        at = gt + 1;
+        if (!structural)
+            continue;
+        if (is(u"table")) {
+            if (!closing)
+                open.emplace_back();
+            else if (!open.empty())
+                endTable();
+        } else if (is(u"tr")) {
+            Table &t = open.back();
+            endRow(t);
+            if (!closing) {
+                t.row = static_cast<qsizetype>(lines.size());
+                t.rowLines.push_back(t.row);
+                lines.emplace_back();
+            }
+        } else {
+            Table &t = open.back();
+            endCell(t);
+            t.inCell = t.row >= 0;
+        }
     }
-    return lines.join(u'\n');
+    while (!open.empty())
+        endTable();
+    QStringList out;
+    for (const auto &line : lines) {
+        if (line)
+            out << *line;
+    }
+    return out.join(u'\n');
 }
 
 } // namespace lucenta

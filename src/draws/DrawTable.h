@@ -124,8 +124,9 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
 QString decodeTableText(const QByteArray &bytes);
 
 /// The text of the tables in `html` (a table copied from a browser, a saved results page): one row
-/// a line, its cells separated by tabs, tags dropped and entities resolved. Empty when `html` holds
-/// no table.
+/// a line, its cells separated by tabs, tags dropped and entities resolved. A table of one row inside
+/// a cell is that cell's text (its cells separated by blanks); a table of more rows inside a cell gives
+/// its own lines. Empty when `html` holds no table.
 QString htmlTableText(const QString &html);
 
 } // namespace lucenta
