@@ -355,6 +355,12 @@ private Q_SLOTS:
         const QStringList lines = report.lines();
         QVERIFY2(lines.contains(u"line 1: skipped, not a draw: \"Keno results\""_s),
                  qPrintable(lines.join(u'|')));
+        // Nothing at all, or line ends alone: no draw and no line to report.
+        for (const QByteArray &empty : {QByteArray(), QByteArray("\r\n\n\r")}) {
+            const ImportReport none = DrawImport::merge({}, empty, Lottery::Ontario);
+            QCOMPARE(none.added, 0);
+            QVERIFY(none.rejected.empty() && none.passedOver.empty() && !none.refused());
+        }
     }
 
     /// The report names every line that gave no new draw; runs of stored lines in one line.

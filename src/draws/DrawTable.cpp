@@ -942,6 +942,8 @@ QList<QStringView> splitLines(QStringView text)
 QList<QByteArrayView> splitLines(QByteArrayView text)
 {
     QList<QByteArrayView> lines;
+    if (text.isEmpty())
+        return lines; // (memchr() may not be given the null pointer of empty bytes)
     const char *p = text.data();
     const char *const end = p + text.size();
     const auto find = [end](const char *from, char c) {
