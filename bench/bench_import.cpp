@@ -52,7 +52,9 @@ private Q_SLOTS:
 
     /// A CSV download (mm/dd/yyyy, the draw's time, the numbers quoted in one cell, a bonus) into an
     /// empty folder. With LUCENTA_BENCH_CSV set the CSV is also written there, for a measure of the
-    /// whole program's time and peak memory: `/usr/bin/time -v lucenta-cli --dir D import FILE`.
+    /// whole program's time and peak memory into an empty folder D:
+    /// `/usr/bin/time -v lucenta-cli --dir D --today 31.12.2199 import FILE` (the clock set after the
+    /// last draw, as here, so that every line is a draw to add).
     void csvDownloadIntoEmptyFolder()
     {
         const QByteArray csv =

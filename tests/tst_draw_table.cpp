@@ -355,6 +355,12 @@ private Q_SLOTS:
         const QStringList lines = report.lines();
         QVERIFY2(lines.contains(u"line 1: skipped, not a draw: \"Keno results\""_s),
                  qPrintable(lines.join(u'|')));
+        // Nothing at all, or line ends alone: no draw and no line to report.
+        for (const QByteArray &empty : {QByteArray(), QByteArray("\r\n\n\r")}) {
+            const ImportReport none = DrawImport::merge({}, empty, Lottery::Ontario);
+            QCOMPARE(none.added, 0);
+            QVERIFY(none.rejected.empty() && none.passedOver.empty() && !none.refused());
+        }
     }
 
     /// The report names every line that gave no new draw; runs of stored lines in one line.
@@ -378,6 +384,15 @@ private Q_SLOTS:
             "<tr><td>Mar&nbsp;1, 2023</td><td>1<br>2 &amp; 3</td></tr><tr><td>&#233;t&#xE9;</td></table>"_s;
         QCOMPARE(htmlTableText(html), u"Date\tNumbers\nMar 1, 2023\t1 2 & 3\n\u00E9t\u00E9"_s);
         QCOMPARE(htmlTableText(u"<p>no table</p>"_s), QString());
+        // Tables in tables: a row of cells inside a cell is that cell's text; a table of rows inside
+        // a cell (a page laid out in a table) gives its lines where its rows start, and the outer
+        // table goes on after it.
+        QCOMPARE(htmlTableText(u"<table><tr><td>d</td><td><table><tr><td>1</td><td>2 &amp;</td></tr></table>"
+                               "</td></tr><tr><td>e</td></tr></table>"_s),
+                 u"d\t1 2 &\ne"_s);
+        QCOMPARE(htmlTableText(u"<table><tr><td>Menu</td><td><table><tr><th>Date</th></tr><tr><td>x</td></tr>"
+                               "</table></td></tr><tr><td>after</td></tr></table>"_s),
+                 u"Menu\t\nDate\nx\nafter"_s);
     }
 
     void stopAndProgress()

@@ -571,11 +571,12 @@ private Q_SLOTS:
                                        TableShapes::clipboardPlain(more),
                                        htmlTableText(TableShapes::clipboardHtml(more)).toUtf8(),
                                        DrawExport::exportDraws(more, 0, 1e9, DrawExport::Form::Text)};
-        // The shapes with their own paths through the reader: UTF-16, JSON, a saved page, lines in
-        // two encodings, a merged heading.
+        // The shapes with their own paths through the reader: UTF-16 (with and without a byte-order
+        // mark), JSON, saved pages (one with tables in tables), lines in two encodings, a merged heading.
         QList<QByteArray> files;
-        for (const char *name : {"unicode-text-le.txt", "unicode-text-be.txt", "results.json", "wrapped.json",
-                                 "saved-page.html", "mixed-encodings.txt", "merged-heading.csv", "iso-utc.csv",
+        for (const char *name : {"unicode-text-le.txt", "unicode-text-be.txt", "unicode-text-le-no-mark.txt",
+                                 "unicode-text-be-no-mark.txt", "results.json", "wrapped.json",
+                                 "saved-page.html", "nested-tables.html", "mixed-encodings.txt", "merged-heading.csv", "iso-utc.csv",
                                  "midday-only.csv", "bonus-cells-heading.tsv"}) {
             QFile file(QStringLiteral(LUCENTA_TEST_DATA_DIR "/import-shapes/") + QString::fromLatin1(name));
             QVERIFY2(file.open(QIODevice::ReadOnly), name);

@@ -99,8 +99,15 @@ private Q_SLOTS:
             << u"mixed-encodings.txt"_s << none << real << 0 << QString();
         QTest::newRow("UTF-16 little-endian") << u"unicode-text-le.txt"_s << none << real << 0 << QString();
         QTest::newRow("UTF-16 big-endian") << u"unicode-text-be.txt"_s << none << real << 0 << QString();
+        // Saved without a byte-order mark: the zero bytes of its first lines tell it.
+        QTest::newRow("UTF-16 little-endian without a mark")
+            << u"unicode-text-le-no-mark.txt"_s << none << real << 0 << QString();
+        QTest::newRow("UTF-16 big-endian without a mark")
+            << u"unicode-text-be-no-mark.txt"_s << none << real << 0 << QString();
         QTest::newRow("merged numbers heading") << u"merged-heading.csv"_s << none << real << 0 << QString();
         QTest::newRow("saved web page") << u"saved-page.html"_s << none << real << 0 << QString();
+        QTest::newRow("saved web page, tables in tables")
+            << u"nested-tables.html"_s << none << real << 0 << QString();
         QTest::newRow("title and date range above the heading")
             << u"title-above-heading.csv"_s << none << real << 0 << QString();
         QTest::newRow("labels with a colon") << u"colon-labels.txt"_s << none << real << 0 << QString();

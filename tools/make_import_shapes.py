@@ -93,6 +93,9 @@ def main():
     table = "Date\tDraw\tNumbers\r\n" + "".join(f"{d:%Y-%m-%d}\t{draw(m)}\t{nums(n)}\r\n" for d, m, n in DRAWS)
     write("unicode-text-le.txt", b"\xff\xfe" + table.encode("utf-16-le"))
     write("unicode-text-be.txt", b"\xfe\xff" + table.encode("utf-16-be"))
+    # The same saved by a program that writes no byte-order mark.
+    write("unicode-text-le-no-mark.txt", table.encode("utf-16-le"))
+    write("unicode-text-be-no-mark.txt", table.encode("utf-16-be"))
     # A merged numbers heading saved as CSV.
     write("merged-heading.csv", "Date,Draw,Winning Numbers" + "," * 19 + "\n" + "".join(
         f"{d:%d/%m/%Y},{draw(m)},{nums(n, ',')}\n" for d, m, n in DRAWS))
@@ -106,6 +109,18 @@ def main():
           "<h1>Daily Keno past results</h1>\n<table><thead><tr><th>Date</th><th>Draw</th>"
           "<th colspan=\"20\">Winning Numbers</th></tr></thead><tbody>\n" + rows +
           "</tbody></table>\n<p>Results are not official.</p></body></html>\n")
+    # A page laid out in a table: the results table stands in one of its cells, each draw's numbers
+    # in a table of one row (the balls), and the layout goes on after the results.
+    balls = lambda n: "<table class=\"balls\"><tr>" + "".join(f"<td>{x}</td>" for x in n) + "</tr></table>"
+    nested = "".join(
+        f"<tr><td>{d:%B} {d.day}, {d.year}</td><td>{draw(m)}</td><td>{balls(n)}</td></tr>\n"
+        for d, m, n in NEWEST_FIRST)
+    write("nested-tables.html",
+          "<!DOCTYPE html>\n<html><head><title>Past results</title></head><body>\n"
+          "<table class=\"layout\"><tr><td><a href=\"/\">Home</a></td><td>\n"
+          "<table class=\"results\"><tr><th>Date</th><th>Draw</th><th>Winning Numbers</th></tr>\n" + nested +
+          "</table>\n</td></tr>\n<tr><td>Results are not official.</td><td>Contact</td></tr></table>\n"
+          "</body></html>\n")
     # A title and a date line above the heading.
     write("title-above-heading.csv",
           "Ontario Daily Keno winning numbers\n"

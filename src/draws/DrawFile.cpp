@@ -176,7 +176,8 @@ std::optional<DrawScan> read(const QString &path, DrawFileError *error)
 
 bool write(const QString &path, const std::vector<DrawRecord> &records, DrawFileError *error)
 {
-    QByteArray bytes(static_cast<qsizetype>(records.size()) * DrawRecord::kSize, '\0');
+    // Every byte is written by the records.
+    QByteArray bytes(static_cast<qsizetype>(records.size()) * DrawRecord::kSize, Qt::Uninitialized);
     for (size_t i = 0; i < records.size(); ++i)
         records[i].toBytes(bytes.data() + static_cast<qsizetype>(i) * DrawRecord::kSize);
     QString detail;

@@ -4,10 +4,10 @@
 #include "common/IntegerText.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <algorithm>
-#include <map>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -111,18 +111,35 @@ ImportReport merge(const std::vector<DrawRecord> &stored, const QByteArray &text
     const DrawRecord carried = stored.empty() ? DrawRecord{} : stored.back();
     using Key = std::pair<OleDate, int>;
     const auto keyOf = [](const DrawRecord &r) { return Key(r.date, r.midday); };
-    std::map<Key, const DrawRecord *> storedDraws;
-    for (const DrawRecord &s : stored)
-        storedDraws.emplace(keyOf(s), &s);
+    // Hash tables that allocate no node per entry: an import of many draws makes one a line.
+    QHash<Key, const DrawRecord *> storedDraws;
+    storedDraws.reserve(static_cast<qsizetype>(stored.size()));
+    for (const DrawRecord &s : stored) {
+        if (!storedDraws.contains(keyOf(s)))
+            storedDraws.emplace(keyOf(s), &s);
+    }
     std::vector<std::pair<DrawRecord, int>> accepted; // record and its line
-    std::map<Key, size_t> acceptedDraws;
+    accepted.reserve(table.draws.size());
+    // A table in strict draw order, oldest or newest first, gives no draw twice: its draws need not
+    // be looked up among the earlier ones.
+    const auto tableOrder = [](const TableDraw &d) { return std::pair(d.date, d.midday == 1 ? 0 : 1); };
+    const bool distinct =
+        std::adjacent_find(table.draws.cbegin(), table.draws.cend(),
+                           [&](const auto &a, const auto &b) { return !(tableOrder(a) < tableOrder(b)); }) ==
+            table.draws.cend() ||
+        std::adjacent_find(table.draws.cbegin(), table.draws.cend(),
+                           [&](const auto &a, const auto &b) { return !(tableOrder(b) < tableOrder(a)); }) ==
+            table.draws.cend();
+    QHash<Key, size_t> acceptedDraws;
+    if (!distinct)
+        acceptedDraws.reserve(static_cast<qsizetype>(table.draws.size()));
     for (const TableDraw &c : table.draws) {
         DrawRecord r;
         r.date = toOleDate(c.date);
         r.numbers = c.numbers;
         r.midday = c.midday;
-        if (const auto it = storedDraws.find(keyOf(r)); it != storedDraws.end()) {
-            if (sameNumbers(*it->second, r)) {
+        if (const auto it = storedDraws.constFind(keyOf(r)); it != storedDraws.cend()) {
+            if (sameNumbers(**it, r)) {
                 ++report.skipped;
                 report.skippedLines.push_back(c.line);
             } else {
@@ -130,12 +147,13 @@ ImportReport merge(const std::vector<DrawRecord> &stored, const QByteArray &text
                 reject(c.line,
                        QCoreApplication::translate(
                            "DrawImport", "the stored draw of %1 has other numbers: stored %2, this line %3")
-                           .arg(drawName(r, lottery), numbersText(*it->second), numbersText(r)));
+                           .arg(drawName(r, lottery), numbersText(**it), numbersText(r)));
             }
             continue;
         }
-        if (const auto it = acceptedDraws.find(keyOf(r)); it != acceptedDraws.end()) {
-            const auto &earlier = accepted[it->second];
+        if (const auto it = distinct ? acceptedDraws.cend() : acceptedDraws.constFind(keyOf(r));
+            it != acceptedDraws.cend()) {
+            const auto &earlier = accepted[*it];
             if (sameNumbers(earlier.first, r)) {
                 ++report.skipped;
                 report.skippedLines.push_back(c.line);
@@ -150,17 +168,24 @@ ImportReport merge(const std::vector<DrawRecord> &stored, const QByteArray &text
         record.date = r.date;
         record.numbers = r.numbers;
         record.midday = r.midday;
-        acceptedDraws.emplace(keyOf(r), accepted.size());
+        if (!distinct)
+            acceptedDraws.emplace(keyOf(r), accepted.size());
         accepted.emplace_back(record, c.line);
     }
     std::sort(report.rejected.begin(), report.rejected.end(),
               [](const ImportRejection &a, const ImportRejection &b) { return a.line < b.line; });
     // What the table gave is merged: its memory goes before the merged records are built.
     std::vector<TableDraw>().swap(table.draws);
-    std::map<Key, size_t>().swap(acceptedDraws);
+    acceptedDraws = {};
 
-    std::stable_sort(accepted.begin(), accepted.end(),
-                     [](const auto &a, const auto &b) { return orderKey(a.first) < orderKey(b.first); });
+    // Tables come in date order, oldest or newest first: a newest-first table (no two lines of one
+    // draw) is turned round, anything else sorted.
+    const auto earlier = [](const auto &a, const auto &b) { return orderKey(a.first) < orderKey(b.first); };
+    if (std::adjacent_find(accepted.cbegin(), accepted.cend(),
+                           [&](const auto &a, const auto &b) { return !earlier(b, a); }) == accepted.cend())
+        std::reverse(accepted.begin(), accepted.end());
+    else if (!std::is_sorted(accepted.cbegin(), accepted.cend(), earlier))
+        std::stable_sort(accepted.begin(), accepted.end(), earlier);
     report.added = static_cast<int>(accepted.size());
     std::sort(report.skippedLines.begin(), report.skippedLines.end());
     report.records.reserve(stored.size() + accepted.size());

@@ -16,6 +16,8 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -117,7 +119,13 @@ std::optional<bool> drawOf(const QString &field)
 
 struct DateRead
 {
-    enum class Kind
+    QDate date;
+    /// a/b/yyyy: a and b have at most two digits, the year four.
+    qint16 a = 0, b = 0, year = 0;
+    /// How a/b/yyyy was written, when it was read by hand: its separator, the digits of a and b.
+    char separator = 0;
+    quint8 widthA = 0, widthB = 0;
+    enum class Kind : quint8
     {
         None,     ///< no date at all
         Date,     ///< a calendar date
@@ -125,8 +133,6 @@ struct DateRead
         TwoDigit, ///< a date with a two-digit year
         Invalid   ///< shaped like a date but naming no day
     } kind = Kind::None;
-    QDate date;
-    int a = 0, b = 0, year = 0;
     std::optional<bool> midday; ///< a label or time after the date
 };
 
@@ -214,30 +220,30 @@ DateRead withRest(DateRead read, const QString &rest, const QTimeZone &zone)
 
 int digitsValue(QStringView text);
 
-/// Reads a date, with an optional label or time of day after it. `text` is folded; a time with a
-/// zone is taken to `zone`.
-DateRead readDate(QString text, const QTimeZone &zone)
+/// Reads a date, with an optional label or time of day after it. `view` is folded; a time with a
+/// zone is taken to `zone`. `text` is null, or the string that `view` views (then not copied).
+DateRead readDateIn(QStringView view, QString text, const QTimeZone &zone)
 {
     DateRead read;
-    if (text.isEmpty() || !text.front().isLetterOrNumber())
+    if (view.isEmpty() || !view.front().isLetterOrNumber())
         return read;
     // A date of digits alone ("03/01/2023", "2023-03-01"), the most common cell, is read by hand;
     // the patterns below read it the same way.
     {
         qsizetype p = 0;
-        const qsizetype n = text.size();
+        const qsizetype n = view.size();
         const auto digits = [&](int most) {
             const qsizetype from = p;
-            while (p < n && p - from < most && text[p].unicode() >= u'0' && text[p].unicode() <= u'9')
+            while (p < n && p - from < most && view[p].unicode() >= u'0' && view[p].unicode() <= u'9')
                 ++p;
-            return QStringView(text).sliced(from, p - from);
+            return view.sliced(from, p - from);
         };
         const QStringView p1 = digits(4);
-        const QChar sep = p < n ? text[p] : QChar();
+        const QChar sep = p < n ? view[p] : QChar();
         if (!p1.isEmpty() && (sep == u'/' || sep == u'-' || sep == u'.')) {
             ++p;
             const QStringView p3 = digits(2);
-            if (!p3.isEmpty() && p < n && text[p] == sep) {
+            if (!p3.isEmpty() && p < n && view[p] == sep) {
                 ++p;
                 const QStringView p4 = digits(4);
                 if (!p4.isEmpty() && p == n) {
@@ -249,9 +255,12 @@ DateRead readDate(QString text, const QTimeZone &zone)
                         read.date = QDate(digitsValue(p4), digitsValue(p3), digitsValue(p1));
                     } else if (p1.size() <= 2 && p4.size() == 4) {
                         read.kind = DateRead::Kind::Slash;
-                        read.a = digitsValue(p1);
-                        read.b = digitsValue(p3);
-                        read.year = digitsValue(p4);
+                        read.a = static_cast<qint16>(digitsValue(p1));
+                        read.b = static_cast<qint16>(digitsValue(p3));
+                        read.year = static_cast<qint16>(digitsValue(p4));
+                        read.separator = static_cast<char>(sep.unicode());
+                        read.widthA = static_cast<quint8>(p1.size());
+                        read.widthB = static_cast<quint8>(p3.size());
                         if (read.a < 1 || read.b < 1 || (read.a > 12 && read.b > 12) ||
                             (!QDate(read.year, read.b, read.a).isValid() &&
                              !QDate(read.year, read.a, read.b).isValid()))
@@ -270,6 +279,8 @@ DateRead readDate(QString text, const QTimeZone &zone)
             }
         }
     }
+    if (text.isNull())
+        text = view.toString();
     // "28-Mar-2023" and "28-mars-2023" read as "28 Mar 2023".
     static const QRegularExpression dashedMonth(u"^(\\d{1,2})[-/ ]([a-z]{3,9})\\.?[-/ ](\\d{2,4})\\b"_s);
     if (const auto m = text.front().isDigit() ? dashedMonth.match(text) : QRegularExpressionMatch();
@@ -289,9 +300,9 @@ DateRead readDate(QString text, const QTimeZone &zone)
                     read.date = QDate(p4.toInt(), p3.toInt(), p1.toInt());
                 } else {
                     read.kind = DateRead::Kind::Slash;
-                    read.a = p1.toInt();
-                    read.b = p3.toInt();
-                    read.year = p4.toInt();
+                    read.a = static_cast<qint16>(p1.toInt());
+                    read.b = static_cast<qint16>(p3.toInt());
+                    read.year = static_cast<qint16>(p4.toInt());
                     if (read.a < 1 || read.b < 1 || (read.a > 12 && read.b > 12) ||
                         (!QDate(read.year, read.b, read.a).isValid() &&
                          !QDate(read.year, read.a, read.b).isValid()))
@@ -330,21 +341,44 @@ DateRead readDate(QString text, const QTimeZone &zone)
     return withRest(read, m.captured(6).trimmed(), zone);
 }
 
+DateRead readDate(QStringView view, const QTimeZone &zone)
+{
+    return readDateIn(view, QString(), zone);
+}
+
+DateRead readDate(QString text, const QTimeZone &zone)
+{
+    const QStringView view(text);
+    return readDateIn(view, std::move(text), zone);
+}
+
 // ---- fields ----------------------------------------------------------------------------------
 
-/// Splits a line into fields at `separator` (a blank: at runs of blanks), honouring double quotes.
-QStringList splitFields(QStringView line, QChar separator)
+/// The fields of a line: views into the line's buffer (see splitFields).
+using Fields = QVarLengthArray<QStringView, 32>;
+
+/// The field at `i`, empty past the end.
+QStringView fieldAt(const Fields &fields, qsizetype i)
 {
-    QStringList fields;
-    // A field is gathered in a buffer on the stack and copied out once, whole.
-    QVarLengthArray<QChar, 256> field;
+    return i >= 0 && i < fields.size() ? fields[i] : QStringView();
+}
+
+/// Splits a line into fields at `separator` (a blank: at runs of blanks), honouring double quotes.
+/// The fields are written one after the other into `buffer`, which they view: it is reused from line
+/// to line, and a field holds no more characters than the line.
+void splitFields(QStringView line, QChar separator, QString &buffer, Fields &fields)
+{
+    fields.clear();
+    buffer.resize(line.size());
+    QChar *const out = buffer.data();
+    qsizetype start = 0, end = 0; // the field being gathered: out[start, end)
     const auto blankSoFar = [&] {
-        return std::all_of(field.cbegin(), field.cend(), [](QChar c) { return c.isSpace(); });
+        return std::all_of(out + start, out + end, [](QChar c) { return c.isSpace(); });
     };
     const auto push = [&](bool keepBlanks) {
-        const QStringView view(field.constData(), field.size());
-        fields << (keepBlanks ? view.toString() : view.trimmed().toString());
-        field.clear();
+        const QStringView view(out + start, end - start);
+        fields.append(keepBlanks ? view : view.trimmed());
+        start = end;
     };
     bool quoted = false;
     bool wasQuoted = false;
@@ -354,33 +388,32 @@ QStringList splitFields(QStringView line, QChar separator)
         if (quoted) {
             if (c == u'"') {
                 if (i + 1 < line.size() && line[i + 1] == u'"') {
-                    field.append(u'"');
+                    out[end++] = u'"';
                     ++i;
                 } else {
                     quoted = false;
                 }
             } else {
-                field.append(c);
+                out[end++] = c;
             }
             continue;
         }
         if (c == u'"' && blankSoFar()) {
-            field.clear();
+            end = start;
             quoted = wasQuoted = true;
             continue;
         }
         if (blanks ? (c == u' ' || c == u'\t') : c == separator) {
-            if (blanks && field.isEmpty() && !wasQuoted)
+            if (blanks && end == start && !wasQuoted)
                 continue;
             push(wasQuoted);
             wasQuoted = false;
             continue;
         }
-        field.append(c);
+        out[end++] = c;
     }
-    if (!blanks || !field.isEmpty() || wasQuoted)
+    if (!blanks || end != start || wasQuoted)
         push(wasQuoted);
-    return fields;
 }
 
 /// The separator of a line: a tab, else a semicolon inside the line, else a comma, else blanks.
@@ -451,7 +484,7 @@ void appendNumberTokens(QStringView field, Tokens &tokens)
     }
 }
 
-int integerCount(const QString &field)
+int integerCount(QStringView field)
 {
     if (isInteger(field))
         return 1;
@@ -526,13 +559,13 @@ struct Layout
     int numbersSpan = 1;
 };
 
-std::optional<Layout> readHeader(const QStringList &fields)
+std::optional<Layout> readHeader(const Fields &fields)
 {
     Layout layout;
     layout.width = static_cast<int>(fields.size());
     for (int i = 0; i < fields.size(); ++i) {
         int index = 0;
-        switch (columnOf(fields[i], &index)) {
+        switch (columnOf(fields[i].toString(), &index)) {
         case Column::Date:
             if (layout.date < 0)
                 layout.date = i;
@@ -541,7 +574,7 @@ std::optional<Layout> readHeader(const QStringList &fields)
         case Column::MiddayFlag:
             if (layout.draw < 0) {
                 layout.draw = i;
-                layout.drawIsFlag = columnOf(fields[i], &index) == Column::MiddayFlag;
+                layout.drawIsFlag = columnOf(fields[i].toString(), &index) == Column::MiddayFlag;
             }
             break;
         case Column::Numbers:
@@ -634,24 +667,71 @@ Numbers checkNumbers(const Tokens &texts)
     return out;
 }
 
-/// A line as the first pass reads it.
+/// Whether `text` is the a/b/yyyy date `d` exactly as the hand reader took it apart: its text can
+/// be written again from `d` and need not be kept.
+bool isSlashText(const DateRead &d, QStringView text)
+{
+    if (d.kind != DateRead::Kind::Slash || d.separator == 0)
+        return false;
+    const qsizetype wa = d.widthA, wb = d.widthB;
+    if (text.size() != wa + wb + 6 || text[wa] != QLatin1Char(d.separator) ||
+        text[wa + 1 + wb] != QLatin1Char(d.separator))
+        return false;
+    const auto digitsAre = [&](qsizetype from, qsizetype n, int value) {
+        const QStringView digits = text.sliced(from, n);
+        return isInteger(digits) && digitsValue(digits) == value;
+    };
+    return digitsAre(0, wa, d.a) && digitsAre(wa + 1, wb, d.b) && digitsAre(wa + wb + 2, 4, d.year);
+}
+
+/// The text isSlashText() accepted, written again.
+QString slashText(const DateRead &d)
+{
+    const QChar zero(u'0');
+    return u"%1%2%3%2%4"_s.arg(d.a, d.widthA, 10, zero)
+        .arg(QLatin1Char(d.separator))
+        .arg(d.b, d.widthB, 10, zero)
+        .arg(d.year, 4, 10, zero);
+}
+
+/// A text few lines hold, kept out of the line: the size of a pointer while empty.
+class RareText
+{
+public:
+    RareText &operator=(const QString &text)
+    {
+        m_text = text.isEmpty() ? nullptr : std::make_unique<QString>(text);
+        return *this;
+    }
+    bool isEmpty() const { return !m_text; }
+    operator QString() const { return m_text ? *m_text : QString(); }
+
+private:
+    std::unique_ptr<QString> m_text;
+};
+
+/// A line as the first pass reads it (one is kept for every draw line until the whole input is read:
+/// it is kept small).
 struct LineRead
 {
     int line = 0;
+    int cells = -1; ///< index into the pending lines' cells
+    /// The text of a date that is not read whole: where it stands among the kept date texts; a size
+    /// of -1 when slashText() writes it again.
+    int dateTextAt = 0;
+    int dateTextSize = 0;
     DateRead date;
-    QString dateText;
-    std::optional<bool> midday;
+    RareText rejection; ///< set when the line is rejected whatever the dates turn out
     std::array<quint8, DrawRecord::kNumbers> values{}; ///< the numbers, once checked
+    std::optional<bool> midday;
     /// `rejection` says what is wrong with the numbers: a fault of the date goes before it.
     bool numbersRejected = false;
-    QString rejection;   ///< set when the line is rejected whatever the dates turn out
     /// The program's own text form: its unnamed lines follow the form's rule.
     bool textForm = false;
     /// A line without a heading whose numbers stand one a cell: the cells after the date, read once
     /// the whole input tells whether the first of them is a Midday flag.
     bool pending = false;
     bool dateFirst = false;
-    int cells = -1; ///< index into the pending lines' cells
 };
 
 void setNumbers(LineRead &read, const Numbers &numbers)
@@ -677,9 +757,9 @@ bool hasLetters(QStringView text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
 }
 
-bool mayStartDate(const QStringList &fields, int i)
+bool mayStartDate(const Fields &fields, int i)
 {
-    const QString &f = fields[i];
+    const QStringView f = fields[i];
     if (f.isEmpty())
         return false;
     if (!f.front().isDigit())
@@ -689,7 +769,7 @@ bool mayStartDate(const QStringList &fields, int i)
     return i + 1 < fields.size() && !fields[i + 1].isEmpty() && fields[i + 1].front().isLetter();
 }
 
-DateSpan findDate(const QStringList &fields, const QTimeZone &zone)
+DateSpan findDate(const Fields &fields, const QTimeZone &zone)
 {
     const int n = static_cast<int>(fields.size());
     for (int i = 0; i < n; ++i) {
@@ -698,7 +778,7 @@ DateSpan findDate(const QStringList &fields, const QTimeZone &zone)
         QString joined;
         std::optional<DateSpan> found;
         for (int count = 1; count <= 5 && i + count <= n; ++count) {
-            const QString &next = fields[i + count - 1];
+            const QStringView next = fields[i + count - 1];
             // Past a date only a label or a time may join it, never a number.
             if (found && !hasLetters(next) && !next.contains(u':'))
                 break;
@@ -816,32 +896,77 @@ QString decodeLine(QByteArrayView line)
     return decoded;
 }
 
-char16_t unitOf(QChar c)
+/// A line of bytes as text, written into `out` (whose memory is reused): UTF-8 when it reads as
+/// such, else Windows-1252.
+void decodeLine(QByteArrayView line, QString &out)
 {
-    return c.unicode();
-}
-char16_t unitOf(char c)
-{
-    return static_cast<uchar>(c);
+    out.resize(line.size()); // UTF-8 never takes more UTF-16 units than bytes
+    QChar *const begin = out.data();
+    const auto *bytes = reinterpret_cast<const uchar *>(line.data());
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    for (; i < n && bytes[i] < 0x80; ++i)
+        begin[i] = QChar(char16_t(bytes[i]));
+    if (i == n)
+        return;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QChar *const end = utf8.appendToBuffer(begin + i, line.sliced(i));
+    if (!utf8.hasError()) {
+        out.truncate(end - begin);
+        return;
+    }
+    for (i = 0; i < n; ++i)
+        begin[i] = windows1252(bytes[i]);
 }
 
 /// Where lines end: CR LF, LF or CR.
-template <typename View>
-QList<View> splitLines(View text)
+QList<QStringView> splitLines(QStringView text)
 {
-    QList<View> lines;
+    QList<QStringView> lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = unitOf(text[i]);
+        const char16_t c = text[i].unicode();
         if (c == u'\n' || c == u'\r') {
             lines << text.sliced(start, i - start);
-            if (c == u'\r' && i + 1 < text.size() && unitOf(text[i + 1]) == u'\n')
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;
             start = i + 1;
         }
     }
     if (start < text.size())
         lines << text.sliced(start);
+    return lines;
+}
+
+/// Where lines of bytes end: CR LF, LF or CR. The line ends are looked for with memchr().
+QList<QByteArrayView> splitLines(QByteArrayView text)
+{
+    QList<QByteArrayView> lines;
+    if (text.isEmpty())
+        return lines; // (memchr() may not be given the null pointer of empty bytes)
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    const auto find = [end](const char *from, char c) {
+        const void *found = std::memchr(from, c, static_cast<size_t>(end - from));
+        return found ? static_cast<const char *>(found) : end;
+    };
+    // The next LF and the next CR at or after p, each looked for again once passed.
+    const char *lf = find(p, '\n'), *cr = find(p, '\r');
+    while (p < end) {
+        if (lf < p)
+            lf = find(p, '\n');
+        if (cr < p)
+            cr = find(p, '\r');
+        const char *const stop = std::min(lf, cr);
+        if (stop == end)
+            break;
+        lines << QByteArrayView(p, stop - p);
+        p = stop + 1;
+        if (*stop == '\r' && p < end && *p == '\n')
+            ++p;
+    }
+    if (p < end)
+        lines << QByteArrayView(p, end - p);
     return lines;
 }
 
@@ -975,10 +1100,9 @@ QString jsonTableText(const QString &text, QString *refusal)
     return lines.join(u'\n');
 }
 
-/// A draw of the table before Ontario's unnamed lines are decided.
-struct Candidate
+/// What a draw of the table says of itself, beside it, before Ontario's unnamed lines are decided.
+struct DrawTag
 {
-    TableDraw draw;            ///< `line` 0: dropped
     std::optional<bool> named; ///< the draw the line names
     bool textForm = false;
 };
@@ -989,27 +1113,29 @@ struct Candidate
 /// is undecided; in a table of both draws, two lines of a date are told apart by the table's order
 /// when every date step goes the same way (the earlier draw is the Midday draw), and a date's single
 /// unnamed line is rejected.
-void decideDraws(std::vector<Candidate> &draws, DrawChoice choice, DrawTable &table)
+/// A dropped draw keeps line 0.
+void decideDraws(std::vector<TableDraw> &draws, const std::vector<DrawTag> &tags, DrawChoice choice,
+                 DrawTable &table)
 {
-    const auto drop = [&](Candidate &c, const QString &reason) {
-        table.rejected.push_back({c.draw.line, reason});
-        c.draw.line = 0;
+    const auto drop = [&](TableDraw &d, const QString &reason) {
+        table.rejected.push_back({d.line, reason});
+        d.line = 0;
     };
-    const auto dropExtra = [&](Candidate &c) {
-        drop(c, QCoreApplication::translate("DrawTable", "%1 already has a Midday and an evening draw")
-                    .arg(Formats::date(c.draw.date)));
+    const auto dropExtra = [&](TableDraw &d) {
+        drop(d, QCoreApplication::translate("DrawTable", "%1 already has a Midday and an evening draw")
+                    .arg(Formats::date(d.date)));
     };
     QMap<QDate, std::vector<size_t>> textForm, unnamed;
     bool anyNamed = false;
     for (size_t i = 0; i < draws.size(); ++i) {
-        if (draws[i].named)
+        if (tags[i].named)
             anyNamed = true;
         else
-            (draws[i].textForm ? textForm : unnamed)[draws[i].draw.date].push_back(i);
+            (tags[i].textForm ? textForm : unnamed)[draws[i].date].push_back(i);
     }
     for (const auto &group : std::as_const(textForm)) {
         if (group.size() >= 2)
-            draws[group[0]].draw.midday = 1;
+            draws[group[0]].midday = 1;
         for (size_t k = 2; k < group.size(); ++k)
             dropExtra(draws[group[k]]);
     }
@@ -1024,15 +1150,15 @@ void decideDraws(std::vector<Candidate> &draws, DrawChoice choice, DrawTable &ta
             return;
         }
         for (const auto &group : std::as_const(unnamed))
-            draws[group[0]].draw.midday = choice == DrawChoice::Midday ? 1 : 0;
+            draws[group[0]].midday = choice == DrawChoice::Midday ? 1 : 0;
         return;
     }
     int up = 0, down = 0;
     QDate previous;
-    for (const Candidate &c : draws) {
-        if (previous.isValid() && c.draw.date != previous)
-            ++(c.draw.date > previous ? up : down);
-        previous = c.draw.date;
+    for (const TableDraw &d : draws) {
+        if (previous.isValid() && d.date != previous)
+            ++(d.date > previous ? up : down);
+        previous = d.date;
     }
     const bool ordered = (up == 0) != (down == 0);
     const bool descending = down > 0;
@@ -1054,10 +1180,35 @@ void decideDraws(std::vector<Candidate> &draws, DrawChoice choice, DrawTable &ta
                                    .arg(date));
             continue;
         }
-        draws[group[descending ? 1 : 0]].draw.midday = 1;
+        draws[group[descending ? 1 : 0]].midday = 1;
         for (size_t k = 2; k < group.size(); ++k)
             dropExtra(draws[group[k]]);
     }
+}
+
+} // namespace
+
+namespace {
+
+/// UTF-16 without a byte-order mark, told from its first lines: text of Latin letters, digits and
+/// punctuation leaves the high byte of every character zero, so that nearly every other byte is
+/// zero (the odd ones little-endian, the even ones big-endian) and none of the others is.
+std::optional<QStringDecoder::Encoding> unmarkedUtf16(QByteArrayView bytes)
+{
+    const qsizetype n = std::min<qsizetype>(bytes.size(), 1024) & ~qsizetype(1);
+    if (n < 8)
+        return std::nullopt;
+    qsizetype zeroEven = 0, zeroOdd = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (bytes[i] == '\0')
+            ++(i % 2 == 0 ? zeroEven : zeroOdd);
+    }
+    const qsizetype units = n / 2;
+    if (zeroEven == 0 && zeroOdd * 4 >= units * 3)
+        return QStringDecoder::Utf16LE;
+    if (zeroOdd == 0 && zeroEven * 4 >= units * 3)
+        return QStringDecoder::Utf16BE;
+    return std::nullopt;
 }
 
 } // namespace
@@ -1068,6 +1219,10 @@ QString decodeTableText(const QByteArray &bytes)
         QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         QString text = utf16.decode(QByteArrayView(bytes).sliced(2));
         return text;
+    }
+    if (const auto utf16 = unmarkedUtf16(bytes)) {
+        QStringDecoder decoder(*utf16, QStringDecoder::Flag::Stateless);
+        return decoder.decode(bytes);
     }
     QByteArrayView body(bytes);
     if (body.startsWith("\xEF\xBB\xBF"))
@@ -1099,7 +1254,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
     QByteArrayView body(bytes);
     if (body.startsWith("\xEF\xBB\xBF"))
         body = body.sliced(3);
-    bool wide = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    bool wide = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || unmarkedUtf16(bytes);
     if (!wide) {
         qsizetype first = 0;
         while (first < body.size() && std::isspace(static_cast<uchar>(body[first])))
@@ -1131,18 +1286,39 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
     const auto lineAt = [&](qsizetype i, QString &storage) -> QStringView {
         if (wide)
             return textLines[i];
-        storage = decodeLine(byteLines[i]);
+        decodeLine(byteLines[i], storage);
         return storage;
     };
 
-    // A draw column holds a few texts over and over: each is read once.
+    // A draw column holds a few texts over and over: each is read once. The key is looked up in a
+    // string reused from line to line.
     QHash<QString, std::optional<bool>> drawOfText;
-    const auto cachedDrawOf = [&](const QString &field) {
-        auto it = drawOfText.constFind(field);
+    QString drawKey;
+    const auto cachedDrawOf = [&](QStringView field) {
+        drawKey.resize(0);
+        drawKey.append(field);
+        auto it = drawOfText.constFind(drawKey);
         if (it == drawOfText.cend())
-            it = drawOfText.insert(field, drawOf(field));
+            it = drawOfText.insert(drawKey, drawOf(drawKey));
         return *it;
     };
+    // The texts of the dates that the whole input decides ("a/b/yyyy"), one after the other.
+    QString dateTexts;
+    const auto keepDateText = [&](LineRead &read, QStringView text) {
+        if (isSlashText(read.date, text)) {
+            read.dateTextSize = -1;
+            return;
+        }
+        read.dateTextAt = static_cast<int>(dateTexts.size());
+        read.dateTextSize = static_cast<int>(text.size());
+        dateTexts.append(text);
+    };
+    const auto dateTextOf = [&](const LineRead &read) {
+        return read.dateTextSize < 0 ? slashText(read.date) : dateTexts.mid(read.dateTextAt, read.dateTextSize);
+    };
+    // The buffers of a line's text and fields, reused from line to line.
+    QString storage, fieldText, blankFieldText;
+    Fields fields, byBlanks;
 
     std::optional<Layout> header;
     bool sawDraw = false; // a heading is looked for until the first draw
@@ -1167,7 +1343,6 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         if (control.progress && li % 1024 == 0)
             control.progress(li, total);
         const int lineNo = static_cast<int>(li) + 1;
-        QString storage;
         const QStringView raw = lineAt(li, storage).trimmed();
         if (raw.isEmpty())
             continue;
@@ -1177,7 +1352,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         const bool textForm = separator == u',' && content.endsWith(u';');
         if (content.endsWith(u';') && separator != u';')
             content.chop(1);
-        QStringList fields = splitFields(content, separator);
+        splitFields(content, separator, fieldText, fields);
         if (separator == u';' && !fields.isEmpty() && fields.last().isEmpty())
             fields.removeLast();
 
@@ -1203,23 +1378,32 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
             // cells after them belong to the headings after the numbers.
             int span = h.numbers >= 0 ? h.numbersSpan : 0;
             int shift = 0;
-            if (h.numbers >= 0 && fields.size() > h.width && isInteger(fields.value(h.numbers))) {
+            if (h.numbers >= 0 && fields.size() > h.width && isInteger(fieldAt(fields, h.numbers))) {
                 shift = static_cast<int>(fields.size()) - h.width;
                 span += shift;
             }
             const auto at = [&](int column) {
                 return h.numbers >= 0 && column > h.numbers ? column + shift : column;
             };
-            const QString dateField = fields.value(at(h.date));
-            read.date = readDate(folded(dateField), zone);
+            const QStringView dateField = fieldAt(fields, at(h.date));
+            // Digits and the separators of a date are their own folded form.
+            const bool plainDate = std::all_of(dateField.begin(), dateField.end(), [](QChar c) {
+                return (c >= u'0' && c <= u'9') || c == u'/' || c == u'-' || c == u'.';
+            });
+            read.date = plainDate ? readDate(dateField, zone) : readDate(folded(dateField), zone);
             // The date's text is kept for the messages that name it only.
             if (read.date.kind != DateRead::Kind::Date)
-                read.dateText = dateField;
-            int numbersInLine = 0;
-            for (const QString &f : std::as_const(fields))
-                numbersInLine += integersAmong(f);
+                keepDateText(read, dateField);
+            // The numbers of the whole line, counted only where a line might be text around the table.
+            const auto numbersInLine = [&] {
+                int count = 0;
+                for (const QStringView f : std::as_const(fields))
+                    count += integersAmong(f);
+                return count;
+            };
             if (read.date.kind == DateRead::Kind::None) {
-                if (numbersInLine < half && (hasLetters(raw) || numbersInLine == 0)) {
+                const int inLine = numbersInLine();
+                if (inLine < half && (hasLetters(raw) || inLine == 0)) {
                     table.passedOver.push_back({lineNo, textOfLine(raw)});
                     continue;
                 }
@@ -1232,11 +1416,11 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                 continue;
             }
             read.midday = read.date.midday;
-            const QString drawField = h.draw >= 0 ? fields.value(at(h.draw)) : QString();
+            const QStringView drawField = h.draw >= 0 ? fieldAt(fields, at(h.draw)) : QStringView();
             if (!drawField.isEmpty()) {
                 if (h.drawIsFlag) {
-                    if (drawField == u"1"_s || drawField == u"0"_s)
-                        read.midday = drawField == u"1"_s;
+                    if (drawField == u"1" || drawField == u"0")
+                        read.midday = drawField == u"1";
                     else
                         read.rejection = QCoreApplication::translate(
                                              "DrawTable", "the Midday column holds \"%1\", not 1 or 0")
@@ -1244,7 +1428,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                 } else if (auto draw = cachedDrawOf(drawField)) {
                     read.midday = draw;
                 } else {
-                    read.rejection = notDrawName(drawField);
+                    read.rejection = notDrawName(drawField.toString());
                 }
             }
             Tokens numbers;
@@ -1254,13 +1438,13 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
             } else {
                 QMap<int, int> byIndex; // number index -> column
                 for (auto it = h.number.cbegin(); it != h.number.cend(); ++it) {
-                    if (!fields.value(it.key()).isEmpty())
+                    if (!fieldAt(fields, it.key()).isEmpty())
                         byIndex.insert(it.value(), it.key());
                 }
                 for (const int column : std::as_const(byIndex))
-                    numbers.append(QStringView(fields[column]));
+                    numbers.append(fields[column]);
             }
-            if (numbers.size() < half && numbersInLine < half && hasLetters(raw)) {
+            if (numbers.size() < half && hasLetters(raw) && numbersInLine() < half) {
                 // A line of the page around the table that holds a date ("Results from ... to ...").
                 if (numbersFollowOneALine(total, li, lineAt)) {
                     refuseOneALine(lineNo);
@@ -1273,7 +1457,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
             QStringList extra;
             for (qsizetype i = h.width + shift; i < fields.size(); ++i) {
                 if (!fields[i].isEmpty())
-                    extra << fields[i];
+                    extra << fields[i].toString();
             }
             setNumbers(read, checkNumbers(numbers));
             if (!extra.isEmpty() && read.rejection.isEmpty())
@@ -1290,9 +1474,9 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         if (span.first < 0 && separator != u' ') {
             // Commas inside an unquoted date ("Tuesday, March 28, 2023   Evening   1 2 ..."): the
             // cells are separated by blanks.
-            QStringList byBlanks = splitFields(content, u' ');
+            splitFields(content, u' ', blankFieldText, byBlanks);
             if (const DateSpan again = findDate(byBlanks, zone); again.first >= 0) {
-                fields = std::move(byBlanks);
+                fields = byBlanks;
                 span = again;
             }
         }
@@ -1300,13 +1484,13 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
             // A line of ten numbers or more is a draw whose date is not understood; anything else
             // is text around the table.
             int count = 0;
-            for (const QString &f : std::as_const(fields))
+            for (const QStringView f : std::as_const(fields))
                 count += integersAmong(f);
             if (count >= half) {
                 QString what;
-                for (const QString &f : std::as_const(fields)) {
+                for (const QStringView f : std::as_const(fields)) {
                     if (!f.isEmpty() && !isInteger(f) && integerCount(f) < 2) {
-                        what = f;
+                        what = f.toString();
                         break;
                     }
                 }
@@ -1322,10 +1506,23 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
             continue;
         }
         read.date = span.read;
-        if (read.date.kind != DateRead::Kind::Date)
-            read.dateText = QStringList(fields.mid(span.first, span.count)).join(u' ');
+        if (read.date.kind != DateRead::Kind::Date) {
+            QString joined;
+            for (int i = span.first; i < span.first + span.count; ++i)
+            {
+                if (i > span.first)
+                    joined += u' ';
+                joined += fields[i];
+            }
+            keepDateText(read, joined);
+        }
         read.midday = span.read.midday;
-        QStringList rest = fields.mid(0, span.first) + fields.mid(span.first + span.count);
+        QStringList rest;
+        rest.reserve(fields.size() - span.count);
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            if (i < span.first || i >= span.first + span.count)
+                rest << fields[i].toString();
+        }
         joinTimes(rest);
         // The cells besides the date: numbers one a cell, the numbers in one cell, the draw's name
         // or time; amounts and dashes name nothing.
@@ -1431,7 +1628,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
             if (r.date.kind != DateRead::Kind::Slash)
                 continue;
             if (!any)
-                table.undecidedExample = r.dateText;
+                table.undecidedExample = dateTextOf(r);
             any = true;
             dayFirst = dayFirst || r.date.a > 12;
             monthFirst = monthFirst || r.date.b > 12;
@@ -1451,7 +1648,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
             if ((order == DateOrder::DayMonth && !dayMonth && monthDay) ||
                 (order == DateOrder::MonthDay && !monthDay && dayMonth)) {
                 table.wrongOrderLine = r.line;
-                table.wrongOrderDate = r.dateText;
+                table.wrongOrderDate = dateTextOf(r);
                 return table;
             }
         }
@@ -1461,8 +1658,11 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
     const QDate firstDate = Lotteries::firstDate(lottery);
     const QDate today = Clock::today();
     const QString firstDateText = Formats::date(firstDate), todayText = Formats::date(today);
-    std::vector<Candidate> draws;
+    // The draws are gathered in the table's own list, what each says of itself beside them.
+    std::vector<TableDraw> &draws = table.draws;
+    std::vector<DrawTag> tags;
     draws.reserve(reads.size());
+    tags.reserve(reads.size());
     for (LineRead &r : reads) {
         const auto reject = [&](const QString &reason) { table.rejected.push_back({r.line, reason}); };
         if (!r.rejection.isEmpty() && !r.numbersRejected) {
@@ -1473,19 +1673,19 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         switch (r.date.kind) {
         case DateRead::Kind::None:
         case DateRead::Kind::Invalid:
-            reject(QCoreApplication::translate("DrawTable", "\"%1\" is not a date").arg(r.dateText));
+            reject(QCoreApplication::translate("DrawTable", "\"%1\" is not a date").arg(dateTextOf(r)));
             continue;
         case DateRead::Kind::TwoDigit:
             reject(QCoreApplication::translate("DrawTable",
                                                "\"%1\" has a two-digit year; write the year with four digits")
-                       .arg(r.dateText));
+                       .arg(dateTextOf(r)));
             continue;
         case DateRead::Kind::Slash:
             date = slashOrder == DateOrder::DayMonth ? QDate(r.date.year, r.date.b, r.date.a)
                                                      : QDate(r.date.year, r.date.a, r.date.b);
             if (!date.isValid()) {
                 reject(QCoreApplication::translate("DrawTable", "\"%1\" is not a date (%2)")
-                           .arg(r.dateText,
+                           .arg(dateTextOf(r),
                                 slashOrder == DateOrder::DayMonth ? u"dd/mm/yyyy"_s : u"mm/dd/yyyy"_s));
                 continue;
             }
@@ -1516,19 +1716,19 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         d.date = date;
         d.numbers = r.values;
         d.midday = r.midday.value_or(false) ? 1 : 0;
-        draws.push_back({d, r.midday, r.textForm});
+        draws.push_back(d);
+        tags.push_back({r.midday, r.textForm});
     }
-    reads = {};
+    std::vector<LineRead>().swap(reads);
 
     if (lottery == Lottery::Ontario)
-        decideDraws(draws, choice, table);
-    if (table.drawUndecided)
+        decideDraws(draws, tags, choice, table);
+    if (table.drawUndecided) {
+        table.draws = {};
         return table;
-    table.draws.reserve(draws.size());
-    for (const Candidate &c : draws) {
-        if (c.draw.line > 0)
-            table.draws.push_back(c.draw);
     }
+    draws.erase(std::remove_if(draws.begin(), draws.end(), [](const TableDraw &d) { return d.line == 0; }),
+                draws.end());
     std::sort(table.rejected.begin(), table.rejected.end(),
               [](const ImportRejection &a, const ImportRejection &b) { return a.line < b.line; });
     return table;
@@ -1536,14 +1736,6 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
 
 QString htmlTableText(const QString &html)
 {
-    static const QRegularExpression tableStart(u"<table\\b"_s, QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tableEnd(u"</table\\s*>"_s, QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression row(u"<tr\\b[^>]*>(.*?)(?=<tr\\b|$)"_s,
-                                        QRegularExpression::CaseInsensitiveOption |
-                                            QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression cell(u"<t[dh]\\b[^>]*>(.*?)(?=<t[dh]\\b|</tr\\s*>|$)"_s,
-                                         QRegularExpression::CaseInsensitiveOption |
-                                             QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression lineBreak(u"<br\\s*/?>|</(?:p|div|li|span)\\s*>"_s,
                                               QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tag(u"<[^>]*>"_s);
@@ -1575,27 +1767,99 @@ QString htmlTableText(const QString &html)
         out.replace(u'\t', u' ');
         return out.simplified();
     };
-    // Every table of the page in turn: a saved results page holds others around the draws.
-    QStringList lines;
-    qsizetype start = html.indexOf(tableStart);
-    while (start >= 0) {
-        qsizetype end = html.indexOf(tableEnd, start);
-        if (end < 0)
-            end = html.size();
-        const QString table = html.mid(start, end - start);
-        auto rows = row.globalMatch(table);
-        while (rows.hasNext()) {
-            const QString rowHtml = rows.next().captured(1);
-            QStringList cells;
-            auto cs = cell.globalMatch(rowHtml);
-            while (cs.hasNext())
-                cells << plain(cs.next().captured(1));
-            if (!cells.isEmpty())
-                lines << cells.join(u'\t');
+    // The tags that build tables, read one after the other. A cell runs to the next cell, the end
+    // of its row or of its table (a closing </td> may be left out); a row to the next row or the end
+    // of its table. A table inside a cell that holds one row (a row of number balls, say) is that
+    // cell's text, its cells separated by blanks; any other table inside a cell (a page laid out in
+    // a table) gives its own lines, in the order in which the rows start.
+    struct Table
+    {
+        qsizetype row = -1; ///< the line of the open row, -1 when none is open
+        QStringList cells;  ///< of the open row
+        bool inCell = false;
+        QString cell; ///< the HTML of the open cell so far
+        QStringList rowTexts; ///< the rows, cells joined by blanks (for a table inside a cell)
+        std::vector<qsizetype> rowLines;
+    };
+    std::vector<std::optional<QString>> lines; // a row that gave no cells, or went into a cell: none
+    std::vector<Table> open;
+    const auto endCell = [&](Table &t) {
+        if (t.inCell)
+            t.cells << plain(t.cell);
+        t.inCell = false;
+        t.cell.clear();
+    };
+    const auto endRow = [&](Table &t) {
+        endCell(t);
+        if (t.row >= 0 && !t.cells.isEmpty()) {
+            lines[size_t(t.row)] = t.cells.join(u'\t');
+            t.rowTexts << t.cells.join(u' ');
         }
-        start = html.indexOf(tableStart, end);
+        t.row = -1;
+        t.cells.clear();
+    };
+    const auto endTable = [&] {
+        Table t = std::move(open.back());
+        open.pop_back();
+        endRow(t);
+        if (open.empty() || !open.back().inCell || t.rowTexts.size() != 1)
+            return;
+        // One row inside a cell: the cell's text, escaped as the cell's HTML is read once more.
+        for (const qsizetype line : t.rowLines)
+            lines[size_t(line)].reset();
+        open.back().cell += u' ' + t.rowTexts.front().toHtmlEscaped() + u' ';
+    };
+    qsizetype at = 0;
+    while (at < html.size()) {
+        const qsizetype lt = html.indexOf(u'<', at);
+        const qsizetype gt = lt < 0 ? -1 : html.indexOf(u'>', lt);
+        if (lt < 0 || gt < 0) {
+            if (!open.empty() && open.back().inCell)
+                open.back().cell += QStringView(html).sliced(at);
+            break;
+        }
+        const QStringView tag = QStringView(html).sliced(lt + 1, gt - lt - 1);
+        const bool closing = tag.startsWith(u'/');
+        QStringView name = closing ? tag.sliced(1) : tag;
+        qsizetype letters = 0;
+        while (letters < name.size() && name[letters].isLetterOrNumber())
+            ++letters;
+        name = name.first(letters);
+        const auto is = [&](QStringView n) { return name.compare(n, Qt::CaseInsensitive) == 0; };
+        const bool cellTag = is(u"td") || is(u"th");
+        const bool structural = is(u"table") || (!open.empty() && (is(u"tr") || (cellTag && !closing)));
+        if (!open.empty() && open.back().inCell)
+            open.back().cell += QStringView(html).sliced(at, (structural ? lt : gt + 1) - at);
+        at = gt + 1;
+        if (!structural)
+            continue;
+        if (is(u"table")) {
+            if (!closing)
+                open.emplace_back();
+            else if (!open.empty())
+                endTable();
+        } else if (is(u"tr")) {
+            Table &t = open.back();
+            endRow(t);
+            if (!closing) {
+                t.row = static_cast<qsizetype>(lines.size());
+                t.rowLines.push_back(t.row);
+                lines.emplace_back();
+            }
+        } else {
+            Table &t = open.back();
+            endCell(t);
+            t.inCell = t.row >= 0;
+        }
     }
-    return lines.join(u'\n');
+    while (!open.empty())
+        endTable();
+    QStringList out;
+    for (const auto &line : lines) {
+        if (line)
+            out << *line;
+    }
+    return out.join(u'\n');
 }
 
 } // namespace lucenta

@@ -111,19 +111,22 @@ struct ReadControl
 ///   a row wider than the heading with the numbers one a cell); cells past them that no heading
 ///   names reject the line. Without a heading a 1/0 column after the date is a Midday flag only
 ///   when every such line holds it and exactly 20 numbers after it.
-/// - UTF-16 with a byte-order mark, a saved web page (its tables) and JSON (a list of objects with a
-///   date, an optional draw or time and the numbers) are read too; JSON of another shape and
-///   numbers one a line under their date are refused whole (`refusal`).
+/// - UTF-16 with a byte-order mark (or without one, told by the zero bytes of its first lines), a
+///   saved web page (its tables) and JSON (a list of objects with a date, an optional draw or time
+///   and the numbers) are read too; JSON of another shape and numbers one a line under their date
+///   are refused whole (`refusal`).
 DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder order = DateOrder::Undecided,
                         const ReadControl &control = {}, DrawChoice draw = DrawChoice::Undecided);
 
-/// The text of imported bytes: UTF-16 with a byte-order mark, UTF-8 (with or without its mark), or
+/// The text of imported bytes: UTF-16 (with a byte-order mark, or without one when the zero bytes of
+/// its first lines tell it), UTF-8 (with or without its mark), or
 /// line by line UTF-8 or Windows-1252 where a file mixes them.
 QString decodeTableText(const QByteArray &bytes);
 
 /// The text of the tables in `html` (a table copied from a browser, a saved results page): one row
-/// a line, its cells separated by tabs, tags dropped and entities resolved. Empty when `html` holds
-/// no table.
+/// a line, its cells separated by tabs, tags dropped and entities resolved. A table of one row inside
+/// a cell is that cell's text (its cells separated by blanks); a table of more rows inside a cell gives
+/// its own lines. Empty when `html` holds no table.
 QString htmlTableText(const QString &html);
 
 } // namespace lucenta
