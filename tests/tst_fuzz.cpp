@@ -704,7 +704,7 @@ private Q_SLOTS:
             session.report(navigation.search());
             for (int step = mutator.below(6); step > 0; --step)
                 session.report(mutator.chance(50) ? navigation.stepBack() : navigation.stepForward());
-            Komplettcheck(session);
+            checkAllTips(session);
 
             const QString caption = session.drawCaption();
             QVERIFY2(caption.isEmpty() || isCaptionDate(caption.left(caption.indexOf(u"  "_s))),

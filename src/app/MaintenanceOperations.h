@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Outcome.h"
+#include "common/Outcome.h"
 #include "common/RunControl.h"
 #include "draws/DrawExport.h"
 #include "draws/DrawImport.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BacktestOperations.h"
-#include "Outcome.h"
+#include "common/Outcome.h"
 #include "backtest/RandomVerdict.h"
 
 namespace lucenta {

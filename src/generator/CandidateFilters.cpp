@@ -100,7 +100,7 @@ int CandidateFilters::recentDays(int recentDrawCount)
 
 void CandidateFilters::clearChart()
 {
-    // The history tests use the chart's series as the statistics do: Series2 shown and emptied.
+    // The history tests use the chart's series as the statistics do: barSeries shown and emptied.
     if (m_chartCleared)
         return;
     m_chart.startStatistic();

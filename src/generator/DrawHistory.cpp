@@ -129,18 +129,6 @@ OverdueGaps DrawHistory::overdueGaps(const DrawWindow &window) const
         mayHoldZero);
 }
 
-qsizetype DrawHistory::searchIndex(OleDate date) const
-{
-    if (m_records.empty())
-        return -1;
-    const auto target = static_cast<OleDate>(roundHalfEven(date));
-    for (qsizetype i = 0; i < size(); ++i) {
-        if (record(i).date >= target)
-            return i;
-    }
-    return size() - 1;
-}
-
 HistoryWindow DrawHistory::window(OleDate after, OleDate upTo) const
 {
     HistoryWindow window;

@@ -94,10 +94,10 @@ void show(ChartModel &chart, const Result &result)
 {
     chart.startStatistic();
     for (size_t hits = 0; hits < result.bestResults.size(); ++hits)
-        chart.Series2.add(static_cast<double>(hits), result.bestResults[hits]);
-    chart.LeftAxis.automatic = true;
-    chart.BottomAxis.automatic = true;
-    chart.BottomAxis.title = title();
+        chart.barSeries.add(static_cast<double>(hits), result.bestResults[hits]);
+    chart.valueAxis.automatic = true;
+    chart.categoryAxis.automatic = true;
+    chart.categoryAxis.title = title();
 }
 
 } // namespace lucenta::HistorySearch

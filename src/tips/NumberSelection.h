@@ -11,7 +11,7 @@
 
 namespace lucenta {
 
-/// What the number selection window (`TForm6`) shows and holds, without widgets: the NumberPool,
+/// What the number selection window (`NumberSelectionDialog`) shows and holds, without widgets: the NumberPool,
 /// which of its controls are visible, the pick count and caption, the draw-entry date and the random
 /// run. Its callers prepare it for one of three uses (tip editing, draw entry, the review of the
 /// generator's pool), show it through UserInterface::showNumberSelection and read the result.
