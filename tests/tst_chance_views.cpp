@@ -68,7 +68,7 @@ private Q_SLOTS:
     void init()
     {
         m_folder = std::make_unique<ProgramFolder>();
-        Dialogs::setResponder({[](const QString &) {}, {}});
+        Dialogs::setResponder({[](const QString &) {}, {}, {}});
     }
     void cleanup()
     {

@@ -72,7 +72,7 @@ private Q_SLOTS:
         m_folder = std::make_unique<ProgramFolder>();
         writeDraws(m_folder->file(u"Orvanto.dat"_s), syntheticHistory(Lottery::Ontario, kDraws, 3, kFirst));
         m_dialogs.clear();
-        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}});
+        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}, {}});
         Clock::setFixed(QDateTime(kLast.addDays(1), QTime(10, 0)));
     }
     void cleanup()

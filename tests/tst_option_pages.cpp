@@ -103,7 +103,7 @@ private Q_SLOTS:
         m_folder = std::make_unique<ProgramFolder>();
         qputenv("LUCENTA_SETTINGS", settingsFile().toUtf8());
         m_dialogs.clear();
-        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}});
+        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}, {}});
         Clock::setFixed(kNow);
     }
     void cleanup()
@@ -584,7 +584,7 @@ private Q_SLOTS:
             QVERIFY(window->tipsPage->atlanticButton->isChecked());
             QCOMPARE(window->tipsPage->stakeChoice->currentIndex(), 2);
             QCOMPARE(window->internetPage->ProxyHostEdit->text(), u"proxy.example"_s);
-            QCOMPARE(window->internetPage->URLEdit->text(), u"https://stored.example/"_s);
+            QCOMPARE(window->session().urlEdit(), u"https://stored.example/"_s);
             QCOMPARE(settingsMessages().size(), 0);
 
             showPageOf(*window, O::HistoryCheck);

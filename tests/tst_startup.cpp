@@ -36,6 +36,19 @@ using namespace Qt::StringLiterals;
 using namespace lucenta;
 using namespace lucenta::test;
 
+namespace {
+/// A control by its object name; "chart:" or "database:" in front looks on that page only, as the
+/// statistics buttons of both pages carry the same names.
+QWidget *control(MainWindow &window, const QString &name)
+{
+    if (name.startsWith(u"chart:"_s))
+        return window.chartPage->findChild<QWidget *>(name.mid(6));
+    if (name.startsWith(u"database:"_s))
+        return window.databasePage->findChild<QWidget *>(name.mid(9));
+    return window.findChild<QWidget *>(name);
+}
+} // namespace
+
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -64,7 +77,7 @@ private Q_SLOTS:
         m_folder = std::make_unique<ProgramFolder>();
         m_dialogs.clear();
         m_opened.clear();
-        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}});
+        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}, {}});
         DesktopOpener::setInterceptor([this](const QString &address) { m_opened << address; });
         Clock::setFixed(QDateTime(QDate(2023, 3, 29), QTime(10, 15)));
     }
@@ -101,8 +114,6 @@ private Q_SLOTS:
         QCOMPARE(window->tipsPage->crossSumLabel->text(), u"Summer cross"_s);
         QVERIFY(window->numberDialog());
         QCOMPARE(window->numberDialog()->windowTitle(), u"What numbers to calculate"_s);
-        QVERIFY(window->internetPage->URLEdit->isHidden());
-        QVERIFY(!window->internetPage->URLEdit->isEnabled());
         QVERIFY(window->databasePage->stopButton->isHidden());
     }
 
@@ -117,18 +128,18 @@ private Q_SLOTS:
             {"tipDistributionButton", u"Tip distribution"_s},
             {"luckyNumberButton", u"Lucky Number"_s},
             {"crossSumButton", u"Cross sum "_s},
-            {"pairsButton", u"pairs"_s},
-            {"triplesButton", u"three"_s},
-            {"quadsButton", u"four"_s},
-            {"overdueButton", u"pending"_s},
+            {"chart:pairsButton", u"pairs"_s},
+            {"chart:triplesButton", u"three"_s},
+            {"chart:quadsButton", u"four"_s},
+            {"chart:overdueButton", u"pending"_s},
             {"updateDatabaseButton", u"update database"_s},
             {"deleteButton", u"delete"_s},
             {"insertEditButton", u"insert/edit"_s},
             {"exportButton", u"Export to Text"_s},
-            {"pairsButton", u"pairs seeking"_s},
-            {"triplesButton", u"three search"_s},
-            {"quadsButton", u"four search"_s},
-            {"overdueButton", u"pending"_s},
+            {"database:pairsButton", u"pairs seeking"_s},
+            {"database:triplesButton", u"three search"_s},
+            {"database:quadsButton", u"four search"_s},
+            {"database:overdueButton", u"pending"_s},
             {"CheckBox28", u"Delete before calculating"_s},
             {"atlanticButton", u"Keno Atlantic"_s},
             {"ontarioButton", u"Ontario Daily Keno"_s},
@@ -145,7 +156,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         auto window = startWindow();
-        auto *button = window->findChild<QAbstractButton *>(name);
+        auto *button = qobject_cast<QAbstractButton *>(control(*window, name));
         QVERIFY2(button, qPrintable(name));
         QCOMPARE(button->text(), caption);
     }
@@ -339,15 +350,15 @@ private Q_SLOTS:
         QTest::newRow("numbers") << u"numbersButton"_s << u"Distribution of numbers drawn"_s;
         QTest::newRow("cross sum") << u"crossSumButton"_s << u"Distribution of cross sums"_s;
         QTest::newRow("pairs")
-            << u"pairsButton"_s
+            << u"chart:pairsButton"_s
             << u"How many pairs of which was drawn. Below is the first number of the pair"_s;
         QTest::newRow("three")
-            << u"triplesButton"_s
+            << u"chart:triplesButton"_s
             << u"How often triple what was drawn. Below is the first number of the three"_s;
         QTest::newRow("four")
-            << u"quadsButton"_s
+            << u"chart:quadsButton"_s
             << u"How often which of four was drawn. Below is the first number of the four"_s;
-        QTest::newRow("pending") << u"overdueButton"_s << u"Which number was not drawn the longest?"_s;
+        QTest::newRow("pending") << u"chart:overdueButton"_s << u"Which number was not drawn the longest?"_s;
         QTest::newRow("calculate") << u"generateButton"_s << u"start Tips calculate"_s;
         QTest::newRow("evaluation start")
             << u"DateTimePicker2"_s << u"With the chosen date starts the evaluation"_s;
@@ -360,7 +371,7 @@ private Q_SLOTS:
         QFETCH(QString, hint);
         auto window = startWindow();
         window->session().setStatusText(Session::Panel::Hint, u"previous"_s);
-        auto *control = window->findChild<QWidget *>(name);
+        auto *control = ::control(*window, name);
         QVERIFY2(control, qPrintable(name));
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(control, &enter);

@@ -64,7 +64,7 @@ private Q_SLOTS:
                                [this](const QString &title, const QString &preset) -> std::optional<QString> {
                                    m_inputBoxes << title + u'|' + preset;
                                    return m_answer;
-                               }});
+                               }, {}});
         FileDialogs::setResponder([this](FileDialogs::Kind, const QString &proposed) {
             m_proposedNames << proposed;
             return m_nextFile;

@@ -87,7 +87,7 @@ private Q_SLOTS:
         Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; },
                                [this](const QString &title, const QString &preset) -> std::optional<QString> {
                                    return m_answer ? m_answer(title, preset) : std::nullopt;
-                               }});
+                               }, {}});
         FileDialogs::setResponder([this](FileDialogs::Kind, const QString &proposed) {
             m_proposedNames << proposed;
             return m_nextFile;

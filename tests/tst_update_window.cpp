@@ -78,7 +78,7 @@ private Q_SLOTS:
         m_folder = std::make_unique<ProgramFolder>();
         m_site.setFault(Fault::None);
         m_site.clearRequests();
-        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}});
+        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}, {}});
         Clock::setFixed(QDateTime(QDate(2023, 3, 28), QTime(20, 0)));
     }
     void cleanup()

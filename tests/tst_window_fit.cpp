@@ -140,7 +140,7 @@ class TestWindowFit : public QObject
                                    box.close();
                                    QApplication::setActiveWindow(m_window);
                                },
-                               {}});
+                               {}, {}});
     }
 
     static void showPage(MainWindow &window, Session::Page page)
@@ -154,7 +154,7 @@ private Q_SLOTS:
     {
         m_folder = std::make_unique<ProgramFolder>();
         m_dialogs.clear();
-        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}});
+        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}, {}});
         Clock::setFixed(QDateTime(QDate(2023, 3, 29), QTime(10, 15)));
     }
     void cleanup()

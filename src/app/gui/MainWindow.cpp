@@ -582,7 +582,7 @@ void MainWindow::deleteAllTips()
 {
     if (refusedDuringRun())
         return;
-    deleteAllTips(*m_session);
+    lucenta::deleteAllTips(*m_session);
 }
 
 void MainWindow::undoLastTipChange()
