@@ -185,7 +185,7 @@ private Q_SLOTS:
         Fixture f;
         f.searchFor(QDate(2023, 1, 3));
         QCOMPARE(f.session.state().currentDraw.extras[0], 1); // the Midday draw
-        QVERIFY(deleteCurrentDraw(f.session).ok());
+        QVERIFY(deleteDraws(f.session, f.session.state().currentDraw.date).ok());
         const Records stored = readBack(f.path);
         QCOMPARE(stored, (Records{history()[2], history()[3]}));
         // The search from the deleted date lands on the next draw.
@@ -338,7 +338,7 @@ private Q_SLOTS:
         QVERIFY(!insertDraw(f.session, toOleDate(QDate(2023, 1, 6)), numbers(1, 20)).ok());
         QVERIFY(!deleteDraws(f.session, toOleDate(QDate(2023, 1, 3))).ok());
         QVERIFY(!checkDrawFile(f.session).ok());
-        const auto missing = importDraws(f.session, f.folder.file(u"nothing.csv"_s));
+        const auto missing = readImportFile(f.folder.file(u"nothing.csv"_s));
         QVERIFY(!missing.ok());
         QVERIFY(missing.failure().text.contains(u"nothing.csv"_s));
         QVERIFY(!QFile::exists(f.path));

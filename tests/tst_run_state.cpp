@@ -253,7 +253,7 @@ private Q_SLOTS:
         inside.setSingleShot(true);
         connect(&inside, &QTimer::timeout, this, [&] {
             generation = runGeneration(session).outcome();
-            deletion = deleteCurrentDraw(session);
+            deletion = deleteDraws(session, session.state().currentDraw.date).outcome();
         });
         inside.start(0);
         const QByteArray before = fileBytes(drawFile());

@@ -286,11 +286,6 @@ Result<qsizetype> deleteDraws(Session &session, OleDate date)
     return removeDraws(session, date, nullptr);
 }
 
-Outcome deleteCurrentDraw(Session &session)
-{
-    return deleteDraws(session, session.state().currentDraw.date).outcome();
-}
-
 Outcome deleteShownDraws(Session &session)
 {
     // The date the user sees: the draw date is applied first, so the draw line and the question name
@@ -419,14 +414,6 @@ Result<ImportReport> importText(Session &session, const QByteArray &text, const 
     if (const Outcome searched = DrawNavigation(session).search(); !searched)
         return searched.failure();
     return std::move(*report);
-}
-
-Result<ImportReport> importDraws(Session &session, const QString &file, const ImportOptions &options)
-{
-    const auto text = readImportFile(file);
-    if (!text)
-        return text.failure();
-    return importText(session, *text, options);
 }
 
 Result<ImportReport> previewImport(Session &session, const QByteArray &text, DateOrder order, DrawChoice draw)
