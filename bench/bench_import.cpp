@@ -55,8 +55,8 @@ private Q_SLOTS:
     /// whole program's time and peak memory: `/usr/bin/time -v lucenta-cli --dir D import FILE`.
     void csvDownloadIntoEmptyFolder()
     {
-        const QByteArray csv =
-            test::TableShapes::csvDownload(syntheticHistory(Lottery::Ontario, m_draws, 1, QDate(1996, 4, 29)));
+        const QByteArray csv = test::TableShapes::csvDownload(
+            syntheticHistory(Lottery::Ontario, m_draws, 1, QDate(1996, 4, 29)));
         if (const QString out = qEnvironmentVariable("LUCENTA_BENCH_CSV"); !out.isEmpty()) {
             QFile file(out);
             QVERIFY(file.open(QIODevice::WriteOnly));

@@ -2,9 +2,9 @@
 #include "SyntheticHistory.h"
 #include "app/gui/ChartPage.h"
 #include "app/gui/DatabasePage.h"
-#include "common/gui/Dialogs.h"
 #include "app/gui/MainWindow.h"
 #include "common/Clock.h"
+#include "common/gui/Dialogs.h"
 #include "stats/ChartModel.h"
 #include "stats/gui/ChartView.h"
 
@@ -13,10 +13,10 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QLegend>
-#include <QStackedBarSeries>
-#include <QTabWidget>
 #include <QSignalSpy>
+#include <QStackedBarSeries>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
 #include <QValueAxis>
@@ -98,7 +98,8 @@ private Q_SLOTS:
         QTest::newRow("pairs seeking") << u"pairsButton"_s << u"at 200 draws was found "_s << 69 << true;
         QTest::newRow("three search") << u"triplesButton"_s << u"at 200 draws was found  "_s << 68 << true;
         QTest::newRow("four search") << u"quadsButton"_s << u"at 200  draws was found "_s << 70 << true;
-        QTest::newRow("pending (Database)") << u"overdueButton"_s << u"Which number is overdue"_s << 70 << true;
+        QTest::newRow("pending (Database)")
+            << u"overdueButton"_s << u"Which number is overdue"_s << 70 << true;
     }
     void buttonsRunTheirStatistic()
     {
@@ -206,9 +207,10 @@ private Q_SLOTS:
         const ChartModel &model = window->session().chart();
         const auto &bars = model.barSeries.bars;
         if (bar < 0) {
-            bar = static_cast<int>(std::max_element(bars.begin(), bars.end(),
-                                                    [](const ChartBar &a, const ChartBar &b) { return a.y < b.y; }) -
-                                   bars.begin());
+            bar = static_cast<int>(
+                std::max_element(bars.begin(), bars.end(),
+                                 [](const ChartBar &a, const ChartBar &b) { return a.y < b.y; }) -
+                bars.begin());
         }
         QVERIFY(static_cast<int>(bars.size()) > bar);
 

@@ -10,10 +10,10 @@
 #include "app/gui/ImportPreviewDialog.h"
 #include "app/gui/InternetOptionsPage.h"
 #include "app/gui/KenoTipsPage.h"
+#include "app/gui/MainWindow.h"
 #include "app/gui/OptionsPage.h"
 #include "app/gui/Translations.h"
 #include "app/gui/VerticalBanner.h"
-#include "app/gui/MainWindow.h"
 #include "backtest/BacktestSummary.h"
 #include "backtest/RandomVerdict.h"
 #include "backtest/gui/BacktestResultView.h"
@@ -23,8 +23,8 @@
 #include "draws/DrawImport.h"
 #include "tips/Evaluation.h"
 #include "tips/Odds.h"
-#include "tips/gui/OddsDialog.h"
 #include "tips/gui/NumberSelectionDialog.h"
+#include "tips/gui/OddsDialog.h"
 
 #include <QAbstractAxis>
 #include <QAbstractButton>
@@ -576,8 +576,9 @@ private Q_SLOTS:
         const QString verdictLine = BacktestResultView::verdictText(verdict);
         const bool french = language == static_cast<int>(LanguageChoice::French);
         QVERIFY2(verdictLine.contains(french ? u"0,72"_s : u"0.72"_s), qPrintable(verdictLine));
-        QVERIFY2(QRegularExpression(french ? u"1[ \u00a0\u202f]000"_s : u"1,000"_s).match(verdictLine).hasMatch(),
-                 qPrintable(verdictLine));
+        QVERIFY2(
+            QRegularExpression(french ? u"1[ \u00a0\u202f]000"_s : u"1,000"_s).match(verdictLine).hasMatch(),
+            qPrintable(verdictLine));
     }
 
     /// Counts past a thousand in the import preview and on the backtest chart's count axis carry the
@@ -734,8 +735,10 @@ private Q_SLOTS:
         const QRect right(window->tipsPage->rightBanner->mapTo(window.get(), QPoint(0, 0)),
                           window->tipsPage->rightBanner->size());
         QVERIFY2(window->rect().contains(placed), qPrintable(hint->text()));
-        QVERIFY2(placed.right() < right.left(),
-                 qPrintable(u"the hint reaches %1, the banner starts at %2"_s.arg(placed.right()).arg(right.left())));
+        QVERIFY2(
+            placed.right() < right.left(),
+            qPrintable(
+                u"the hint reaches %1, the banner starts at %2"_s.arg(placed.right()).arg(right.left())));
         // All of its text is inside the label: as wide as the label at most, as high as it needs.
         QTextDocument text;
         text.setDocumentMargin(0);
@@ -767,7 +770,8 @@ private Q_SLOTS:
                 QStringList texts;
                 addTextsOf(w, texts);
                 if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(w))
-                    texts << accessible->text(QAccessible::Name) << accessible->text(QAccessible::Description);
+                    texts << accessible->text(QAccessible::Name)
+                          << accessible->text(QAccessible::Description);
                 for (const QString &text : std::as_const(texts)) {
                     if (german.match(text).hasMatch())
                         found << u"%1: \"%2\""_s.arg(w->objectName(), text);

@@ -484,7 +484,8 @@ private Q_SLOTS:
             }
             case 4: { // a first line whose title names a day of the page
                 lines.prepend(u"<html><head><title>Results of March %1, 2023</title></head>"_s.arg(day));
-                QVERIFY2(same(readAll(ResultPage::fromText(lines.join(u"\r\n"_s))), before), qPrintable(where));
+                QVERIFY2(same(readAll(ResultPage::fromText(lines.join(u"\r\n"_s))), before),
+                         qPrintable(where));
                 break;
             }
             default: { // random damage: read without a crash
@@ -575,8 +576,8 @@ private Q_SLOTS:
         // two encodings, a merged heading.
         QList<QByteArray> files;
         for (const char *name : {"unicode-text-le.txt", "unicode-text-be.txt", "results.json", "wrapped.json",
-                                 "saved-page.html", "mixed-encodings.txt", "merged-heading.csv", "iso-utc.csv",
-                                 "midday-only.csv", "bonus-cells-heading.tsv"}) {
+                                 "saved-page.html", "mixed-encodings.txt", "merged-heading.csv",
+                                 "iso-utc.csv", "midday-only.csv", "bonus-cells-heading.tsv"}) {
             QFile file(QStringLiteral(LUCENTA_TEST_DATA_DIR "/import-shapes/") + QString::fromLatin1(name));
             QVERIFY2(file.open(QIODevice::ReadOnly), name);
             files << file.readAll();

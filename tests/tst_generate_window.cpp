@@ -54,7 +54,8 @@ private Q_SLOTS:
         m_dialogs.clear();
         Dialogs::setResponder(
             {[this](const QString &text) { m_dialogs << text; },
-             [](const QString &, const QString &) -> std::optional<QString> { return std::nullopt; }, {}});
+             [](const QString &, const QString &) -> std::optional<QString> { return std::nullopt; },
+             {}});
         Clock::setFixed(QDateTime(QDate(2023, 3, 29), QTime(10, 15)));
     }
     void cleanup()

@@ -6,15 +6,15 @@
 #include "WindowFixture.h"
 #include "app/gui/ChartPage.h"
 #include "app/gui/DatabasePage.h"
-#include "app/gui/KeyboardAccess.h"
 #include "app/gui/KenoTipsPage.h"
+#include "app/gui/KeyboardAccess.h"
+#include "app/gui/MainWindow.h"
 #include "app/gui/OptionsPage.h"
 #include "app/gui/VerticalBanner.h"
-#include "app/gui/MainWindow.h"
 #include "common/gui/Contrast.h"
 #include "common/gui/Dialogs.h"
-#include "stats/gui/ChartView.h"
 #include "generator/TipOptionsModel.h"
+#include "stats/gui/ChartView.h"
 #include "tips/NumberSelection.h"
 #include "tips/gui/NumberSelectionDialog.h"
 
@@ -26,8 +26,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDateEdit>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -96,7 +96,8 @@ QString spokenName(QWidget *widget)
         return {};
     // A field whose name is its value has no name of its own (a list's value is its name).
     const QString name = accessible->text(QAccessible::Name).trimmed();
-    const bool field = accessible->role() == QAccessible::ComboBox || accessible->role() == QAccessible::SpinBox ||
+    const bool field = accessible->role() == QAccessible::ComboBox ||
+                       accessible->role() == QAccessible::SpinBox ||
                        accessible->role() == QAccessible::EditableText;
     if (!name.isEmpty() && !(field && name == accessible->text(QAccessible::Value).trimmed()))
         return name;
@@ -296,8 +297,7 @@ private Q_SLOTS:
         window->pages->setCurrentIndex(page);
         QApplication::processEvents();
         QList<QAbstractButton *> commands;
-        for (QAbstractButton *button :
-             window->pages->currentWidget()->findChildren<QAbstractButton *>()) {
+        for (QAbstractButton *button : window->pages->currentWidget()->findChildren<QAbstractButton *>()) {
             // The choices (check boxes, the lottery) are no commands.
             if (button->isVisible() && !button->isCheckable())
                 commands.append(button);
@@ -340,8 +340,9 @@ private Q_SLOTS:
             for (int press = 2; press <= 4; ++press) {
                 QTest::keySequence(window.get(), keys);
                 QTRY_VERIFY2(clicked.size() == press,
-                             qPrintable(u"%1 not pressed by %2 after its caption changed (press %3)"_s.arg(
-                                 name, keys.toString()).arg(press)));
+                             qPrintable(u"%1 not pressed by %2 after its caption changed (press %3)"_s
+                                            .arg(name, keys.toString())
+                                            .arg(press)));
             }
             button->setEnabled(wasEnabled);
         }
@@ -368,7 +369,8 @@ private Q_SLOTS:
             QTimer watcher;
             watcher.setInterval(50);
             connect(&watcher, &QTimer::timeout, this, [&] {
-                if (!stopPressed && session.run() == Session::Run::Generating && button->text() == u"Stop"_s) {
+                if (!stopPressed && session.run() == Session::Run::Generating &&
+                    button->text() == u"Stop"_s) {
                     stopPressed = true;
                     QTest::keySequence(window.get(), keys);
                 }
@@ -483,8 +485,9 @@ private Q_SLOTS:
         auto window = startWindow();
         window->pages->setCurrentIndex(0);
         QApplication::processEvents();
-        for (QWidget *control : std::initializer_list<QWidget *>{window->tipsPage->generateButton, window->tipsPage->printButton,
-                                                                 window->tipsPage->evaluateButton}) {
+        for (QWidget *control :
+             std::initializer_list<QWidget *>{window->tipsPage->generateButton, window->tipsPage->printButton,
+                                              window->tipsPage->evaluateButton}) {
             const QColor highlight = control->palette().color(QPalette::Active, QPalette::Highlight);
             const auto highlighted = [&] {
                 const QImage image = drawn(control);
@@ -502,9 +505,10 @@ private Q_SLOTS:
             const int with = highlighted();
             // At least the length of two of its sides more in the highlight colour itself.
             QVERIFY2(with - without >= control->width() + control->height(),
-                     qPrintable(u"%1: %2 highlighted pixels with the focus, %3 without"_s.arg(control->objectName())
-                                    .arg(with)
-                                    .arg(without)));
+                     qPrintable(
+                         u"%1: %2 highlighted pixels with the focus, %3 without"_s.arg(control->objectName())
+                             .arg(with)
+                             .arg(without)));
         }
         QApplication::setPalette(before);
     }

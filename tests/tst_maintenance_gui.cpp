@@ -543,7 +543,8 @@ private Q_SLOTS:
         Dialogs::setResponder({[&](const QString &text) { question = text; },
                                [](const QString &, const QString &) -> std::optional<QString> {
                                    return u"Day first (dd/mm/yyyy)"_s;
-                               }, {}});
+                               },
+                               {}});
         QApplication::clipboard()->setText(
             u"02/03/2023\tEvening\t1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n"_s);
         PreviewAnswer ok(true);
@@ -574,7 +575,8 @@ private Q_SLOTS:
                                    if (answer.isEmpty())
                                        return std::nullopt;
                                    return answer;
-                               }, {}});
+                               },
+                               {}});
         const QByteArray before = contents(m_folder->file(u"Orvanto.dat"_s));
         QApplication::clipboard()->setText(
             u"Draw Date,Winning Numbers\n2023-01-06,\"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\"\n"

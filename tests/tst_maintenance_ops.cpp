@@ -170,7 +170,8 @@ private Q_SLOTS:
         // A stored draw is the one shown: appended at the end, or replaced in place (the Midday draw
         // of 03.01, the file's first). Without a write the step forward ran from position 2 (the
         // Midday draw of 05.01) to the next record, or the last one.
-        const bool replaced = !question.isEmpty() && yes && failure.isEmpty() && result == int(ModalResult::Ok);
+        const bool replaced =
+            !question.isEmpty() && yes && failure.isEmpty() && result == int(ModalResult::Ok);
         QCOMPARE(f.session.state().drawCounter, records == 5 ? 4 : replaced ? 0 : qMin(3, records - 1));
         if (records == 5) {
             QCOMPARE(stored.back().date, toOleDate(QDate(2023, 1, 6)));

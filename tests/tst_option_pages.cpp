@@ -1,12 +1,12 @@
 #include "DrawFixtures.h"
 #include "app/SettingsStore.h"
 #include "app/gui/CaptionLine.h"
-#include "common/gui/Dialogs.h"
 #include "app/gui/InternetOptionsPage.h"
 #include "app/gui/KenoTipsPage.h"
-#include "app/gui/OptionsPage.h"
 #include "app/gui/MainWindow.h"
+#include "app/gui/OptionsPage.h"
 #include "common/Clock.h"
+#include "common/gui/Dialogs.h"
 #include "generator/OptionLines.h"
 
 #include <QApplication>
@@ -180,8 +180,7 @@ private Q_SLOTS:
         QCOMPARE(extra->text(), u"Extra-Option:"_s);
         QVERIFY(extra->font().bold());
 
-        const QString percentHint =
-            u"The first X percent are given a higher probability"_s;
+        const QString percentHint = u"The first X percent are given a higher probability"_s;
         for (const char *name : {"UpDown12", "UpDown13", "UpDown14"})
             QCOMPARE(spin(*window, name)->toolTip(), percentHint);
         QCOMPARE(window->tipsPage->deleteBeforeGenerating->toolTip(), u"Delete before calculating"_s);

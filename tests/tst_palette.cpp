@@ -8,16 +8,16 @@
 #include "app/gui/ChartPage.h"
 #include "app/gui/InternetOptionsPage.h"
 #include "app/gui/KenoTipsPage.h"
+#include "app/gui/MainWindow.h"
 #include "app/gui/OptionsPage.h"
 #include "app/gui/VerticalBanner.h"
-#include "app/gui/MainWindow.h"
 #include "common/gui/Contrast.h"
 #include "common/gui/Dialogs.h"
 #include "stats/ChartModel.h"
 #include "stats/gui/ChartView.h"
 #include "tips/NumberSelection.h"
-#include "tips/gui/OddsDialog.h"
 #include "tips/gui/NumberSelectionDialog.h"
+#include "tips/gui/OddsDialog.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

@@ -81,7 +81,8 @@ const std::vector<Command> &commands()
          [](MainWindow &w) { w.backtestOnce(); }},
         {"recurrence test", [](MainWindow &w) { return w.databasePage->nextDrawTestButton; },
          [](MainWindow &w) { w.runRecurrence(BacktestKind::NextDraw); }},
-        {"generation", [](MainWindow &w) { return w.tipsPage->generateButton; }, [](MainWindow &w) { w.toggleGeneration(); }},
+        {"generation", [](MainWindow &w) { return w.tipsPage->generateButton; },
+         [](MainWindow &w) { w.toggleGeneration(); }},
     };
     return list;
 }
@@ -164,7 +165,8 @@ private Q_SLOTS:
         m_dialogs.clear();
         m_answer.reset();
         Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; },
-                               [this](const QString &, const QString &) { return m_answer; }, {}});
+                               [this](const QString &, const QString &) { return m_answer; },
+                               {}});
         Clock::setFixed(QDateTime(QDate(2023, 6, 29), QTime(10, 15)));
     }
     void cleanup()
@@ -279,7 +281,8 @@ private Q_SLOTS:
                                    for (QProgressDialog *d : window->findChildren<QProgressDialog *>())
                                        progressWhileAsked = progressWhileAsked || d->isVisible();
                                    return u"4711"_s;
-                               }, {}});
+                               },
+                               {}});
         QStringList hints;
         connect(&window->session(), &Session::statusChanged, this,
                 [&](Session::Panel panel, const QString &text) {

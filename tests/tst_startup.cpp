@@ -5,10 +5,10 @@
 #include "app/gui/DatabasePage.h"
 #include "app/gui/InternetOptionsPage.h"
 #include "app/gui/KenoTipsPage.h"
+#include "app/gui/MainWindow.h"
 #include "app/gui/OptionsPage.h"
 #include "app/gui/StartOptions.h"
 #include "app/gui/VerticalBanner.h"
-#include "app/gui/MainWindow.h"
 #include "common/Clock.h"
 #include "common/TextFile.h"
 #include "common/gui/ApplicationIdentity.h"
@@ -69,7 +69,10 @@ class TestStartup : public QObject
         return l;
     }
 
-    std::unique_ptr<MainWindow> startWindow() { return std::make_unique<MainWindow>(m_folder->path(), links()); }
+    std::unique_ptr<MainWindow> startWindow()
+    {
+        return std::make_unique<MainWindow>(m_folder->path(), links());
+    }
 
 private Q_SLOTS:
     void init()
@@ -293,7 +296,8 @@ private Q_SLOTS:
             << QStringList{u"lucenta"_s, u"-platform"_s, u"xcb"_s, u"--help"_s} << 0 << usage << QString();
         QTest::newRow("version") << QStringList{u"lucenta"_s, u"--version"_s} << 0
                                  << u"Lucenta Canada " LUCENTA_VERSION "\n"_s << QString();
-        QTest::newRow("unknown option") << QStringList{u"lucenta"_s, u"--bogus"_s} << 1 << QString() << QString();
+        QTest::newRow("unknown option")
+            << QStringList{u"lucenta"_s, u"--bogus"_s} << 1 << QString() << QString();
         QTest::newRow("two files") << QStringList{u"lucenta"_s, u"a.hlt"_s, u"b.hlt"_s} << 1 << QString()
                                    << QString();
     }

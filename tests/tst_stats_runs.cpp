@@ -315,7 +315,8 @@ private Q_SLOTS:
         QVERIFY(!chart.valueAxis.automatic);
         QCOMPARE(chart.valueAxis.minimum, 1.0);
         QCOMPARE(chart.valueAxis.maximum, 4.0);
-        QCOMPARE(chart.categoryAxis.title, u"Which number is overdue, as was not since as many draws held?"_s);
+        QCOMPARE(chart.categoryAxis.title,
+                 u"Which number is overdue, as was not since as many draws held?"_s);
         QCOMPARE(f.session->state().windowStart, toOleDate(kStart));
         QCOMPARE(f.session->state().windowEnd, toOleDate(kEnd));
         QCOMPARE(f.session->state().currentDraw.numbers[0], 9);

@@ -12,10 +12,10 @@
 #include "tips/TipUndoStack.h"
 #include "tips/gui/NumberSelectionDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -148,7 +148,8 @@ private Q_SLOTS:
         } else {
             session.drawDatePicker().setDate(toOleDate(QDate(2023, 3, 1)));
             // The lucky number of the generate-and-test run is the suggested one.
-            (action == u"backtest"_s ? window->databasePage->nextDrawTestButton : window->databasePage->backtestOnceButton)
+            (action == u"backtest"_s ? window->databasePage->nextDrawTestButton
+                                     : window->databasePage->backtestOnceButton)
                 ->click();
         }
         QVERIFY2(session.tipList() != kOldTips, qPrintable(session.tipList().join(u' ')));
@@ -230,7 +231,8 @@ private Q_SLOTS:
         QStringList savedAtClose{u"?"_s};
         if (end == u"abort"_s) {
             session.options().setValue(TipOption::EditPool, 1);
-            NumberSelectionDialog::setModalResponder([](NumberSelectionDialog &form) { form.abortButton->click(); });
+            NumberSelectionDialog::setModalResponder(
+                [](NumberSelectionDialog &form) { form.abortButton->click(); });
         } else if (end == u"give up"_s) {
             makeTipsImpossible(session.options(), 1);
         } else {

@@ -11,17 +11,17 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProgressDialog>
-#include <QTimer>
-#include <QElapsedTimer>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -64,7 +64,8 @@ private Q_SLOTS:
                                [this](const QString &title, const QString &preset) -> std::optional<QString> {
                                    m_inputBoxes << title + u'|' + preset;
                                    return m_answer;
-                               }, {}});
+                               },
+                               {}});
         FileDialogs::setResponder([this](FileDialogs::Kind, const QString &proposed) {
             m_proposedNames << proposed;
             return m_nextFile;
@@ -205,7 +206,8 @@ private Q_SLOTS:
                     if (qobject_cast<QProgressDialog *>(w) && w->isVisible())
                         ++progressOverABox;
                 }
-                const QString wanted = inOneList && boxes.size() == 1 ? u"Show all hits in one list"_s : u"OK"_s;
+                const QString wanted =
+                    inOneList && boxes.size() == 1 ? u"Show all hits in one list"_s : u"OK"_s;
                 for (QAbstractButton *button : box->buttons()) {
                     if (button->text().remove(u'&') == wanted) {
                         // The next box may take the same address.

@@ -3,12 +3,12 @@
 #include "app/NavigationOperations.h"
 #include "app/gui/ChartPage.h"
 #include "app/gui/DatabasePage.h"
-#include "common/gui/Dialogs.h"
-#include "common/gui/FileDialogs.h"
 #include "app/gui/KenoTipsPage.h"
 #include "app/gui/MainWindow.h"
 #include "common/Clock.h"
 #include "common/RandomSource.h"
+#include "common/gui/Dialogs.h"
+#include "common/gui/FileDialogs.h"
 #include "tips/NumberSelection.h"
 #include "tips/gui/NumberSelectionDialog.h"
 
@@ -87,7 +87,8 @@ private Q_SLOTS:
         Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; },
                                [this](const QString &title, const QString &preset) -> std::optional<QString> {
                                    return m_answer ? m_answer(title, preset) : std::nullopt;
-                               }, {}});
+                               },
+                               {}});
         FileDialogs::setResponder([this](FileDialogs::Kind, const QString &proposed) {
             m_proposedNames << proposed;
             return m_nextFile;
@@ -337,8 +338,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QApplication::processEvents();
         const auto kinds = [&] {
-            return QStringList{window->tipsPage->drawKindLabel->isVisible() ? window->tipsPage->drawKindLabel->text()
-                                                                            : QString(),
+            return QStringList{window->tipsPage->drawKindLabel->isVisible()
+                                   ? window->tipsPage->drawKindLabel->text()
+                                   : QString(),
                                window->databasePage->drawKindLabel->text()};
         };
         QCOMPARE(kinds(), (QStringList{u"Evening draw"_s, u"Evening draw"_s}));
@@ -360,7 +362,8 @@ private Q_SLOTS:
             for (int page : {0, 3}) {
                 window->pages->setCurrentIndex(page);
                 QApplication::processEvents();
-                window->grab().save(qEnvironmentVariable("LUCENTA_SHOT_DIR") + u"/draw-kind-%1.png"_s.arg(page));
+                window->grab().save(qEnvironmentVariable("LUCENTA_SHOT_DIR") +
+                                    u"/draw-kind-%1.png"_s.arg(page));
             }
         }
 

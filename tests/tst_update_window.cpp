@@ -131,7 +131,8 @@ private Q_SLOTS:
         QCOMPARE(window->databasePage->drawDateField->date(), QDate(2023, 3, 28));
         QVERIFY(window->tipsPage->drawCaptionCopy->text().startsWith(u"Tue 28.03.23"_s));
         // The warning on the figures of the pages read leaves with the update.
-        QVERIFY2(!window->statusPanel2->text().contains(u"accuracy"_s), qPrintable(window->statusPanel2->text()));
+        QVERIFY2(!window->statusPanel2->text().contains(u"accuracy"_s),
+                 qPrintable(window->statusPanel2->text()));
     }
 
     /// A site that cannot be reached: the message points to where its address is set.
@@ -163,7 +164,8 @@ private Q_SLOTS:
                  upTo(m_history, QDate(2023, 3, 12)));
         // A stop is no failure: a warning that says where it stopped, then the evaluation.
         QCOMPARE(m_dialogs.size(), 2);
-        QVERIFY2(m_dialogs.first().startsWith(u"The update was stopped at 13.03.2023."_s), qPrintable(m_dialogs.first()));
+        QVERIFY2(m_dialogs.first().startsWith(u"The update was stopped at 13.03.2023."_s),
+                 qPrintable(m_dialogs.first()));
     }
 
     /// An update that adds nothing shows no evaluation: the message would only repeat what the tips

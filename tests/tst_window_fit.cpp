@@ -4,8 +4,8 @@
 #include "app/gui/DatabasePage.h"
 #include "app/gui/GapCaption.h"
 #include "app/gui/KenoTipsPage.h"
-#include "app/gui/OptionsPage.h"
 #include "app/gui/MainWindow.h"
+#include "app/gui/OptionsPage.h"
 #include "common/Clock.h"
 #include "common/gui/DateField.h"
 #include "common/gui/Dialogs.h"
@@ -140,7 +140,8 @@ class TestWindowFit : public QObject
                                    box.close();
                                    QApplication::setActiveWindow(m_window);
                                },
-                               {}, {}});
+                               {},
+                               {}});
     }
 
     static void showPage(MainWindow &window, Session::Page page)
@@ -373,12 +374,10 @@ private Q_SLOTS:
     void widthAloneKeepsTheBottomButtons()
     {
         auto window = startWindow();
-        const QList<QWidget *> bar{window->tipsPage->printButton,
-                                   window->tipsPage->historySearchButton,
-                                   window->tipsPage->tipDistributionButton,
-                                   window->tipsPage->luckyNumberButton,
-                                   window->tipsPage->generateButton,
-                                   window->tipsPage->closeButton};
+        const QList<QWidget *> bar{
+            window->tipsPage->printButton,           window->tipsPage->historySearchButton,
+            window->tipsPage->tipDistributionButton, window->tipsPage->luckyNumberButton,
+            window->tipsPage->generateButton,        window->tipsPage->closeButton};
         QList<QSize> before;
         for (QWidget *w : bar)
             before << w->size();
@@ -387,7 +386,8 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < bar.size(); ++i)
             QCOMPARE(bar[i]->size(), before[i]);
         // The room goes to the gap before "calculate Tips ".
-        QVERIFY(window->tipsPage->generateButton->x() - window->tipsPage->luckyNumberButton->geometry().right() >
+        QVERIFY(window->tipsPage->generateButton->x() -
+                    window->tipsPage->luckyNumberButton->geometry().right() >
                 kDesign.width() / 2);
     }
 

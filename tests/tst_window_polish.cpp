@@ -3,13 +3,13 @@
 #include "DrawFixtures.h"
 #include "Pixels.h"
 #include "WindowFixture.h"
-#include "generator/CandidateFilters.h"
+#include "app/gui/DatabasePage.h"
 #include "app/gui/KenoTipsPage.h"
 #include "app/gui/MainWindow.h"
 #include "common/Clock.h"
 #include "common/gui/DesktopOpener.h"
 #include "common/gui/Dialogs.h"
-#include "app/gui/DatabasePage.h"
+#include "generator/CandidateFilters.h"
 #include "generator/TipOptionsModel.h"
 
 #include <QApplication>
@@ -34,7 +34,10 @@ class TestWindowPolish : public QObject
     std::unique_ptr<ProgramFolder> m_folder;
     QStringList m_dialogs;
 
-    std::unique_ptr<MainWindow> startWindow() { return showWindowOnRealDraws(*m_folder, WindowWait::Exposed); }
+    std::unique_ptr<MainWindow> startWindow()
+    {
+        return showWindowOnRealDraws(*m_folder, WindowWait::Exposed);
+    }
 private Q_SLOTS:
     void init()
     {
@@ -42,7 +45,8 @@ private Q_SLOTS:
         m_dialogs.clear();
         Dialogs::setResponder(
             {[this](const QString &text) { m_dialogs << text; },
-             [](const QString &, const QString &) -> std::optional<QString> { return std::nullopt; }, {}});
+             [](const QString &, const QString &) -> std::optional<QString> { return std::nullopt; },
+             {}});
         Clock::setFixed(QDateTime(QDate(2023, 3, 29), QTime(10, 15)));
     }
     void cleanup()
@@ -75,8 +79,9 @@ private Q_SLOTS:
         QVERIFY(line->isVisible());
         // The candidates that passed every other test were stopped by the user's own impossible
         // even/odd options, not by the first test of the chain (the penultimate draw, on by default).
-        QVERIFY2(line->text().startsWith(u"Most candidates that passed every other test were rejected by: "_s),
-                 qPrintable(line->text()));
+        QVERIFY2(
+            line->text().startsWith(u"Most candidates that passed every other test were rejected by: "_s),
+            qPrintable(line->text()));
         QVERIFY2(line->text().contains(FilterStages::description(FilterStage::Even)) ||
                      line->text().contains(FilterStages::description(FilterStage::Odd)),
                  qPrintable(line->text()));

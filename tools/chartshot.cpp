@@ -55,8 +55,8 @@ int main(int argc, char *argv[])
 
     const QList<std::pair<QString, void (MainWindow::*)()>> statistics{
         {u"numbers"_s, &MainWindow::chartNumbers}, {u"crosssums"_s, &MainWindow::chartCrossSums},
-        {u"pairs"_s, &MainWindow::chartPairs},        {u"triples"_s, &MainWindow::chartTriples},
-        {u"quads"_s, &MainWindow::chartQuads},        {u"overdue"_s, &MainWindow::chartOverdue},
+        {u"pairs"_s, &MainWindow::chartPairs},     {u"triples"_s, &MainWindow::chartTriples},
+        {u"quads"_s, &MainWindow::chartQuads},     {u"overdue"_s, &MainWindow::chartOverdue},
     };
     const QDir out(parser.value(u"out"_s));
     for (const auto &[name, handler] : statistics) {

@@ -1,17 +1,18 @@
 // Takes pictures of the window's pages for the documentation: opens the main window on a draw
 // file (the real Ontario draws of the tests by default), shows each page and saves it as PNG.
-//   xvfb-run -a build/tools/pageshot --draws tests/data/... --out docs [--scale 1.5] [--palette dark] [--language fr]
+//   xvfb-run -a build/tools/pageshot --draws tests/data/... --out docs [--scale 1.5] [--palette dark]
+//   [--language fr]
 #include "SyntheticHistory.h"
+#include "app/gui/MainWindow.h"
 #include "app/gui/OptionsPage.h"
 #include "app/gui/Translations.h"
-#include "app/gui/MainWindow.h"
 #include "common/Clock.h"
 #include "common/gui/ApplicationIdentity.h"
 #include "common/gui/Contrast.h"
 #include "draws/DrawFile.h"
 #include "tips/NumberSelection.h"
-#include "tips/gui/OddsDialog.h"
 #include "tips/gui/NumberSelectionDialog.h"
+#include "tips/gui/OddsDialog.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/Outcome.h"
 #include "backtest/BacktestSummary.h"
 #include "backtest/RandomVerdict.h"
+#include "common/Outcome.h"
 #include "common/RunControl.h"
 
 #include <QStringList>

@@ -2,9 +2,9 @@
 
 #include "LanguageChoice.h"
 #include "MainWindowState.h"
-#include "common/Outcome.h"
 #include "SettingsStore.h"
 #include "UserInterface.h"
+#include "common/Outcome.h"
 #include "common/RandomSource.h"
 #include "draws/DatePicker.h"
 #include "draws/DrawFile.h"

@@ -4,13 +4,13 @@
 #include "common/Formats.h"
 
 #include <QCoreApplication>
-#include <QHash>
-#include <QMap>
-#include <QRegularExpression>
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTimeZone>
 #include <QVarLengthArray>
@@ -105,7 +105,8 @@ std::optional<bool> drawOfLabel(const QString &foldedText)
 std::optional<bool> drawOf(const QString &field)
 {
     QString f = folded(field);
-    while (!f.isEmpty() && (f.back() == u':' || f.back() == u'-' || f.back() == u'\u2013' || f.back() == u'\u2014'))
+    while (!f.isEmpty() &&
+           (f.back() == u':' || f.back() == u'-' || f.back() == u'\u2013' || f.back() == u'\u2014'))
         f.chop(1);
     f = f.trimmed();
     if (f.isEmpty())
@@ -644,7 +645,7 @@ struct LineRead
     std::array<quint8, DrawRecord::kNumbers> values{}; ///< the numbers, once checked
     /// `rejection` says what is wrong with the numbers: a fault of the date goes before it.
     bool numbersRejected = false;
-    QString rejection;   ///< set when the line is rejected whatever the dates turn out
+    QString rejection; ///< set when the line is rejected whatever the dates turn out
     /// The program's own text form: its unnamed lines follow the form's rule.
     bool textForm = false;
     /// A line without a heading whose numbers stand one a cell: the cells after the date, read once
@@ -784,8 +785,7 @@ QChar windows1252(uchar byte)
     return byte >= 0x80 && byte < 0xA0 ? QChar(high[byte - 0x80]) : QChar(char16_t(byte));
 }
 
-template <typename LineAt>
-bool numbersFollowOneALine(qsizetype total, qsizetype index, const LineAt &lineAt)
+template <typename LineAt> bool numbersFollowOneALine(qsizetype total, qsizetype index, const LineAt &lineAt)
 {
     int count = 0;
     for (qsizetype i = index + 1; i < total && count < 10; ++i) {
@@ -826,8 +826,7 @@ char16_t unitOf(char c)
 }
 
 /// Where lines end: CR LF, LF or CR.
-template <typename View>
-QList<View> splitLines(View text)
+template <typename View> QList<View> splitLines(View text)
 {
     QList<View> lines;
     qsizetype start = 0;
@@ -852,7 +851,8 @@ QString textOfLine(QStringView raw)
 
 QString notDrawName(const QString &text)
 {
-    return QCoreApplication::translate("DrawTable", "the draw \"%1\" is neither Midday nor Evening").arg(text);
+    return QCoreApplication::translate("DrawTable", "the draw \"%1\" is neither Midday nor Evening")
+        .arg(text);
 }
 
 // ---- inputs other than lines of text ------------------------------------------------------------
@@ -865,7 +865,6 @@ bool looksLikeHtml(QStringView text)
     return start.match(text.toString()).hasMatch() ||
            (text.startsWith(u'<') && table.match(text.toString()).hasMatch());
 }
-
 
 /// The first key of `object` whose folded name (without blanks, "_" and "-") `accept` takes.
 QString keyOf(const QJsonObject &object, const std::function<bool(const QString &)> &accept)
@@ -903,11 +902,11 @@ QString jsonTableText(const QString &text, QString *refusal)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (document.isNull()) {
-        *refusal = QCoreApplication::translate("DrawTable",
-                                               "The text starts like JSON but is no valid JSON (%1 at "
-                                               "character %2); nothing was imported.")
-                       .arg(error.errorString())
-                       .arg(error.offset);
+        *refusal =
+            QCoreApplication::translate("DrawTable", "The text starts like JSON but is no valid JSON (%1 at "
+                                                     "character %2); nothing was imported.")
+                .arg(error.errorString())
+                .arg(error.offset);
         return {};
     }
     const auto isDrawList = [](const QJsonValue &v) {
@@ -937,8 +936,9 @@ QString jsonTableText(const QString &text, QString *refusal)
         }
     }
     const QString shape = QCoreApplication::translate(
-        "DrawTable", "The JSON holds no list of draws: a list of objects, each with a date (or date and time) "
-                     "and its numbers, was expected; nothing was imported.");
+        "DrawTable",
+        "The JSON holds no list of draws: a list of objects, each with a date (or date and time) "
+        "and its numbers, was expected; nothing was imported.");
     if (list.isEmpty()) {
         *refusal = shape;
         return {};
@@ -1015,8 +1015,9 @@ void decideDraws(std::vector<Candidate> &draws, DrawChoice choice, DrawTable &ta
     }
     if (unnamed.isEmpty())
         return;
-    const bool oneGame = !anyNamed && textForm.isEmpty() &&
-                         std::all_of(unnamed.cbegin(), unnamed.cend(), [](const auto &g) { return g.size() == 1; });
+    const bool oneGame =
+        !anyNamed && textForm.isEmpty() &&
+        std::all_of(unnamed.cbegin(), unnamed.cend(), [](const auto &g) { return g.size() == 1; });
     if (oneGame) {
         if (choice == DrawChoice::Undecided) {
             table.drawUndecided = true;
@@ -1040,17 +1041,17 @@ void decideDraws(std::vector<Candidate> &draws, DrawChoice choice, DrawTable &ta
         const std::vector<size_t> &group = it.value();
         const QString date = Formats::date(it.key());
         if (group.size() == 1) {
-            drop(draws[group[0]],
-                 QCoreApplication::translate("DrawTable", "the line does not say which draw of %1 it is, Midday or "
-                                                          "evening, and the table holds both")
-                     .arg(date));
+            drop(draws[group[0]], QCoreApplication::translate(
+                                      "DrawTable", "the line does not say which draw of %1 it is, Midday or "
+                                                   "evening, and the table holds both")
+                                      .arg(date));
             continue;
         }
         if (!ordered) {
             for (const size_t i : group)
-                drop(draws[i], QCoreApplication::translate("DrawTable",
-                                                           "the lines of %1 do not say which draw each is, and "
-                                                           "the order of the table does not tell")
+                drop(draws[i], QCoreApplication::translate(
+                                   "DrawTable", "the lines of %1 do not say which draw each is, and "
+                                                "the order of the table does not tell")
                                    .arg(date));
             continue;
         }
@@ -1065,7 +1066,8 @@ void decideDraws(std::vector<Candidate> &draws, DrawChoice choice, DrawTable &ta
 QString decodeTableText(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
+                                                          : QStringDecoder::Utf16BE);
         QString text = utf16.decode(QByteArrayView(bytes).sliced(2));
         return text;
     }
@@ -1153,10 +1155,11 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
     const int half = DrawRecord::kNumbers / 2;
 
     const auto refuseOneALine = [&](int lineNo) {
-        table.refusal = QCoreApplication::translate(
-                            "DrawTable", "Line %1 holds a date and the lines under it one number each; a draw must "
-                                         "stand on one line, its date and its 20 numbers. Nothing was imported.")
-                            .arg(lineNo);
+        table.refusal =
+            QCoreApplication::translate(
+                "DrawTable", "Line %1 holds a date and the lines under it one number each; a draw must "
+                             "stand on one line, its date and its 20 numbers. Nothing was imported.")
+                .arg(lineNo);
     };
 
     for (qsizetype li = 0; li < total; ++li) {
@@ -1223,10 +1226,10 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                     table.passedOver.push_back({lineNo, textOfLine(raw)});
                     continue;
                 }
-                read.rejection =
-                    dateField.isEmpty()
-                        ? QCoreApplication::translate("DrawTable", "no date")
-                        : QCoreApplication::translate("DrawTable", "date not understood: \"%1\"").arg(dateField);
+                read.rejection = dateField.isEmpty()
+                                     ? QCoreApplication::translate("DrawTable", "no date")
+                                     : QCoreApplication::translate("DrawTable", "date not understood: \"%1\"")
+                                           .arg(dateField);
                 reads.push_back(std::move(read));
                 sawDraw = true;
                 continue;
@@ -1277,10 +1280,11 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
             }
             setNumbers(read, checkNumbers(numbers));
             if (!extra.isEmpty() && read.rejection.isEmpty())
-                read.rejection = QCoreApplication::translate(
-                                     "DrawTable", "cells past the heading's columns: \"%1\"; no heading says what "
-                                                  "they are")
-                                     .arg(extra.join(u' '));
+                read.rejection =
+                    QCoreApplication::translate(
+                        "DrawTable", "cells past the heading's columns: \"%1\"; no heading says what "
+                                     "they are")
+                        .arg(extra.join(u' '));
             reads.push_back(std::move(read));
             sawDraw = true;
             continue;
@@ -1393,7 +1397,8 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         if (!r.pending)
             continue;
         const std::vector<int> &cells = pendingCells[size_t(r.cells)];
-        flagColumn = r.dateFirst && cells.size() == DrawRecord::kNumbers + 1 && (cells.front() == 0 || cells.front() == 1);
+        flagColumn = r.dateFirst && cells.size() == DrawRecord::kNumbers + 1 &&
+                     (cells.front() == 0 || cells.front() == 1);
         if (!flagColumn)
             break;
     }
@@ -1407,15 +1412,16 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
             setNumbers(r, checkValues(cells.data() + 1, DrawRecord::kNumbers));
         } else if (cells.size() > DrawRecord::kNumbers) {
             if (r.rejection.isEmpty())
-                r.rejection = QCoreApplication::translate(
-                                  "DrawTable", "more than 20 numbers: no heading says what the cells after the "
-                                               "twentieth are (\"%1\")")
-                                  .arg([&] {
-                                      QStringList extra;
-                                      for (size_t i = DrawRecord::kNumbers; i < cells.size(); ++i)
-                                          extra << QString::number(cells[i]);
-                                      return extra.join(u' ');
-                                  }());
+                r.rejection =
+                    QCoreApplication::translate(
+                        "DrawTable", "more than 20 numbers: no heading says what the cells after the "
+                                     "twentieth are (\"%1\")")
+                        .arg([&] {
+                            QStringList extra;
+                            for (size_t i = DrawRecord::kNumbers; i < cells.size(); ++i)
+                                extra << QString::number(cells[i]);
+                            return extra.join(u' ');
+                        }());
         } else {
             setNumbers(r, checkValues(cells.data(), static_cast<qsizetype>(cells.size())));
         }

@@ -29,8 +29,8 @@ enum class WindowWait
 /// draw file that cannot be copied or a window that does not come up is warned about; the test's
 /// own checks then fail on what is missing.
 inline std::unique_ptr<MainWindow> showWindowOnRealDraws(ProgramFolder &folder,
-                                                     WindowWait wait = WindowWait::Exposed,
-                                                     const LinkAddresses &links = {})
+                                                         WindowWait wait = WindowWait::Exposed,
+                                                         const LinkAddresses &links = {})
 {
     if (!QFile::copy(realOntarioFile(), folder.file(QStringLiteral("Orvanto.dat"))))
         qWarning("cannot copy the draws");

@@ -1,12 +1,12 @@
 // The backtest buttons of the main window.
 #include "DatabasePage.h"
+#include "MainWindow.h"
 #include "app/BacktestOperations.h"
 #include "app/VersusRandomOperation.h"
-#include "common/gui/JobProgress.h"
 #include "backtest/gui/BacktestResultView.h"
 #include "common/ShownNumbers.h"
 #include "common/gui/DesktopOpener.h"
-#include "MainWindow.h"
+#include "common/gui/JobProgress.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -96,7 +96,8 @@ void MainWindow::runBacktestFromWindow(BacktestKind kind, const QString &title)
         // larger than its free area.
         QSize first(1100, 720);
         if (const QScreen *desktop = screen())
-            first = first.boundedTo(desktop->availableGeometry().size() - QSize(20, 40)).expandedTo(QSize(1, 1));
+            first =
+                first.boundedTo(desktop->availableGeometry().size() - QSize(20, 40)).expandedTo(QSize(1, 1));
         m_backtestResult->resize(first);
     }
     auto *view = m_backtestResult->findChild<BacktestResultView *>();
@@ -111,8 +112,8 @@ void MainWindow::runBacktestFromWindow(BacktestKind kind, const QString &title)
     Result<RandomVerdict> verdict = Failure::message(QString());
     {
         const JobProgress progress(tr("Replaying the draws with %1 sets of random tips ...")
-                                            .arg(ShownNumbers::count(kDefaultRandomSets)),
-                                        this);
+                                       .arg(ShownNumbers::count(kDefaultRandomSets)),
+                                   this);
         verdict = compareBacktestWithRandomTips(result.value(), kDefaultRandomSets, progress.control());
     }
     if (!verdict)

@@ -1,6 +1,6 @@
 #include "ChartPage.h"
-#include "RunConflicts.h"
 
+#include "RunConflicts.h"
 #include "common/gui/DateField.h"
 
 #include <QDateEdit>
@@ -38,8 +38,8 @@ ChartPage::ChartPage(QWidget *parent) : QWidget(parent)
     overdueButton = flatButton(u"overdueButton"_s, tr("pending"), this);
     evaluationStartField = new DateField(this);
     evaluationStartField->setObjectName(u"DateTimePicker2"_s);
-    for (QWidget *w : std::initializer_list<QWidget *>{numbersButton, crossSumButton, pairsButton, triplesButton,
-                                                        quadsButton, overdueButton})
+    for (QWidget *w : std::initializer_list<QWidget *>{numbersButton, crossSumButton, pairsButton,
+                                                       triplesButton, quadsButton, overdueButton})
         toolBar->addWidget(w);
     toolBar->addStretch(1);
     toolBar->addWidget(evaluationStartField);

@@ -1,6 +1,6 @@
 #include "DatabasePage.h"
-#include "RunConflicts.h"
 
+#include "RunConflicts.h"
 #include "common/gui/DateField.h"
 
 #include <QCoreApplication>
@@ -29,10 +29,12 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent)
 
 QLabel *newNoDrawsHint(QWidget *parent)
 {
-    auto *hint =
-        new QLabel(QCoreApplication::translate("lucenta::DatabasePage", "No draws yet: <a href=\"update\">update</a> from the results site, "
-                   "<a href=\"import\">import</a> a file or <a href=\"paste\">paste</a> a results table."),
-                   parent);
+    auto *hint = new QLabel(
+        QCoreApplication::translate(
+            "lucenta::DatabasePage",
+            "No draws yet: <a href=\"update\">update</a> from the results site, "
+            "<a href=\"import\">import</a> a file or <a href=\"paste\">paste</a> a results table."),
+        parent);
     hint->setObjectName(u"noDrawsHint"_s);
     hint->setTextFormat(Qt::RichText);
     // Wrapped within the page: in French the line is wider than the room between the banners.
@@ -92,8 +94,8 @@ DatabasePage::DatabasePage(QWidget *parent) : QWidget(parent)
     // Two lines of three: one line of six has no room for the French captions in a font wider
     // than Arial (DejaVu Sans, where Liberation is missing).
     auto *maintenance = new QGridLayout;
-    const std::initializer_list<QWidget *> maintenanceButtons{deleteButton, insertEditButton, exportButton,
-                                                              importButton, exportAllButton, checkFileButton};
+    const std::initializer_list<QWidget *> maintenanceButtons{
+        deleteButton, insertEditButton, exportButton, importButton, exportAllButton, checkFileButton};
     int index = 0;
     for (QWidget *w : maintenanceButtons) {
         maintenance->addWidget(w, index / 3, index % 3);
@@ -109,27 +111,36 @@ DatabasePage::DatabasePage(QWidget *parent) : QWidget(parent)
     triplesButton = button(u"triplesButton"_s, tr("three search"), this);
     quadsButton = button(u"quadsButton"_s, tr("four search"), this);
     overdueButton = button(u"overdueButton"_s, tr("pending"), this);
-    for (QWidget *w : std::initializer_list<QWidget *>{pairsButton, triplesButton, quadsButton, overdueButton})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{pairsButton, triplesButton, quadsButton, overdueButton})
         statsRow->addWidget(w);
     layout->addLayout(statsRow);
 
     layout->addWidget(
         new QLabel(tr("Historical analysis of the parameters starting with the selected date above"), this));
     backtestOnceButton =
-        button(u"backtestOnceButton"_s, tr("Tip calculate and test how successful this would have until today"), this);
-    backtestEachButton =
-        button(u"backtestEachButton"_s, tr("Tip calculate and test the success of each in the next drawing"), this);
+        button(u"backtestOnceButton"_s,
+               tr("Tip calculate and test how successful this would have until today"), this);
+    backtestEachButton = button(u"backtestEachButton"_s,
+                                tr("Tip calculate and test the success of each in the next drawing"), this);
     layout->addWidget(backtestOnceButton);
     layout->addWidget(backtestEachButton);
 
     layout->addWidget(new QLabel(tr("Historical analysis start date above"), this));
-    nextDrawTestButton = button(u"nextDrawTestButton"_s, tr("Test often occur as the numbers drawn in each of the next draw"), this);
-    secondNextTestButton = button(u"secondNextTestButton"_s, tr("Test how often the numbers appear in each of the next draw"), this);
+    nextDrawTestButton = button(u"nextDrawTestButton"_s,
+                                tr("Test often occur as the numbers drawn in each of the next draw"), this);
+    secondNextTestButton = button(u"secondNextTestButton"_s,
+                                  tr("Test how often the numbers appear in each of the next draw"), this);
     thirdNextTestButton =
-        button(u"thirdNextTestButton"_s, tr("Test as often occur in the numbers of each of the next contraction"), this);
-    nextThreeTestButton = button(u"nextThreeTestButton"_s, tr("Test how often the numbers appear in the next 3 drawings"), this);
-    lastThreeTestButton = button(u"lastThreeTestButton"_s, tr("Test how often the numbers appear in the last 3 drawings"), this);
-    for (QWidget *w : std::initializer_list<QWidget *>{nextDrawTestButton, secondNextTestButton, thirdNextTestButton, nextThreeTestButton, lastThreeTestButton})
+        button(u"thirdNextTestButton"_s,
+               tr("Test as often occur in the numbers of each of the next contraction"), this);
+    nextThreeTestButton = button(u"nextThreeTestButton"_s,
+                                 tr("Test how often the numbers appear in the next 3 drawings"), this);
+    lastThreeTestButton = button(u"lastThreeTestButton"_s,
+                                 tr("Test how often the numbers appear in the last 3 drawings"), this);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{nextDrawTestButton, secondNextTestButton, thirdNextTestButton,
+                                          nextThreeTestButton, lastThreeTestButton})
         layout->addWidget(w);
     layout->addStretch(1);
 

@@ -26,19 +26,19 @@ public:
     QPushButton *pasteButton;          ///< "Paste draws": a results table from the clipboard (also Ctrl+V)
     QLabel *noDrawsHint;               ///< shown while there are no draws
     QLabel *drawCaption;
-    QLabel *drawKindLabel; ///< "Midday draw" / "Evening draw" of an Ontario date
-    QDateEdit *drawDateField; ///< the draw date
-    QToolButton *searchButton;  ///< search
+    QLabel *drawKindLabel;     ///< "Midday draw" / "Evening draw" of an Ontario date
+    QDateEdit *drawDateField;  ///< the draw date
+    QToolButton *searchButton; ///< search
     QPushButton *deleteButton;
     QPushButton *insertEditButton;
     QPushButton *exportButton;
     QPushButton *importButton;    ///< "Import": draws from a text or CSV file
     QPushButton *exportAllButton; ///< "Export all": the whole history as text or CSV
     QPushButton *checkFileButton; ///< "Check file": the integrity report of the draw file
-    QPushButton *pairsButton;         ///< "pairs seeking"
-    QPushButton *triplesButton;         ///< "three search"
-    QPushButton *quadsButton;         ///< "four search"
-    QPushButton *overdueButton;         ///< "pending"
+    QPushButton *pairsButton;     ///< "pairs seeking"
+    QPushButton *triplesButton;   ///< "three search"
+    QPushButton *quadsButton;     ///< "four search"
+    QPushButton *overdueButton;   ///< "pending"
     QPushButton *backtestOnceButton;
     QPushButton *backtestEachButton;
     QPushButton *nextDrawTestButton;

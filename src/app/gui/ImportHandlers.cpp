@@ -5,14 +5,14 @@
 #include "DatabasePage.h"
 #include "ImportPreviewDialog.h"
 #include "KenoTipsPage.h"
+#include "MainWindow.h"
 #include "app/MaintenanceOperations.h"
-#include "common/gui/JobProgress.h"
 #include "common/ShownNumbers.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/FileDialogs.h"
+#include "common/gui/JobProgress.h"
 #include "draws/DrawFile.h"
 #include "draws/DrawTable.h"
-#include "MainWindow.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -93,8 +93,8 @@ void MainWindow::importFile()
     if (refusedDuringRun())
         return;
     const QString file = FileDialogs::openFileName(
-        this, tr("Draw tables (*.csv *.txt *.tsv *.htm *.html *.json);;All files (*)"),
-        u"csv"_s, m_session->state().programDir);
+        this, tr("Draw tables (*.csv *.txt *.tsv *.htm *.html *.json);;All files (*)"), u"csv"_s,
+        m_session->state().programDir);
     if (file.isEmpty())
         return;
     const auto text = readImportFile(file);
@@ -117,7 +117,7 @@ void MainWindow::pasteDraws()
     if (text.trimmed().isEmpty()) {
         m_session->report(Failure::message(
             tr("The clipboard holds no text. Copy a table of draws (from a results page or a spreadsheet) "
-            "and paste again.")));
+               "and paste again.")));
         return;
     }
     importTable(text.toUtf8(), tr("the clipboard"));
@@ -143,8 +143,8 @@ void MainWindow::importTable(const QByteArray &text, const QString &source)
     if (preview->dateOrderUndecided) {
         const int choice = Dialogs::choose(
             this,
-            tr("The dates such as \"%1\" read as day/month and as month/day alike. How are they written?").arg(
-                preview->undecidedExample),
+            tr("The dates such as \"%1\" read as day/month and as month/day alike. How are they written?")
+                .arg(preview->undecidedExample),
             {tr("Day first (dd/mm/yyyy)"), tr("Month first (mm/dd/yyyy)")});
         if (choice < 0)
             return;

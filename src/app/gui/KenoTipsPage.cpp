@@ -1,9 +1,9 @@
 #include "KenoTipsPage.h"
-#include "RunConflicts.h"
 
 #include "DatabasePage.h"
 #include "HintRouter.h"
 #include "OptionSpinBox.h"
+#include "RunConflicts.h"
 #include "VerticalBanner.h"
 #include "app/Session.h"
 
@@ -241,15 +241,16 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     printButton->setMaximumWidth(printButton->fontMetrics().horizontalAdvance(printButton->text()) + 28);
     historySearchButton = named(new QPushButton(tr("DB search tips"), this), u"historySearchButton"_s);
     tipDistributionButton = named(new QPushButton(tr("Tip distribution"), this), u"tipDistributionButton"_s);
-    luckyNumberButton = toolButton(u"luckyNumberButton"_s, tr("Lucky Number"), QStyle::SP_DialogHelpButton, this);
+    luckyNumberButton =
+        toolButton(u"luckyNumberButton"_s, tr("Lucky Number"), QStyle::SP_DialogHelpButton, this);
     luckyNumberButton->setMinimumWidth(luckyNumberButton->sizeHint().width());
     generateButton = named(new QPushButton(tr("calculate Tips "), this), u"generateButton"_s);
     closeButton = named(new QPushButton(this), u"closeButton"_s);
     closeButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     setHint(closeButton, tr("close"));
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{saveTipsButton, loadTipsButton, printButton, historySearchButton,
-                                          tipDistributionButton, luckyNumberButton, generateButton, closeButton}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{saveTipsButton, loadTipsButton, printButton,
+                                                       historySearchButton, tipDistributionButton,
+                                                       luckyNumberButton, generateButton, closeButton}) {
         // A wider window widens the gap before the last two buttons, not the buttons.
         if (w == generateButton)
             bar->addStretch(1);
@@ -259,8 +260,8 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     centre->addLayout(bar);
 
     RunConflicts::mark({atlanticButton, ontarioButton, stepBackButton, stepForwardButton, editTipButton,
-                        deleteAllTipsButton, luckyNumberButton, loadTipsButton, updateButton, historySearchButton,
-                        undoTipsButton});
+                        deleteAllTipsButton, luckyNumberButton, loadTipsButton, updateButton,
+                        historySearchButton, undoTipsButton});
 }
 
 } // namespace lucenta

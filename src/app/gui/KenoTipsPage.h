@@ -39,7 +39,7 @@ public:
     QToolButton *stepForwardButton; ///< step forward
     QLabel *crossSumLabel;
     QLabel *drawKindLabel; ///< "Midday draw" / "Evening draw" of an Ontario date
-    QLabel *noDrawsHint; ///< shown while there are no draws
+    QLabel *noDrawsHint;   ///< shown while there are no draws
 
     // tip list
     QLabel *tipSeriesHeader;
@@ -51,16 +51,16 @@ public:
 
     // tip panel
     QSpinBox *numbersPerTip; ///< NumbersPerTip (edit Edit5)
-    QSpinBox *tipsPerTicket;  ///< TipsPerTicket (edit Edit80)
-    QSpinBox *totalTips;  ///< TotalTips (edit Edit1)
+    QSpinBox *tipsPerTicket; ///< TipsPerTicket (edit Edit80)
+    QSpinBox *totalTips;     ///< TotalTips (edit Edit1)
     QLabel *ticketLabel;
     QLabel *tipLabel;
     QComboBox *stakeChoice; ///< "Cost per Tip"
     QToolButton *evaluateButton;
     QToolButton *editTipButton;
-    QToolButton *deleteAllTipsButton;  ///< delete all tips
-    QToolButton *undoTipsButton; ///< takes back the last change of the tip list (Ctrl+Z)
-    QToolButton *oddsButton;     ///< "Odds": the odds table
+    QToolButton *deleteAllTipsButton; ///< delete all tips
+    QToolButton *undoTipsButton;      ///< takes back the last change of the tip list (Ctrl+Z)
+    QToolButton *oddsButton;          ///< "Odds": the odds table
 
     // command bar
     QToolButton *saveTipsButton;
@@ -69,7 +69,7 @@ public:
     QPushButton *historySearchButton;
     QPushButton *tipDistributionButton;
     QToolButton *luckyNumberButton; ///< "Lucky Number"
-    QPushButton *generateButton;       ///< "calculate Tips "
+    QPushButton *generateButton;    ///< "calculate Tips "
     QPushButton *closeButton;
 
     VerticalBanner *leftBanner;

@@ -4,9 +4,9 @@
 #include "DatabasePage.h"
 #include "InternetOptionsPage.h"
 #include "KenoTipsPage.h"
+#include "MainWindow.h"
 #include "OptionsPage.h"
 #include "VerticalBanner.h"
-#include "MainWindow.h"
 #include "stats/gui/ChartView.h"
 
 #include <QAbstractButton>
@@ -178,33 +178,19 @@ void KeyboardAccess::databasePage(DatabasePage &page)
     // The backtests in their order, Alt+1 to Alt+7.
     const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7};
     int next = 0;
-    for (QAbstractButton *button :
-         std::initializer_list<QAbstractButton *>{page.backtestOnceButton, page.backtestEachButton, page.nextDrawTestButton, page.secondNextTestButton,
-                                                  page.thirdNextTestButton, page.nextThreeTestButton, page.lastThreeTestButton})
+    for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
+             page.backtestOnceButton, page.backtestEachButton, page.nextDrawTestButton,
+             page.secondNextTestButton, page.thirdNextTestButton, page.nextThreeTestButton,
+             page.lastThreeTestButton})
         setShortcut(button, QKeySequence(Qt::ALT | digits[next++]));
-    tabOrder({page.updateDatabaseButton,
-              page.stopButton,
-              page.pasteButton,
-              page.noDrawsHint,
-              page.drawDateField,
-              page.searchButton,
-              page.deleteButton,
-              page.insertEditButton,
-              page.exportButton,
-              page.importButton,
-              page.exportAllButton,
-              page.checkFileButton,
-              page.pairsButton,
-              page.triplesButton,
-              page.quadsButton,
-              page.overdueButton,
-              page.backtestOnceButton,
-              page.backtestEachButton,
-              page.nextDrawTestButton,
-              page.secondNextTestButton,
-              page.thirdNextTestButton,
-              page.nextThreeTestButton,
-              page.lastThreeTestButton});
+    tabOrder({page.updateDatabaseButton, page.stopButton,           page.pasteButton,
+              page.noDrawsHint,          page.drawDateField,        page.searchButton,
+              page.deleteButton,         page.insertEditButton,     page.exportButton,
+              page.importButton,         page.exportAllButton,      page.checkFileButton,
+              page.pairsButton,          page.triplesButton,        page.quadsButton,
+              page.overdueButton,        page.backtestOnceButton,   page.backtestEachButton,
+              page.nextDrawTestButton,   page.secondNextTestButton, page.thirdNextTestButton,
+              page.nextThreeTestButton,  page.lastThreeTestButton});
 }
 
 void KeyboardAccess::internetPage(InternetOptionsPage &page)
@@ -289,8 +275,7 @@ void KeyboardAccess::setShortcut(QAbstractButton *button, const QKeySequence &ke
 
 QKeySequence KeyboardAccess::shortcutOf(const QAbstractButton *button)
 {
-    const auto *shortcut =
-        button->findChild<QShortcut *>(kButtonShortcut, Qt::FindDirectChildrenOnly);
+    const auto *shortcut = button->findChild<QShortcut *>(kButtonShortcut, Qt::FindDirectChildrenOnly);
     return shortcut ? shortcut->key() : QKeySequence();
 }
 
@@ -301,8 +286,8 @@ void KeyboardAccess::showKeys(QWidget *widget, const QKeySequence &keys)
     if (tip.isEmpty()) {
         const auto *button = qobject_cast<const QAbstractButton *>(widget);
         tip = !widget->accessibleName().isEmpty() ? widget->accessibleName()
-              : button                           ? button->text().trimmed()
-                                                 : QString();
+              : button                            ? button->text().trimmed()
+                                                  : QString();
     }
     widget->setToolTip(tip.isEmpty() ? shown : u"%1 (%2)"_s.arg(tip, shown));
 }

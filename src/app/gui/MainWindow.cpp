@@ -19,11 +19,11 @@
 #include "app/StatisticsOperations.h"
 #include "app/TipFileOperations.h"
 #include "app/TipListOperations.h"
-#include "common/gui/JobProgress.h"
 #include "common/ShownNumbers.h"
 #include "common/gui/DesktopOpener.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/FileDialogs.h"
+#include "common/gui/JobProgress.h"
 #include "draws/DrawCaption.h"
 #include "draws/Lottery.h"
 #include "stats/gui/ChartView.h"
@@ -36,8 +36,8 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -163,7 +163,7 @@ MainWindow::MainWindow(const QString &programDir, const LinkAddresses &links, QW
         // The window is built in one language; the new one is stored with the settings and taken at
         // the next start. Said in both languages, as the reader may know only the new one.
         Dialogs::information(this, u"The language changes at the next start of the program.\n"_s +
-                                   u"La langue changera au prochain d\u00e9marrage du programme."_s);
+                                       u"La langue changera au prochain d\u00e9marrage du programme."_s);
     });
 
     m_numberDialog = new NumberSelectionDialog(m_session->numberSelection(), this);
@@ -343,11 +343,12 @@ void MainWindow::showDrawKind()
             // showed draws without moving it) the record of the date with the same numbers.
             const std::vector<DrawRecord> &records = (*history)->records;
             const auto same = [&draw](const DrawRecord &record) {
-                return record.date == draw.date && std::equal(record.numbers.begin(), record.numbers.end(),
-                                                              draw.numbers.begin());
+                return record.date == draw.date &&
+                       std::equal(record.numbers.begin(), record.numbers.end(), draw.numbers.begin());
             };
             const auto index = static_cast<size_t>(m_session->state().drawCounter);
-            const DrawRecord *shown = index < records.size() && same(records[index]) ? &records[index] : nullptr;
+            const DrawRecord *shown =
+                index < records.size() && same(records[index]) ? &records[index] : nullptr;
             for (auto it = std::lower_bound(records.begin(), records.end(), draw.date,
                                             [](const DrawRecord &r, OleDate d) { return r.date < d; });
                  !shown && it != records.end() && it->date == draw.date; ++it) {
@@ -430,8 +431,8 @@ void MainWindow::connectTipControls()
     // moved (also by keyboard).
     // A press on the line already selected moves nothing but still refreshes the labels, which
     // may follow a new "Tips per ticket".
-    for (auto [from, to] : {std::pair{tipsPage->tipList, tipsPage->hitList},
-                            std::pair{tipsPage->hitList, tipsPage->tipList}}) {
+    for (auto [from, to] :
+         {std::pair{tipsPage->tipList, tipsPage->hitList}, std::pair{tipsPage->hitList, tipsPage->tipList}}) {
         connect(from, &QListWidget::currentRowChanged, this, [this, from, to] { linkSelection(from, to); });
         connect(from, &QListWidget::itemPressed, this, [this, from, to] { linkSelection(from, to); });
     }
@@ -632,7 +633,8 @@ void MainWindow::sayRunWaits()
 {
     // A modal window opened while a run works holds the run until it closes: the user is told.
     if (m_session->run() == Session::Run::Generating)
-        m_session->setStatusText(Session::Panel::Hint, tr("The calculation waits until this window is closed."));
+        m_session->setStatusText(Session::Panel::Hint,
+                                 tr("The calculation waits until this window is closed."));
 }
 
 void MainWindow::saveTipList()

@@ -83,15 +83,15 @@ public:
 
     ChartView *chartView() const { return m_chartView; }
     // Draw navigation and the tip list.
-    void searchDraw(); ///< search by the draw date
-    void stepBack(); ///< step back
+    void searchDraw();  ///< search by the draw date
+    void stepBack();    ///< step back
     void stepForward(); ///< step forward
     void selectLottery(int index);
     void editTip();
-    void deleteAllTips(); ///< delete all tips
-    void undoLastTipChange();      ///< Ctrl+Z and the undo button: the tip list before its last change
+    void deleteAllTips();     ///< delete all tips
+    void undoLastTipChange(); ///< Ctrl+Z and the undo button: the tip list before its last change
     void chooseLuckyNumber(); ///< lucky number
-    void toggleGeneration();      ///< "calculate Tips " / "Stop"
+    void toggleGeneration();  ///< "calculate Tips " / "Stop"
     // Tip files, printout, evaluation, the search of the tips in the history, their distribution.
     void saveTipList();
     void loadTipList();
@@ -102,11 +102,11 @@ public:
     void evaluateTips();
     void searchTipsInHistory();
     void chartTipDistribution();
-    void deleteDrawsOfDate();     ///< "delete": the draws of the current draw's date
-    void enterDraw(); ///< "insert/edit": draw entry
-    void exportDrawsOfDate();     ///< "Export to Text": the draws of the draw date
-    void importFile();     ///< "Import": a draw table from a file, through the preview
-    void pasteDraws();       ///< "Paste draws" and Ctrl+V on "Database": the clipboard's table
+    void deleteDrawsOfDate(); ///< "delete": the draws of the current draw's date
+    void enterDraw();         ///< "insert/edit": draw entry
+    void exportDrawsOfDate(); ///< "Export to Text": the draws of the draw date
+    void importFile();        ///< "Import": a draw table from a file, through the preview
+    void pasteDraws();        ///< "Paste draws" and Ctrl+V on "Database": the clipboard's table
     /// Imports a draw table through the preview: asks the order of the dates when they read both
     /// as day/month and month/day, shows the draws to add and the lines skipped and rejected; OK
     /// writes them, Cancel nothing. `source` names where the table comes from.
@@ -115,7 +115,7 @@ public:
     void importDroppedFile(const QString &file);
     /// Shows the line on how to get draws while the draw file holds none.
     void showNoDrawsHint();
-    void exportAllDraws(); ///< "Export all"
+    void exportAllDraws();      ///< "Export all"
     void showIntegrityReport(); ///< "Check file"
 
     /// The backtests of "Database": generate-and-test runs and recurrence tests, each with a

@@ -1,11 +1,11 @@
 #include "app/LinkAddresses.h"
 #include "app/ProgramDir.h"
 #include "app/SettingsStore.h"
+#include "app/gui/MainWindow.h"
 #include "app/gui/QuitSignals.h"
 #include "app/gui/StartOptions.h"
 #include "app/gui/Translations.h"
 #include "common/gui/ApplicationIdentity.h"
-#include "app/gui/MainWindow.h"
 
 #include <QApplication>
 #include <QTimer>

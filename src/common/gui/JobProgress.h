@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QCoreApplication>
 #include "common/RunControl.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressDialog>

@@ -36,7 +36,8 @@ std::function<void(NumberSelectionDialog &)> &modalResponder()
 const QString kListSuffix = u"hlw"_s;
 } // namespace
 
-NumberSelectionDialog::NumberSelectionDialog(NumberSelection &selection, QWidget *parent) : QDialog(parent), m_selection(selection)
+NumberSelectionDialog::NumberSelectionDialog(NumberSelection &selection, QWidget *parent)
+    : QDialog(parent), m_selection(selection)
 {
     setObjectName(u"Form6"_s);
     setModal(true);
@@ -247,8 +248,8 @@ void NumberSelectionDialog::done(int result)
 
 void NumberSelectionDialog::saveList()
 {
-    const QString path =
-        FileDialogs::saveFileName(this, tr("Werteliste (*.hlw)"), kListSuffix, NumberSelection::proposedListName());
+    const QString path = FileDialogs::saveFileName(this, tr("Werteliste (*.hlw)"), kListSuffix,
+                                                   NumberSelection::proposedListName());
     if (path.isEmpty())
         return;
     QString error;
@@ -258,8 +259,8 @@ void NumberSelectionDialog::saveList()
 
 void NumberSelectionDialog::loadList()
 {
-    const QString path =
-        FileDialogs::openFileName(this, tr("Werteliste (*.hlw)"), kListSuffix, NumberSelection::proposedListName());
+    const QString path = FileDialogs::openFileName(this, tr("Werteliste (*.hlw)"), kListSuffix,
+                                                   NumberSelection::proposedListName());
     if (path.isEmpty())
         return;
     QString error;

@@ -47,7 +47,7 @@ public:
     QPushButton *randomButton;    ///< "&Random"
     QDateEdit *dateField;
     QComboBox *drawChoice; ///< "evening draw" or "Midday draw", in Ontario's draw entry
-    QTimer *randomTick;        ///< the random run's 25 ms tick
+    QTimer *randomTick;    ///< the random run's 25 ms tick
 
     void done(int result) override;
 
