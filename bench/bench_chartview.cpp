@@ -49,7 +49,7 @@ private Q_SLOTS:
     {
         ChartModel model;
         showCrossSumDistribution(model, countCrossSums(m_history, {0, 1e9, false}));
-        QVERIFY(model.Series2.bars.size() > 400);
+        QVERIFY(model.barSeries.bars.size() > 400);
         measure(model);
     }
 };

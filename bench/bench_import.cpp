@@ -57,8 +57,8 @@ private Q_SLOTS:
     /// last draw, as here, so that every line is a draw to add).
     void csvDownloadIntoEmptyFolder()
     {
-        const QByteArray csv =
-            test::TableShapes::csvDownload(syntheticHistory(Lottery::Ontario, m_draws, 1, QDate(1996, 4, 29)));
+        const QByteArray csv = test::TableShapes::csvDownload(
+            syntheticHistory(Lottery::Ontario, m_draws, 1, QDate(1996, 4, 29)));
         if (const QString out = qEnvironmentVariable("LUCENTA_BENCH_CSV"); !out.isEmpty()) {
             QFile file(out);
             QVERIFY(file.open(QIODevice::WriteOnly));

@@ -79,9 +79,9 @@ private Q_SLOTS:
         QVERIFY(ok);
         QCOMPARE(m_ui.reports, 0);
         if (bars >= 0)
-            QCOMPARE(static_cast<int>(m_session->chart().Series2.bars.size()), bars);
-        QVERIFY(m_session->chart().BottomAxis.title.contains(QString::number(kDraws)) ||
-                m_session->chart().BottomAxis.title.startsWith(u"Which"_s));
+            QCOMPARE(static_cast<int>(m_session->chart().barSeries.bars.size()), bars);
+        QVERIFY(m_session->chart().categoryAxis.title.contains(QString::number(kDraws)) ||
+                m_session->chart().categoryAxis.title.startsWith(u"Which"_s));
     }
 };
 

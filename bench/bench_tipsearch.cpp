@@ -57,7 +57,7 @@ private Q_SLOTS:
         {
             TipDistribution::show(chart, TipDistribution::count(m_tips));
         }
-        QCOMPARE(chart.Series2.bars.size(), size_t(70));
+        QCOMPARE(chart.barSeries.bars.size(), size_t(70));
     }
 };
 

@@ -74,7 +74,7 @@ struct StatsFixture
     std::vector<double> barValues() const
     {
         std::vector<double> values;
-        for (const ChartBar &bar : session->chart().Series2.bars)
+        for (const ChartBar &bar : session->chart().barSeries.bars)
             values.push_back(bar.y);
         return values;
     }

@@ -743,7 +743,7 @@ void TestBacktestOps::partialLastRecordIsRefused()
         file.write("partial");
     }
     QVERIFY(f->session.drawDatePicker().setDate(atlanticHistory(40)[20].date));
-    const Outcome generation = Label28Click(f->session).outcome();
+    const Outcome generation = runGeneration(f->session).outcome();
     QVERIFY(!generation.ok());
     for (const BacktestKind kind : {BacktestKind::Once, BacktestKind::Each}) {
         f->ui.questions.clear();

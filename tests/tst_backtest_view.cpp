@@ -1,13 +1,13 @@
+#include "app/gui/Translations.h"
 #include "backtest/AnalysisReport.h"
+#include "backtest/RandomVerdict.h"
 #include "backtest/gui/BacktestResultView.h"
+#include "common/ShownNumbers.h"
 
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChartView>
 #include <QGraphicsTextItem>
-#include "app/gui/Translations.h"
-#include "backtest/RandomVerdict.h"
-#include "common/ShownNumbers.h"
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>

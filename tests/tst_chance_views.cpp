@@ -2,7 +2,7 @@
 #include "Pixels.h"
 #include "SyntheticHistory.h"
 #include "app/gui/KenoTipsPage.h"
-#include "app/gui/kenotipp.h"
+#include "app/gui/MainWindow.h"
 #include "backtest/gui/BacktestResultView.h"
 #include "common/Clock.h"
 #include "common/gui/Dialogs.h"
@@ -68,7 +68,7 @@ private Q_SLOTS:
     void init()
     {
         m_folder = std::make_unique<ProgramFolder>();
-        Dialogs::setResponder({[](const QString &) {}, {}});
+        Dialogs::setResponder({[](const QString &) {}, {}, {}});
     }
     void cleanup()
     {
@@ -170,7 +170,7 @@ private Q_SLOTS:
         showOverdueNumbers(model, countOverdueGaps(records, {0, 1e9}));
         ChartView view(model);
         QVERIFY(!view.chanceBand());
-        const int gap = static_cast<int>(model.Series2.bars[0].y);
+        const int gap = static_cast<int>(model.barSeries.bars[0].y);
         const QString tip = view.barToolTip(0);
         QVERIFY2(tip.startsWith(u"1: %1\nabsent %2 "_s.arg(gap).arg(gap - 1)), qPrintable(tip));
         QVERIFY(tip.contains(u" of 70 numbers, here "_s));
@@ -180,7 +180,7 @@ private Q_SLOTS:
     {
         writeDraws(m_folder->file(u"Orvanto.dat"_s),
                    syntheticHistory(Lottery::Ontario, 40, 3, QDate(2021, 1, 1)));
-        TForm1 window(m_folder->path(), LinkAddresses{});
+        MainWindow window(m_folder->path(), LinkAddresses{});
         window.resize(kDesign);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

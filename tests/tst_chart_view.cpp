@@ -2,9 +2,9 @@
 #include "SyntheticHistory.h"
 #include "app/gui/ChartPage.h"
 #include "app/gui/DatabasePage.h"
-#include "common/gui/Dialogs.h"
-#include "app/gui/kenotipp.h"
+#include "app/gui/MainWindow.h"
 #include "common/Clock.h"
+#include "common/gui/Dialogs.h"
 #include "stats/ChartModel.h"
 #include "stats/gui/ChartView.h"
 
@@ -13,10 +13,10 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QLegend>
-#include <QStackedBarSeries>
-#include <QTabWidget>
 #include <QSignalSpy>
+#include <QStackedBarSeries>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
 #include <QValueAxis>
@@ -37,9 +37,9 @@ ChartModel numberChart(int bars)
     ChartModel model;
     model.startStatistic();
     for (int n = 1; n <= bars; ++n)
-        model.Series2.add(n, n % 7 + 2, ChartModel::numberColor(n));
-    model.LeftAxis.setFixedRange(2, 8);
-    model.BottomAxis.title = u"number distribution     draw: 5"_s;
+        model.barSeries.add(n, n % 7 + 2, ChartModel::numberColor(n));
+    model.valueAxis.setFixedRange(2, 8);
+    model.categoryAxis.title = u"number distribution     draw: 5"_s;
     return model;
 }
 
@@ -57,9 +57,9 @@ class TestChartView : public QObject
     std::unique_ptr<ProgramFolder> m_folder;
     QStringList m_dialogs;
 
-    std::unique_ptr<TForm1> startWindow()
+    std::unique_ptr<MainWindow> startWindow()
     {
-        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
+        auto window = std::make_unique<MainWindow>(m_folder->path(), LinkAddresses{});
         Session &session = window->session();
         session.drawDatePicker().setDate(toOleDate(kLast));
         session.evaluationStartPicker().setDate(toOleDate(kLast.addDays(-100)));
@@ -72,7 +72,7 @@ private Q_SLOTS:
         m_folder = std::make_unique<ProgramFolder>();
         writeDraws(m_folder->file(u"Orvanto.dat"_s), syntheticHistory(Lottery::Ontario, kDraws, 3, kFirst));
         m_dialogs.clear();
-        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}});
+        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}, {}});
         Clock::setFixed(QDateTime(kLast.addDays(1), QTime(10, 0)));
     }
     void cleanup()
@@ -87,18 +87,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("titleStart");
         QTest::addColumn<int>("bars");
         QTest::addColumn<bool>("showsChart");
-        QTest::newRow("numbers") << u"SpeedButton2"_s << u"number distribution     draw: 202"_s << 70
+        QTest::newRow("numbers") << u"numbersButton"_s << u"number distribution     draw: 202"_s << 70
                                  << false;
-        QTest::newRow("cross sum") << u"SpeedButton9"_s << u"Cross-sum distribution     Draws: 200"_s << -1
+        QTest::newRow("cross sum") << u"crossSumButton"_s << u"Cross-sum distribution     Draws: 200"_s << -1
                                    << false;
         QTest::newRow("pairs") << u"pairsButton"_s << u"at 200 draws was found "_s << 69 << true;
         QTest::newRow("three") << u"triplesButton"_s << u"at 200 draws was found  "_s << 68 << true;
         QTest::newRow("four") << u"quadsButton"_s << u"at 200  draws was found "_s << 70 << true;
         QTest::newRow("pending") << u"overdueButton"_s << u"Which number is overdue"_s << 70 << true;
-        QTest::newRow("pairs seeking") << u"Button2"_s << u"at 200 draws was found "_s << 69 << true;
-        QTest::newRow("three search") << u"Button3"_s << u"at 200 draws was found  "_s << 68 << true;
-        QTest::newRow("four search") << u"Button4"_s << u"at 200  draws was found "_s << 70 << true;
-        QTest::newRow("pending (Database)") << u"Button5"_s << u"Which number is overdue"_s << 70 << true;
+        QTest::newRow("pairs seeking") << u"pairsButton"_s << u"at 200 draws was found "_s << 69 << true;
+        QTest::newRow("three search") << u"triplesButton"_s << u"at 200 draws was found  "_s << 68 << true;
+        QTest::newRow("four search") << u"quadsButton"_s << u"at 200  draws was found "_s << 70 << true;
+        QTest::newRow("pending (Database)")
+            << u"overdueButton"_s << u"Which number is overdue"_s << 70 << true;
     }
     void buttonsRunTheirStatistic()
     {
@@ -107,23 +108,23 @@ private Q_SLOTS:
         QFETCH(int, bars);
         QFETCH(bool, showsChart);
         auto window = startWindow();
-        window->PageControl1->setCurrentIndex(static_cast<int>(Session::Page::Database));
+        window->pages->setCurrentIndex(static_cast<int>(Session::Page::Database));
         auto *control = window->findChild<QAbstractButton *>(button);
         QVERIFY2(control, qPrintable(button));
         control->click();
         QVERIFY(m_dialogs.isEmpty());
 
         const ChartModel &model = window->session().chart();
-        QVERIFY2(model.BottomAxis.title.startsWith(titleStart), qPrintable(model.BottomAxis.title));
+        QVERIFY2(model.categoryAxis.title.startsWith(titleStart), qPrintable(model.categoryAxis.title));
         if (bars >= 0)
-            QCOMPARE(static_cast<int>(model.Series2.bars.size()), bars);
-        QCOMPARE(window->PageControl1->currentIndex(),
+            QCOMPARE(static_cast<int>(model.barSeries.bars.size()), bars);
+        QCOMPARE(window->pages->currentIndex(),
                  static_cast<int>(showsChart ? Session::Page::Chart : Session::Page::Database));
 
         // The view follows the model.
         const ChartView *view = window->chartView();
-        QCOMPARE(barsDrawn(*view), static_cast<int>(model.Series2.bars.size()));
-        QCOMPARE(view->categoryAxis()->titleText().replace(QChar::Nbsp, u' '), model.BottomAxis.title);
+        QCOMPARE(barsDrawn(*view), static_cast<int>(model.barSeries.bars.size()));
+        QCOMPARE(view->categoryAxis()->titleText().replace(QChar::Nbsp, u' '), model.categoryAxis.title);
         const auto [low, high] = ChartView::drawnRange(model.valueRange());
         QCOMPARE(view->valueAxis()->min(), low);
         QCOMPARE(view->valueAxis()->max(), high);
@@ -144,7 +145,7 @@ private Q_SLOTS:
         const double stub = 2.0 + 6.0 * ChartView::kStubFraction;
         QCOMPARE(ChartView::stubFloor(model), stub);
         for (int i = 0; i < 70; ++i) {
-            const ChartBar &bar = model.Series2.bars[static_cast<size_t>(i)];
+            const ChartBar &bar = model.barSeries.bars[static_cast<size_t>(i)];
             const bool red = bar.color == ChartModel::red();
             QCOMPARE(sets[red ? 0 : 1]->at(i), bar.y == 2.0 ? stub : bar.y);
             QCOMPARE(sets[red ? 1 : 0]->at(i), 0.0);
@@ -183,9 +184,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("bar");
         QTest::addColumn<bool>("guide");
         // -1: the tallest bar, inside the band of the number distribution
-        QTest::newRow("number bar") << u"SpeedButton2"_s << -1 << false;
+        QTest::newRow("number bar") << u"numbersButton"_s << -1 << false;
         QTest::newRow("overdue bar") << u"overdueButton"_s << -1 << false;
-        QTest::newRow("band") << u"SpeedButton2"_s << 30 << true;
+        QTest::newRow("band") << u"numbersButton"_s << 30 << true;
     }
     void hoveringInTheWindowShowsTooltips()
     {
@@ -199,22 +200,23 @@ private Q_SLOTS:
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         window->findChild<QAbstractButton *>(button)->click();
-        window->PageControl1->setCurrentIndex(static_cast<int>(Session::Page::Chart));
+        window->pages->setCurrentIndex(static_cast<int>(Session::Page::Chart));
         QApplication::processEvents();
         ChartView *view = window->chartView();
         QVERIFY(view->isVisible());
         const ChartModel &model = window->session().chart();
-        const auto &bars = model.Series2.bars;
+        const auto &bars = model.barSeries.bars;
         if (bar < 0) {
-            bar = static_cast<int>(std::max_element(bars.begin(), bars.end(),
-                                                    [](const ChartBar &a, const ChartBar &b) { return a.y < b.y; }) -
-                                   bars.begin());
+            bar = static_cast<int>(
+                std::max_element(bars.begin(), bars.end(),
+                                 [](const ChartBar &a, const ChartBar &b) { return a.y < b.y; }) -
+                bars.begin());
         }
         QVERIFY(static_cast<int>(bars.size()) > bar);
 
         QString expected = view->barToolTip(bar);
         const double bottom = view->valueAxis()->min();
-        const double top = model.Series2.bars[static_cast<size_t>(bar)].y;
+        const double top = model.barSeries.bars[static_cast<size_t>(bar)].y;
         QVERIFY(top > bottom);
         QPointF value(bar, 0.5 * (bottom + top));
         if (guide) {
@@ -250,7 +252,7 @@ private Q_SLOTS:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QApplication::processEvents();
-        QCOMPARE(model.Series2.bars[6].y, 2.0);
+        QCOMPARE(model.barSeries.bars[6].y, 2.0);
         QCOMPARE(view.valueAxis()->min(), 2.0);
         QCOMPARE(view.barToolTip(6), u"7: 2"_s);
 
@@ -273,8 +275,8 @@ private Q_SLOTS:
         QCOMPARE(hovered.last().at(1).toInt(), 6);
         // An automatic range keeps a bar of 0 without height.
         ChartModel automatic = numberChart(70);
-        automatic.LeftAxis.automatic = true;
-        automatic.Series2.bars[6].y = 0;
+        automatic.valueAxis.automatic = true;
+        automatic.barSeries.bars[6].y = 0;
         ChartView automaticView(automatic);
         QCOMPARE(automaticView.barSeries()->barSets().at(1)->at(6), 0.0);
     }
@@ -298,11 +300,11 @@ private Q_SLOTS:
         ChartModel model;
         model.startStatistic();
         for (int n = 1; n <= 70; ++n)
-            model.Series2.add(n, n == 30 ? largestBar : std::min(largestBar, 1.0));
+            model.barSeries.add(n, n == 30 ? largestBar : std::min(largestBar, 1.0));
         if (automatic)
-            model.LeftAxis.automatic = true;
+            model.valueAxis.automatic = true;
         else
-            model.LeftAxis.setFixedRange(1, 1);
+            model.valueAxis.setFixedRange(1, 1);
         ChartView view(model);
         QCOMPARE(view.valueAxis()->min(), low);
         QCOMPARE(view.valueAxis()->max(), high);
@@ -327,10 +329,10 @@ private Q_SLOTS:
     void activationShowsTheNumberDistribution()
     {
         auto window = startWindow();
-        window->FormActivate();
+        window->runActivationSteps();
         QVERIFY(m_dialogs.isEmpty());
         const ChartModel &model = window->session().chart();
-        QVERIFY(model.BottomAxis.title.startsWith(u"number distribution     draw: 202"_s));
+        QVERIFY(model.categoryAxis.title.startsWith(u"number distribution     draw: 202"_s));
         QCOMPARE(barsDrawn(*window->chartView()), 70);
     }
 
@@ -340,15 +342,15 @@ private Q_SLOTS:
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         const ChartModel &model = window->session().chart();
-        QVERIFY(model.BottomAxis.title.startsWith(u"number distribution"_s));
-        window->Button2Click();
-        QVERIFY(model.BottomAxis.title.startsWith(u"at "_s));
+        QVERIFY(model.categoryAxis.title.startsWith(u"number distribution"_s));
+        window->chartPairs();
+        QVERIFY(model.categoryAxis.title.startsWith(u"at "_s));
 
         // Another application takes the focus and gives it back: no activation.
         QApplication::setActiveWindow(nullptr);
         QApplication::setActiveWindow(window.get());
         QVERIFY(window->isActiveWindow());
-        QVERIFY(model.BottomAxis.title.startsWith(u"at "_s));
+        QVERIFY(model.categoryAxis.title.startsWith(u"at "_s));
 
         // Back from another window of the program: the activation shows the distribution again.
         QWidget other;
@@ -356,7 +358,7 @@ private Q_SLOTS:
         QApplication::setActiveWindow(&other);
         QVERIFY(!window->isActiveWindow());
         QApplication::setActiveWindow(window.get());
-        QVERIFY(model.BottomAxis.title.startsWith(u"number distribution"_s));
+        QVERIFY(model.categoryAxis.title.startsWith(u"number distribution"_s));
     }
 
     void unreadableFileIsReportedOnceByTheActivation()
@@ -367,11 +369,11 @@ private Q_SLOTS:
         file.close();
         auto window = startWindow();
         for (int i = 0; i < 3; ++i)
-            window->FormActivate();
+            window->runActivationSteps();
         QCOMPARE(m_dialogs.size(), 1);
         QVERIFY(m_dialogs.first().contains(u"Read error"_s));
         // The button reports it every time.
-        window->SpeedButton2Click();
+        window->chartNumbers();
         QCOMPARE(m_dialogs.size(), 2);
     }
 
@@ -379,10 +381,10 @@ private Q_SLOTS:
     {
         QVERIFY(QFile::remove(m_folder->file(u"Orvanto.dat"_s)));
         auto window = startWindow();
-        window->FormActivate();
-        window->FormActivate();
+        window->runActivationSteps();
+        window->runActivationSteps();
         QCOMPARE(m_dialogs, QStringList{u"First read the data of draws"_s});
-        QVERIFY(window->session().chart().Series2.bars.empty());
+        QVERIFY(window->session().chart().barSeries.bars.empty());
     }
 };
 

@@ -126,7 +126,8 @@ private Q_SLOTS:
         const CliResult noDraw = run(folder, {u"import"_s, table, u"--date-order"_s, u"mdy"_s});
         QCOMPARE(noDraw.exitCode, 1);
         QVERIFY2(noDraw.err.contains(u"--draw midday or --draw evening"_s), qPrintable(noDraw.err));
-        QCOMPARE(run(folder, {u"import"_s, table, u"--date-order"_s, u"mdy"_s, u"--draw"_s, u"evening"_s}).exitCode,
+        QCOMPARE(run(folder, {u"import"_s, table, u"--date-order"_s, u"mdy"_s, u"--draw"_s, u"evening"_s})
+                     .exitCode,
                  0);
         const CliResult draws = run(folder, {u"draws"_s});
         QVERIFY2(draws.lines.first().startsWith(u"04.03.2023"_s), qPrintable(draws.out));

@@ -13,7 +13,7 @@ using namespace lucenta;
 using namespace lucenta::test;
 
 namespace {
-/// The listed value of every stored name ("  UpDown18   6   Numbers per Tip").
+/// The listed value of every stored name ("  numbersPerTip   6   Numbers per Tip").
 QHash<QString, QString> listedValues(const QString &out)
 {
     QHash<QString, QString> values;

@@ -118,7 +118,8 @@ private Q_SLOTS:
         };
         QVERIFY2(reasonOf(4).contains(u"not a date"_s), qPrintable(reasonOf(4)));
         QVERIFY2(reasonOf(5).contains(u"19 numbers"_s), qPrintable(reasonOf(5)));
-        QVERIFY2(reasonOf(6).contains(u"cells past the heading's columns: \"21\""_s), qPrintable(reasonOf(6)));
+        QVERIFY2(reasonOf(6).contains(u"cells past the heading's columns: \"21\""_s),
+                 qPrintable(reasonOf(6)));
         QVERIFY2(reasonOf(7).contains(u"number 0 "_s), qPrintable(reasonOf(7)));
         QVERIFY2(reasonOf(8).contains(u"number 71 "_s), qPrintable(reasonOf(8)));
         QVERIFY2(reasonOf(9).contains(u"7 is repeated"_s), qPrintable(reasonOf(9)));

@@ -180,12 +180,13 @@ private Q_SLOTS:
         QTest::newRow("14 h") << d + u"14 h"_s << u"28M"_s;
         QTest::newRow("22 h 30") << d + u"22 h 30"_s << u"28E"_s;
         QTest::newRow("Draw A") << d + u"Draw A"_s << u"the draw \"Draw A\" is neither"_s;
-        QTest::newRow("Midday and Evening at once") << d + u"Midday/Evening"_s << u"the draw \"Midday/Evening\""_s;
+        QTest::newRow("Midday and Evening at once")
+            << d + u"Midday/Evening"_s << u"the draw \"Midday/Evening\""_s;
         QTest::newRow("UTC, daylight time") << u"2023-03-28T17:30:00Z\t"_s << u"28M"_s;
-        QTest::newRow("UTC, the evening draw is the next day there") << u"2023-03-29T02:30:00Z\t"_s << u"28E"_s;
+        QTest::newRow("UTC, the evening draw is the next day there")
+            << u"2023-03-29T02:30:00Z\t"_s << u"28E"_s;
         QTest::newRow("UTC, standard time") << u"2023-03-10T18:30:00Z\t"_s << u"10M"_s;
-        QTest::newRow("UTC 17:59, standard time")
-            << u"2023-03-10T17:59:00Z\t"_s << u"10M"_s;
+        QTest::newRow("UTC 17:59, standard time") << u"2023-03-10T17:59:00Z\t"_s << u"10M"_s;
         QTest::newRow("offset") << u"2023-03-28T22:30:00-04:00\t"_s << u"28E"_s;
         QTest::newRow("midnight is no time") << u"2023-03-28T00:00:00Z\tEvening\t"_s << u"28E"_s;
         QTest::newRow("date not understood") << u"Mardi le 28\tEvening\t"_s << u"date not understood: "_s;
@@ -223,7 +224,8 @@ private Q_SLOTS:
     {
         const QByteArray text = "Results from 2023-01-01 to 2023-03-28, 2 draws a day\n"
                                 "28.03.2023 Evening,5;\n"
-                                "Mar 28 2023 " + twenty(1, u" "_s).toUtf8().replace("1 2 3", "1 2 x") + "\n";
+                                "Mar 28 2023 " +
+                                twenty(1, u" "_s).toUtf8().replace("1 2 3", "1 2 x") + "\n";
         const ImportReport report = DrawImport::merge({}, text, Lottery::Ontario);
         QCOMPARE(report.passedOver.size(), size_t(1));
         QCOMPARE(report.passedOver.front().line, 1);

@@ -5,12 +5,12 @@
 #include "draws/DrawFile.h"
 #include "draws/DrawUpdate.h"
 
-#include <algorithm>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #ifndef Q_OS_WIN
 #include <grp.h>
@@ -174,7 +174,8 @@ private Q_SLOTS:
             << u"refused: The page lists more than 20 numbers for 28.03.2023 (Midday)"_s;
         QTest::newRow("cut body without length")
             << Layout::Rows << Fault::CutBody << u"failed: did not arrive in full"_s;
-        QTest::newRow("unfinished gzip") << Layout::Rows << Fault::CutGzip << u"failed: did not arrive in full"_s;
+        QTest::newRow("unfinished gzip")
+            << Layout::Rows << Fault::CutGzip << u"failed: did not arrive in full"_s;
     }
 
     /// March 2023 in each layout a results site may write, and cut off in transfer: the file is
@@ -532,14 +533,16 @@ private Q_SLOTS:
         writeDraws(r.drawFilePath, historyUpTo(m_history, QDate(2023, 3, 5)));
         const UpdateResult first = run(r);
         QCOMPARE(first.missingDays, QList<QDate>{QDate(2023, 3, 10)});
-        QCOMPARE(first.warnings.first(), u"No draw was found for 10.03.2023. The next update tries these days once more."_s);
+        QCOMPARE(first.warnings.first(),
+                 u"No draw was found for 10.03.2023. The next update tries these days once more."_s);
 
         // Still missing: tried once more, then given up.
         r.now = at(22, 3, 2023, 20);
         r.pickerDay = QDate(2023, 3, 20);
         const UpdateResult second = run(r);
         QCOMPARE(second.givenUpDays, QList<QDate>{QDate(2023, 3, 10)});
-        QCOMPARE(second.warnings, QStringList{u"No draw was found again for 10.03.2023; it is not tried again."_s});
+        QCOMPARE(second.warnings,
+                 QStringList{u"No draw was found again for 10.03.2023; it is not tried again."_s});
         QVERIFY(!QFile::exists(DrawUpdate::missingDayPath(r.drawFilePath)));
         QCOMPARE(fileRecords(r.drawFilePath).size(), historyUpTo(served, QDate(2023, 3, 22)).size());
 
@@ -570,7 +573,8 @@ private Q_SLOTS:
         ProgramFolder folder;
         UpdateRequest r = request(folder, QDate(2020, 1, 1), at(10, 1, 2023, 20));
         if (history == u"christmas"_s) {
-            for (const DrawRecord &record : syntheticHistory(Lottery::Ontario, 2 * 1200, 5, QDate(2020, 1, 1))) {
+            for (const DrawRecord &record :
+                 syntheticHistory(Lottery::Ontario, 2 * 1200, 5, QDate(2020, 1, 1))) {
                 const QDate day = oleToDate(record.date);
                 if (day.month() != 12 || day.day() != 25)
                     served.push_back(record);
@@ -614,23 +618,27 @@ private Q_SLOTS:
         }
         QVERIFY(!QFile::exists(DrawUpdate::missingDayPath(r.drawFilePath)));
         if (history == u"christmas"_s) {
-            QVERIFY2(named.contains(u"No draw was found again for 25.12.2020, 25.12.2021, 25.12.2022; it is not "
-                                    u"tried again."_s),
-                     qPrintable(named.join(u'\n')));
+            QVERIFY2(
+                named.contains(u"No draw was found again for 25.12.2020, 25.12.2021, 25.12.2022; it is not "
+                               u"tried again."_s),
+                qPrintable(named.join(u'\n')));
         } else if (history == u"real"_s) {
             // The evening draw is there, the Midday page of the month lists others: the Midday draw
             // is named and tried once more.
-            QVERIFY2(named.first().startsWith(u"No draw was found for 12.02.2023. No Midday draw was found for 2 "
-                                              u"days: 07.02.2023, 19.02.2023. The next update tries these days "
-                                              u"once more."_s),
-                     qPrintable(named.join(u'\n')));
-            QVERIFY2(named.contains(u"No draw was found again for 07.02.2023, 12.02.2023, 19.02.2023; it is not "
-                                    u"tried again."_s),
-                     qPrintable(named.join(u'\n')));
+            QVERIFY2(
+                named.first().startsWith(u"No draw was found for 12.02.2023. No Midday draw was found for 2 "
+                                         u"days: 07.02.2023, 19.02.2023. The next update tries these days "
+                                         u"once more."_s),
+                qPrintable(named.join(u'\n')));
+            QVERIFY2(
+                named.contains(u"No draw was found again for 07.02.2023, 12.02.2023, 19.02.2023; it is not "
+                               u"tried again."_s),
+                qPrintable(named.join(u'\n')));
         } else if (history == u"empty, gap"_s) {
-            QVERIFY2(named.first().endsWith(u"No draw was found for 7 days: 21.12.2022 .. 26.12.2022, 03.01.2023. No "
-                                            u"Midday draw was found for 27.12.2022. The next update tries 03.01.2023 "
-                                            u"once more."_s),
+            QVERIFY2(named.first().endsWith(
+                         u"No draw was found for 7 days: 21.12.2022 .. 26.12.2022, 03.01.2023. No "
+                         u"Midday draw was found for 27.12.2022. The next update tries 03.01.2023 "
+                         u"once more."_s),
                      qPrintable(named.join(u'\n')));
             QVERIFY2(named.contains(u"No draw was found again for 03.01.2023; it is not tried again."_s),
                      qPrintable(named.join(u'\n')));
@@ -681,8 +689,9 @@ private Q_SLOTS:
         });
         const UpdateResult result = run(update);
         QCOMPARE(result.ending, UpdateResult::Ending::FileFailed);
-        QVERIFY2(result.message.startsWith(u"Cannot write file \""_s + DrawUpdate::missingDayPath(r.drawFilePath)),
-                 qPrintable(result.message));
+        QVERIFY2(
+            result.message.startsWith(u"Cannot write file \""_s + DrawUpdate::missingDayPath(r.drawFilePath)),
+            qPrintable(result.message));
         if (fullDisk)
             QVERIFY2(result.message.endsWith(u"The disk is full."_s), qPrintable(result.message));
         const QString warnings = result.warnings.join(u'\n');

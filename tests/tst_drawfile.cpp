@@ -54,7 +54,7 @@ private Q_SLOTS:
         const DrawRecord record = DrawRecord::fromBytes(bytes.constData());
         QCOMPARE(record.date, 44923.0);
         QCOMPARE(oleToDate(record.date), QDate(2022, 12, 28));
-        const std::array<quint8, 20> numbers{9, 11, 15, 21, 24, 25, 36, 38, 40, 44,
+        const std::array<quint8, 20> numbers{9,  11, 15, 21, 24, 25, 36, 38, 40, 44,
                                              47, 50, 51, 55, 56, 57, 59, 64, 65, 69};
         QCOMPARE(record.numbers, numbers);
         QVERIFY(record.isMidday());

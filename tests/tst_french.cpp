@@ -10,10 +10,10 @@
 #include "app/gui/ImportPreviewDialog.h"
 #include "app/gui/InternetOptionsPage.h"
 #include "app/gui/KenoTipsPage.h"
+#include "app/gui/MainWindow.h"
 #include "app/gui/OptionsPage.h"
 #include "app/gui/Translations.h"
 #include "app/gui/VerticalBanner.h"
-#include "app/gui/kenotipp.h"
 #include "backtest/BacktestSummary.h"
 #include "backtest/RandomVerdict.h"
 #include "backtest/gui/BacktestResultView.h"
@@ -23,8 +23,8 @@
 #include "draws/DrawImport.h"
 #include "tips/Evaluation.h"
 #include "tips/Odds.h"
+#include "tips/gui/NumberSelectionDialog.h"
 #include "tips/gui/OddsDialog.h"
-#include "tips/gui/Zahlenwahl.h"
 
 #include <QAbstractAxis>
 #include <QAbstractButton>
@@ -306,7 +306,7 @@ class TestFrench : public QObject
     QList<Message> m_catalogue;
 
     /// The window on the real draws at the design size, with two tips in its list.
-    std::unique_ptr<TForm1> startWindow()
+    std::unique_ptr<MainWindow> startWindow()
     {
         QFile tips(m_folder->file(u"tipps.txt"_s));
         if (tips.open(QIODevice::WriteOnly))
@@ -416,26 +416,26 @@ private Q_SLOTS:
             QCOMPARE(m_messages.size(), 1);
             QVERIFY(m_messages.first().contains(u"next start"_s));
             QVERIFY(m_messages.first().contains(u"prochain d\u00e9marrage"_s));
-            QCOMPARE(window->PageControl1->tabText(0), u"Keno-Tips"_s); // not before the restart
+            QCOMPARE(window->pages->tabText(0), u"Keno-Tips"_s); // not before the restart
             window->close();
         }
         const LanguageChoice stored = Languages::stored(settings);
         QCOMPARE(static_cast<int>(stored), index);
         Translations::install(stored, QLocale::c());
-        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
-        QCOMPARE(window->PageControl1->tabText(0), firstTab);
+        auto window = std::make_unique<MainWindow>(m_folder->path(), LinkAddresses{});
+        QCOMPARE(window->pages->tabText(0), firstTab);
         QCOMPARE(window->internetPage->languageChoice->currentIndex(), index);
     }
 
     /// Every text the window shows on its pages, its charts after each statistic, its messages and
     /// questions (the evaluation, editing without a chosen tip, the lucky number, deleting a draw,
     /// answered No), the number selection window and the odds.
-    QStringList shownTexts(TForm1 &window)
+    QStringList shownTexts(MainWindow &window)
     {
         m_messages.clear();
         QStringList texts;
         collectTexts(&window, texts);
-        for (QToolButton *button : {window.chartPage->SpeedButton2, window.chartPage->SpeedButton9,
+        for (QToolButton *button : {window.chartPage->numbersButton, window.chartPage->crossSumButton,
                                     window.chartPage->pairsButton, window.chartPage->triplesButton,
                                     window.chartPage->quadsButton, window.chartPage->overdueButton}) {
             button->click();
@@ -443,16 +443,16 @@ private Q_SLOTS:
             collectTexts(window.chartPage, texts);
         }
         window.tipsPage->evaluateButton->click();
-        window.tipsPage->ListBox1->setCurrentRow(-1);
+        window.tipsPage->tipList->setCurrentRow(-1);
         window.tipsPage->editTipButton->click();
-        window.tipsPage->SpeedButton13->click();
+        window.tipsPage->luckyNumberButton->click();
         window.databasePage->deleteButton->click();
         QApplication::processEvents();
         if (m_messages.size() < 4)
             qWarning("only %d messages", int(m_messages.size()));
         texts << m_messages;
-        collectTexts(window.form6(), texts);
-        window.oddsClick();
+        collectTexts(window.numberDialog(), texts);
+        window.openOdds();
         if (window.oddsDialog())
             collectTexts(window.oddsDialog(), texts);
         // The import preview of a table with a new draw, a draw stored with other numbers, a line
@@ -576,8 +576,9 @@ private Q_SLOTS:
         const QString verdictLine = BacktestResultView::verdictText(verdict);
         const bool french = language == static_cast<int>(LanguageChoice::French);
         QVERIFY2(verdictLine.contains(french ? u"0,72"_s : u"0.72"_s), qPrintable(verdictLine));
-        QVERIFY2(QRegularExpression(french ? u"1[ \u00a0\u202f]000"_s : u"1,000"_s).match(verdictLine).hasMatch(),
-                 qPrintable(verdictLine));
+        QVERIFY2(
+            QRegularExpression(french ? u"1[ \u00a0\u202f]000"_s : u"1,000"_s).match(verdictLine).hasMatch(),
+            qPrintable(verdictLine));
     }
 
     /// Counts past a thousand in the import preview and on the backtest chart's count axis carry the
@@ -660,10 +661,10 @@ private Q_SLOTS:
         if (const QString family = qEnvironmentVariable("LUCENTA_ONLY_FONT"); !family.isEmpty())
             QCOMPARE(QFontInfo(window->tipsPage->font()).family(), family);
         QStringList clipped;
-        for (int page = 0; page < window->PageControl1->count(); ++page) {
-            window->PageControl1->setCurrentIndex(page);
+        for (int page = 0; page < window->pages->count(); ++page) {
+            window->pages->setCurrentIndex(page);
             QApplication::processEvents();
-            if (window->PageControl1->widget(page) == window->optionsPage) {
+            if (window->pages->widget(page) == window->optionsPage) {
                 for (int sub = 0; sub < window->optionsPage->subPages->count(); ++sub) {
                     window->optionsPage->subPages->setCurrentIndex(sub);
                     QApplication::processEvents();
@@ -723,7 +724,7 @@ private Q_SLOTS:
     {
         QFETCH(int, language);
         Translations::install(Languages::fromStored(language));
-        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
+        auto window = std::make_unique<MainWindow>(m_folder->path(), LinkAddresses{});
         window->resize(kDesignSize);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -734,8 +735,10 @@ private Q_SLOTS:
         const QRect right(window->tipsPage->rightBanner->mapTo(window.get(), QPoint(0, 0)),
                           window->tipsPage->rightBanner->size());
         QVERIFY2(window->rect().contains(placed), qPrintable(hint->text()));
-        QVERIFY2(placed.right() < right.left(),
-                 qPrintable(u"the hint reaches %1, the banner starts at %2"_s.arg(placed.right()).arg(right.left())));
+        QVERIFY2(
+            placed.right() < right.left(),
+            qPrintable(
+                u"the hint reaches %1, the banner starts at %2"_s.arg(placed.right()).arg(right.left())));
         // All of its text is inside the label: as wide as the label at most, as high as it needs.
         QTextDocument text;
         text.setDocumentMargin(0);
@@ -767,16 +770,17 @@ private Q_SLOTS:
                 QStringList texts;
                 addTextsOf(w, texts);
                 if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(w))
-                    texts << accessible->text(QAccessible::Name) << accessible->text(QAccessible::Description);
+                    texts << accessible->text(QAccessible::Name)
+                          << accessible->text(QAccessible::Description);
                 for (const QString &text : std::as_const(texts)) {
                     if (german.match(text).hasMatch())
                         found << u"%1: \"%2\""_s.arg(w->objectName(), text);
                 }
             }
         };
-        for (int page = 0; page < window->PageControl1->count(); ++page) {
-            window->PageControl1->setCurrentIndex(page);
-            if (window->PageControl1->widget(page) == window->optionsPage) {
+        for (int page = 0; page < window->pages->count(); ++page) {
+            window->pages->setCurrentIndex(page);
+            if (window->pages->widget(page) == window->optionsPage) {
                 for (int sub = 0; sub < window->optionsPage->subPages->count(); ++sub) {
                     window->optionsPage->subPages->setCurrentIndex(sub);
                     QApplication::processEvents();
@@ -788,7 +792,7 @@ private Q_SLOTS:
             }
         }
         QApplication::processEvents();
-        check(window->form6());
+        check(window->numberDialog());
         found.removeDuplicates();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }

@@ -484,7 +484,8 @@ private Q_SLOTS:
             }
             case 4: { // a first line whose title names a day of the page
                 lines.prepend(u"<html><head><title>Results of March %1, 2023</title></head>"_s.arg(day));
-                QVERIFY2(same(readAll(ResultPage::fromText(lines.join(u"\r\n"_s))), before), qPrintable(where));
+                QVERIFY2(same(readAll(ResultPage::fromText(lines.join(u"\r\n"_s))), before),
+                         qPrintable(where));
                 break;
             }
             default: { // random damage: read without a crash
@@ -574,10 +575,11 @@ private Q_SLOTS:
         // The shapes with their own paths through the reader: UTF-16 (with and without a byte-order
         // mark), JSON, saved pages (one with tables in tables), lines in two encodings, a merged heading.
         QList<QByteArray> files;
-        for (const char *name : {"unicode-text-le.txt", "unicode-text-be.txt", "unicode-text-le-no-mark.txt",
-                                 "unicode-text-be-no-mark.txt", "results.json", "wrapped.json",
-                                 "saved-page.html", "nested-tables.html", "mixed-encodings.txt", "merged-heading.csv", "iso-utc.csv",
-                                 "midday-only.csv", "bonus-cells-heading.tsv"}) {
+        for (const char *name :
+             {"unicode-text-le.txt", "unicode-text-be.txt", "unicode-text-le-no-mark.txt",
+              "unicode-text-be-no-mark.txt", "results.json", "wrapped.json", "saved-page.html",
+              "nested-tables.html", "mixed-encodings.txt", "merged-heading.csv", "iso-utc.csv",
+              "midday-only.csv", "bonus-cells-heading.tsv"}) {
             QFile file(QStringLiteral(LUCENTA_TEST_DATA_DIR "/import-shapes/") + QString::fromLatin1(name));
             QVERIFY2(file.open(QIODevice::ReadOnly), name);
             files << file.readAll();
@@ -705,7 +707,7 @@ private Q_SLOTS:
             session.report(navigation.search());
             for (int step = mutator.below(6); step > 0; --step)
                 session.report(mutator.chance(50) ? navigation.stepBack() : navigation.stepForward());
-            Komplettcheck(session);
+            checkAllTips(session);
 
             const QString caption = session.drawCaption();
             QVERIFY2(caption.isEmpty() || isCaptionDate(caption.left(caption.indexOf(u"  "_s))),

@@ -4,11 +4,11 @@
 #include "app/GenerateOperation.h"
 #include "app/LinkAddresses.h"
 #include "app/gui/KenoTipsPage.h"
-#include "app/gui/kenotipp.h"
+#include "app/gui/MainWindow.h"
 #include "common/Clock.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/FileDialogs.h"
-#include "tips/gui/Zahlenwahl.h"
+#include "tips/gui/NumberSelectionDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,11 +31,11 @@ class TestGenerateWindow : public QObject
     std::unique_ptr<ProgramFolder> m_folder;
     QStringList m_dialogs;
 
-    std::unique_ptr<TForm1> startWindow()
+    std::unique_ptr<MainWindow> startWindow()
     {
         writeDraws(m_folder->file(u"Orvanto.dat"_s),
                    syntheticHistory(Lottery::Ontario, 1200, 3, QDate(2021, 9, 1)));
-        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
+        auto window = std::make_unique<MainWindow>(m_folder->path(), LinkAddresses{});
         window->session().setLotteryChoiceQuietly(1);
         return window;
     }
@@ -54,12 +54,13 @@ private Q_SLOTS:
         m_dialogs.clear();
         Dialogs::setResponder(
             {[this](const QString &text) { m_dialogs << text; },
-             [](const QString &, const QString &) -> std::optional<QString> { return std::nullopt; }});
+             [](const QString &, const QString &) -> std::optional<QString> { return std::nullopt; },
+             {}});
         Clock::setFixed(QDateTime(QDate(2023, 3, 29), QTime(10, 15)));
     }
     void cleanup()
     {
-        TForm6::setModalResponder({});
+        NumberSelectionDialog::setModalResponder({});
         Dialogs::setResponder({});
         Clock::reset();
     }
@@ -68,14 +69,14 @@ private Q_SLOTS:
     {
         auto window = startWindow();
         Session &session = window->session();
-        QPushButton *button = window->tipsPage->BitBtn4;
+        QPushButton *button = window->tipsPage->generateButton;
         QCOMPARE(button->text(), u"calculate Tips "_s);
         session.random().setSeed(12345);
         button->click();
         QCOMPARE(button->text(), u"calculate tips"_s);
-        QCOMPARE(listItems(window->tipsPage->ListBox1).size(), 5);
+        QCOMPARE(listItems(window->tipsPage->tipList).size(), 5);
         // The full check ran at the end: one hit count per tip.
-        QCOMPARE(window->tipsPage->ListBox2->count(), 5);
+        QCOMPARE(window->tipsPage->hitList->count(), 5);
         QVERIFY(session.state().checkEnabled);
         QCOMPARE(window->statusPanel2->text(), u"Tips have been recalculated"_s);
         QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -99,7 +100,7 @@ private Q_SLOTS:
         options.setValue(TipOption::RequireOdd, 1);
         options.setValue(TipOption::MinOdd, 6);
         session.setTipList({u"01,02,03,04,05,06,07,08,09,10"_s});
-        QPushButton *button = window->tipsPage->BitBtn4;
+        QPushButton *button = window->tipsPage->generateButton;
         QString captionDuringRun;
         QString statusDuringRun;
         bool checkEnabledDuringRun = true;
@@ -120,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(button->text(), u"calculate tips"_s);
         QCOMPARE(window->statusPanel2->text(), u"Tips have been recalculated"_s);
         // Deleted before, none completed: the run leaves the tip it found.
-        QCOMPARE(listItems(window->tipsPage->ListBox1), QStringList{u"01,02,03,04,05,06,07,08,09,10"_s});
+        QCOMPARE(listItems(window->tipsPage->tipList), QStringList{u"01,02,03,04,05,06,07,08,09,10"_s});
         QVERIFY(session.state().checkEnabled);
         QVERIFY(options.isOn(TipOption::RequirePair));
         QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -146,9 +147,9 @@ private Q_SLOTS:
         QTimer::singleShot(200, this, [&] {
             QVERIFY(session.run() == Session::Run::Generating);
             window->tipsPage->saveTipsButton->click();
-            window->tipsPage->BitBtn4->click();
+            window->tipsPage->generateButton->click();
         });
-        window->tipsPage->BitBtn4->click();
+        window->tipsPage->generateButton->click();
         FileDialogs::setResponder({});
         QCOMPARE(statusWhileAsked, u"The calculation waits until this window is closed."_s);
     }
@@ -158,10 +159,10 @@ private Q_SLOTS:
         auto window = startWindow();
         Session &session = window->session();
         session.options().setValue(TipOption::EditPool, 1);
-        QPushButton *button = window->tipsPage->BitBtn4;
+        QPushButton *button = window->tipsPage->generateButton;
         bool reviewLayout = false;
         QString seven;
-        TForm6::setModalResponder([&](TForm6 &form) {
+        NumberSelectionDialog::setModalResponder([&](NumberSelectionDialog &form) {
             reviewLayout = form.okButton->isVisible() || form.calculateButton->isVisible();
             reviewLayout = reviewLayout && form.abortButton->isVisible();
             seven = form.selection().weight(7);
@@ -176,7 +177,7 @@ private Q_SLOTS:
         QVERIFY(session.tipList().isEmpty());
 
         // "Calculate" with only 1..12 chosen: every tip is drawn from them.
-        TForm6::setModalResponder([&](TForm6 &form) {
+        NumberSelectionDialog::setModalResponder([&](NumberSelectionDialog &form) {
             for (int n = 1; n <= 70; ++n)
                 form.selection().setChosen(n, n <= 12);
             form.calculateButton->click();
@@ -208,10 +209,10 @@ private Q_SLOTS:
         session.options().setValue(TipOption::PreferredOnly, 1);
         session.options().setValue(TipOption::PreferOverdueNumbers, 0);
         session.options().setValue(TipOption::PreferRareNumbers, 0);
-        window->tipsPage->BitBtn4->click();
+        window->tipsPage->generateButton->click();
         QCOMPARE(m_dialogs.size(), 1);
         QVERIFY(m_dialogs.first().contains(u"fewer than the 10 numbers per tip"_s));
-        QCOMPARE(window->tipsPage->BitBtn4->text(), u"calculate tips"_s);
+        QCOMPARE(window->tipsPage->generateButton->text(), u"calculate tips"_s);
         QVERIFY(session.state().checkEnabled);
     }
 
@@ -221,7 +222,7 @@ private Q_SLOTS:
     {
         auto window = startWindow();
         window->session().random().setSeed(4711);
-        window->tipsPage->BitBtn4->click();
+        window->tipsPage->generateButton->click();
         const QStringList tips = window->session().tipList();
         QCOMPARE(tips.size(), 5);
         window.reset();

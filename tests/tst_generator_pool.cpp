@@ -261,7 +261,7 @@ private Q_SLOTS:
         QCOMPARE(weights[50], 0);
         // The quadruple band reads 0 .. the largest count, the range the chart shows for them.
         if (static_cast<TipOption>(option) == TipOption::PreferFrequentQuads) {
-            QVERIFY(rig.chart.LeftAxis.automatic);
+            QVERIFY(rig.chart.valueAxis.automatic);
             QCOMPARE(StatisticList::fromChart(rig.chart).minimum, 0.0);
             QCOMPARE(StatisticList::fromChart(rig.chart).maximum, 5.0);
         }

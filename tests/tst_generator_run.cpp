@@ -249,7 +249,7 @@ private Q_SLOTS:
         // 45 three times, 46 and 1 once: 5 matches, as the match checker counts.
         QVERIFY(!filters.Dreiodervier(damaged, 5));
         QVERIFY(filters.Dreiodervier(damaged, 6));
-        QVERIFY(rig.chart.Series2.bars.empty());
+        QVERIFY(rig.chart.barSeries.bars.empty());
         // NumbersPerTip 2 compares only the first two numbers, 1 and 11: 1 match.
         rig.set(TipOption::NumbersPerTip, 2);
         QVERIFY(!filters.Dreiodervier(damaged, 1));

@@ -123,7 +123,6 @@ private Q_SLOTS:
                 QCOMPARE(cut.numberCounts(window), countNumbers(prefix, window));
                 QCOMPARE(alone.numberCounts(window), countNumbers(prefix, window));
                 QCOMPARE(cut.overdueGaps(window), countOverdueGaps(prefix, window));
-                QCOMPARE(cut.searchIndex(end), alone.searchIndex(end));
                 const HistoryWindow inCut = cut.window(start, end);
                 QCOMPARE(inCut.size(), alone.window(start, end).size());
                 NumberMask candidate;

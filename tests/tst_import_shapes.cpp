@@ -85,7 +85,8 @@ private Q_SLOTS:
             << u"does not say which draw of 12.02.2023 it is"_s;
         QTest::newRow("Daily Keno Midday / Evening labels")
             << u"daily-keno-labels.tsv"_s << none << real << 0 << QString();
-        QTest::newRow("2 PM, 10:30 PM ET, 14 h, 22 h 30") << u"draw-times.csv"_s << none << real << 0 << QString();
+        QTest::newRow("2 PM, 10:30 PM ET, 14 h, 22 h 30")
+            << u"draw-times.csv"_s << none << real << 0 << QString();
         QTest::newRow("month first, read as month first")
             << u"month-first.csv"_s << QStringList{u"--date-order"_s, u"mdy"_s} << real << 0 << QString();
         QTest::newRow("month first, wrongly given dmy")
@@ -117,9 +118,8 @@ private Q_SLOTS:
             << u"wrapped.json"_s << none << real << 0 << QString();
         QTest::newRow("JSON of another shape")
             << u"other.json"_s << none << QByteArray() << 1 << u"The JSON holds no list of draws"_s;
-        QTest::newRow("one number a line")
-            << u"one-number-a-line.txt"_s << none << QByteArray() << 1
-            << u"Line 1 holds a date and the lines under it one number each"_s;
+        QTest::newRow("one number a line") << u"one-number-a-line.txt"_s << none << QByteArray() << 1
+                                           << u"Line 1 holds a date and the lines under it one number each"_s;
     }
     void shapeGivesTheRealDrawsOrIsRefused()
     {
@@ -129,9 +129,9 @@ private Q_SLOTS:
         QFETCH(int, exitCode);
         QFETCH(QString, message);
         ProgramFolder folder;
-        const CliResult result = runCli(QStringList{u"--dir"_s, folder.path(), u"--lottery"_s, u"ontario"_s,
-                                                    u"import"_s, shape(file)} +
-                                        options);
+        const CliResult result = runCli(
+            QStringList{u"--dir"_s, folder.path(), u"--lottery"_s, u"ontario"_s, u"import"_s, shape(file)} +
+            options);
         const QString said = result.out + result.err;
         QVERIFY2(result.exitCode == exitCode, qPrintable(said.left(2000)));
         if (!message.isEmpty())

@@ -73,7 +73,8 @@ private Q_SLOTS:
         QTest::newRow("command line") << u"bin/lucenta-cli"_s;
         QTest::newRow("hit sound") << u"share/lucenta-canada/yippee.wav"_s;
         QTest::newRow("link addresses") << u"share/lucenta-canada/links.json"_s;
-        QTest::newRow("desktop entry") << u"share/applications/example.quandor_software.lucentacanada.desktop"_s;
+        QTest::newRow("desktop entry")
+            << u"share/applications/example.quandor_software.lucentacanada.desktop"_s;
         QTest::newRow("tip file type") << u"share/mime/packages/example.quandor_software.lucentacanada.xml"_s;
         QTest::newRow("manual page") << u"share/man/man1/lucenta-cli.1.gz"_s;
         QTest::newRow("icon") << u"share/icons/hicolor/256x256/apps/lucenta-canada.png"_s;

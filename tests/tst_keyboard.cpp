@@ -6,17 +6,17 @@
 #include "WindowFixture.h"
 #include "app/gui/ChartPage.h"
 #include "app/gui/DatabasePage.h"
-#include "app/gui/KeyboardAccess.h"
 #include "app/gui/KenoTipsPage.h"
+#include "app/gui/KeyboardAccess.h"
+#include "app/gui/MainWindow.h"
 #include "app/gui/OptionsPage.h"
 #include "app/gui/VerticalBanner.h"
-#include "app/gui/kenotipp.h"
 #include "common/gui/Contrast.h"
 #include "common/gui/Dialogs.h"
-#include "stats/gui/ChartView.h"
 #include "generator/TipOptionsModel.h"
+#include "stats/gui/ChartView.h"
 #include "tips/NumberSelection.h"
-#include "tips/gui/Zahlenwahl.h"
+#include "tips/gui/NumberSelectionDialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -26,8 +26,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDateEdit>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -96,7 +96,8 @@ QString spokenName(QWidget *widget)
         return {};
     // A field whose name is its value has no name of its own (a list's value is its name).
     const QString name = accessible->text(QAccessible::Name).trimmed();
-    const bool field = accessible->role() == QAccessible::ComboBox || accessible->role() == QAccessible::SpinBox ||
+    const bool field = accessible->role() == QAccessible::ComboBox ||
+                       accessible->role() == QAccessible::SpinBox ||
                        accessible->role() == QAccessible::EditableText;
     if (!name.isEmpty() && !(field && name == accessible->text(QAccessible::Value).trimmed()))
         return name;
@@ -181,7 +182,7 @@ class TestKeyboard : public QObject
 
     std::unique_ptr<ProgramFolder> m_folder;
 
-    std::unique_ptr<TForm1> startWindow() { return showWindowOnRealDraws(*m_folder, WindowWait::Active); }
+    std::unique_ptr<MainWindow> startWindow() { return showWindowOnRealDraws(*m_folder, WindowWait::Active); }
 private Q_SLOTS:
     void init()
     {
@@ -201,17 +202,17 @@ private Q_SLOTS:
         QFETCH(int, page);
         QFETCH(int, subPage);
         auto window = startWindow();
-        window->PageControl1->setCurrentIndex(page);
-        QWidget *area = window->PageControl1->currentWidget();
+        window->pages->setCurrentIndex(page);
+        QWidget *area = window->pages->currentWidget();
         if (subPage >= 0) {
             window->optionsPage->subPages->setCurrentIndex(subPage);
             area = window->optionsPage->subPages->currentWidget();
         }
         QApplication::processEvents();
-        checkWalk(window->PageControl1->tabBar(), area);
+        checkWalk(window->pages->tabBar(), area);
         if (subPage >= 0) {
             // The option pages' own tabs are reached too.
-            const QList<QWidget *> visited = tabWalk(window->PageControl1->tabBar());
+            const QList<QWidget *> visited = tabWalk(window->pages->tabBar());
             QVERIFY(visited.contains(window->optionsPage->subPages->tabBar()));
         }
     }
@@ -231,7 +232,7 @@ private Q_SLOTS:
     void numberWindowTabAndArrows()
     {
         auto window = startWindow();
-        TForm6 &form = *window->form6();
+        NumberSelectionDialog &form = *window->numberDialog();
         // Draw entry shows the most controls: the date, the draw choice, OK and Abort.
         form.selection().prepareDrawEntry(true);
         form.show();
@@ -293,11 +294,10 @@ private Q_SLOTS:
     {
         QFETCH(int, page);
         auto window = startWindow();
-        window->PageControl1->setCurrentIndex(page);
+        window->pages->setCurrentIndex(page);
         QApplication::processEvents();
         QList<QAbstractButton *> commands;
-        for (QAbstractButton *button :
-             window->PageControl1->currentWidget()->findChildren<QAbstractButton *>()) {
+        for (QAbstractButton *button : window->pages->currentWidget()->findChildren<QAbstractButton *>()) {
             // The choices (check boxes, the lottery) are no commands.
             if (button->isVisible() && !button->isCheckable())
                 commands.append(button);
@@ -331,7 +331,7 @@ private Q_SLOTS:
             const bool wasEnabled = button->isEnabled();
             button->setEnabled(true);
             QSignalSpy clicked(button, &QAbstractButton::clicked);
-            window->PageControl1->currentWidget()->setFocus();
+            window->pages->currentWidget()->setFocus();
             QTest::keySequence(window.get(), keys);
             // A shortcut presses the button as a click does, with the button shown down for a moment.
             QTRY_VERIFY2(clicked.size() == 1, qPrintable(name + u" not pressed by "_s + keys.toString()));
@@ -340,8 +340,9 @@ private Q_SLOTS:
             for (int press = 2; press <= 4; ++press) {
                 QTest::keySequence(window.get(), keys);
                 QTRY_VERIFY2(clicked.size() == press,
-                             qPrintable(u"%1 not pressed by %2 after its caption changed (press %3)"_s.arg(
-                                 name, keys.toString()).arg(press)));
+                             qPrintable(u"%1 not pressed by %2 after its caption changed (press %3)"_s
+                                            .arg(name, keys.toString())
+                                            .arg(press)));
             }
             button->setEnabled(wasEnabled);
         }
@@ -360,7 +361,7 @@ private Q_SLOTS:
         options.setValue(TipOption::MinEven, 6);
         options.setValue(TipOption::RequireOdd, 1);
         options.setValue(TipOption::MinOdd, 6);
-        QPushButton *button = window->tipsPage->BitBtn4;
+        QPushButton *button = window->tipsPage->generateButton;
         const QKeySequence keys(Qt::CTRL | Qt::Key_G);
         QVERIFY(button->toolTip().contains(keys.toString(QKeySequence::NativeText)));
         for (int run = 1; run <= 3; ++run) {
@@ -368,7 +369,8 @@ private Q_SLOTS:
             QTimer watcher;
             watcher.setInterval(50);
             connect(&watcher, &QTimer::timeout, this, [&] {
-                if (!stopPressed && session.run() == Session::Run::Generating && button->text() == u"Stop"_s) {
+                if (!stopPressed && session.run() == Session::Run::Generating &&
+                    button->text() == u"Stop"_s) {
                     stopPressed = true;
                     QTest::keySequence(window.get(), keys);
                 }
@@ -400,23 +402,23 @@ private Q_SLOTS:
         Dialogs::setResponder({[&](const QString &text) { messages << text; }, {}, {}});
         QApplication::clipboard()->clear();
         // As a click on the tab does it.
-        QTest::mouseClick(window->PageControl1->tabBar(), Qt::LeftButton, {},
-                          window->PageControl1->tabBar()->tabRect(3).center());
-        QCOMPARE(window->PageControl1->currentIndex(), 3);
+        QTest::mouseClick(window->pages->tabBar(), Qt::LeftButton, {},
+                          window->pages->tabBar()->tabRect(3).center());
+        QCOMPARE(window->pages->currentIndex(), 3);
         if (focus == u"none"_s && QApplication::focusWidget())
             QApplication::focusWidget()->clearFocus();
         else if (focus == u"button"_s)
             window->databasePage->exportButton->setFocus();
         else if (focus == u"date"_s)
-            window->databasePage->DateTimePicker1->setFocus();
+            window->databasePage->drawDateField->setFocus();
         QApplication::processEvents();
         QTest::keySequence(window.get(), QKeySequence::Paste);
         const bool pasted = messages.join(u'\n').contains(u"clipboard holds no text"_s);
         QCOMPARE(pasted, pastes);
         // On another page Ctrl+V imports nothing.
         messages.clear();
-        window->PageControl1->setCurrentIndex(0);
-        window->PageControl1->tabBar()->setFocus();
+        window->pages->setCurrentIndex(0);
+        window->pages->tabBar()->setFocus();
         QTest::keySequence(window.get(), QKeySequence::Paste);
         QVERIFY(messages.isEmpty());
     }
@@ -426,7 +428,7 @@ private Q_SLOTS:
     void pageKeys()
     {
         auto window = startWindow();
-        QTabWidget *pages = window->PageControl1;
+        QTabWidget *pages = window->pages;
         QTabWidget *subPages = window->optionsPage->subPages;
         const auto press = [&](QKeyCombination keys) {
             QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
@@ -481,16 +483,17 @@ private Q_SLOTS:
         if (dark)
             QApplication::setPalette(Contrast::darkPalette());
         auto window = startWindow();
-        window->PageControl1->setCurrentIndex(0);
+        window->pages->setCurrentIndex(0);
         QApplication::processEvents();
-        for (QWidget *control : std::initializer_list<QWidget *>{window->tipsPage->BitBtn4, window->tipsPage->printButton,
-                                                                 window->tipsPage->evaluateButton}) {
+        for (QWidget *control :
+             std::initializer_list<QWidget *>{window->tipsPage->generateButton, window->tipsPage->printButton,
+                                              window->tipsPage->evaluateButton}) {
             const QColor highlight = control->palette().color(QPalette::Active, QPalette::Highlight);
             const auto highlighted = [&] {
                 const QImage image = drawn(control);
                 return qRound(colourShare(image, highlight) * image.width() * image.height());
             };
-            window->tipsPage->ListBox1->setFocus(Qt::TabFocusReason);
+            window->tipsPage->tipList->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
             const int without = highlighted();
             // The focus arrives by the keyboard: Tab away and Shift+Tab back.
@@ -502,9 +505,10 @@ private Q_SLOTS:
             const int with = highlighted();
             // At least the length of two of its sides more in the highlight colour itself.
             QVERIFY2(with - without >= control->width() + control->height(),
-                     qPrintable(u"%1: %2 highlighted pixels with the focus, %3 without"_s.arg(control->objectName())
-                                    .arg(with)
-                                    .arg(without)));
+                     qPrintable(
+                         u"%1: %2 highlighted pixels with the focus, %3 without"_s.arg(control->objectName())
+                             .arg(with)
+                             .arg(without)));
         }
         QApplication::setPalette(before);
     }
@@ -515,10 +519,10 @@ private Q_SLOTS:
         QFETCH(int, page);
         QFETCH(int, subPage);
         auto window = startWindow();
-        window->PageControl1->setCurrentIndex(page);
+        window->pages->setCurrentIndex(page);
         if (subPage >= 0)
             window->optionsPage->subPages->setCurrentIndex(subPage);
-        window->PageControl1->tabBar()->setFocus();
+        window->pages->tabBar()->setFocus();
         QApplication::processEvents();
         QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_Q));
         QTRY_VERIFY(!window->isVisible());

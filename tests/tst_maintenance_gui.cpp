@@ -3,11 +3,11 @@
 #include "app/gui/DatabasePage.h"
 #include "app/gui/ImportPreviewDialog.h"
 #include "app/gui/KenoTipsPage.h"
-#include "app/gui/kenotipp.h"
+#include "app/gui/MainWindow.h"
 #include "common/Clock.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/FileDialogs.h"
-#include "tips/gui/Zahlenwahl.h"
+#include "tips/gui/NumberSelectionDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -111,7 +111,7 @@ class TestMaintenanceGui : public QObject
     /// Plays the user in draw entry: the date and draw chosen, numbers 31..50 ticked, OK.
     void enterDraw(QDate date, bool midday, bool *choiceFits = nullptr)
     {
-        TForm6::setModalResponder([=](TForm6 &form) {
+        NumberSelectionDialog::setModalResponder([=](NumberSelectionDialog &form) {
             if (choiceFits) {
                 // The choice lies inside the window and shows its whole text.
                 QComboBox *choice = form.drawChoice;
@@ -131,15 +131,15 @@ class TestMaintenanceGui : public QObject
         });
     }
 
-    std::unique_ptr<TForm1> startWindow()
+    std::unique_ptr<MainWindow> startWindow()
     {
         writeDraws(
             m_folder->file(u"Orvanto.dat"_s),
             {draw({2023, 1, 3}, {1, 2}, true), draw({2023, 1, 3}, {3, 4}), draw({2023, 1, 5}, {5, 6})});
-        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
+        auto window = std::make_unique<MainWindow>(m_folder->path(), LinkAddresses{});
         window->session().setLotteryChoiceQuietly(1);
         window->show();
-        window->PageControl1->setCurrentWidget(window->databasePage);
+        window->pages->setCurrentWidget(window->databasePage);
         if (!QTest::qWaitForWindowExposed(window.get()))
             qWarning("the window was not exposed");
         return window;
@@ -163,7 +163,7 @@ private Q_SLOTS:
     {
         Dialogs::setResponder({});
         FileDialogs::setResponder({});
-        TForm6::setModalResponder({});
+        NumberSelectionDialog::setModalResponder({});
         Clock::reset();
     }
 
@@ -202,7 +202,7 @@ private Q_SLOTS:
         m_yes = yes;
         // The draw line shows 05.01 (the newest draw); the user picks 03.01 without the magnifier.
         QCOMPARE(window->session().state().currentDraw.date, toOleDate(QDate(2023, 1, 5)));
-        window->databasePage->DateTimePicker1->setDate(QDate(2023, 1, 3));
+        window->databasePage->drawDateField->setDate(QDate(2023, 1, 3));
         const QByteArray before = drawBytes();
         window->databasePage->deleteButton->click();
         QCOMPARE(m_questions, QStringList{u"Delete the 2 draws of 03.01.2023?"_s});
@@ -213,7 +213,7 @@ private Q_SLOTS:
 
         // One draw is named by its kind.
         m_questions.clear();
-        window->databasePage->DateTimePicker1->setDate(QDate(2023, 1, 5));
+        window->databasePage->drawDateField->setDate(QDate(2023, 1, 5));
         window->databasePage->deleteButton->click();
         QCOMPARE(m_questions, QStringList{u"Delete the evening draw of 05.01.2023?"_s});
     }
@@ -258,7 +258,7 @@ private Q_SLOTS:
         QString proposedChoice;
         QDate proposedDate;
         // What the window proposes before the user acts.
-        TForm6::setModalResponder([&](TForm6 &form) {
+        NumberSelectionDialog::setModalResponder([&](NumberSelectionDialog &form) {
             proposedChoice = form.drawChoice->isVisible() ? form.drawChoice->currentText() : QString();
             proposedDate = form.dateField->date();
             form.abortButton->click();
@@ -273,7 +273,7 @@ private Q_SLOTS:
         QCOMPARE(storedLayout(), u"03.01M 03.01 05.01M 05.01"_s);
         QVERIFY(choiceFits);
         // The window is back in its usual form: no draw choice.
-        QVERIFY(!window->form6()->drawChoice->isVisible());
+        QVERIFY(!window->numberDialog()->drawChoice->isVisible());
     }
 
     /// A refused entry opens the window again with its numbers and date; a stored draw is said in
@@ -285,7 +285,7 @@ private Q_SLOTS:
         int shown = 0;
         QList<int> picksOnReturn;
         QDate dateOnReturn;
-        TForm6::setModalResponder([&](TForm6 &form) {
+        NumberSelectionDialog::setModalResponder([&](NumberSelectionDialog &form) {
             ++shown;
             if (shown == 1) {
                 form.dateField->setDate(QDate(2023, 1, 6));
@@ -323,7 +323,7 @@ private Q_SLOTS:
         auto window = startWindow();
         QApplication::processEvents();
         m_yes = true;
-        TForm6::setModalResponder([&](TForm6 &form) {
+        NumberSelectionDialog::setModalResponder([&](NumberSelectionDialog &form) {
             form.dateField->setDate(QDate(2023, 1, 2));
             form.drawChoice->setCurrentIndex(0);
             for (int n = 51; n <= 70; ++n)
@@ -344,9 +344,9 @@ private Q_SLOTS:
     {
         auto window = startWindow();
         QApplication::processEvents();
-        window->databasePage->DateTimePicker1->setDate(QDate(2023, 1, 4));
+        window->databasePage->drawDateField->setDate(QDate(2023, 1, 4));
         QDate proposedDate;
-        TForm6::setModalResponder([&](TForm6 &form) {
+        NumberSelectionDialog::setModalResponder([&](NumberSelectionDialog &form) {
             proposedDate = form.dateField->date();
             form.abortButton->click();
         });
@@ -477,8 +477,8 @@ private Q_SLOTS:
                 // The preview that closed before handed the activation back to the window.
                 window->activateWindow();
                 QVERIFY(QTest::qWaitForWindowActive(window.get()));
-                window->databasePage->Button2->setFocus();
-                QTest::keyClick(window->databasePage->Button2, Qt::Key_V, Qt::ControlModifier);
+                window->databasePage->pairsButton->setFocus();
+                QTest::keyClick(window->databasePage->pairsButton, Qt::Key_V, Qt::ControlModifier);
             } else {
                 window->databasePage->pasteButton->click();
             }
@@ -543,7 +543,8 @@ private Q_SLOTS:
         Dialogs::setResponder({[&](const QString &text) { question = text; },
                                [](const QString &, const QString &) -> std::optional<QString> {
                                    return u"Day first (dd/mm/yyyy)"_s;
-                               }});
+                               },
+                               {}});
         QApplication::clipboard()->setText(
             u"02/03/2023\tEvening\t1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n"_s);
         PreviewAnswer ok(true);
@@ -574,7 +575,8 @@ private Q_SLOTS:
                                    if (answer.isEmpty())
                                        return std::nullopt;
                                    return answer;
-                               }});
+                               },
+                               {}});
         const QByteArray before = contents(m_folder->file(u"Orvanto.dat"_s));
         QApplication::clipboard()->setText(
             u"Draw Date,Winning Numbers\n2023-01-06,\"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\"\n"
@@ -606,7 +608,7 @@ private Q_SLOTS:
     /// beside the "First read the data of draws" message; the line fits the design size.
     void firstStartSaysHowToGetDraws()
     {
-        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
+        auto window = std::make_unique<MainWindow>(m_folder->path(), LinkAddresses{});
         window->session().setLotteryChoiceQuietly(1);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -614,7 +616,7 @@ private Q_SLOTS:
         QCOMPARE(window->size(), QSize(582, 534));
         for (QWidget *page :
              {static_cast<QWidget *>(window->tipsPage), static_cast<QWidget *>(window->databasePage)}) {
-            window->PageControl1->setCurrentWidget(page);
+            window->pages->setCurrentWidget(page);
             auto *hint = page->findChild<QLabel *>(u"noDrawsHint"_s);
             QVERIFY(hint);
             QTRY_VERIFY(hint->isVisible());

@@ -170,7 +170,8 @@ private Q_SLOTS:
         // A stored draw is the one shown: appended at the end, or replaced in place (the Midday draw
         // of 03.01, the file's first). Without a write the step forward ran from position 2 (the
         // Midday draw of 05.01) to the next record, or the last one.
-        const bool replaced = !question.isEmpty() && yes && failure.isEmpty() && result == int(ModalResult::Ok);
+        const bool replaced =
+            !question.isEmpty() && yes && failure.isEmpty() && result == int(ModalResult::Ok);
         QCOMPARE(f.session.state().drawCounter, records == 5 ? 4 : replaced ? 0 : qMin(3, records - 1));
         if (records == 5) {
             QCOMPARE(stored.back().date, toOleDate(QDate(2023, 1, 6)));
@@ -185,7 +186,7 @@ private Q_SLOTS:
         Fixture f;
         f.searchFor(QDate(2023, 1, 3));
         QCOMPARE(f.session.state().currentDraw.extras[0], 1); // the Midday draw
-        QVERIFY(deleteCurrentDraw(f.session).ok());
+        QVERIFY(deleteDraws(f.session, f.session.state().currentDraw.date).ok());
         const Records stored = readBack(f.path);
         QCOMPARE(stored, (Records{history()[2], history()[3]}));
         // The search from the deleted date lands on the next draw.
@@ -338,7 +339,7 @@ private Q_SLOTS:
         QVERIFY(!insertDraw(f.session, toOleDate(QDate(2023, 1, 6)), numbers(1, 20)).ok());
         QVERIFY(!deleteDraws(f.session, toOleDate(QDate(2023, 1, 3))).ok());
         QVERIFY(!checkDrawFile(f.session).ok());
-        const auto missing = importDraws(f.session, f.folder.file(u"nothing.csv"_s));
+        const auto missing = readImportFile(f.folder.file(u"nothing.csv"_s));
         QVERIFY(!missing.ok());
         QVERIFY(missing.failure().text.contains(u"nothing.csv"_s));
         QVERIFY(!QFile::exists(f.path));

@@ -104,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(TipCounter(text).count(sampleDraw(), numbersPerTip), hits);
         if (numbersPerTip >= 2) {
             session().options().setValue(TipOption::NumbersPerTip, numbersPerTip);
-            QCOMPARE(Zettelcheck(session(), text), hits);
+            QCOMPARE(checkTip(session(), text), hits);
             QCOMPARE(int(session().state().hitCount), hits);
         }
     }
@@ -118,11 +118,11 @@ private Q_SLOTS:
         session().options().setBounds(TipOption::NumbersPerTip, 2, 20);
         session().options().setValue(TipOption::NumbersPerTip, 20);
         session().setTipList({all.join(u',')});
-        QCOMPARE(Komplettcheck(session()), 20);
+        QCOMPARE(checkAllTips(session()), 20);
         QCOMPARE(session().state().hitHistogram[20], 1u);
         // With the usual NumbersPerTip only the first 10 are compared.
         session().options().setBounds(TipOption::NumbersPerTip, 2, 10);
-        QCOMPARE(Komplettcheck(session()), 10);
+        QCOMPARE(checkAllTips(session()), 10);
     }
 
     void fullCheck_data()
@@ -163,7 +163,7 @@ private Q_SLOTS:
         session().updateState([&](MainWindowState &state) { state.hitHistogram.fill(9); });
         session().setStatusText(Session::Panel::Result, u"old"_s);
         session().setTipList(tips);
-        const int best = Komplettcheck(session());
+        const int best = checkAllTips(session());
         QCOMPARE(session().tipList(), tipsAfter);
         QCOMPARE(session().hitList(), hits);
         QCOMPARE(session().statusText(Session::Panel::Result), status);
@@ -194,7 +194,7 @@ private Q_SLOTS:
         for (int check = 0; check < 4; ++check) {
             session().updateState([&](MainWindowState &state) { state.currentDraw.numbers = drawn; });
             const FullCheckResult plain = lucenta::fullCheck(plainList, drawn, 10);
-            const int best = Komplettcheck(session(), prepared);
+            const int best = checkAllTips(session(), prepared);
             QCOMPARE(session().tipList(), plain.tips);
             QCOMPARE(session().hitList(), plain.hits);
             QCOMPARE(session().state().hitHistogram, plain.histogram);
@@ -207,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(plainList.size(), 4);
         // A list set between two checks is taken as it is.
         session().setTipList({u"03,05,15"_s});
-        QCOMPARE(Komplettcheck(session(), prepared), 3);
+        QCOMPARE(checkAllTips(session(), prepared), 3);
         QCOMPARE(prepared.lines(), QStringList{u"03,05,15"_s});
     }
 
@@ -218,7 +218,7 @@ private Q_SLOTS:
         session().setStatusText(Session::Panel::Result, u"Max Win:  7x"_s);
         session().updateState([&](MainWindowState &state) { state.hitHistogram.fill(4); });
         session().updateState([&](MainWindowState &state) { state.checkEnabled = false; });
-        QCOMPARE(Komplettcheck(session()), 0);
+        QCOMPARE(checkAllTips(session()), 0);
         QCOMPARE(session().state().hitHistogram, (std::array<quint32, 21>{}));
         QCOMPARE(session().hitList(), QStringList{u"7"_s});
         QCOMPARE(session().statusText(Session::Panel::Result), u"Max Win:  7x"_s);
@@ -232,7 +232,7 @@ private Q_SLOTS:
         fives.fill(5);
         session().updateState([&](MainWindowState &state) { state.currentDraw.numbers = fives; });
         session().setTipList({u"5,5"_s, u"03"_s});
-        QCOMPARE(Komplettcheck(session()), 40);
+        QCOMPARE(checkAllTips(session()), 40);
         QCOMPARE(session().hitList(), (QStringList{u"40"_s, u"0"_s}));
         std::array<quint32, 21> histogram{};
         histogram[0] = 1;

@@ -96,7 +96,7 @@ public:
         s.setCurrentDraw(current, counter);
         if (!s.drawDatePicker().setDate(current.date))
             s.drawDatePicker().setDate(Lotteries::firstDay(s.lottery()));
-        Komplettcheck(s);
+        checkAllTips(s);
         return {};
     }
 
@@ -140,7 +140,7 @@ public:
         if (!forward)
             s.setWindowStart(current.date);
         s.drawDatePicker().setDate(current.date);
-        Komplettcheck(s);
+        checkAllTips(s);
         return {};
     }
 

@@ -1,12 +1,12 @@
 #include "DrawFixtures.h"
 #include "app/SettingsStore.h"
 #include "app/gui/CaptionLine.h"
-#include "common/gui/Dialogs.h"
 #include "app/gui/InternetOptionsPage.h"
 #include "app/gui/KenoTipsPage.h"
+#include "app/gui/MainWindow.h"
 #include "app/gui/OptionsPage.h"
-#include "app/gui/kenotipp.h"
 #include "common/Clock.h"
+#include "common/gui/Dialogs.h"
 #include "generator/OptionLines.h"
 
 #include <QApplication>
@@ -60,9 +60,9 @@ class TestOptionPages : public QObject
     /// The boxes shown about the settings (activation adds its own about the missing draw file).
     QStringList settingsMessages() const { return m_dialogs.filter(settingsFile()); }
 
-    std::unique_ptr<TForm1> startWindow(bool show = true)
+    std::unique_ptr<MainWindow> startWindow(bool show = true)
     {
-        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses());
+        auto window = std::make_unique<MainWindow>(m_folder->path(), LinkAddresses());
         if (show) {
             window->show();
             if (!QTest::qWaitForWindowExposed(window.get()))
@@ -71,7 +71,7 @@ class TestOptionPages : public QObject
         return window;
     }
 
-    template <typename T> static T *control(TForm1 &window, const QString &name)
+    template <typename T> static T *control(MainWindow &window, const QString &name)
     {
         auto *widget = window.findChild<T *>(name);
         if (!widget)
@@ -79,19 +79,19 @@ class TestOptionPages : public QObject
         return widget;
     }
 
-    static QSpinBox *spin(TForm1 &window, const char *name)
+    static QSpinBox *spin(MainWindow &window, const char *name)
     {
         return control<QSpinBox>(window, QString::fromLatin1(name));
     }
 
     /// Shows the sub-page that holds `option`, so its controls have their real geometry.
-    static void showPageOf(TForm1 &window, TipOption option)
+    static void showPageOf(MainWindow &window, TipOption option)
     {
         const OptionPage page = TipOptions::info(option).page;
         if (page == OptionPage::KenoTips) {
-            window.PageControl1->setCurrentIndex(0);
+            window.pages->setCurrentIndex(0);
         } else {
-            window.PageControl1->setCurrentIndex(1);
+            window.pages->setCurrentIndex(1);
             window.optionsPage->subPages->setCurrentIndex(static_cast<int>(page) - 1);
         }
         QApplication::processEvents();
@@ -103,7 +103,7 @@ private Q_SLOTS:
         m_folder = std::make_unique<ProgramFolder>();
         qputenv("LUCENTA_SETTINGS", settingsFile().toUtf8());
         m_dialogs.clear();
-        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}});
+        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}, {}});
         Clock::setFixed(kNow);
     }
     void cleanup()
@@ -180,11 +180,10 @@ private Q_SLOTS:
         QCOMPARE(extra->text(), u"Extra-Option:"_s);
         QVERIFY(extra->font().bold());
 
-        const QString percentHint =
-            u"The first X percent are given a higher probability"_s;
+        const QString percentHint = u"The first X percent are given a higher probability"_s;
         for (const char *name : {"UpDown12", "UpDown13", "UpDown14"})
             QCOMPARE(spin(*window, name)->toolTip(), percentHint);
-        QCOMPARE(window->tipsPage->CheckBox28->toolTip(), u"Delete before calculating"_s);
+        QCOMPARE(window->tipsPage->deleteBeforeGenerating->toolTip(), u"Delete before calculating"_s);
 
         showPageOf(*window, O::WeekdayChoice);
         auto *weekday = control<QComboBox>(*window, u"ComboBox2"_s);
@@ -244,7 +243,7 @@ private Q_SLOTS:
         TipOptionsModel &options = window->session().options();
         QCOMPARE(control<QComboBox>(*window, u"ComboBox3"_s)->currentText(), u"3"_s);
         QCOMPARE(window->session().state().runLimit, 10000);
-        QCOMPARE(window->optionsPage->DateTimePicker3->date(), kNow.date().addDays(1));
+        QCOMPARE(window->optionsPage->sameDayField->date(), kNow.date().addDays(1));
         for (int i = 0; i < kTipOptionCount; ++i) {
             const TipOptionInfo &info = TipOptions::all()[i];
             QWidget *widget = control<QWidget>(*window, info.controlName());
@@ -286,7 +285,7 @@ private Q_SLOTS:
         QCOMPARE(options.value(O::LastDrawsCount), 1);
 
         showPageOf(*window, O::NumbersPerTip);
-        QSpinBox *numbers = window->tipsPage->UpDown18;
+        QSpinBox *numbers = window->tipsPage->numbersPerTip;
         QTest::mouseClick(numbers, Qt::LeftButton, {}, arrow(numbers, false));
         QCOMPARE(options.numbersPerTip(), 9);
         auto *edit = numbers->findChild<QLineEdit *>(u"Edit5"_s);
@@ -307,7 +306,7 @@ private Q_SLOTS:
         const auto check = [&] {
             for (int page = 0; page < 4; ++page) {
                 window->optionsPage->subPages->setCurrentIndex(page);
-                window->PageControl1->setCurrentIndex(1);
+                window->pages->setCurrentIndex(1);
                 QApplication::processEvents();
                 for (CaptionLine *line : window->optionsPage->findChildren<CaptionLine *>()) {
                     if (!line->isVisible())
@@ -527,7 +526,7 @@ private Q_SLOTS:
         QFETCH(int, value);
         auto window = startWindow();
         showPageOf(*window, O::TotalTips);
-        auto *edit = window->tipsPage->UpDown9->findChild<QLineEdit *>(u"Edit1"_s);
+        auto *edit = window->tipsPage->totalTips->findChild<QLineEdit *>(u"Edit1"_s);
         QVERIFY(edit);
         edit->setFocus();
         edit->selectAll();
@@ -577,31 +576,31 @@ private Q_SLOTS:
         QVERIFY(store.write(settingsFile()));
         {
             auto window = startWindow();
-            QCOMPARE(window->tipsPage->UpDown18->value(), 6);
+            QCOMPARE(window->tipsPage->numbersPerTip->value(), 6);
             QVERIFY(!control<QCheckBox>(*window, u"CheckBox9"_s)->isChecked());
             QCOMPARE(control<QComboBox>(*window, u"ComboBox3"_s)->currentText(), u"1"_s);
             QCOMPARE(spin(*window, "UpDown3")->value(), 5);
             QVERIFY(window->tipsPage->atlanticButton->isChecked());
             QCOMPARE(window->tipsPage->stakeChoice->currentIndex(), 2);
             QCOMPARE(window->internetPage->ProxyHostEdit->text(), u"proxy.example"_s);
-            QCOMPARE(window->internetPage->URLEdit->text(), u"https://stored.example/"_s);
+            QCOMPARE(window->session().urlEdit(), u"https://stored.example/"_s);
             QCOMPARE(settingsMessages().size(), 0);
 
             showPageOf(*window, O::HistoryCheck);
             auto *recent = control<QCheckBox>(*window, u"CheckBox17"_s);
             QTest::mouseClick(recent, Qt::LeftButton, {}, QPoint(8, recent->height() / 2));
             showPageOf(*window, O::TotalTips);
-            QTest::mouseClick(window->tipsPage->UpDown9, Qt::LeftButton, {},
-                              arrow(window->tipsPage->UpDown9, true));
+            QTest::mouseClick(window->tipsPage->totalTips, Qt::LeftButton, {},
+                              arrow(window->tipsPage->totalTips, true));
             window->tipsPage->stakeChoice->setCurrentIndex(3);
             window->close();
         }
         auto window = startWindow();
         QVERIFY(!control<QCheckBox>(*window, u"CheckBox17"_s)->isChecked());
-        QCOMPARE(window->tipsPage->UpDown9->value(), 6);
-        QCOMPARE(window->tipsPage->UpDown18->value(), 6);
+        QCOMPARE(window->tipsPage->totalTips->value(), 6);
+        QCOMPARE(window->tipsPage->numbersPerTip->value(), 6);
         QCOMPARE(window->tipsPage->stakeChoice->currentIndex(), 3);
-        QCOMPARE(window->optionsPage->DateTimePicker3->date(), kNow.date().addDays(1));
+        QCOMPARE(window->optionsPage->sameDayField->date(), kNow.date().addDays(1));
     }
 
     void damagedStoreStillStarts()
@@ -615,9 +614,9 @@ private Q_SLOTS:
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages.first().contains(u"\"UpDown9\""_s));
         QVERIFY(messages.first().contains(u"line 3"_s));
-        QCOMPARE(window->tipsPage->UpDown18->value(), 6);
-        QCOMPARE(window->tipsPage->UpDown9->value(), 5);
-        QCOMPARE(window->tipsPage->UpDown8->value(), 5);
+        QCOMPARE(window->tipsPage->numbersPerTip->value(), 6);
+        QCOMPARE(window->tipsPage->totalTips->value(), 5);
+        QCOMPARE(window->tipsPage->tipsPerTicket->value(), 5);
     }
 };
 

@@ -1,6 +1,6 @@
 #include <QDir>
-#include <QFile>
 #include <QDirIterator>
+#include <QFile>
 #include <QImage>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -71,7 +71,8 @@ class TestPackage : public QObject
     /// The network module's path in the package.
     QString moduleFile() const
     {
-        QDirIterator it(unpacked(u"usr/lib"_s), {u"liblucenta-net.so"_s}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(unpacked(u"usr/lib"_s), {u"liblucenta-net.so"_s}, QDir::Files,
+                        QDirIterator::Subdirectories);
         return it.hasNext() ? QDir(m_root).relativeFilePath(it.next()) : QString();
     }
 
@@ -171,10 +172,11 @@ private Q_SLOTS:
         // /usr/lib/<triplet>/lucenta-canada/: Debian's place for a private module of one
         // architecture.
         const QString module = moduleFile();
-        QVERIFY2(QRegularExpression(u"^usr/lib/[a-z0-9_]+-linux-[a-z0-9_]+/lucenta-canada/liblucenta-net\\.so$"_s)
-                     .match(module)
-                     .hasMatch(),
-                 qPrintable(module));
+        QVERIFY2(
+            QRegularExpression(u"^usr/lib/[a-z0-9_]+-linux-[a-z0-9_]+/lucenta-canada/liblucenta-net\\.so$"_s)
+                .match(module)
+                .hasMatch(),
+            qPrintable(module));
     }
 
     void copyrightIsMachineReadable()
@@ -182,7 +184,8 @@ private Q_SLOTS:
         QFile copyright(unpacked(u"usr/share/doc/lucenta-canada/copyright"_s));
         QVERIFY(copyright.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(copyright.readAll());
-        QVERIFY(text.startsWith(u"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"_s));
+        QVERIFY(text.startsWith(
+            u"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"_s));
         QVERIFY(text.contains(u"\nFiles: *\n"_s));
         // The licence the metainfo states.
         QVERIFY(text.contains(u"\nLicense: LicenseRef-proprietary\n"_s));
@@ -208,11 +211,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, program);
         QFETCH(QString, option);
-        const Run page = run(tool(u"gzip"_s), {u"-dc"_s, unpacked(u"usr/share/man/man1/%1.1.gz"_s.arg(program))});
+        const Run page =
+            run(tool(u"gzip"_s), {u"-dc"_s, unpacked(u"usr/share/man/man1/%1.1.gz"_s.arg(program))});
         QCOMPARE(page.exitCode, 0);
         QVERIFY2(page.out.contains(u".TH "_s + program.toUpper()), qPrintable(page.out.left(400)));
         QVERIFY2(page.out.contains(option), qPrintable(page.out));
-        QVERIFY2(page.out.contains(u"\"Lucenta Canada " LUCENTA_PROJECT_VERSION "\""_s), qPrintable(page.out.left(400)));
+        QVERIFY2(page.out.contains(u"\"Lucenta Canada " LUCENTA_PROJECT_VERSION "\""_s),
+                 qPrintable(page.out.left(400)));
     }
 
     void windowProgramAnswersWithoutADisplay_data()
@@ -228,7 +233,8 @@ private Q_SLOTS:
         QFETCH(QString, answer);
         // With the X11 plugin and no display, any attempt at a window would end the program.
         const Run answered = run(unpacked(u"usr/bin/lucenta"_s), {option}, {},
-                                 {{u"QT_QPA_PLATFORM"_s, u"xcb"_s}, {u"DISPLAY"_s, u":4711"_s},
+                                 {{u"QT_QPA_PLATFORM"_s, u"xcb"_s},
+                                  {u"DISPLAY"_s, u":4711"_s},
                                   {u"WAYLAND_DISPLAY"_s, u"none"_s}});
         QVERIFY2(answered.exitCode == 0, qPrintable(answered.out + answered.err));
         QVERIFY2(answered.out.startsWith(answer), qPrintable(answered.out));
@@ -239,7 +245,8 @@ private Q_SLOTS:
         // Read from the packaged definition alone (the first use of the database in this process).
         qputenv("XDG_DATA_DIRS", unpacked(u"usr/share"_s).toUtf8());
         qputenv("XDG_DATA_HOME", m_work.filePath(u"no-home"_s).toUtf8());
-        const QMimeType type = QMimeDatabase().mimeTypeForFile(u"20230330.hlt"_s, QMimeDatabase::MatchExtension);
+        const QMimeType type =
+            QMimeDatabase().mimeTypeForFile(u"20230330.hlt"_s, QMimeDatabase::MatchExtension);
         QCOMPARE(type.name(), u"application/x-lucenta-tips"_s);
         QVERIFY(type.inherits(u"text/plain"_s));
     }
@@ -288,7 +295,8 @@ private Q_SLOTS:
         QVERIFY2(validate.exitCode == 0, qPrintable(validate.out + validate.err));
         // The one hint allowed: two main categories list the entry twice, which is the point.
         for (const QString &line : validate.out.split(u'\n', Qt::SkipEmptyParts))
-            QVERIFY2(line.contains(u"hint: value \"Utility;Game;Qt;\" for key \"Categories\""_s), qPrintable(line));
+            QVERIFY2(line.contains(u"hint: value \"Utility;Game;Qt;\" for key \"Categories\""_s),
+                     qPrintable(line));
     }
 
     void metainfoIsValid()
@@ -350,9 +358,7 @@ private Q_SLOTS:
         QVERIFY2(files.out.contains(unpacked(u"usr/share/lucenta-canada/yippee.wav"_s)),
                  qPrintable(files.out));
         // So is the network module that the update loads.
-        QVERIFY2(files.out.contains(u"network module\t"_s +
-                                    unpacked(moduleFile())),
-                 qPrintable(files.out));
+        QVERIFY2(files.out.contains(u"network module\t"_s + unpacked(moduleFile())), qPrintable(files.out));
     }
 };
 

@@ -8,16 +8,16 @@
 #include "app/gui/ChartPage.h"
 #include "app/gui/InternetOptionsPage.h"
 #include "app/gui/KenoTipsPage.h"
+#include "app/gui/MainWindow.h"
 #include "app/gui/OptionsPage.h"
 #include "app/gui/VerticalBanner.h"
-#include "app/gui/kenotipp.h"
 #include "common/gui/Contrast.h"
 #include "common/gui/Dialogs.h"
 #include "stats/ChartModel.h"
 #include "stats/gui/ChartView.h"
 #include "tips/NumberSelection.h"
+#include "tips/gui/NumberSelectionDialog.h"
 #include "tips/gui/OddsDialog.h"
-#include "tips/gui/Zahlenwahl.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -163,7 +163,7 @@ class TestPalette : public QObject
 
     std::unique_ptr<ProgramFolder> m_folder;
 
-    std::unique_ptr<TForm1> startWindow()
+    std::unique_ptr<MainWindow> startWindow()
     {
         LinkAddresses links;
         links.productPage = u"https://product.example/"_s;
@@ -204,15 +204,15 @@ private Q_SLOTS:
         QFETCH(int, page);
         QFETCH(int, subPage);
         auto window = startWindow();
-        window->PageControl1->setCurrentIndex(page);
+        window->pages->setCurrentIndex(page);
         if (subPage >= 0)
             window->optionsPage->subPages->setCurrentIndex(subPage);
         QApplication::processEvents();
         // The window is dark: not a light page in a dark frame.
-        QVERIFY(Contrast::luminance(backgroundOf(window->PageControl1->currentWidget())) < 0.1);
-        checkColourPairs(window->PageControl1->currentWidget());
+        QVERIFY(Contrast::luminance(backgroundOf(window->pages->currentWidget())) < 0.1);
+        checkColourPairs(window->pages->currentWidget());
         checkColourPairs(window->statusBar());
-        checkColourPairs(window->PageControl1->tabBar());
+        checkColourPairs(window->pages->tabBar());
 
         switch (page) {
         case 0: {
@@ -246,7 +246,7 @@ private Q_SLOTS:
     void numberWindowReadsUnderADarkPalette()
     {
         auto window = startWindow();
-        TForm6 &form = *window->form6();
+        NumberSelectionDialog &form = *window->numberDialog();
         form.selection().prepareTipEditing(10, {5, 23});
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -269,7 +269,7 @@ private Q_SLOTS:
     void oddsHighlightReadsUnderADarkPalette()
     {
         auto window = startWindow();
-        window->oddsClick();
+        window->openOdds();
         OddsDialog *odds = window->oddsDialog();
         QVERIFY(odds);
         QVERIFY(QTest::qWaitForWindowExposed(odds));
@@ -290,7 +290,7 @@ private Q_SLOTS:
     void primeBarsDifferByMoreThanColour()
     {
         auto window = startWindow();
-        window->PageControl1->setCurrentIndex(2);
+        window->pages->setCurrentIndex(2);
         QApplication::processEvents();
         ChartView *view = window->chartView();
         const QList<QBarSet *> sets = view->barSeries()->barSets();

@@ -200,17 +200,18 @@ private Q_SLOTS:
                    mainEntry(u"Sunday, March 5, 2023"_s, 1) + mainEntry(u"Saturday, March 4, 2023"_s, 31)
             << QDate(2023, 3, 4) << 2 << std::optional<Numbers>(sequence(31));
         QTest::newRow("title names the day, rows mark other numbers, labels below")
-            << u"<title>Draw of Sunday, March 5, 2023</title>\r\n"_s + mainEntry(u"Sunday, March 5, 2023"_s, 1) +
-                   tags(50, 20, u"label"_s) + u"\r\n"_s
+            << u"<title>Draw of Sunday, March 5, 2023</title>\r\n"_s +
+                   mainEntry(u"Sunday, March 5, 2023"_s, 1) + tags(50, 20, u"label"_s) + u"\r\n"_s
             << QDate(2023, 3, 5) << 2 << std::optional<Numbers>(sequence(1));
 
         // The date as the page writes it: the day key finds the line, a month or year only refuses it.
         QTest::newRow("abbreviated date") << head + mainEntry(u"Sun, Mar 5, 2023"_s, 9) + tail
                                           << QDate(2023, 3, 5) << 2 << std::optional<Numbers>(sequence(9));
-        QTest::newRow("date without a month") << head + mainEntry(u"Sun 5, 2023"_s, 9) + tail << QDate(2023, 3, 5)
-                                              << 2 << std::optional<Numbers>(sequence(9));
-        QTest::newRow("French date") << head + mainEntry(u"dim. 5, mars 2023"_s, 9) + tail << QDate(2023, 3, 5)
-                                     << 2 << std::optional<Numbers>(sequence(9));
+        QTest::newRow("date without a month")
+            << head + mainEntry(u"Sun 5, 2023"_s, 9) + tail << QDate(2023, 3, 5) << 2
+            << std::optional<Numbers>(sequence(9));
+        QTest::newRow("French date") << head + mainEntry(u"dim. 5, mars 2023"_s, 9) + tail
+                                     << QDate(2023, 3, 5) << 2 << std::optional<Numbers>(sequence(9));
         QTest::newRow("French Tuesday of April")
             << head + mainEntry(u"mar. 4, avril 2023"_s, 9) + tail << QDate(2023, 4, 4) << 2
             << std::optional<Numbers>(sequence(9));
@@ -221,17 +222,18 @@ private Q_SLOTS:
             << head + mainEntry(u"dim. 5, f\u00e9vrier 2023"_s, 9) + tail << QDate(2023, 3, 5) << 2
             << std::optional<Numbers>();
         QTest::newRow("date without a month, another year")
-            << head + mainEntry(u"Sun 5, 2024"_s, 9) + tail << QDate(2023, 3, 5) << 2 << std::optional<Numbers>();
+            << head + mainEntry(u"Sun 5, 2024"_s, 9) + tail << QDate(2023, 3, 5) << 2
+            << std::optional<Numbers>();
 
         // One row a line: the day's numbers end at the next dated line.
         const QString oneRowALine = head + u"<tr><td>Sunday, March 5, 2023</td>"_s + tags(1, 20) +
                                     u"</tr>\r\n<tr><td>Saturday, March 4, 2023</td>"_s + tags(21, 20) +
                                     u"</tr>\r\n<tr><td>Friday, March 3, 2023</td>"_s + tags(41, 20) +
                                     u"</tr>\r\n"_s + tail;
-        QTest::newRow("one row a line, first") << oneRowALine << QDate(2023, 3, 5) << 2
-                                               << std::optional<Numbers>(sequence(1));
-        QTest::newRow("one row a line, last") << oneRowALine << QDate(2023, 3, 3) << 2
-                                              << std::optional<Numbers>(sequence(41));
+        QTest::newRow("one row a line, first")
+            << oneRowALine << QDate(2023, 3, 5) << 2 << std::optional<Numbers>(sequence(1));
+        QTest::newRow("one row a line, last")
+            << oneRowALine << QDate(2023, 3, 3) << 2 << std::optional<Numbers>(sequence(41));
         QTest::newRow("a marked bonus number is a 21st")
             << head + u"<tr><td>Sunday, March 5, 2023</td>\r\n"_s + tags(1, 10) + u"\r\n"_s + tags(11, 10) +
                    u" Bonus <span class=\"bonus number\">70</span></td></tr>\r\n"_s + tail
@@ -263,11 +265,14 @@ private Q_SLOTS:
         QTest::newRow("not listed") << mainEntry(u"Sunday, March 6, 2023"_s, 1) << int(Status::NotListed);
         QTest::newRow("other year only")
             << mainEntry(u"Sunday, March 5, 2099"_s, 1) << int(Status::NotListed);
-        QTest::newRow("too few") << u"<td>March 5, 2023</td>"_s + tags(1, 5) + u"\r\n"_s << int(Status::TooFew);
-        QTest::newRow("unreadable") << u"<td>March 5, 2023</td>"_s + tags(1, 19) + u"<b class=\"number\">2O</b>\r\n"_s
+        QTest::newRow("too few") << u"<td>March 5, 2023</td>"_s + tags(1, 5) + u"\r\n"_s
+                                 << int(Status::TooFew);
+        QTest::newRow("unreadable") << u"<td>March 5, 2023</td>"_s + tags(1, 19) +
+                                           u"<b class=\"number\">2O</b>\r\n"_s
                                     << int(Status::Unreadable);
         QTest::newRow("a number without its closing <")
-            << u"<td>March 5, 2023</td>"_s + tags(1, 19) + u"<b class=\"number\">20"_s << int(Status::Unreadable);
+            << u"<td>March 5, 2023</td>"_s + tags(1, 19) + u"<b class=\"number\">20"_s
+            << int(Status::Unreadable);
         QTest::newRow("doubled") << mainEntry(u"March 5, 2023"_s, 1) + mainEntry(u"March 5, 2023"_s, 2)
                                  << int(Status::Doubled);
         QTest::newRow("doubled, once too few")

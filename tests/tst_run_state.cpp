@@ -6,12 +6,12 @@
 #include "app/gui/ChartPage.h"
 #include "app/gui/DatabasePage.h"
 #include "app/gui/KenoTipsPage.h"
-#include "app/gui/kenotipp.h"
+#include "app/gui/MainWindow.h"
 #include "backtest/gui/BacktestResultView.h"
 #include "common/Clock.h"
 #include "common/gui/DesktopOpener.h"
 #include "common/gui/Dialogs.h"
-#include "tips/gui/Zahlenwahl.h"
+#include "tips/gui/NumberSelectionDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,46 +42,47 @@ namespace {
 struct Command
 {
     const char *name;
-    std::function<QWidget *(TForm1 &)> widget;
-    std::function<void(TForm1 &)> run;
+    std::function<QWidget *(MainWindow &)> widget;
+    std::function<void(MainWindow &)> run;
 };
 
 const std::vector<Command> &commands()
 {
     static const std::vector<Command> list{
-        {"search", [](TForm1 &w) { return w.databasePage->SpeedButton5; },
-         [](TForm1 &w) { w.SpeedButton5Click(); }},
-        {"step back", [](TForm1 &w) { return w.tipsPage->SpeedButton6; },
-         [](TForm1 &w) { w.SpeedButton6Click(); }},
-        {"step forward", [](TForm1 &w) { return w.tipsPage->SpeedButton7; },
-         [](TForm1 &w) { w.SpeedButton7Click(); }},
-        {"lottery", [](TForm1 &w) { return w.tipsPage->lotteryChoice->button(0); },
-         [](TForm1 &w) { w.RadioGroup1Click(0); }},
-        {"edit tip", [](TForm1 &w) { return w.tipsPage->editTipButton; },
-         [](TForm1 &w) { w.editTipButtonClick(); }},
-        {"delete all tips", [](TForm1 &w) { return w.tipsPage->SpeedButton11; },
-         [](TForm1 &w) { w.SpeedButton11Click(); }},
-        {"lucky number", [](TForm1 &w) { return w.tipsPage->SpeedButton13; },
-         [](TForm1 &w) { w.SpeedButton13Click(); }},
-        {"load tips", [](TForm1 &w) { return w.tipsPage->loadTipsButton; },
-         [](TForm1 &w) { w.loadTipsClick(); }},
-        {"tip search", [](TForm1 &w) { return w.tipsPage->historySearchButton; },
-         [](TForm1 &w) { w.historySearchClick(); }},
-        {"update", [](TForm1 &w) { return w.databasePage->updateDatabaseButton; },
-         [](TForm1 &w) { w.updateDatabaseClick(); }},
-        {"delete draws", [](TForm1 &w) { return w.databasePage->deleteButton; },
-         [](TForm1 &w) { w.deleteButtonClick(); }},
-        {"insert/edit", [](TForm1 &w) { return w.databasePage->insertEditButton; },
-         [](TForm1 &w) { w.insertEditButtonClick(); }},
-        {"import", [](TForm1 &w) { return w.databasePage->importButton; },
-         [](TForm1 &w) { w.importButtonClick(); }},
-        {"statistic", [](TForm1 &w) { return w.chartPage->SpeedButton2; },
-         [](TForm1 &w) { w.SpeedButton2Click(); }},
-        {"backtest once", [](TForm1 &w) { return w.databasePage->BitBtn9; },
-         [](TForm1 &w) { w.BitBtn9Click(); }},
-        {"recurrence test", [](TForm1 &w) { return w.databasePage->Button7; },
-         [](TForm1 &w) { w.Button7Click(); }},
-        {"generation", [](TForm1 &w) { return w.tipsPage->BitBtn4; }, [](TForm1 &w) { w.BitBtn19Click(); }},
+        {"search", [](MainWindow &w) { return w.databasePage->searchButton; },
+         [](MainWindow &w) { w.searchDraw(); }},
+        {"step back", [](MainWindow &w) { return w.tipsPage->stepBackButton; },
+         [](MainWindow &w) { w.stepBack(); }},
+        {"step forward", [](MainWindow &w) { return w.tipsPage->stepForwardButton; },
+         [](MainWindow &w) { w.stepForward(); }},
+        {"lottery", [](MainWindow &w) { return w.tipsPage->lotteryChoice->button(0); },
+         [](MainWindow &w) { w.selectLottery(0); }},
+        {"edit tip", [](MainWindow &w) { return w.tipsPage->editTipButton; },
+         [](MainWindow &w) { w.editTip(); }},
+        {"delete all tips", [](MainWindow &w) { return w.tipsPage->deleteAllTipsButton; },
+         [](MainWindow &w) { w.deleteAllTips(); }},
+        {"lucky number", [](MainWindow &w) { return w.tipsPage->luckyNumberButton; },
+         [](MainWindow &w) { w.chooseLuckyNumber(); }},
+        {"load tips", [](MainWindow &w) { return w.tipsPage->loadTipsButton; },
+         [](MainWindow &w) { w.loadTipList(); }},
+        {"tip search", [](MainWindow &w) { return w.tipsPage->historySearchButton; },
+         [](MainWindow &w) { w.searchTipsInHistory(); }},
+        {"update", [](MainWindow &w) { return w.databasePage->updateDatabaseButton; },
+         [](MainWindow &w) { w.updateDraws(); }},
+        {"delete draws", [](MainWindow &w) { return w.databasePage->deleteButton; },
+         [](MainWindow &w) { w.deleteDrawsOfDate(); }},
+        {"insert/edit", [](MainWindow &w) { return w.databasePage->insertEditButton; },
+         [](MainWindow &w) { w.enterDraw(); }},
+        {"import", [](MainWindow &w) { return w.databasePage->importButton; },
+         [](MainWindow &w) { w.importFile(); }},
+        {"statistic", [](MainWindow &w) { return w.chartPage->numbersButton; },
+         [](MainWindow &w) { w.chartNumbers(); }},
+        {"backtest once", [](MainWindow &w) { return w.databasePage->backtestOnceButton; },
+         [](MainWindow &w) { w.backtestOnce(); }},
+        {"recurrence test", [](MainWindow &w) { return w.databasePage->nextDrawTestButton; },
+         [](MainWindow &w) { w.runRecurrence(BacktestKind::NextDraw); }},
+        {"generation", [](MainWindow &w) { return w.tipsPage->generateButton; },
+         [](MainWindow &w) { w.toggleGeneration(); }},
     };
     return list;
 }
@@ -105,7 +106,7 @@ struct Snapshot
     bool operator==(const Snapshot &) const = default;
 };
 
-Snapshot snapshot(TForm1 &window, const QString &drawFile)
+Snapshot snapshot(MainWindow &window, const QString &drawFile)
 {
     Session &s = window.session();
     return {fileBytes(drawFile),   s.lotteryChoice(),         s.tipList(),
@@ -128,9 +129,9 @@ class TestRunState : public QObject
 
     QString drawFile() const { return m_folder->file(u"Orvanto.dat"_s); }
     /// A generation of many tips runs long enough to let the window's events through.
-    std::unique_ptr<TForm1> startWindow(int totalTips = 12)
+    std::unique_ptr<MainWindow> startWindow(int totalTips = 12)
     {
-        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
+        auto window = std::make_unique<MainWindow>(m_folder->path(), LinkAddresses{});
         window->session().setLotteryChoiceQuietly(1);
         Session &session = window->session();
         session.options().setValue(TipOption::TotalTips, totalTips);
@@ -147,12 +148,12 @@ class TestRunState : public QObject
         Generation,
         Backtest
     };
-    void startJob(TForm1 &window, Job job)
+    void startJob(MainWindow &window, Job job)
     {
         if (job == Job::Generation)
-            window.tipsPage->BitBtn4->click();
+            window.tipsPage->generateButton->click();
         else
-            window.ErfolgstestClick();
+            window.backtestEach();
     }
 
 private Q_SLOTS:
@@ -164,12 +165,13 @@ private Q_SLOTS:
         m_dialogs.clear();
         m_answer.reset();
         Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; },
-                               [this](const QString &, const QString &) { return m_answer; }});
+                               [this](const QString &, const QString &) { return m_answer; },
+                               {}});
         Clock::setFixed(QDateTime(QDate(2023, 6, 29), QTime(10, 15)));
     }
     void cleanup()
     {
-        TForm6::setModalResponder({});
+        NumberSelectionDialog::setModalResponder({});
         Dialogs::setResponder({});
         DesktopOpener::setInterceptor({});
         Clock::reset();
@@ -252,18 +254,18 @@ private Q_SLOTS:
         QTimer inside;
         inside.setSingleShot(true);
         connect(&inside, &QTimer::timeout, this, [&] {
-            generation = Label28Click(session).outcome();
-            deletion = deleteCurrentDraw(session);
+            generation = runGeneration(session).outcome();
+            deletion = deleteDraws(session, session.state().currentDraw.date).outcome();
         });
         inside.start(0);
         const QByteArray before = fileBytes(drawFile());
-        window->tipsPage->BitBtn4->click();
+        window->tipsPage->generateButton->click();
         QVERIFY(generation && deletion);
         QVERIFY(!generation->ok());
         QCOMPARE(generation->failure().text, Session::busyText());
         QVERIFY(!deletion->ok());
         QCOMPARE(fileBytes(drawFile()), before);
-        QCOMPARE(window->tipsPage->BitBtn4->text(), u"calculate tips"_s);
+        QCOMPARE(window->tipsPage->generateButton->text(), u"calculate tips"_s);
     }
 
     /// The lucky number box is answered before the progress dialog exists: no progress dialog
@@ -279,14 +281,15 @@ private Q_SLOTS:
                                    for (QProgressDialog *d : window->findChildren<QProgressDialog *>())
                                        progressWhileAsked = progressWhileAsked || d->isVisible();
                                    return u"4711"_s;
-                               }});
+                               },
+                               {}});
         QStringList hints;
         connect(&window->session(), &Session::statusChanged, this,
                 [&](Session::Panel panel, const QString &text) {
                     if (panel == Session::Panel::Hint)
                         hints << text;
                 });
-        window->BitBtn9Click();
+        window->backtestOnce();
         QVERIFY(!progressWhileAsked);
         QVERIFY(hints.contains(u"lucky number 4711 set"_s));
         QVERIFY(QFile::exists(m_folder->file(u"Analyse.txt"_s)));
@@ -305,7 +308,7 @@ private Q_SLOTS:
         options.setValue(TipOption::RecentDrawCount, 40);
         options.setValue(TipOption::MaxRunsThousands, 1);
         m_answer = u"5"_s;
-        window->ErfolgstestClick();
+        window->backtestEach();
         auto *dialog = window->findChild<QDialog *>(u"backtestResult"_s);
         QVERIFY(dialog);
         const auto *view = dialog->findChild<BacktestResultView *>();
@@ -358,7 +361,7 @@ private Q_SLOTS:
                     if (panel == Session::Panel::Hint)
                         hints << text;
                 });
-        window->ErfolgstestClick();
+        window->backtestEach();
         QCOMPARE(modalClass, u"QInputDialog"_s);
         QCOMPARE(typed, u"815"_s);
         QVERIFY2(hints.contains(u"have lucky number 815 set"_s), qPrintable(hints.join(u'|')));

@@ -427,7 +427,7 @@ private Q_SLOTS:
         QFETCH(int, cutAtLine);
         {
             auto session = start();
-            session->options().setValue(TipOption::NumbersPerTip, 6); // UpDown18, line 55
+            session->options().setValue(TipOption::NumbersPerTip, 6); // numbersPerTip, line 55
             session->options().setValue(TipOption::MinOverlap, 2);    // UpDown1, line 38
             session->close();
         }

@@ -5,16 +5,16 @@
 #include "app/gui/DatabasePage.h"
 #include "app/gui/InternetOptionsPage.h"
 #include "app/gui/KenoTipsPage.h"
+#include "app/gui/MainWindow.h"
 #include "app/gui/OptionsPage.h"
 #include "app/gui/StartOptions.h"
 #include "app/gui/VerticalBanner.h"
-#include "app/gui/kenotipp.h"
 #include "common/Clock.h"
 #include "common/TextFile.h"
 #include "common/gui/ApplicationIdentity.h"
 #include "common/gui/DesktopOpener.h"
 #include "common/gui/Dialogs.h"
-#include "tips/gui/Zahlenwahl.h"
+#include "tips/gui/NumberSelectionDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,6 +36,19 @@ using namespace Qt::StringLiterals;
 using namespace lucenta;
 using namespace lucenta::test;
 
+namespace {
+/// A control by its object name; "chart:" or "database:" in front looks on that page only, as the
+/// statistics buttons of both pages carry the same names.
+QWidget *control(MainWindow &window, const QString &name)
+{
+    if (name.startsWith(u"chart:"_s))
+        return window.chartPage->findChild<QWidget *>(name.mid(6));
+    if (name.startsWith(u"database:"_s))
+        return window.databasePage->findChild<QWidget *>(name.mid(9));
+    return window.findChild<QWidget *>(name);
+}
+} // namespace
+
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -56,7 +69,10 @@ class TestStartup : public QObject
         return l;
     }
 
-    std::unique_ptr<TForm1> startWindow() { return std::make_unique<TForm1>(m_folder->path(), links()); }
+    std::unique_ptr<MainWindow> startWindow()
+    {
+        return std::make_unique<MainWindow>(m_folder->path(), links());
+    }
 
 private Q_SLOTS:
     void init()
@@ -64,7 +80,7 @@ private Q_SLOTS:
         m_folder = std::make_unique<ProgramFolder>();
         m_dialogs.clear();
         m_opened.clear();
-        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}});
+        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}, {}});
         DesktopOpener::setInterceptor([this](const QString &address) { m_opened << address; });
         Clock::setFixed(QDateTime(QDate(2023, 3, 29), QTime(10, 15)));
     }
@@ -86,8 +102,8 @@ private Q_SLOTS:
         const QStringList expectedPages{u"Keno-Tips"_s, u"Options"_s, u"Chart"_s, u"Database"_s,
                                         u"Internet-Options"_s};
         QStringList pages;
-        for (int i = 0; i < window->PageControl1->count(); ++i)
-            pages << window->PageControl1->tabText(i);
+        for (int i = 0; i < window->pages->count(); ++i)
+            pages << window->pages->tabText(i);
         QCOMPARE(pages, expectedPages);
         QStringList subPages;
         for (int i = 0; i < window->optionsPage->subPages->count(); ++i)
@@ -99,10 +115,8 @@ private Q_SLOTS:
         QCOMPARE(window->geometry().center(), window->screen()->availableGeometry().center());
         QCOMPARE(window->tipsPage->hitHeader->text(), u"properly             "_s);
         QCOMPARE(window->tipsPage->crossSumLabel->text(), u"Summer cross"_s);
-        QVERIFY(window->form6());
-        QCOMPARE(window->form6()->windowTitle(), u"What numbers to calculate"_s);
-        QVERIFY(window->internetPage->URLEdit->isHidden());
-        QVERIFY(!window->internetPage->URLEdit->isEnabled());
+        QVERIFY(window->numberDialog());
+        QCOMPARE(window->numberDialog()->windowTitle(), u"What numbers to calculate"_s);
         QVERIFY(window->databasePage->stopButton->isHidden());
     }
 
@@ -111,31 +125,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         const QList<std::pair<const char *, QString>> rows{
-            {"BitBtn4", u"calculate Tips "_s},
+            {"generateButton", u"calculate Tips "_s},
             {"printButton", u"Tip"_s},
             {"historySearchButton", u"DB search tips"_s},
             {"tipDistributionButton", u"Tip distribution"_s},
-            {"SpeedButton13", u"Lucky Number"_s},
-            {"SpeedButton9", u"Cross sum "_s},
-            {"pairsButton", u"pairs"_s},
-            {"triplesButton", u"three"_s},
-            {"quadsButton", u"four"_s},
-            {"overdueButton", u"pending"_s},
+            {"luckyNumberButton", u"Lucky Number"_s},
+            {"crossSumButton", u"Cross sum "_s},
+            {"chart:pairsButton", u"pairs"_s},
+            {"chart:triplesButton", u"three"_s},
+            {"chart:quadsButton", u"four"_s},
+            {"chart:overdueButton", u"pending"_s},
             {"updateDatabaseButton", u"update database"_s},
             {"deleteButton", u"delete"_s},
             {"insertEditButton", u"insert/edit"_s},
             {"exportButton", u"Export to Text"_s},
-            {"Button2", u"pairs seeking"_s},
-            {"Button3", u"three search"_s},
-            {"Button4", u"four search"_s},
-            {"Button5", u"pending"_s},
+            {"database:pairsButton", u"pairs seeking"_s},
+            {"database:triplesButton", u"three search"_s},
+            {"database:quadsButton", u"four search"_s},
+            {"database:overdueButton", u"pending"_s},
             {"CheckBox28", u"Delete before calculating"_s},
             {"atlanticButton", u"Keno Atlantic"_s},
             {"ontarioButton", u"Ontario Daily Keno"_s},
-            {"BitBtn9", u"Tip calculate and test how successful this would have until today"_s},
-            {"Erfolgstest", u"Tip calculate and test the success of each in the next drawing"_s},
-            {"Button7", u"Test often occur as the numbers drawn in each of the next draw"_s},
-            {"Button11", u"Test how often the numbers appear in the last 3 drawings"_s},
+            {"backtestOnceButton", u"Tip calculate and test how successful this would have until today"_s},
+            {"backtestEachButton", u"Tip calculate and test the success of each in the next drawing"_s},
+            {"nextDrawTestButton", u"Test often occur as the numbers drawn in each of the next draw"_s},
+            {"lastThreeTestButton", u"Test how often the numbers appear in the last 3 drawings"_s},
         };
         for (const auto &[name, caption] : rows)
             QTest::newRow(name) << QString::fromLatin1(name) << caption;
@@ -145,7 +159,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         auto window = startWindow();
-        auto *button = window->findChild<QAbstractButton *>(name);
+        auto *button = qobject_cast<QAbstractButton *>(control(*window, name));
         QVERIFY2(button, qPrintable(name));
         QCOMPARE(button->text(), caption);
     }
@@ -159,12 +173,12 @@ private Q_SLOTS:
         QCOMPARE(session.state().soundFile, m_folder->path() + u"yippee.wav"_s);
         QVERIFY(session.state().checkEnabled);
         QCOMPARE(session.state().runLimit, 10000);
-        QCOMPARE(window->tipsPage->ListBox1->count(), 0);
+        QCOMPARE(window->tipsPage->tipList->count(), 0);
         QCOMPARE(window->internetPage->ProxyPortEdit->text(), u"80"_s);
         QCOMPARE(window->internetPage->ProxyHostEdit->text(), QString());
-        QCOMPARE(window->databasePage->DateTimePicker1->date(), QDate(2023, 3, 29));
-        QCOMPARE(window->chartPage->DateTimePicker2->date(), QDate(2001, 10, 22));
-        QCOMPARE(window->chartPage->DateTimePicker2->minimumDate(), QDate(2001, 10, 22));
+        QCOMPARE(window->databasePage->drawDateField->date(), QDate(2023, 3, 29));
+        QCOMPARE(window->chartPage->evaluationStartField->date(), QDate(2001, 10, 22));
+        QCOMPARE(window->chartPage->evaluationStartField->minimumDate(), QDate(2001, 10, 22));
         QCOMPARE(session.state().windowStart, toOleDate(QDate(2001, 10, 22)));
         QCOMPARE(session.options().numbersPerTip(), 10);
         for (const QString &message : std::as_const(m_dialogs))
@@ -174,9 +188,9 @@ private Q_SLOTS:
     void missingDrawFileIsReportedOncePerStart()
     {
         auto window = startWindow();
-        window->FormActivate();
-        window->FormActivate();
-        window->FormActivate();
+        window->runActivationSteps();
+        window->runActivationSteps();
+        window->runActivationSteps();
         QCOMPARE(m_dialogs, QStringList{u"First read the data of draws"_s});
 
         // The real activation path: showing the window activates it.
@@ -198,9 +212,9 @@ private Q_SLOTS:
         file.write("partial");
         file.close();
         auto window = startWindow();
-        window->FormActivate();
-        window->FormActivate();
-        window->FormActivate();
+        window->runActivationSteps();
+        window->runActivationSteps();
+        window->runActivationSteps();
         QCOMPARE(m_dialogs.size(), 1);
         QVERIFY(m_dialogs.first().startsWith(u"Read error"_s));
 
@@ -208,16 +222,16 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(draw(QDate(2023, 3, 1), {1, 2, 3}).toBytes());
         file.close();
-        window->FormActivate();
+        window->runActivationSteps();
         QCOMPARE(m_dialogs.size(), 1);
         QVERIFY(file.open(QIODevice::Append));
         file.write("x");
         file.close();
-        window->FormActivate();
+        window->runActivationSteps();
         QCOMPARE(m_dialogs.size(), 2);
         // A step is not an activation: it always reports (stepping on from the only complete
         // record reads into the partial one).
-        window->SpeedButton7Click();
+        window->stepForward();
         QCOMPARE(m_dialogs.size(), 3);
     }
 
@@ -231,7 +245,7 @@ private Q_SLOTS:
         };
         {
             auto window = startWindow();
-            window->FormActivate();
+            window->runActivationSteps();
             // Stake 1 x 5 tips per ticket x 5 tips.
             QCOMPARE(window->session().state().ticketPrice, 25.0);
             QComboBox *stake = window->tipsPage->stakeChoice;
@@ -239,7 +253,7 @@ private Q_SLOTS:
             Q_EMIT stake->activated(3);
             QCOMPARE(window->session().state().ticketPrice, 250.0);
             // The next activation goes back to the choice read at start.
-            window->FormActivate();
+            window->runActivationSteps();
             QCOMPARE(stake->currentIndex(), 0);
             QCOMPARE(window->session().state().ticketPrice, 25.0);
             // A typed stake that is no entry selects none; the price keeps its stake.
@@ -256,8 +270,8 @@ private Q_SLOTS:
         QVERIFY(TextFile::writeLines(m_folder->file(u"tipps.txt"_s), {u"01,02,03"_s, u"04,05,06"_s}));
         {
             auto window = startWindow();
-            QCOMPARE(window->tipsPage->ListBox1->count(), 2);
-            QCOMPARE(window->tipsPage->ListBox1->item(1)->text(), u"04,05,06"_s);
+            QCOMPARE(window->tipsPage->tipList->count(), 2);
+            QCOMPARE(window->tipsPage->tipList->item(1)->text(), u"04,05,06"_s);
             window->session().setTipList(window->session().tipList() + QStringList{u"07,08,09"_s});
             window->close();
         }
@@ -282,7 +296,8 @@ private Q_SLOTS:
             << QStringList{u"lucenta"_s, u"-platform"_s, u"xcb"_s, u"--help"_s} << 0 << usage << QString();
         QTest::newRow("version") << QStringList{u"lucenta"_s, u"--version"_s} << 0
                                  << u"Lucenta Canada " LUCENTA_VERSION "\n"_s << QString();
-        QTest::newRow("unknown option") << QStringList{u"lucenta"_s, u"--bogus"_s} << 1 << QString() << QString();
+        QTest::newRow("unknown option")
+            << QStringList{u"lucenta"_s, u"--bogus"_s} << 1 << QString() << QString();
         QTest::newRow("two files") << QStringList{u"lucenta"_s, u"a.hlt"_s, u"b.hlt"_s} << 1 << QString()
                                    << QString();
     }
@@ -308,8 +323,8 @@ private Q_SLOTS:
         QVERIFY(TextFile::writeLines(tipFile, {u"10,20,30"_s, u"11,21,31"_s, u"12,22,32"_s}));
         auto window = startWindow();
         window->openTipFile(tipFile);
-        QCOMPARE(window->tipsPage->ListBox1->count(), 3);
-        QCOMPARE(window->tipsPage->ListBox1->item(2)->text(), u"12,22,32"_s);
+        QCOMPARE(window->tipsPage->tipList->count(), 3);
+        QCOMPARE(window->tipsPage->tipList->item(2)->text(), u"12,22,32"_s);
         for (const QString &message : std::as_const(m_dialogs))
             QVERIFY2(!message.contains(u"20230330"_s), qPrintable(message));
     }
@@ -320,7 +335,7 @@ private Q_SLOTS:
         auto window = startWindow();
         QCOMPARE(m_dialogs.size(), 1);
         QVERIFY(m_dialogs.first().startsWith(u"The tips could not be read"_s));
-        QCOMPARE(window->tipsPage->ListBox1->count(), 0);
+        QCOMPARE(window->tipsPage->tipList->count(), 0);
     }
 
     void hintsGoToTheSecondPanel_data()
@@ -332,23 +347,23 @@ private Q_SLOTS:
         QTest::newRow("load") << u"loadTipsButton"_s << u"Load the file of a Tips"_s;
         QTest::newRow("DB search") << u"historySearchButton"_s << u"DB search tips"_s;
         QTest::newRow("tip distribution") << u"tipDistributionButton"_s << u"Tip distribution"_s;
-        QTest::newRow("lucky") << u"SpeedButton13"_s << u"set lucky number"_s;
+        QTest::newRow("lucky") << u"luckyNumberButton"_s << u"set lucky number"_s;
         QTest::newRow("edit") << u"editTipButton"_s << u"numbers of the selected editing tips"_s;
-        QTest::newRow("delete all") << u"SpeedButton11"_s << u"Delete all tips"_s;
+        QTest::newRow("delete all") << u"deleteAllTipsButton"_s << u"Delete all tips"_s;
         QTest::newRow("stop") << u"stopButton"_s << u"Stop reading"_s;
-        QTest::newRow("numbers") << u"SpeedButton2"_s << u"Distribution of numbers drawn"_s;
-        QTest::newRow("cross sum") << u"SpeedButton9"_s << u"Distribution of cross sums"_s;
+        QTest::newRow("numbers") << u"numbersButton"_s << u"Distribution of numbers drawn"_s;
+        QTest::newRow("cross sum") << u"crossSumButton"_s << u"Distribution of cross sums"_s;
         QTest::newRow("pairs")
-            << u"pairsButton"_s
+            << u"chart:pairsButton"_s
             << u"How many pairs of which was drawn. Below is the first number of the pair"_s;
         QTest::newRow("three")
-            << u"triplesButton"_s
+            << u"chart:triplesButton"_s
             << u"How often triple what was drawn. Below is the first number of the three"_s;
         QTest::newRow("four")
-            << u"quadsButton"_s
+            << u"chart:quadsButton"_s
             << u"How often which of four was drawn. Below is the first number of the four"_s;
-        QTest::newRow("pending") << u"overdueButton"_s << u"Which number was not drawn the longest?"_s;
-        QTest::newRow("calculate") << u"BitBtn4"_s << u"start Tips calculate"_s;
+        QTest::newRow("pending") << u"chart:overdueButton"_s << u"Which number was not drawn the longest?"_s;
+        QTest::newRow("calculate") << u"generateButton"_s << u"start Tips calculate"_s;
         QTest::newRow("evaluation start")
             << u"DateTimePicker2"_s << u"With the chosen date starts the evaluation"_s;
         QTest::newRow("Tip has none") << u"printButton"_s << QString();
@@ -360,7 +375,7 @@ private Q_SLOTS:
         QFETCH(QString, hint);
         auto window = startWindow();
         window->session().setStatusText(Session::Panel::Hint, u"previous"_s);
-        auto *control = window->findChild<QWidget *>(name);
+        auto *control = ::control(*window, name);
         QVERIFY2(control, qPrintable(name));
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(control, &enter);
@@ -408,31 +423,31 @@ private Q_SLOTS:
         auto window = startWindow();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        const double baseSize = window->PageControl1->font().pointSizeF();
+        const double baseSize = window->pages->font().pointSizeF();
         const int baseHeight = window->height();
         QCOMPARE(window->lastHeight(), baseHeight);
 
         window->resize(window->width() + 100, baseHeight);
         QApplication::processEvents();
-        QCOMPARE(window->PageControl1->font().pointSizeF(), baseSize);
+        QCOMPARE(window->pages->font().pointSizeF(), baseSize);
 
         const int bannerPixels = window->tipsPage->leftBanner->font().pixelSize();
         window->resize(window->width(), baseHeight * 2);
         QApplication::processEvents();
         QCOMPARE(window->lastHeight(), baseHeight * 2);
-        QCOMPARE(window->PageControl1->font().pointSizeF(), baseSize * 2);
+        QCOMPARE(window->pages->font().pointSizeF(), baseSize * 2);
         // Everything on the pages follows, the widgets with fonts of their own included.
         for (QWidget *w : std::initializer_list<QWidget *>{
-                 window->tipsPage->ListBox1, window->tipsPage->ListBox2, window->tipsPage->drawCaptionCopy,
-                 window->databasePage->DateTimePicker1})
+                 window->tipsPage->tipList, window->tipsPage->hitList, window->tipsPage->drawCaptionCopy,
+                 window->databasePage->drawDateField})
             QCOMPARE(w->font().pointSizeF(), baseSize * 2);
-        QVERIFY(window->tipsPage->ListBox1->font().bold() == false);
+        QVERIFY(window->tipsPage->tipList->font().bold() == false);
         QVERIFY(window->tipsPage->drawCaptionCopy->font().bold());
         QCOMPARE(window->tipsPage->leftBanner->font().pixelSize(), bannerPixels * 2);
 
         window->resize(window->width(), baseHeight);
         QApplication::processEvents();
-        QCOMPARE(window->PageControl1->font().pointSizeF(), baseSize);
+        QCOMPARE(window->pages->font().pointSizeF(), baseSize);
     }
 
     /// LUCENTA_HOME first, then the portable marker beside the program; any other folder, a

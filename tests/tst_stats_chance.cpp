@@ -102,8 +102,8 @@ private Q_SLOTS:
         QCOMPARE(chart.chance.kind, ChanceGuide::Kind::Counts);
         QCOMPARE(chart.chance.draws, 350);
         // The bars and the axis are the statistic's own.
-        QCOMPARE(chart.LeftAxis.minimum, 80.0);
-        QCOMPARE(chart.LeftAxis.maximum, 120.0);
+        QCOMPARE(chart.valueAxis.minimum, 80.0);
+        QCOMPARE(chart.valueAxis.maximum, 120.0);
         chart.startStatistic();
         QCOMPARE(chart.chance.kind, ChanceGuide::Kind::None);
     }

@@ -70,7 +70,7 @@ private Q_SLOTS:
         f.setWindow(kStart, kEnd);
         runStatistic(statistic, *f.session);
         QVERIFY(f.ui.errors.isEmpty());
-        QCOMPARE(drawsInTitle(f.chart().BottomAxis.title), draws);
+        QCOMPARE(drawsInTitle(f.chart().categoryAxis.title), draws);
         QCOMPARE(f.session->state().windowStart, toOleDate(kStart));
         QCOMPARE(f.ui.busyDepth, 0);
     }
@@ -83,9 +83,9 @@ private Q_SLOTS:
         StatsFixture f({drawWithSum(day, 700, true), drawWithSum(day, 700, false)});
         f.setWindow(kStart, kEnd);
         runStatistic(statistic, *f.session);
-        QCOMPARE(drawsInTitle(f.chart().BottomAxis.title), 2);
+        QCOMPARE(drawsInTitle(f.chart().categoryAxis.title), 2);
         // Both draws hold 1 and sum to 700: each is counted twice.
-        const ChartBar &first = f.chart().Series2.bars.front();
+        const ChartBar &first = f.chart().barSeries.bars.front();
         QCOMPARE(first.x, statistic == u"numbers"_s ? 1.0 : 700.0);
         QCOMPARE(first.y, 2.0);
     }
@@ -119,7 +119,7 @@ private Q_SLOTS:
         StatsFixture f(records);
         f.setWindow(kStart, kEnd);
         runStatistic(statistic, *f.session);
-        QCOMPARE(f.chart().BottomAxis.title, title);
+        QCOMPARE(f.chart().categoryAxis.title, title);
     }
 
     void numberDistributionBars()
@@ -157,23 +157,22 @@ private Q_SLOTS:
         f.session->report(runNumberDistribution(*f.session));
 
         const ChartModel &chart = f.chart();
-        QVERIFY(chart.Series2.active);
-        QVERIFY(!chart.Series1.active);
-        QCOMPARE(chart.Series2.bars.size(), size_t(70));
+        QVERIFY(chart.barSeries.active);
+        QCOMPARE(chart.barSeries.bars.size(), size_t(70));
         for (int n = 1; n <= 70; ++n) {
-            const ChartBar &bar = chart.Series2.bars[static_cast<size_t>(n - 1)];
+            const ChartBar &bar = chart.barSeries.bars[static_cast<size_t>(n - 1)];
             QCOMPARE(bar.x, double(n));
             QCOMPARE(bar.y, double(expected[static_cast<size_t>(n)]));
             QCOMPARE(bar.color, PrimeSet::contains(n) ? ChartModel::red() : ChartModel::green());
         }
-        QCOMPARE(chart.Series2.bars[0].color, (BarColor{255, 0, 0}));  // 1
-        QCOMPARE(chart.Series2.bars[3].color, (BarColor{0, 128, 0}));  // 4
-        QCOMPARE(chart.Series2.bars[66].color, (BarColor{255, 0, 0})); // 67
-        QCOMPARE(chart.Series2.bars[68].color, (BarColor{0, 128, 0})); // 69
-        QVERIFY(!chart.LeftAxis.automatic);
-        QCOMPARE(chart.LeftAxis.minimum, 2.0);
-        QCOMPARE(chart.LeftAxis.maximum, 9.0);
-        QVERIFY(chart.BottomAxis.automatic);
+        QCOMPARE(chart.barSeries.bars[0].color, (BarColor{255, 0, 0}));  // 1
+        QCOMPARE(chart.barSeries.bars[3].color, (BarColor{0, 128, 0}));  // 4
+        QCOMPARE(chart.barSeries.bars[66].color, (BarColor{255, 0, 0})); // 67
+        QCOMPARE(chart.barSeries.bars[68].color, (BarColor{0, 128, 0})); // 69
+        QVERIFY(!chart.valueAxis.automatic);
+        QCOMPARE(chart.valueAxis.minimum, 2.0);
+        QCOMPARE(chart.valueAxis.maximum, 9.0);
+        QVERIFY(chart.categoryAxis.automatic);
         // The distribution neither moves the CurrentDraw nor changes the page.
         QCOMPARE(f.session->state().currentDraw.numbers[0], 5);
         QCOMPARE(pages.count(), 0);
@@ -185,16 +184,16 @@ private Q_SLOTS:
         f.setWindow(kStart, kEnd);
         f.session->report(runCrossSumDistribution(*f.session));
         const ChartModel &chart = f.chart();
-        QCOMPARE(chart.Series2.bars.size(), size_t(23));
-        QCOMPARE(chart.Series2.bars.front().x, 690.0);
-        QCOMPARE(chart.Series2.bars.back().x, 712.0);
+        QCOMPARE(chart.barSeries.bars.size(), size_t(23));
+        QCOMPARE(chart.barSeries.bars.front().x, 690.0);
+        QCOMPARE(chart.barSeries.bars.back().x, 712.0);
         const std::vector<double> values = f.barValues();
         QCOMPARE(std::count(values.begin(), values.end(), 0.0), 21);
         QCOMPARE(values.front(), 1.0);
         QCOMPARE(values.back(), 1.0);
-        for (const ChartBar &bar : chart.Series2.bars)
-            QCOMPARE(bar.color, chart.Series2.seriesColor);
-        QVERIFY(chart.LeftAxis.automatic);
+        for (const ChartBar &bar : chart.barSeries.bars)
+            QCOMPARE(bar.color, chart.barSeries.seriesColor);
+        QVERIFY(chart.valueAxis.automatic);
         QCOMPARE(chart.valueRange(), (std::pair<double, double>{0, 1}));
         QCOMPARE(f.session->state().windowEnd, toOleDate(kEnd));
     }
@@ -217,13 +216,13 @@ private Q_SLOTS:
         StatsFixture f({drawWithSum(kEnd.addDays(5), 700)});
         f.setWindow(kStart, kEnd.addDays(10));
         runStatistic(statistic, *f.session);
-        QCOMPARE(drawsInTitle(f.chart().BottomAxis.title), 1);
+        QCOMPARE(drawsInTitle(f.chart().categoryAxis.title), 1);
 
         // The same chart over a window without draws: the title must not keep the old count.
         QVERIFY(f.session->drawDatePicker().setDate(toOleDate(kEnd)));
         runStatistic(statistic, *f.session);
-        QCOMPARE(f.chart().BottomAxis.title, title);
-        QCOMPARE(static_cast<int>(f.chart().Series2.bars.size()), bars);
+        QCOMPARE(f.chart().categoryAxis.title, title);
+        QCOMPARE(static_cast<int>(f.chart().barSeries.bars.size()), bars);
         const std::vector<double> values = f.barValues();
         QVERIFY(std::all_of(values.begin(), values.end(), [](double y) { return y == 0; }));
         QCOMPARE(f.chart().valueRange(), (std::pair<double, double>{0, 0}));
@@ -244,7 +243,7 @@ private Q_SLOTS:
         QCOMPARE(f.session->evaluationStartPicker().date(), toOleDate(movedStart));
         QCOMPARE(f.session->state().windowStart, toOleDate(movedStart));
         QCOMPARE(pickers.count(), 1);
-        QCOMPARE(drawsInTitle(f.chart().BottomAxis.title), statistic == u"numbers"_s ? 3 : 2);
+        QCOMPARE(drawsInTitle(f.chart().categoryAxis.title), statistic == u"numbers"_s ? 3 : 2);
         // It stays moved: the next run starts from there without moving it again.
         runStatistic(statistic, *f.session);
         QCOMPARE(f.session->evaluationStartPicker().date(), toOleDate(movedStart));
@@ -275,7 +274,7 @@ private Q_SLOTS:
         QVERIFY(f.ui.errors.isEmpty());
         QCOMPARE(f.session->evaluationStartPicker().date(), toOleDate(QDate(2002, 6, 1)));
         QCOMPARE(f.session->state().windowStart, toOleDate(previousStart));
-        QCOMPARE(drawsInTitle(f.chart().BottomAxis.title), draws);
+        QCOMPARE(drawsInTitle(f.chart().categoryAxis.title), draws);
     }
 
     void fileFailures_data()
@@ -298,8 +297,8 @@ private Q_SLOTS:
         StatsFixture f({drawWithSum(kStart.addDays(1), 700)});
         f.setWindow(kStart, kEnd);
         runStatistic(statistic, *f.session);
-        const QString title = f.chart().BottomAxis.title;
-        const size_t bars = f.chart().Series2.bars.size();
+        const QString title = f.chart().categoryAxis.title;
+        const size_t bars = f.chart().barSeries.bars.size();
         QVERIFY(bars > 0);
 
         const QString path = f.folder.file(u"Orvanto.dat"_s);
@@ -313,8 +312,8 @@ private Q_SLOTS:
         runStatistic(statistic, *f.session);
         QCOMPARE(f.ui.errors.size(), 1);
         QVERIFY2(f.ui.errors.first().contains(error), qPrintable(f.ui.errors.first()));
-        QCOMPARE(f.chart().Series2.bars.size(), barsRemoved ? size_t(0) : bars);
-        QCOMPARE(f.chart().BottomAxis.title, title);
+        QCOMPARE(f.chart().barSeries.bars.size(), barsRemoved ? size_t(0) : bars);
+        QCOMPARE(f.chart().categoryAxis.title, title);
         QCOMPARE(f.ui.busyDepth, 0);
     }
 };

@@ -19,7 +19,7 @@ using Counters = QMap<int, int>; // run start -> count, the rest 0
 Counters nonZero(const ChartModel &chart)
 {
     Counters counts;
-    for (const ChartBar &bar : chart.Series2.bars) {
+    for (const ChartBar &bar : chart.barSeries.bars) {
         if (bar.y != 0)
             counts[static_cast<int>(bar.x)] = static_cast<int>(bar.y);
     }
@@ -89,7 +89,7 @@ private Q_SLOTS:
         int found = 0;
         for (const int c : expected)
             found += c;
-        QCOMPARE(f.chart().BottomAxis.title, StatisticTitles::runCounts(runLength, 1, found));
+        QCOMPARE(f.chart().categoryAxis.title, StatisticTitles::runCounts(runLength, 1, found));
     }
 
     void chartShape_data()
@@ -112,27 +112,26 @@ private Q_SLOTS:
         StatsFixture f({sparseDraw(kStart.addDays(1), {10, 11, 67, 68}), sparseDraw(kEnd, {20, 21, 22, 23})});
         f.setWindow(kStart, kEnd);
         ChartModel before = f.session->chart();
-        before.LeftAxis.setFixedRange(3, 4);
+        before.valueAxis.setFixedRange(3, 4);
         f.session->setChart(before);
         QSignalSpy pages(f.session.get(), &Session::pageRequested);
         f.session->report(runRunCounts(*f.session, runLength));
         const ChartModel &chart = f.chart();
-        QCOMPARE(static_cast<int>(chart.Series2.bars.size()), bars);
+        QCOMPARE(static_cast<int>(chart.barSeries.bars.size()), bars);
         for (int i = 0; i < bars; ++i) {
-            QCOMPARE(chart.Series2.bars[static_cast<size_t>(i)].x, double(i + 1));
-            QCOMPARE(chart.Series2.bars[static_cast<size_t>(i)].color, chart.Series2.seriesColor);
+            QCOMPARE(chart.barSeries.bars[static_cast<size_t>(i)].x, double(i + 1));
+            QCOMPARE(chart.barSeries.bars[static_cast<size_t>(i)].color, chart.barSeries.seriesColor);
         }
-        QVERIFY(chart.Series2.active);
-        QVERIFY(!chart.Series1.active);
-        QCOMPARE(chart.LeftAxis.automatic, automatic);
-        QVERIFY(chart.BottomAxis.automatic);
+        QVERIFY(chart.barSeries.active);
+        QCOMPARE(chart.valueAxis.automatic, automatic);
+        QVERIFY(chart.categoryAxis.automatic);
         if (automatic) {
             // The quadruple counts set no range of their own; the chart shows 0 to the largest bar.
-            QCOMPARE(chart.LeftAxis.minimum, 3.0);
-            QCOMPARE(chart.LeftAxis.maximum, 4.0);
+            QCOMPARE(chart.valueAxis.minimum, 3.0);
+            QCOMPARE(chart.valueAxis.maximum, 4.0);
         }
         QCOMPARE(chart.valueRange(), (std::pair<double, double>{0, 1}));
-        QCOMPARE(chart.BottomAxis.title, title);
+        QCOMPARE(chart.categoryAxis.title, title);
         QCOMPARE(pages.count(), 1);
         QCOMPARE(pages.first().first().value<Session::Page>(), Session::Page::Chart);
     }
@@ -152,9 +151,9 @@ private Q_SLOTS:
         StatsFixture f(records);
         f.setWindow(kStart, kEnd);
         f.session->report(runPairCounts(*f.session));
-        QVERIFY(!f.chart().LeftAxis.automatic);
-        QCOMPARE(f.chart().LeftAxis.minimum, 1.0);
-        QCOMPARE(f.chart().LeftAxis.maximum, 3.0);
+        QVERIFY(!f.chart().valueAxis.automatic);
+        QCOMPARE(f.chart().valueAxis.minimum, 1.0);
+        QCOMPARE(f.chart().valueAxis.maximum, 3.0);
     }
 
     void windowAndCurrentDraw_data()
@@ -187,7 +186,7 @@ private Q_SLOTS:
         QVERIFY(counts.contains(40));
         QVERIFY(counts.contains(50));
         QVERIFY(!counts.contains(5));
-        QVERIFY(f.chart().BottomAxis.title.startsWith(u"at 2 "_s));
+        QVERIFY(f.chart().categoryAxis.title.startsWith(u"at 2 "_s));
         QCOMPARE(state.windowStart, toOleDate(kStart));
         QCOMPARE(state.windowEnd, setsWindowEnd ? toOleDate(kEnd) : 777.0);
         QCOMPARE(state.currentDraw.date, 12345.0);
@@ -211,7 +210,7 @@ private Q_SLOTS:
         f.setWindow(kStart, kEnd);
         f.session->updateState([](MainWindowState &state) { state.currentDraw.numbers.fill(9); });
         f.session->report(runRunCounts(*f.session, runLength));
-        QCOMPARE(f.chart().BottomAxis.title, title);
+        QCOMPARE(f.chart().categoryAxis.title, title);
         QVERIFY(nonZero(f.chart()).isEmpty());
         QCOMPARE(f.chart().valueRange(), (std::pair<double, double>{0, 0}));
         QCOMPARE(f.session->state().currentDraw.numbers[0], 9);
@@ -297,8 +296,8 @@ private Q_SLOTS:
         QVERIFY(f.ui.errors.isEmpty());
 
         const ChartModel &chart = f.chart();
-        QCOMPARE(chart.Series2.bars.size(), size_t(70));
-        const auto gap = [&](int n) { return chart.Series2.bars[static_cast<size_t>(n - 1)].y; };
+        QCOMPARE(chart.barSeries.bars.size(), size_t(70));
+        const auto gap = [&](int n) { return chart.barSeries.bars[static_cast<size_t>(n - 1)].y; };
         QCOMPARE(gap(5), 3.0);
         QCOMPARE(gap(8), 2.0);
         QCOMPARE(gap(11), 2.0);
@@ -306,17 +305,18 @@ private Q_SLOTS:
         QCOMPARE(gap(7), 4.0);
         QCOMPARE(gap(1), 4.0);
         for (int n = 1; n <= 70; ++n) {
-            QCOMPARE(chart.Series2.bars[static_cast<size_t>(n - 1)].x, double(n));
-            QCOMPARE(chart.Series2.bars[static_cast<size_t>(n - 1)].color, ChartModel::numberColor(n));
+            QCOMPARE(chart.barSeries.bars[static_cast<size_t>(n - 1)].x, double(n));
+            QCOMPARE(chart.barSeries.bars[static_cast<size_t>(n - 1)].color, ChartModel::numberColor(n));
         }
         for (const int red : {2, 3, 67})
-            QCOMPARE(chart.Series2.bars[static_cast<size_t>(red - 1)].color, (BarColor{255, 0, 0}));
+            QCOMPARE(chart.barSeries.bars[static_cast<size_t>(red - 1)].color, (BarColor{255, 0, 0}));
         for (const int green : {4, 70})
-            QCOMPARE(chart.Series2.bars[static_cast<size_t>(green - 1)].color, (BarColor{0, 128, 0}));
-        QVERIFY(!chart.LeftAxis.automatic);
-        QCOMPARE(chart.LeftAxis.minimum, 1.0);
-        QCOMPARE(chart.LeftAxis.maximum, 4.0);
-        QCOMPARE(chart.BottomAxis.title, u"Which number is overdue, as was not since as many draws held?"_s);
+            QCOMPARE(chart.barSeries.bars[static_cast<size_t>(green - 1)].color, (BarColor{0, 128, 0}));
+        QVERIFY(!chart.valueAxis.automatic);
+        QCOMPARE(chart.valueAxis.minimum, 1.0);
+        QCOMPARE(chart.valueAxis.maximum, 4.0);
+        QCOMPARE(chart.categoryAxis.title,
+                 u"Which number is overdue, as was not since as many draws held?"_s);
         QCOMPARE(f.session->state().windowStart, toOleDate(kStart));
         QCOMPARE(f.session->state().windowEnd, toOleDate(kEnd));
         QCOMPARE(f.session->state().currentDraw.numbers[0], 9);
@@ -342,14 +342,14 @@ private Q_SLOTS:
         f.session->setWindowStart(100);
         f.session->setWindowEnd(200);
         ChartModel chart = f.session->chart();
-        chart.BottomAxis.title = u"before"_s;
+        chart.categoryAxis.title = u"before"_s;
         f.session->setChart(chart);
         QVERIFY(QFile::remove(f.folder.file(u"Orvanto.dat"_s)));
         QSignalSpy pages(f.session.get(), &Session::pageRequested);
         f.session->report(runOverdueNumbers(*f.session));
         QCOMPARE(f.ui.errors,
                  QStringList{u"The date 01.03.2001 lies before the earliest allowed date 22.10.2001."_s});
-        QCOMPARE(f.chart().BottomAxis.title, u"before"_s);
+        QCOMPARE(f.chart().categoryAxis.title, u"before"_s);
         QCOMPARE(f.session->state().windowStart, 100.0);
         QCOMPARE(f.session->state().windowEnd, 200.0);
         QCOMPARE(f.session->evaluationStartPicker().date(), toOleDate(QDate(2002, 6, 1)));

@@ -258,19 +258,17 @@ private Q_SLOTS:
     void searchBars()
     {
         ChartModel chart;
-        chart.Series1.active = true;
-        chart.LeftAxis.setFixedRange(200, 300);
+        chart.valueAxis.setFixedRange(200, 300);
         const auto result = HistorySearch::run(fiveDraws(), march(1), march(5), {u"01,02"_s}, 10, 0);
         HistorySearch::show(chart, result);
-        QVERIFY(!chart.Series1.active);
-        QVERIFY(chart.Series2.active);
-        QCOMPARE(chart.Series2.bars.size(), size_t(10));
+        QVERIFY(chart.barSeries.active);
+        QCOMPARE(chart.barSeries.bars.size(), size_t(10));
         const double expected[10] = {1, 1, 3, 0, 0, 0, 0, 0, 0, 0};
         for (int i = 0; i < 10; ++i) {
-            QCOMPARE(chart.Series2.bars[size_t(i)].x, double(i));
-            QCOMPARE(chart.Series2.bars[size_t(i)].y, expected[i]);
+            QCOMPARE(chart.barSeries.bars[size_t(i)].x, double(i));
+            QCOMPARE(chart.barSeries.bars[size_t(i)].y, expected[i]);
         }
-        QVERIFY(chart.LeftAxis.automatic);
+        QVERIFY(chart.valueAxis.automatic);
     }
 
     void distributionCounts_data()
@@ -312,24 +310,22 @@ private Q_SLOTS:
     void distributionChart()
     {
         ChartModel chart;
-        chart.Series1.active = true;
-        chart.Series2.add(500, 9);
+        chart.barSeries.add(500, 9);
         TipDistribution::show(chart, TipDistribution::count({u"03,15,22"_s}));
-        QVERIFY(!chart.Series1.active);
-        QCOMPARE(chart.Series2.bars.size(), size_t(70));
+        QCOMPARE(chart.barSeries.bars.size(), size_t(70));
         for (int n = 1; n <= 70; ++n) {
-            const ChartBar &bar = chart.Series2.bars[size_t(n - 1)];
+            const ChartBar &bar = chart.barSeries.bars[size_t(n - 1)];
             QCOMPARE(bar.x, double(n));
             QCOMPARE(bar.y, (n == 3 || n == 15 || n == 22) ? 1.0 : 0.0);
         }
-        QCOMPARE(chart.Series2.bars[2].color, ChartModel::red());
-        QCOMPARE(chart.Series2.bars[14].color, ChartModel::green());
-        QCOMPARE(chart.Series2.bars[21].color, ChartModel::green());
-        QVERIFY(!chart.LeftAxis.automatic);
-        QCOMPARE(chart.LeftAxis.minimum, 0.0);
-        QCOMPARE(chart.LeftAxis.maximum, 1.0);
-        QVERIFY(chart.BottomAxis.automatic);
-        QCOMPARE(chart.BottomAxis.title, u"Number distribution of the tips"_s);
+        QCOMPARE(chart.barSeries.bars[2].color, ChartModel::red());
+        QCOMPARE(chart.barSeries.bars[14].color, ChartModel::green());
+        QCOMPARE(chart.barSeries.bars[21].color, ChartModel::green());
+        QVERIFY(!chart.valueAxis.automatic);
+        QCOMPARE(chart.valueAxis.minimum, 0.0);
+        QCOMPARE(chart.valueAxis.maximum, 1.0);
+        QVERIFY(chart.categoryAxis.automatic);
+        QCOMPARE(chart.categoryAxis.title, u"Number distribution of the tips"_s);
 
         // Every number twice or more: the range starts above 0.
         QStringList all;
@@ -337,8 +333,8 @@ private Q_SLOTS:
             all << QString::number(n) << QString::number(n);
         all << u"07"_s;
         TipDistribution::show(chart, TipDistribution::count(all));
-        QCOMPARE(chart.LeftAxis.minimum, 2.0);
-        QCOMPARE(chart.LeftAxis.maximum, 3.0);
+        QCOMPARE(chart.valueAxis.minimum, 2.0);
+        QCOMPARE(chart.valueAxis.maximum, 3.0);
     }
 };
 

@@ -294,7 +294,7 @@ private Q_SLOTS:
         QCOMPARE(session().state().windowStart, day(1, 2, 2023));
         QCOMPARE(session().state().windowEnd, day(10, 2, 2023));
         // The chart holds the ten bars of the best results.
-        QCOMPARE(session().chart().Series2.bars.size(), size_t(10));
+        QCOMPARE(session().chart().barSeries.bars.size(), size_t(10));
     }
 
     void searchStops_data()
@@ -394,8 +394,8 @@ private Q_SLOTS:
         TipHistory::showDistribution(session());
         QCOMPARE(pages, QList<Session::Page>{Session::Page::Chart});
         const ChartModel &chart = session().chart();
-        QCOMPARE(chart.BottomAxis.title, u"Number distribution of the tips"_s);
-        QCOMPARE(chart.Series2.bars[21].y, 1.0);
+        QCOMPARE(chart.categoryAxis.title, u"Number distribution of the tips"_s);
+        QCOMPARE(chart.barSeries.bars[21].y, 1.0);
     }
 };
 

@@ -3,19 +3,19 @@
 #include "app/LinkAddresses.h"
 #include "app/gui/DatabasePage.h"
 #include "app/gui/KenoTipsPage.h"
-#include "app/gui/kenotipp.h"
+#include "app/gui/MainWindow.h"
 #include "common/Clock.h"
 #include "common/TextFile.h"
 #include "common/gui/DesktopOpener.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/FileDialogs.h"
 #include "tips/TipUndoStack.h"
-#include "tips/gui/Zahlenwahl.h"
+#include "tips/gui/NumberSelectionDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -52,13 +52,13 @@ class TestTipUndo : public QObject
     QStringList savedTips() const { return TextFile::readLines(tipsFile()).value_or(QStringList{u"?"_s}); }
 
     /// The window on an Ontario history, with the old tips loaded from "tipps.txt".
-    std::unique_ptr<TForm1> startWindow()
+    std::unique_ptr<MainWindow> startWindow()
     {
         writeDraws(m_folder->file(u"Orvanto.dat"_s),
                    syntheticHistory(Lottery::Ontario, 1200, 3, QDate(2021, 9, 1)));
         if (!TextFile::writeLines(tipsFile(), kOldTips))
             return nullptr;
-        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
+        auto window = std::make_unique<MainWindow>(m_folder->path(), LinkAddresses{});
         window->session().setLotteryChoiceQuietly(1);
         window->show();
         window->activateWindow();
@@ -68,12 +68,12 @@ class TestTipUndo : public QObject
     }
 
     /// Ctrl+Z in the main window (a backtest leaves its result window in front; the user comes back).
-    static void pressCtrlZ(TForm1 &window)
+    static void pressCtrlZ(MainWindow &window)
     {
         window.activateWindow();
         QApplication::setActiveWindow(&window);
-        window.tipsPage->ListBox1->setFocus();
-        QTest::keyClick(window.tipsPage->ListBox1, Qt::Key_Z, Qt::ControlModifier);
+        window.tipsPage->tipList->setFocus();
+        QTest::keyClick(window.tipsPage->tipList, Qt::Key_Z, Qt::ControlModifier);
     }
 
 private Q_SLOTS:
@@ -87,7 +87,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        TForm6::setModalResponder({});
+        NumberSelectionDialog::setModalResponder({});
         Dialogs::setResponder({});
         FileDialogs::setResponder({});
         DesktopOpener::setInterceptor({});
@@ -133,10 +133,10 @@ private Q_SLOTS:
             FileDialogs::setResponder([&](FileDialogs::Kind, const QString &) { return file; });
             window->tipsPage->loadTipsButton->click();
         } else if (action == u"delete all"_s) {
-            window->tipsPage->SpeedButton11->click();
+            window->tipsPage->deleteAllTipsButton->click();
         } else if (action == u"edit"_s) {
-            window->tipsPage->ListBox1->setCurrentRow(0);
-            TForm6::setModalResponder([](TForm6 &form) {
+            window->tipsPage->tipList->setCurrentRow(0);
+            NumberSelectionDialog::setModalResponder([](NumberSelectionDialog &form) {
                 form.numberBox(1)->click();
                 form.numberBox(70)->click();
                 form.okButton->click();
@@ -144,11 +144,12 @@ private Q_SLOTS:
             window->tipsPage->editTipButton->click();
         } else if (action == u"generate"_s) {
             session.random().setSeed(4711);
-            window->tipsPage->BitBtn4->click();
+            window->tipsPage->generateButton->click();
         } else {
             session.drawDatePicker().setDate(toOleDate(QDate(2023, 3, 1)));
             // The lucky number of the generate-and-test run is the suggested one.
-            (action == u"backtest"_s ? window->databasePage->Button7 : window->databasePage->BitBtn9)
+            (action == u"backtest"_s ? window->databasePage->nextDrawTestButton
+                                     : window->databasePage->backtestOnceButton)
                 ->click();
         }
         QVERIFY2(session.tipList() != kOldTips, qPrintable(session.tipList().join(u' ')));
@@ -174,14 +175,14 @@ private Q_SLOTS:
         FileDialogs::setResponder([&](FileDialogs::Kind, const QString &) { return file; });
         window->tipsPage->loadTipsButton->click();
         const QStringList loaded = session.tipList();
-        window->tipsPage->ListBox1->setCurrentRow(1);
-        TForm6::setModalResponder([](TForm6 &form) {
+        window->tipsPage->tipList->setCurrentRow(1);
+        NumberSelectionDialog::setModalResponder([](NumberSelectionDialog &form) {
             form.numberBox(24)->click();
             form.okButton->click();
         });
         window->tipsPage->editTipButton->click();
         QCOMPARE(session.tipList(), (QStringList{u"21,22,23"_s, u"25,26"_s}));
-        window->tipsPage->SpeedButton11->click();
+        window->tipsPage->deleteAllTipsButton->click();
         QVERIFY(session.tipList().isEmpty());
 
         QToolButton *undo = window->tipsPage->undoTipsButton;
@@ -225,12 +226,13 @@ private Q_SLOTS:
         QVERIFY(window);
         Session &session = window->session();
         QVERIFY(session.options().isOn(TipOption::DeleteBeforeCalculating));
-        QPushButton *button = window->tipsPage->BitBtn4;
+        QPushButton *button = window->tipsPage->generateButton;
         QStringList duringRun{u"?"_s};
         QStringList savedAtClose{u"?"_s};
         if (end == u"abort"_s) {
             session.options().setValue(TipOption::EditPool, 1);
-            TForm6::setModalResponder([](TForm6 &form) { form.abortButton->click(); });
+            NumberSelectionDialog::setModalResponder(
+                [](NumberSelectionDialog &form) { form.abortButton->click(); });
         } else if (end == u"give up"_s) {
             makeTipsImpossible(session.options(), 1);
         } else {
@@ -242,7 +244,7 @@ private Q_SLOTS:
                     savedAtClose = savedTips();
                 }
                 if (end == u"user empties"_s)
-                    window->tipsPage->SpeedButton11->click();
+                    window->tipsPage->deleteAllTipsButton->click();
                 QTest::mouseClick(button, Qt::LeftButton); // Stop
             });
         }

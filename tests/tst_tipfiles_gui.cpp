@@ -1,7 +1,7 @@
 #include "DrawFixtures.h"
 #include "app/gui/DatabasePage.h"
 #include "app/gui/KenoTipsPage.h"
-#include "app/gui/kenotipp.h"
+#include "app/gui/MainWindow.h"
 #include "common/Clock.h"
 #include "common/TextFile.h"
 #include "common/gui/DesktopOpener.h"
@@ -11,17 +11,17 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProgressDialog>
-#include <QTimer>
-#include <QElapsedTimer>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -41,11 +41,11 @@ class TestTipFilesGui : public QObject
     QString m_nextFile;
     QStringList m_opened;
 
-    std::unique_ptr<TForm1> startWindow()
+    std::unique_ptr<MainWindow> startWindow()
     {
         if (!QFile::copy(realOntarioFile(), m_folder->file(u"Orvanto.dat"_s)))
             return nullptr;
-        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
+        auto window = std::make_unique<MainWindow>(m_folder->path(), LinkAddresses{});
         window->session().setLotteryChoiceQuietly(1);
         return window;
     }
@@ -64,7 +64,8 @@ private Q_SLOTS:
                                [this](const QString &title, const QString &preset) -> std::optional<QString> {
                                    m_inputBoxes << title + u'|' + preset;
                                    return m_answer;
-                               }});
+                               },
+                               {}});
         FileDialogs::setResponder([this](FileDialogs::Kind, const QString &proposed) {
             m_proposedNames << proposed;
             return m_nextFile;
@@ -94,15 +95,15 @@ private Q_SLOTS:
         window->session().setTipList({});
         window->session().drawDatePicker().setDate(toOleDate(QDate(2022, 12, 27)));
         window->tipsPage->loadTipsButton->click();
-        QCOMPARE(window->tipsPage->ListBox1->count(), 2);
-        QCOMPARE(window->tipsPage->ListBox2->item(0)->text(), u"3"_s);
-        QCOMPARE(window->tipsPage->UpDown9->value(), 2);
+        QCOMPARE(window->tipsPage->tipList->count(), 2);
+        QCOMPARE(window->tipsPage->hitList->item(0)->text(), u"3"_s);
+        QCOMPARE(window->tipsPage->totalTips->value(), 2);
         // The next load proposes this file; cancelling loads nothing but still checks the tips.
         m_nextFile.clear();
         window->session().setHitList({});
         window->tipsPage->loadTipsButton->click();
         QCOMPARE(m_proposedNames.last(), m_folder->file(u"mine.hlt"_s));
-        QCOMPARE(window->tipsPage->ListBox2->count(), 2);
+        QCOMPARE(window->tipsPage->hitList->count(), 2);
         QVERIFY(m_dialogs.isEmpty());
     }
 
@@ -205,7 +206,8 @@ private Q_SLOTS:
                     if (qobject_cast<QProgressDialog *>(w) && w->isVisible())
                         ++progressOverABox;
                 }
-                const QString wanted = inOneList && boxes.size() == 1 ? u"Show all hits in one list"_s : u"OK"_s;
+                const QString wanted =
+                    inOneList && boxes.size() == 1 ? u"Show all hits in one list"_s : u"OK"_s;
                 for (QAbstractButton *button : box->buttons()) {
                     if (button->text().remove(u'&') == wanted) {
                         // The next box may take the same address.
@@ -250,9 +252,9 @@ private Q_SLOTS:
         auto window = startWindow();
         QVERIFY(window);
         window->session().setTipList({u"03,15,22"_s});
-        window->tipDistributionClick();
-        QCOMPARE(window->PageControl1->currentIndex(), static_cast<int>(Session::Page::Chart));
-        QCOMPARE(window->session().chart().BottomAxis.title, u"Number distribution of the tips"_s);
+        window->chartTipDistribution();
+        QCOMPARE(window->pages->currentIndex(), static_cast<int>(Session::Page::Chart));
+        QCOMPARE(window->session().chart().categoryAxis.title, u"Number distribution of the tips"_s);
     }
 };
 

@@ -3,14 +3,14 @@
 #include "app/NavigationOperations.h"
 #include "app/gui/ChartPage.h"
 #include "app/gui/DatabasePage.h"
-#include "common/gui/Dialogs.h"
-#include "common/gui/FileDialogs.h"
 #include "app/gui/KenoTipsPage.h"
-#include "app/gui/kenotipp.h"
+#include "app/gui/MainWindow.h"
 #include "common/Clock.h"
 #include "common/RandomSource.h"
+#include "common/gui/Dialogs.h"
+#include "common/gui/FileDialogs.h"
 #include "tips/NumberSelection.h"
-#include "tips/gui/Zahlenwahl.h"
+#include "tips/gui/NumberSelectionDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,7 +38,7 @@ bool isYellow(QCheckBox *box)
     return colourShare(drawn(box), QColor(Qt::yellow)) > 0.5;
 }
 
-std::vector<int> checkedNumbers(TForm6 &form)
+std::vector<int> checkedNumbers(NumberSelectionDialog &form)
 {
     std::vector<int> numbers;
     for (int n = 1; n <= 70; ++n) {
@@ -64,17 +64,17 @@ class TestTipsGui : public QObject
     QString m_nextFile;
     std::unique_ptr<ProgramFolder> m_folder;
 
-    std::unique_ptr<TForm1> startWindow()
+    std::unique_ptr<MainWindow> startWindow()
     {
-        return std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
+        return std::make_unique<MainWindow>(m_folder->path(), LinkAddresses{});
     }
-    std::unique_ptr<TForm1> startWindowWithRealDraws()
+    std::unique_ptr<MainWindow> startWindowWithRealDraws()
     {
         if (!QFile::copy(realOntarioFile(), m_folder->file(u"Orvanto.dat"_s)))
             return nullptr;
         return startWindow();
     }
-    void setTips(TForm1 &window, const QStringList &tips) { window.session().setTipList(tips); }
+    void setTips(MainWindow &window, const QStringList &tips) { window.session().setTipList(tips); }
 
 private Q_SLOTS:
     void init()
@@ -87,7 +87,8 @@ private Q_SLOTS:
         Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; },
                                [this](const QString &title, const QString &preset) -> std::optional<QString> {
                                    return m_answer ? m_answer(title, preset) : std::nullopt;
-                               }});
+                               },
+                               {}});
         FileDialogs::setResponder([this](FileDialogs::Kind, const QString &proposed) {
             m_proposedNames << proposed;
             return m_nextFile;
@@ -96,7 +97,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        TForm6::setModalResponder({});
+        NumberSelectionDialog::setModalResponder({});
         Dialogs::setResponder({});
         FileDialogs::setResponder({});
         Clock::reset();
@@ -106,7 +107,7 @@ private Q_SLOTS:
     {
         auto window = startWindow();
         bool editingLayout = false;
-        TForm6::setModalResponder([&](TForm6 &form) {
+        NumberSelectionDialog::setModalResponder([&](NumberSelectionDialog &form) {
             editingLayout = form.okButton->isVisible() && !form.calculateButton->isVisible() &&
                             form.randomButton->isVisible() && checkedNumbers(form).empty();
             form.numberBox(7)->click();
@@ -116,12 +117,12 @@ private Q_SLOTS:
         });
         window->tipsPage->editTipButton->click();
         QVERIFY(editingLayout);
-        QCOMPARE(window->tipsPage->ListBox1->count(), 1);
-        QCOMPARE(window->tipsPage->ListBox1->item(0)->text(), u"03,07,12"_s);
-        QCOMPARE(window->tipsPage->ListBox1->currentRow(), 0);
+        QCOMPARE(window->tipsPage->tipList->count(), 1);
+        QCOMPARE(window->tipsPage->tipList->item(0)->text(), u"03,07,12"_s);
+        QCOMPARE(window->tipsPage->tipList->currentRow(), 0);
         // The full check ran afterwards (no draw yet: nothing matches).
-        QCOMPARE(window->tipsPage->ListBox2->count(), 1);
-        TForm6 &form = *window->form6();
+        QCOMPARE(window->tipsPage->hitList->count(), 1);
+        NumberSelectionDialog &form = *window->numberDialog();
         QVERIFY(!form.calculateButton->isHidden());
         QVERIFY(form.randomButton->isHidden());
         QCOMPARE(form.windowTitle(), u"Select numbers for calculation"_s);
@@ -133,10 +134,10 @@ private Q_SLOTS:
     {
         auto window = startWindow();
         setTips(*window, {u"01,02"_s, u"05,12,23"_s});
-        window->tipsPage->ListBox1->setCurrentRow(1);
+        window->tipsPage->tipList->setCurrentRow(1);
         std::vector<int> shown;
         bool marked = false;
-        TForm6::setModalResponder([&](TForm6 &form) {
+        NumberSelectionDialog::setModalResponder([&](NumberSelectionDialog &form) {
             shown = checkedNumbers(form);
             marked =
                 isYellow(form.numberBox(5)) && isYellow(form.numberBox(23)) && !isYellow(form.numberBox(6));
@@ -147,18 +148,18 @@ private Q_SLOTS:
         window->tipsPage->editTipButton->click();
         QCOMPARE(shown, (std::vector<int>{5, 12, 23}));
         QVERIFY(marked);
-        QCOMPARE(window->tipsPage->ListBox1->item(1)->text(), u"05,12,23"_s);
+        QCOMPARE(window->tipsPage->tipList->item(1)->text(), u"05,12,23"_s);
 
-        TForm6::setModalResponder([&](TForm6 &form) {
+        NumberSelectionDialog::setModalResponder([&](NumberSelectionDialog &form) {
             form.numberBox(12)->click();
             form.numberBox(40)->click();
             form.okButton->click();
         });
         window->tipsPage->editTipButton->click();
-        QCOMPARE(window->tipsPage->ListBox1->item(1)->text(), u"05,23,40"_s);
-        QCOMPARE(window->tipsPage->ListBox1->currentRow(), 1);
+        QCOMPARE(window->tipsPage->tipList->item(1)->text(), u"05,23,40"_s);
+        QCOMPARE(window->tipsPage->tipList->currentRow(), 1);
         // The weight rule ran for the clicks: 40 was chosen twice.
-        QCOMPARE(window->form6()->numberBox(40)->toolTip(), u"2"_s);
+        QCOMPARE(window->numberDialog()->numberBox(40)->toolTip(), u"2"_s);
     }
 
     void randomRunThroughTheWindow()
@@ -168,18 +169,18 @@ private Q_SLOTS:
         window->session().random().setSeed(4711);
         std::vector<int> picked;
         bool allYellow = false;
-        TForm6::setModalResponder([&](TForm6 &form) {
+        NumberSelectionDialog::setModalResponder([&](NumberSelectionDialog &form) {
             QCOMPARE(form.randomButton->text(), u"&Random"_s);
             for (int press = 1; press <= 7; ++press) {
                 form.randomButton->click();
                 if (press < 7) {
-                    QVERIFY(form.Timer1->isActive());
-                    QCOMPARE(form.Timer1->interval(), 25);
+                    QVERIFY(form.randomTick->isActive());
+                    QCOMPARE(form.randomTick->interval(), 25);
                     QTRY_COMPARE(form.randomButton->text(), u"%1 Stopp"_s.arg(press));
                     QTest::qWait(30);
                 }
             }
-            QVERIFY(!form.Timer1->isActive());
+            QVERIFY(!form.randomTick->isActive());
             QCOMPARE(form.randomButton->text(), u"Zufall"_s);
             picked = checkedNumbers(form);
             allYellow =
@@ -192,7 +193,7 @@ private Q_SLOTS:
         QStringList expected;
         for (const int n : picked)
             expected << u"%1"_s.arg(n, 2, 10, QLatin1Char('0'));
-        QCOMPARE(window->tipsPage->ListBox1->item(0)->text(), expected.join(u','));
+        QCOMPARE(window->tipsPage->tipList->item(0)->text(), expected.join(u','));
     }
 
     void leavingDuringARunStopsItAndKeepsTheNumbers()
@@ -201,20 +202,20 @@ private Q_SLOTS:
         window->session().options().setValue(TipOption::NumbersPerTip, 5);
         window->session().random().setSeed(1);
         std::vector<int> picked;
-        TForm6::setModalResponder([&](TForm6 &form) {
+        NumberSelectionDialog::setModalResponder([&](NumberSelectionDialog &form) {
             form.randomButton->click();
             form.randomButton->click();
             QTRY_COMPARE(form.randomButton->text(), u"2 Stopp"_s);
-            QVERIFY(form.Timer1->isActive());
+            QVERIFY(form.randomTick->isActive());
             // No event is handled between reading the numbers and the click: no tick comes between.
             picked = checkedNumbers(form);
             form.okButton->click();
-            QVERIFY(!form.Timer1->isActive());
+            QVERIFY(!form.randomTick->isActive());
             QCOMPARE(form.randomButton->text(), u"Zufall"_s);
         });
         window->tipsPage->editTipButton->click();
         QCOMPARE(picked.size(), size_t(5));
-        QCOMPARE(window->tipsPage->ListBox1->item(0)->text().split(u',').size(), 5);
+        QCOMPARE(window->tipsPage->tipList->item(0)->text().split(u',').size(), 5);
     }
 
     void editingWithoutSelection()
@@ -222,7 +223,7 @@ private Q_SLOTS:
         auto window = startWindow();
         setTips(*window, {u"01,02"_s, u"03,04"_s});
         bool shown = false;
-        TForm6::setModalResponder([&](TForm6 &) { shown = true; });
+        NumberSelectionDialog::setModalResponder([&](NumberSelectionDialog &) { shown = true; });
         window->tipsPage->editTipButton->click();
         QCOMPARE(m_dialogs, QStringList{u"First select a tip from"_s});
         QVERIFY(!shown);
@@ -230,7 +231,7 @@ private Q_SLOTS:
         // The keyboard focus puts the current row on line 0 without selecting it.
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->tipsPage->ListBox1->setFocus(Qt::TabFocusReason);
+        window->tipsPage->tipList->setFocus(Qt::TabFocusReason);
         window->tipsPage->editTipButton->click();
         QCOMPARE(m_dialogs.count(u"First select a tip from"_s), 2);
         QVERIFY(!shown);
@@ -247,9 +248,9 @@ private Q_SLOTS:
         for (int i = 1; i <= 8; ++i)
             tips << u"%1,%2"_s.arg(i, 2, 10, QLatin1Char('0')).arg(i + 10);
         setTips(*window, tips);
-        window->SpeedButton5Click(); // the full check fills the hit list
-        QListWidget *tipList = window->tipsPage->ListBox1;
-        QListWidget *hitList = window->tipsPage->ListBox2;
+        window->searchDraw(); // the full check fills the hit list
+        QListWidget *tipList = window->tipsPage->tipList;
+        QListWidget *hitList = window->tipsPage->hitList;
         QCOMPARE(hitList->count(), 8);
 
         clickRow(tipList, 6);
@@ -287,9 +288,9 @@ private Q_SLOTS:
         setTips(*window, {u"01,02"_s, u"03,04"_s});
         window->session().setHitList({u"0"_s, u"0"_s});
         window->session().setStatusText(Session::Panel::Result, u"Max Win:  3x"_s);
-        window->tipsPage->SpeedButton11->click();
-        QCOMPARE(window->tipsPage->ListBox1->count(), 0);
-        QCOMPARE(window->tipsPage->ListBox2->count(), 0);
+        window->tipsPage->deleteAllTipsButton->click();
+        QCOMPARE(window->tipsPage->tipList->count(), 0);
+        QCOMPARE(window->tipsPage->hitList->count(), 0);
         QCOMPARE(window->statusPanel1->text(), u"Max Win:  3x"_s);
     }
 
@@ -304,25 +305,25 @@ private Q_SLOTS:
         QLabel *caption = window->databasePage->drawCaption;
         QVERIFY2(caption->text().startsWith(u"Tue 28.03.23    1  3  7"_s), qPrintable(caption->text()));
         QCOMPARE(window->tipsPage->drawCaptionCopy->text(), caption->text());
-        QCOMPARE(window->databasePage->DateTimePicker1->date(), QDate(2023, 3, 28));
+        QCOMPARE(window->databasePage->drawDateField->date(), QDate(2023, 3, 28));
 
-        window->tipsPage->SpeedButton6->click();
+        window->tipsPage->stepBackButton->click();
         QVERIFY2(caption->text().startsWith(u"Tue 28.03.23   (Midday)   4  7  8"_s),
                  qPrintable(caption->text()));
         QCOMPARE(window->tipsPage->crossSumLabel->text(), u"cross sum: 778"_s);
         QCOMPARE(window->session().state().drawCounter, 177);
 
-        window->databasePage->DateTimePicker1->setDate(QDate(2022, 12, 27));
-        window->databasePage->SpeedButton5->click();
+        window->databasePage->drawDateField->setDate(QDate(2022, 12, 27));
+        window->databasePage->searchButton->click();
         QCOMPARE(
             caption->text(),
             u"Tue 27.12.22     4  7  9  13  22  24  25  27  29  32  35  43  46  50  51  54  56  58  63  64"_s);
         QCOMPARE(window->tipsPage->crossSumLabel->text(), u"cross sum: 712"_s);
-        window->tipsPage->SpeedButton6->click();
+        window->tipsPage->stepBackButton->click();
         QCOMPARE(window->session().state().drawCounter, 0);
-        window->tipsPage->SpeedButton7->click();
+        window->tipsPage->stepForwardButton->click();
         QVERIFY(window->tipsPage->drawCaptionCopy->text().startsWith(u"Wed 28.12.22   (Midday)   9  11"_s));
-        QCOMPARE(window->databasePage->DateTimePicker1->date(), QDate(2022, 12, 28));
+        QCOMPARE(window->databasePage->drawDateField->date(), QDate(2022, 12, 28));
         QVERIFY(m_dialogs.isEmpty());
         window->close();
     }
@@ -337,19 +338,20 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QApplication::processEvents();
         const auto kinds = [&] {
-            return QStringList{window->tipsPage->drawKindLabel->isVisible() ? window->tipsPage->drawKindLabel->text()
-                                                                            : QString(),
+            return QStringList{window->tipsPage->drawKindLabel->isVisible()
+                                   ? window->tipsPage->drawKindLabel->text()
+                                   : QString(),
                                window->databasePage->drawKindLabel->text()};
         };
         QCOMPARE(kinds(), (QStringList{u"Evening draw"_s, u"Evening draw"_s}));
-        window->tipsPage->SpeedButton6->click();
+        window->tipsPage->stepBackButton->click();
         QCOMPARE(kinds(), (QStringList{u"Midday draw"_s, u"Midday draw"_s}));
-        window->tipsPage->SpeedButton7->click();
+        window->tipsPage->stepForwardButton->click();
         QCOMPARE(kinds(), (QStringList{u"Evening draw"_s, u"Evening draw"_s}));
 
         // A tip load shows a draw of the date by its numbers alone.
         window->session().setTipList({u"04,07,08"_s});
-        window->loadTipsClick();
+        window->loadTipList();
         const QString caption = window->tipsPage->drawCaptionCopy->text();
         QVERIFY2(!caption.contains(u"Midday"_s), qPrintable(caption));
         QVERIFY2(caption.startsWith(u"Tue 28.03.23"_s), qPrintable(caption));
@@ -358,9 +360,10 @@ private Q_SLOTS:
         if (qEnvironmentVariableIsSet("LUCENTA_SHOT_DIR")) {
             window->resize(582, 534);
             for (int page : {0, 3}) {
-                window->PageControl1->setCurrentIndex(page);
+                window->pages->setCurrentIndex(page);
                 QApplication::processEvents();
-                window->grab().save(qEnvironmentVariable("LUCENTA_SHOT_DIR") + u"/draw-kind-%1.png"_s.arg(page));
+                window->grab().save(qEnvironmentVariable("LUCENTA_SHOT_DIR") +
+                                    u"/draw-kind-%1.png"_s.arg(page));
             }
         }
 
@@ -379,16 +382,16 @@ private Q_SLOTS:
         window->tipsPage->atlanticButton->click();
         QCOMPARE(m_dialogs, QStringList{u"First read the data of draws"_s});
         // The hits were counted on Ontario's draws; Keno Atlantic has none here.
-        QCOMPARE(window->tipsPage->ListBox2->count(), 0);
+        QCOMPARE(window->tipsPage->hitList->count(), 0);
         QCOMPARE(window->session().state().drawFileName, u"KenoAl.dat"_s);
-        QCOMPARE(window->databasePage->DateTimePicker1->minimumDate(), QDate(2001, 10, 22));
-        QCOMPARE(window->chartPage->DateTimePicker2->date(), QDate(2001, 10, 22));
+        QCOMPARE(window->databasePage->drawDateField->minimumDate(), QDate(2001, 10, 22));
+        QCOMPARE(window->chartPage->evaluationStartField->date(), QDate(2001, 10, 22));
 
         window->tipsPage->ontarioButton->click();
         QCOMPARE(m_dialogs.size(), 1);
-        QCOMPARE(window->databasePage->DateTimePicker1->minimumDate(), QDate(1996, 4, 29));
-        QCOMPARE(window->chartPage->DateTimePicker2->date(), QDate(1996, 4, 29));
-        QCOMPARE(window->databasePage->DateTimePicker1->date(), QDate(2023, 3, 28));
+        QCOMPARE(window->databasePage->drawDateField->minimumDate(), QDate(1996, 4, 29));
+        QCOMPARE(window->chartPage->evaluationStartField->date(), QDate(1996, 4, 29));
+        QCOMPARE(window->databasePage->drawDateField->date(), QDate(2023, 3, 28));
 
         // A change made by other operations shows in the choice.
         window->session().report(DrawNavigation(window->session()).selectLottery(0));
@@ -399,11 +402,11 @@ private Q_SLOTS:
     {
         auto window = startWindowWithRealDraws();
         QVERIFY(window);
-        window->chartPage->DateTimePicker2->setDate(QDate(2023, 1, 1));
-        window->databasePage->DateTimePicker1->setDate(QDate(2023, 2, 1));
+        window->chartPage->evaluationStartField->setDate(QDate(2023, 1, 1));
+        window->databasePage->drawDateField->setDate(QDate(2023, 2, 1));
         window->tipsPage->ontarioButton->click();
-        QCOMPARE(window->chartPage->DateTimePicker2->date(), QDate(2023, 1, 1));
-        QCOMPARE(window->databasePage->DateTimePicker1->date(), QDate(2023, 2, 1));
+        QCOMPARE(window->chartPage->evaluationStartField->date(), QDate(2023, 1, 1));
+        QCOMPARE(window->databasePage->drawDateField->date(), QDate(2023, 2, 1));
         QVERIFY(m_dialogs.isEmpty());
     }
 
@@ -411,7 +414,7 @@ private Q_SLOTS:
     {
         auto window = startWindow();
         m_answer = [](const QString &, const QString &) { return std::optional<QString>(u"12345"_s); };
-        window->tipsPage->SpeedButton13->click();
+        window->tipsPage->luckyNumberButton->click();
         QCOMPARE(m_dialogs, QStringList{u"you lucky number (1-99999999)?"_s});
         QCOMPARE(window->session().random().seed(), 12345u);
         QCOMPARE(window->statusPanel2->text(), u"set lucky number 12345"_s);
@@ -449,7 +452,7 @@ private Q_SLOTS:
     void numberListButtons()
     {
         auto window = startWindow();
-        TForm6 &form = *window->form6();
+        NumberSelectionDialog &form = *window->numberDialog();
         NumberSelection &selection = form.selection();
         selection.clearAll();
         selection.setChosen(5, true);

@@ -306,7 +306,8 @@ private Q_SLOTS:
         update.stop();
         const UpdateReport report = finish(update);
         QCOMPARE(report.result.ending, UpdateResult::Ending::Stopped);
-        QVERIFY2(report.warning.startsWith(u"The update was stopped at 01.03.2023."_s), qPrintable(report.warning));
+        QVERIFY2(report.warning.startsWith(u"The update was stopped at 01.03.2023."_s),
+                 qPrintable(report.warning));
     }
 
     void cliEmptyFile_data()

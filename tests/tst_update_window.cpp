@@ -3,7 +3,7 @@
 #include "app/gui/DatabasePage.h"
 #include "app/gui/InternetOptionsPage.h"
 #include "app/gui/KenoTipsPage.h"
-#include "app/gui/kenotipp.h"
+#include "app/gui/MainWindow.h"
 #include "common/Clock.h"
 #include "common/gui/Dialogs.h"
 #include "draws/DrawFile.h"
@@ -47,18 +47,18 @@ class TestUpdateWindow : public QObject
     QStringList m_dialogs;
     std::unique_ptr<ProgramFolder> m_folder;
 
-    std::unique_ptr<TForm1> startWindow(QDate newest)
+    std::unique_ptr<MainWindow> startWindow(QDate newest)
     {
         writeDraws(m_folder->file(u"Orvanto.dat"_s), upTo(m_history, newest));
-        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
+        auto window = std::make_unique<MainWindow>(m_folder->path(), LinkAddresses{});
         window->show();
-        window->FormActivate();
+        window->runActivationSteps();
         window->internetPage->ResultsSiteEdit->setText(m_site.siteUrl().toString());
         m_dialogs.clear();
         return window;
     }
 
-    static bool isIdle(TForm1 &w)
+    static bool isIdle(MainWindow &w)
     {
         return w.databasePage->updateDatabaseButton->isEnabled() && w.tipsPage->updateButton->isEnabled() &&
                w.databasePage->stopButton->isHidden() && w.updateProgress->isHidden();
@@ -78,7 +78,7 @@ private Q_SLOTS:
         m_folder = std::make_unique<ProgramFolder>();
         m_site.setFault(Fault::None);
         m_site.clearRequests();
-        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}});
+        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}, {}});
         Clock::setFixed(QDateTime(QDate(2023, 3, 28), QTime(20, 0)));
     }
     void cleanup()
@@ -128,10 +128,11 @@ private Q_SLOTS:
                  u"No draw was found for 26.03.2023. The next update tries these days once more."_s);
         QVERIFY(m_dialogs.last().startsWith(u"you have "_s));
         QCOMPARE(DrawFile::read(m_folder->file(u"Orvanto.dat"_s))->records, m_history);
-        QCOMPARE(window->databasePage->DateTimePicker1->date(), QDate(2023, 3, 28));
+        QCOMPARE(window->databasePage->drawDateField->date(), QDate(2023, 3, 28));
         QVERIFY(window->tipsPage->drawCaptionCopy->text().startsWith(u"Tue 28.03.23"_s));
         // The warning on the figures of the pages read leaves with the update.
-        QVERIFY2(!window->statusPanel2->text().contains(u"accuracy"_s), qPrintable(window->statusPanel2->text()));
+        QVERIFY2(!window->statusPanel2->text().contains(u"accuracy"_s),
+                 qPrintable(window->statusPanel2->text()));
     }
 
     /// A site that cannot be reached: the message points to where its address is set.
@@ -163,7 +164,8 @@ private Q_SLOTS:
                  upTo(m_history, QDate(2023, 3, 12)));
         // A stop is no failure: a warning that says where it stopped, then the evaluation.
         QCOMPARE(m_dialogs.size(), 2);
-        QVERIFY2(m_dialogs.first().startsWith(u"The update was stopped at 13.03.2023."_s), qPrintable(m_dialogs.first()));
+        QVERIFY2(m_dialogs.first().startsWith(u"The update was stopped at 13.03.2023."_s),
+                 qPrintable(m_dialogs.first()));
     }
 
     /// An update that adds nothing shows no evaluation: the message would only repeat what the tips

@@ -4,8 +4,8 @@
 #include "app/gui/DatabasePage.h"
 #include "app/gui/GapCaption.h"
 #include "app/gui/KenoTipsPage.h"
+#include "app/gui/MainWindow.h"
 #include "app/gui/OptionsPage.h"
-#include "app/gui/kenotipp.h"
 #include "common/Clock.h"
 #include "common/gui/DateField.h"
 #include "common/gui/Dialogs.h"
@@ -54,7 +54,7 @@ int inkWidth(const QString &text, const QFont &font)
     return inkBounds(image, Qt::white).width();
 }
 
-QDateEdit *dateEdit(TForm1 &window, const QString &name)
+QDateEdit *dateEdit(MainWindow &window, const QString &name)
 {
     return window.findChild<QDateEdit *>(name);
 }
@@ -71,11 +71,11 @@ class TestWindowFit : public QObject
     QList<int> m_stakesDuringBoxes;
 
     /// The window on the real Ontario draws, shown and resized to `size`.
-    std::unique_ptr<TForm1> startWindow(QSize size = kDesign)
+    std::unique_ptr<MainWindow> startWindow(QSize size = kDesign)
     {
         if (!QFile::copy(realOntarioFile(), m_folder->file(u"Orvanto.dat"_s)))
             qWarning("cannot copy the draws");
-        auto window = std::make_unique<TForm1>(m_folder->path(), LinkAddresses{});
+        auto window = std::make_unique<MainWindow>(m_folder->path(), LinkAddresses{});
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qWarning("window not exposed");
@@ -120,7 +120,7 @@ class TestWindowFit : public QObject
     /// Message boxes as the window system shows them: a modal window that takes the focus, during
     /// which the window system may hand the main window the focus for a moment, and whose closing
     /// makes the main window active again (which is an activation).
-    void showMessagesAsWindows(TForm1 *window)
+    void showMessagesAsWindows(MainWindow *window)
     {
         m_window = window;
         m_session = &window->session();
@@ -140,12 +140,13 @@ class TestWindowFit : public QObject
                                    box.close();
                                    QApplication::setActiveWindow(m_window);
                                },
+                               {},
                                {}});
     }
 
-    static void showPage(TForm1 &window, Session::Page page)
+    static void showPage(MainWindow &window, Session::Page page)
     {
-        window.PageControl1->setCurrentIndex(static_cast<int>(page));
+        window.pages->setCurrentIndex(static_cast<int>(page));
         QApplication::processEvents();
     }
 
@@ -154,7 +155,7 @@ private Q_SLOTS:
     {
         m_folder = std::make_unique<ProgramFolder>();
         m_dialogs.clear();
-        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}});
+        Dialogs::setResponder({[this](const QString &text) { m_dialogs << text; }, {}, {}});
         Clock::setFixed(QDateTime(QDate(2023, 3, 29), QTime(10, 15)));
     }
     void cleanup()
@@ -270,7 +271,7 @@ private Q_SLOTS:
         QFETCH(QDate, expected);
         auto window = startWindow();
         showPage(*window, Session::Page::Database);
-        QDateEdit *field = dateEdit(*window, u"DateTimePicker1"_s);
+        QDateEdit *field = dateEdit(*window, u"drawDateField"_s);
         QVERIFY(qobject_cast<DateField *>(field));
         field->setFocus();
         field->findChild<QLineEdit *>()->setCursorPosition(cursor);
@@ -346,7 +347,7 @@ private Q_SLOTS:
     void iconsIndicatorsAndChartFontsFollowTheScale()
     {
         auto window = startWindow();
-        QCheckBox *box = window->tipsPage->CheckBox28;
+        QCheckBox *box = window->tipsPage->deleteBeforeGenerating;
         QToolButton *icon = window->tipsPage->updateButton;
         const auto indicator = [box] {
             return box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box);
@@ -373,12 +374,10 @@ private Q_SLOTS:
     void widthAloneKeepsTheBottomButtons()
     {
         auto window = startWindow();
-        const QList<QWidget *> bar{window->tipsPage->printButton,
-                                   window->tipsPage->historySearchButton,
-                                   window->tipsPage->tipDistributionButton,
-                                   window->tipsPage->SpeedButton13,
-                                   window->tipsPage->BitBtn4,
-                                   window->tipsPage->closeButton};
+        const QList<QWidget *> bar{
+            window->tipsPage->printButton,           window->tipsPage->historySearchButton,
+            window->tipsPage->tipDistributionButton, window->tipsPage->luckyNumberButton,
+            window->tipsPage->generateButton,        window->tipsPage->closeButton};
         QList<QSize> before;
         for (QWidget *w : bar)
             before << w->size();
@@ -387,7 +386,8 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < bar.size(); ++i)
             QCOMPARE(bar[i]->size(), before[i]);
         // The room goes to the gap before "calculate Tips ".
-        QVERIFY(window->tipsPage->BitBtn4->x() - window->tipsPage->SpeedButton13->geometry().right() >
+        QVERIFY(window->tipsPage->generateButton->x() -
+                    window->tipsPage->luckyNumberButton->geometry().right() >
                 kDesign.width() / 2);
     }
 
@@ -395,9 +395,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("message");
-        QTest::newRow("step back") << u"SpeedButton6"_s << u"Cannot open file"_s;
-        QTest::newRow("step forward") << u"SpeedButton7"_s << u"Cannot open file"_s;
-        QTest::newRow("search") << u"SpeedButton5"_s << u"First read the data of draws"_s;
+        QTest::newRow("step back") << u"stepBackButton"_s << u"Cannot open file"_s;
+        QTest::newRow("step forward") << u"stepForwardButton"_s << u"Cannot open file"_s;
+        QTest::newRow("search") << u"searchButton"_s << u"First read the data of draws"_s;
     }
     void oneMessagePerActionWithoutDrawFile()
     {
@@ -451,11 +451,11 @@ private Q_SLOTS:
         const QImage header = drawn(page->hitHeader);
         const QRect ink = inkBounds(header, page->hitHeader->palette().color(QPalette::Window));
         const int inkRight = page->hitHeader->mapTo(page, ink.topRight()).x();
-        const int listRight = page->ListBox2->mapTo(page, QPoint(page->ListBox2->width() - 1, 0)).x();
+        const int listRight = page->hitList->mapTo(page, QPoint(page->hitList->width() - 1, 0)).x();
         QVERIFY2(std::abs(inkRight - listRight) <= 4, qPrintable(u"%1 vs %2"_s.arg(inkRight).arg(listRight)));
 
         // Three columns of equal width: the second choice starts a third of the way across.
-        const QRect contents = page->RadioGroup1->contentsRect();
+        const QRect contents = page->lotteryBox->contentsRect();
         const int third = contents.width() / 3;
         QVERIFY(std::abs(page->atlanticButton->x() - contents.left()) <= 12);
         QVERIFY2(std::abs(page->ontarioButton->x() - (contents.left() + third)) <= 12,

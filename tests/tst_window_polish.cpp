@@ -3,13 +3,13 @@
 #include "DrawFixtures.h"
 #include "Pixels.h"
 #include "WindowFixture.h"
-#include "generator/CandidateFilters.h"
+#include "app/gui/DatabasePage.h"
 #include "app/gui/KenoTipsPage.h"
-#include "app/gui/kenotipp.h"
+#include "app/gui/MainWindow.h"
 #include "common/Clock.h"
 #include "common/gui/DesktopOpener.h"
 #include "common/gui/Dialogs.h"
-#include "app/gui/DatabasePage.h"
+#include "generator/CandidateFilters.h"
 #include "generator/TipOptionsModel.h"
 
 #include <QApplication>
@@ -34,7 +34,10 @@ class TestWindowPolish : public QObject
     std::unique_ptr<ProgramFolder> m_folder;
     QStringList m_dialogs;
 
-    std::unique_ptr<TForm1> startWindow() { return showWindowOnRealDraws(*m_folder, WindowWait::Exposed); }
+    std::unique_ptr<MainWindow> startWindow()
+    {
+        return showWindowOnRealDraws(*m_folder, WindowWait::Exposed);
+    }
 private Q_SLOTS:
     void init()
     {
@@ -42,7 +45,8 @@ private Q_SLOTS:
         m_dialogs.clear();
         Dialogs::setResponder(
             {[this](const QString &text) { m_dialogs << text; },
-             [](const QString &, const QString &) -> std::optional<QString> { return std::nullopt; }});
+             [](const QString &, const QString &) -> std::optional<QString> { return std::nullopt; },
+             {}});
         Clock::setFixed(QDateTime(QDate(2023, 3, 29), QTime(10, 15)));
     }
     void cleanup()
@@ -66,7 +70,7 @@ private Q_SLOTS:
         options.setValue(TipOption::MinEven, 6);
         options.setValue(TipOption::RequireOdd, 1);
         options.setValue(TipOption::MinOdd, 6);
-        window->tipsPage->BitBtn4->click();
+        window->tipsPage->generateButton->click();
         QApplication::processEvents();
         QVERIFY2(window->statusPanel2->text().startsWith(u"Change the parameters to calculate"_s),
                  qPrintable(window->statusPanel2->text()));
@@ -75,14 +79,15 @@ private Q_SLOTS:
         QVERIFY(line->isVisible());
         // The candidates that passed every other test were stopped by the user's own impossible
         // even/odd options, not by the first test of the chain (the penultimate draw, on by default).
-        QVERIFY2(line->text().startsWith(u"Most candidates that passed every other test were rejected by: "_s),
-                 qPrintable(line->text()));
+        QVERIFY2(
+            line->text().startsWith(u"Most candidates that passed every other test were rejected by: "_s),
+            qPrintable(line->text()));
         QVERIFY2(line->text().contains(FilterStages::description(FilterStage::Even)) ||
                      line->text().contains(FilterStages::description(FilterStage::Odd)),
                  qPrintable(line->text()));
         QVERIFY(session.options().isOn(TipOption::PenultimateLimits));
         QCOMPARE(line->text(), session.state().rejectionSummary);
-        QListWidget *tips = window->tipsPage->ListBox1;
+        QListWidget *tips = window->tipsPage->tipList;
         const QRect list(tips->mapTo(window.get(), QPoint(0, 0)), tips->size());
         const QRect under(line->mapTo(window.get(), QPoint(0, 0)), line->size());
         QVERIFY(under.top() >= list.bottom());
@@ -95,7 +100,7 @@ private Q_SLOTS:
         options.setValue(TipOption::RequireEven, 0);
         options.setValue(TipOption::RequireOdd, 0);
         options.setValue(TipOption::MaxRunsThousands, 100);
-        window->tipsPage->BitBtn4->click();
+        window->tipsPage->generateButton->click();
         QApplication::processEvents();
         QVERIFY(!line->isVisible());
         QVERIFY(line->text().isEmpty());
@@ -113,20 +118,20 @@ private Q_SLOTS:
         options.setValue(TipOption::MinEven, 6);
         options.setValue(TipOption::RequireOdd, 1);
         options.setValue(TipOption::MinOdd, 6);
-        window->tipsPage->BitBtn4->click();
+        window->tipsPage->generateButton->click();
         QApplication::processEvents();
         QVERIFY(!line->text().isEmpty());
 
         QStringList opened;
         DesktopOpener::setInterceptor([&](const QString &path) { opened << path; });
-        window->databasePage->Button9->click();
+        window->databasePage->thirdNextTestButton->click();
         DesktopOpener::setInterceptor({});
         QApplication::processEvents();
         QCOMPARE(opened.size(), 1);
         QVERIFY(opened.first().endsWith(u"Analyse.txt"_s));
         QVERIFY(line->isHidden());
         QVERIFY(line->text().isEmpty());
-        QVERIFY(window->tipsPage->ListBox1->toolTip().isEmpty());
+        QVERIFY(window->tipsPage->tipList->toolTip().isEmpty());
     }
 
     void statusBarScalesWithTheWindow()

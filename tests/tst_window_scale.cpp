@@ -3,7 +3,7 @@
 // starts, so this test has a main of its own.
 #include "DrawFixtures.h"
 #include "app/LinkAddresses.h"
-#include "app/gui/kenotipp.h"
+#include "app/gui/MainWindow.h"
 #include "common/gui/Dialogs.h"
 
 #include <QApplication>
@@ -23,7 +23,7 @@ private Q_SLOTS:
         // No message box waits for an answer (a folder without draws says so).
         Dialogs::setResponder({[](const QString &) {}, {}, {}});
         ProgramFolder folder;
-        TForm1 window(folder.path(), LinkAddresses{});
+        MainWindow window(folder.path(), LinkAddresses{});
         const QRect free = window.screen()->availableGeometry();
         // The offscreen screen (800 x 600) at scale 2 is smaller than the design size.
         QVERIFY2(free.height() < 534, qPrintable(QString::number(free.height())));

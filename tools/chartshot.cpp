@@ -2,7 +2,7 @@
 // synthetic Ontario history, runs each statistic and saves the window as PNG.
 //   xvfb-run -a build/tools/chartshot --out docs
 #include "SyntheticHistory.h"
-#include "app/gui/kenotipp.h"
+#include "app/gui/MainWindow.h"
 #include "common/Clock.h"
 #include "draws/DrawFile.h"
 
@@ -46,22 +46,22 @@ int main(int argc, char *argv[])
     const OleDate lastDay = history.back().date;
     Clock::setFixed(QDateTime(oleToDate(lastDay + 1), QTime(10, 0)));
 
-    TForm1 window(programDir.path(), LinkAddresses{});
+    MainWindow window(programDir.path(), LinkAddresses{});
     window.show();
     settle();
     Session &session = window.session();
     session.drawDatePicker().setDate(lastDay);
     session.evaluationStartPicker().setDate(lastDay - 365);
 
-    const QList<std::pair<QString, void (TForm1::*)()>> statistics{
-        {u"numbers"_s, &TForm1::SpeedButton2Click}, {u"crosssums"_s, &TForm1::SpeedButton9Click},
-        {u"pairs"_s, &TForm1::Button2Click},        {u"triples"_s, &TForm1::Button3Click},
-        {u"quads"_s, &TForm1::Button4Click},        {u"overdue"_s, &TForm1::Button5Click},
+    const QList<std::pair<QString, void (MainWindow::*)()>> statistics{
+        {u"numbers"_s, &MainWindow::chartNumbers}, {u"crosssums"_s, &MainWindow::chartCrossSums},
+        {u"pairs"_s, &MainWindow::chartPairs},     {u"triples"_s, &MainWindow::chartTriples},
+        {u"quads"_s, &MainWindow::chartQuads},     {u"overdue"_s, &MainWindow::chartOverdue},
     };
     const QDir out(parser.value(u"out"_s));
     for (const auto &[name, handler] : statistics) {
         (window.*handler)();
-        window.PageControl1->setCurrentIndex(static_cast<int>(Session::Page::Chart));
+        window.pages->setCurrentIndex(static_cast<int>(Session::Page::Chart));
         settle();
         const QString file = out.filePath(u"chart-%1.png"_s.arg(name));
         if (!window.grab().save(file)) {

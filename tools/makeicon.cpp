@@ -133,7 +133,10 @@ int main(int argc, char *argv[])
     // directory entry per image (a width and height of 256 are written as 0), then the images.
     QByteArray ico;
     const auto le16 = [&](int v) { ico.append(char(v & 0xff)).append(char((v >> 8) & 0xff)); };
-    const auto le32 = [&](qint64 v) { le16(int(v & 0xffff)); le16(int((v >> 16) & 0xffff)); };
+    const auto le32 = [&](qint64 v) {
+        le16(int(v & 0xffff));
+        le16(int((v >> 16) & 0xffff));
+    };
     le16(0);
     le16(1);
     le16(int(pngs.size()));
@@ -150,7 +153,8 @@ int main(int argc, char *argv[])
     for (const QByteArray &png : std::as_const(pngs))
         ico.append(png);
     QFile icon(dir.filePath(QStringLiteral("lucenta-canada.ico")));
-    if (!icon.open(QIODevice::WriteOnly | QIODevice::Truncate) || icon.write(ico) != ico.size() || !icon.flush())
+    if (!icon.open(QIODevice::WriteOnly | QIODevice::Truncate) || icon.write(ico) != ico.size() ||
+        !icon.flush())
         return 1;
     return 0;
 }

@@ -1,17 +1,18 @@
 // Takes pictures of the window's pages for the documentation: opens the main window on a draw
 // file (the real Ontario draws of the tests by default), shows each page and saves it as PNG.
-//   xvfb-run -a build/tools/pageshot --draws tests/data/... --out docs [--scale 1.5] [--palette dark] [--language fr]
+//   xvfb-run -a build/tools/pageshot --draws tests/data/... --out docs [--scale 1.5] [--palette dark]
+//   [--language fr]
 #include "SyntheticHistory.h"
+#include "app/gui/MainWindow.h"
 #include "app/gui/OptionsPage.h"
 #include "app/gui/Translations.h"
-#include "app/gui/kenotipp.h"
 #include "common/Clock.h"
 #include "common/gui/ApplicationIdentity.h"
 #include "common/gui/Contrast.h"
 #include "draws/DrawFile.h"
 #include "tips/NumberSelection.h"
+#include "tips/gui/NumberSelectionDialog.h"
 #include "tips/gui/OddsDialog.h"
-#include "tips/gui/Zahlenwahl.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -84,7 +85,7 @@ int main(int argc, char *argv[])
 
     // The addresses installed beside the window program.
     const QString appDir = QApplication::applicationDirPath();
-    TForm1 window(programDir.path(), LinkAddresses::load({appDir, appDir + u"/../src"_s}));
+    MainWindow window(programDir.path(), LinkAddresses::load({appDir, appDir + u"/../src"_s}));
     window.show();
     settle();
     const double scale = parser.value(u"scale"_s).toDouble();
@@ -106,11 +107,11 @@ int main(int argc, char *argv[])
     };
     const QStringList pages{u"kenotips"_s, u"options"_s, u"chart"_s, u"database"_s, u"internet"_s};
     for (int i = 0; i < pages.size(); ++i) {
-        window.PageControl1->setCurrentIndex(i);
+        window.pages->setCurrentIndex(i);
         if (!save(window, pages[i]))
             return 1;
     }
-    window.PageControl1->setCurrentIndex(1);
+    window.pages->setCurrentIndex(1);
     const QStringList subPages{u"statistical"_s, u"optimization"_s, u"mathematically"_s, u"general"_s};
     for (int i = 1; i < subPages.size(); ++i) {
         window.optionsPage->subPages->setCurrentIndex(i);
@@ -119,7 +120,7 @@ int main(int argc, char *argv[])
     }
 
     // The number selection window as tip editing shows it: the tip's numbers chosen and yellow.
-    TForm6 &form = *window.form6();
+    NumberSelectionDialog &form = *window.numberDialog();
     form.selection().prepareTipEditing(10, {3, 15, 22, 41, 57, 60, 61, 64, 66, 69});
     form.show();
     if (!save(form, u"numbers"_s))
@@ -127,7 +128,7 @@ int main(int argc, char *argv[])
     form.hide();
 
     // "Odds" of the Keno-Tips page at the design size, "Numbers per Tip" as stored.
-    window.oddsClick();
+    window.openOdds();
     OddsDialog &odds = *window.oddsDialog();
     odds.resize(582, 534);
     if (!save(odds, u"odds"_s))

@@ -18,7 +18,8 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(u"Writes a seeded synthetic draw file."_s);
     parser.addHelpOption();
     parser.addOptions({
-        {u"lottery"_s, u"atlantic (one draw a day) or ontario (Midday and evening)."_s, u"LOTTERY"_s, u"ontario"_s},
+        {u"lottery"_s, u"atlantic (one draw a day) or ontario (Midday and evening)."_s, u"LOTTERY"_s,
+         u"ontario"_s},
         {u"draws"_s, u"Number of draws."_s, u"N"_s, u"1000"_s},
         {u"seed"_s, u"Random seed."_s, u"SEED"_s, u"1"_s},
         {u"first"_s, u"Date of the first draw."_s, u"dd.mm.yyyy"_s, u"01.01.2000"_s},
@@ -37,8 +38,8 @@ int main(int argc, char *argv[])
         err << parser.helpText();
         return 2;
     }
-    const auto history =
-        syntheticHistory(lottery == u"atlantic"_s ? Lottery::Atlantic : Lottery::Ontario, draws, seed, *first);
+    const auto history = syntheticHistory(lottery == u"atlantic"_s ? Lottery::Atlantic : Lottery::Ontario,
+                                          draws, seed, *first);
     DrawFileError error;
     if (!DrawFile::write(parser.value(u"out"_s), history, &error)) {
         err << error.message() << Qt::endl;

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_CA" sourcelanguage="en">
 <context>
-    <name>BacktestProgress</name>
+    <name>JobProgress</name>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -1995,7 +1995,7 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     </message>
 </context>
 <context>
-    <name>lucenta::TForm1</name>
+    <name>lucenta::MainWindow</name>
     <message>
         <source>The calculation waits until this window is closed.</source>
         <translation>Le calcul attend la fermeture de cette fenêtre.</translation>
@@ -2220,7 +2220,7 @@ Ces réglages gardent leur valeur par défaut; tous les autres ont été chargé
     </message>
 </context>
 <context>
-    <name>lucenta::TForm6</name>
+    <name>lucenta::NumberSelectionDialog</name>
     <message>
         <source>evening draw</source>
         <translation>tirage du soir</translation>

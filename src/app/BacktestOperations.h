@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Outcome.h"
 #include "backtest/BacktestSummary.h"
 #include "backtest/RandomVerdict.h"
+#include "common/Outcome.h"
 #include "common/RunControl.h"
 
 #include <QStringList>
@@ -15,13 +15,13 @@ class Session;
 /// The seven backtests of the "Database" page.
 enum class BacktestKind
 {
-    Once,       ///< `BitBtn9Click`
-    Each,       ///< `ErfolgstestClick`
-    NextDraw,   ///< `Button7Click`
-    SecondNext, ///< `Button8Click`
-    ThirdNext,  ///< `Button9Click`
-    NextThree,  ///< `Button10Click`
-    LastThree   ///< `Button11Click`
+    Once,       ///< tips generated once, tested against every following draw
+    Each,       ///< fresh tips before every draw
+    NextDraw,   ///< recurrence of a draw's numbers in the next draw
+    SecondNext, ///< ... in the draw after the next
+    ThirdNext,  ///< ... in the third draw ahead
+    NextThree,  ///< ... in each of the next three draws
+    LastThree   ///< ... in each of the three draws before
 };
 
 /// How a backtest ended when it did not fail.
@@ -35,9 +35,9 @@ struct BacktestOutcome
     std::optional<ReplayPlan> replay;
 };
 
-/// Runs a backtest from the draw date (`DateTimePicker1`) on, writes "Analyse.txt" and asks the user
+/// Runs a backtest from the draw date (`drawDateField`) on, writes "Analyse.txt" and asks the user
 /// interface to open it. The generate-and-test runs ask for the lucky number through the input box
-/// unless `luckyText` gives the text. A failure carries the message the old program showed.
+/// unless `luckyText` gives the text. A failure carries the message to show.
 Result<BacktestOutcome> runBacktest(Session &session, BacktestKind kind, const RunControl &control = {},
                                     std::optional<QString> luckyText = std::nullopt);
 

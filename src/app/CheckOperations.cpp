@@ -16,7 +16,7 @@ quint8 hitCountField(int hits)
 }
 } // namespace
 
-int Zettelcheck(Session &session, const QString &text)
+int checkTip(Session &session, const QString &text)
 {
     const int hits =
         TipCounter(text).count(session.state().currentDraw.numbers, session.options().numbersPerTip());
@@ -24,13 +24,13 @@ int Zettelcheck(Session &session, const QString &text)
     return session.state().hitCount;
 }
 
-int Komplettcheck(Session &session)
+int checkAllTips(Session &session)
 {
     PreparedTips tips(session.tipList());
-    return Komplettcheck(session, tips);
+    return checkAllTips(session, tips);
 }
 
-int Komplettcheck(Session &session, PreparedTips &tips)
+int checkAllTips(Session &session, PreparedTips &tips)
 {
     if (!session.state().checkEnabled) {
         session.updateState([](MainWindowState &state) { state.hitHistogram.fill(0); });

@@ -97,7 +97,7 @@ void finish(Session &session, const QString &caption, const QString &summary = {
 }
 } // namespace
 
-Result<GenerationResult> Label28Click(Session &session)
+Result<GenerationResult> runGeneration(Session &session)
 {
     const RunScope run(session, Session::Run::Generating);
     if (!run)
@@ -177,7 +177,7 @@ Result<GenerationResult> Label28Click(Session &session)
         finish(session, GenerateCaption::done, summary);
         return positioned.failure();
     }
-    Komplettcheck(session);
+    checkAllTips(session);
     finish(session, GenerateCaption::done, summary);
     if (result.end == GenerationResult::End::PoolTooSmall)
         return Failure::message(result.message);
@@ -189,10 +189,10 @@ Result<GenerationResult> startGeneration(Session &session)
     if (session.isRunning())
         return Failure::message(Session::busyText());
     session.updateState([](MainWindowState &state) { state.generateCaption = GenerateCaption::running; });
-    return Label28Click(session);
+    return runGeneration(session);
 }
 
-Outcome BitBtn19Click(Session &session)
+Outcome toggleGeneration(Session &session)
 {
     if (session.run() == Session::Run::Generating) {
         session.requestStop();

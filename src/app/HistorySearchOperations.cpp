@@ -96,7 +96,7 @@ Result<HistorySearch::Result> search(Session &session, int threshold, const HitH
         draw.take(record);
         session.setCurrentDraw(draw, session.state().drawCounter);
         session.setDrawTexts(DrawCaption::caption(record, 2, false), crossSumText(record.crossSum()));
-        Komplettcheck(session, tips);
+        checkAllTips(session, tips);
         return record;
     };
     if (display == HitDisplay::EveryHit) {

@@ -44,7 +44,7 @@ struct MainWindowState
     qint32 tipLeft = 47;
     qint32 country = 1;
     bool plusFive = true;
-    /// The caption of the start button `BitBtn4` (shown only; whether a run works is the session's run
+    /// The caption of the start button `generateButton` (shown only; whether a run works is the session's run
     /// state).
     QString generateCaption = QStringLiteral("calculate Tips ");
     /// After a run that gave up: which test rejected the most candidates (empty otherwise).

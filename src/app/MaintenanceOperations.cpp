@@ -184,10 +184,12 @@ Outcome insertEditDraw(Session &session)
     const OleDate typed = session.drawDatePicker().date();
     if (typed > 0 && typed != session.state().currentDraw.date && typed != proposed) {
         proposed = typed;
-        proposedMidday = ontario && std::any_of(scan->records.cbegin(), scan->records.cend(),
-                                                [](const DrawRecord &r) { return r.isMidday(); }) &&
-                         std::none_of(scan->records.cbegin(), scan->records.cend(),
-                                      [typed](const DrawRecord &r) { return r.date == typed && r.isMidday(); });
+        proposedMidday =
+            ontario &&
+            std::any_of(scan->records.cbegin(), scan->records.cend(),
+                        [](const DrawRecord &r) { return r.isMidday(); }) &&
+            std::none_of(scan->records.cbegin(), scan->records.cend(),
+                         [typed](const DrawRecord &r) { return r.date == typed && r.isMidday(); });
     }
     NumberSelection &selection = session.numberSelection();
     selection.prepareDrawEntry(ontario);
@@ -201,7 +203,8 @@ Outcome insertEditDraw(Session &session)
         QList<int> chosen;
         for (const int n : selection.chosenNumbers())
             chosen << n;
-        const std::optional<bool> midday = ontario ? std::optional<bool>(selection.middayDraw()) : std::nullopt;
+        const std::optional<bool> midday =
+            ontario ? std::optional<bool>(selection.middayDraw()) : std::nullopt;
         DrawMaintenance::EntryError entryError{};
         if (!DrawMaintenance::enteredRecord(newest, selection.date(), chosen, &entryError, midday)) {
             session.ui().showMessage(
@@ -217,11 +220,11 @@ Outcome insertEditDraw(Session &session)
     QString storedText;
     if (written) {
         // Said in the status bar, and the draw on screen is the one stored.
-        const QString which =
-            !ontario ? QCoreApplication::translate("Operations", "the draw")
-            : storedMidday ? QCoreApplication::translate("Operations", "the Midday draw")
-                           : QCoreApplication::translate("Operations", "the evening draw");
-        storedText = QCoreApplication::translate("Operations", "Stored: %1 of %2").arg(which, Formats::date(storedDate));
+        const QString which = !ontario       ? QCoreApplication::translate("Operations", "the draw")
+                              : storedMidday ? QCoreApplication::translate("Operations", "the Midday draw")
+                                             : QCoreApplication::translate("Operations", "the evening draw");
+        storedText = QCoreApplication::translate("Operations", "Stored: %1 of %2")
+                         .arg(which, Formats::date(storedDate));
         if (const auto history = session.history()) {
             const auto &records = (*history)->records;
             const auto it = std::find_if(records.cbegin(), records.cend(), [&](const DrawRecord &r) {
@@ -284,11 +287,6 @@ Result<qsizetype> removeDraws(Session &session, OleDate date, const std::vector<
 Result<qsizetype> deleteDraws(Session &session, OleDate date)
 {
     return removeDraws(session, date, nullptr);
-}
-
-Outcome deleteCurrentDraw(Session &session)
-{
-    return deleteDraws(session, session.state().currentDraw.date).outcome();
 }
 
 Outcome deleteShownDraws(Session &session)
@@ -377,8 +375,9 @@ QString refusalMessage(const ImportReport &report)
     if (report.wrongOrderLine > 0)
         return u"Line %1: \"%2\" is no date when read %3; nothing was imported. Give the order the file is "
                "written in: --date-order %4."_s.arg(report.wrongOrderLine)
-            .arg(report.wrongOrderDate, report.dateOrderGiven == DateOrder::DayMonth ? u"day first"_s : u"month first"_s,
-                 report.dateOrderGiven == DateOrder::DayMonth ? u"mdy"_s : u"dmy"_s);
+                   .arg(report.wrongOrderDate,
+                        report.dateOrderGiven == DateOrder::DayMonth ? u"day first"_s : u"month first"_s,
+                        report.dateOrderGiven == DateOrder::DayMonth ? u"mdy"_s : u"dmy"_s);
     if (report.drawUndecided)
         return (report.undecidedDrawLines == 1
                     ? u"1 line does not say which draw it is, Midday or evening; "_s
@@ -419,14 +418,6 @@ Result<ImportReport> importText(Session &session, const QByteArray &text, const 
     if (const Outcome searched = DrawNavigation(session).search(); !searched)
         return searched.failure();
     return std::move(*report);
-}
-
-Result<ImportReport> importDraws(Session &session, const QString &file, const ImportOptions &options)
-{
-    const auto text = readImportFile(file);
-    if (!text)
-        return text.failure();
-    return importText(session, *text, options);
 }
 
 Result<ImportReport> previewImport(Session &session, const QByteArray &text, DateOrder order, DrawChoice draw)

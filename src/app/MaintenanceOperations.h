@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Outcome.h"
+#include "common/Outcome.h"
 #include "common/RunControl.h"
 #include "draws/DrawExport.h"
 #include "draws/DrawImport.h"
@@ -29,8 +29,6 @@ Outcome insertEditDraw(Session &session);
 Outcome insertDraw(Session &session, OleDate date, const QList<int> &numbers, bool midday = false);
 /// Removes every draw of `date`, then searches from the draw-date picker; the number removed.
 Result<qsizetype> deleteDraws(Session &session, OleDate date);
-/// Removes the draws of the CurrentDraw's date (both draws of an Ontario date), without asking.
-Outcome deleteCurrentDraw(Session &session);
 /// "delete": searches the draw of the draw date (the date the user sees), then asks "Delete the 2
 /// draws of dd.mm.yyyy?" (or "the draw", "the Midday draw", ...) and on Yes removes them.
 Outcome deleteShownDraws(Session &session);
@@ -63,8 +61,6 @@ Result<QByteArray> readImportDevice(QIODevice &source, const QString &name);
 /// reader refuses whole with its reason; a dry run writes nothing. An import that leaves the draw
 /// file without a draw comes back with its report and searches nothing.
 Result<ImportReport> importText(Session &session, const QByteArray &text, const ImportOptions &options = {});
-/// The same for a file.
-Result<ImportReport> importDraws(Session &session, const QString &file, const ImportOptions &options = {});
 /// What importing `text` would do, written nowhere: the window's preview. An undecided date order
 /// comes back in the report (dateOrderUndecided) for the window to ask.
 Result<ImportReport> previewImport(Session &session, const QByteArray &text, DateOrder order,

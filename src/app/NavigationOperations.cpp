@@ -66,7 +66,7 @@ Outcome DrawNavigation::navigate(Operation operation)
     session.setCurrentDraw(current, counter);
     if (result.error)
         return fileFailure(*result.error);
-    Komplettcheck(session);
+    checkAllTips(session);
     return {};
 }
 

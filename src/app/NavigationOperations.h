@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Outcome.h"
+#include "common/Outcome.h"
 #include "draws/DrawCaption.h"
 #include "draws/DrawRecord.h"
 
@@ -21,12 +21,12 @@ class DrawNavigation final
 public:
     explicit DrawNavigation(Session &session) : m_session(session) {}
 
-    /// `SpeedButton5Click`: the first draw dated on or after the draw-date picker's date, else the
+    /// `searchDraw`: the first draw dated on or after the draw-date picker's date, else the
     /// last draw. Without a draw file it fails with "First read the data of draws" and changes nothing.
     Outcome search();
-    /// `SpeedButton6Click`: the draw before the current one; the first draw stays.
+    /// `stepBack`: the draw before the current one; the first draw stays.
     Outcome stepBack();
-    /// `SpeedButton7Click`: the draw after the current one; the last draw stays. Applies the window
+    /// `stepForward`: the draw after the current one; the last draw stays. Applies the window
     /// rule with the date of the draw being left first.
     Outcome stepForward();
     /// The "Keno Lottery" choice: 0 Keno Atlantic, any other Ontario Daily Keno. Sets the draw file

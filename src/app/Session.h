@@ -2,9 +2,9 @@
 
 #include "LanguageChoice.h"
 #include "MainWindowState.h"
-#include "Outcome.h"
 #include "SettingsStore.h"
 #include "UserInterface.h"
+#include "common/Outcome.h"
 #include "common/RandomSource.h"
 #include "draws/DatePicker.h"
 #include "draws/DrawFile.h"
@@ -92,7 +92,7 @@ public:
     /// The program's random generator (`RandomSeed`, Random(N)).
     RandomSource &random() { return m_random; }
 
-    /// `DateTimePicker1`, the draw date on "Database".
+    /// `drawDateField`, the draw date on "Database".
     DatePicker &drawDatePicker() { return m_drawDate; }
     const DatePicker &drawDatePicker() const { return m_drawDate; }
     /// `DateTimePicker2`, the evaluation start on "Chart".
@@ -120,7 +120,7 @@ public:
     /// Drops the history kept in memory; operations that write the draw file call it.
     void forgetHistory() { m_history.reset(); }
 
-    /// The number selection window's state (`TForm6`), kept for the whole run.
+    /// The number selection window's state (`NumberSelectionDialog`), kept for the whole run.
     NumberSelection &numberSelection() { return m_numberSelection; }
 
     const QStringList &tipList() const { return m_tipList; }

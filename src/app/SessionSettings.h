@@ -22,8 +22,9 @@ void load(Session &session);
 /// Writes every row from the session's current state (the evaluation-start date after its saving
 /// rule), merged under the lock over the file as it is now: a value that this session did not
 /// change since rememberAsKnown() and that another window or program changed in the file since
-/// this session read it keeps the other's value, unless that does not fit its row. Values of the store that the table does not know are kept. False
-/// when the file could not be written; the previous file is then untouched.
+/// this session read it keeps the other's value, unless that does not fit its row. Values of the store that
+/// the table does not know are kept. False when the file could not be written; the previous file is then
+/// untouched.
 bool save(Session &session, QString *error = nullptr);
 
 /// Takes the session's current values as the ones it loaded: save() counts them as unchanged.

@@ -96,7 +96,8 @@ QList<SettingRow> buildRows()
         value(S::ResultsSite, "ResultsSiteEdit", T::Text,
               "Results site (scheme and host of the monthly pages)"),
         value(S::EvaluationStart, "DateTimePicker2", T::Real, "evaluation start (dd.mm.yyyy)"),
-        value(S::Language, "Language", T::Integer, "Language of the window (0: System, 1: English, 2: French)"),
+        value(S::Language, "Language", T::Integer,
+              "Language of the window (0: System, 1: English, 2: French)"),
     };
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Outcome.h"
+#include "common/Outcome.h"
 
 namespace lucenta {
 
@@ -9,15 +9,15 @@ class Session;
 /// The statistics over the statistics window, each filling the chart from one read of the draw
 /// history (kept in memory while the file is unchanged). A draw file that cannot be read fails the
 /// statistic: a missing or unopenable file leaves the chart as it is; a file ending in a partial
-/// record leaves Series2 emptied, because the pass clears the bars before it runs into that record.
+/// record leaves barSeries emptied, because the pass clears the bars before it runs into that record.
 
-/// `SpeedButton2Click`: the number distribution from the evaluation start (included) to the draw date.
+/// `chartNumbers`: the number distribution from the evaluation start (included) to the draw date.
 Outcome runNumberDistribution(Session &session);
-/// `SpeedButton9Click`: the cross-sum distribution.
+/// `chartCrossSums`: the cross-sum distribution.
 Outcome runCrossSumDistribution(Session &session);
-/// `Button5Click`: the overdue numbers; a window rule the start picker refuses fails it.
+/// `chartOverdue`: the overdue numbers; a window rule the start picker refuses fails it.
 Outcome runOverdueNumbers(Session &session);
-/// `Button2Click`, `Button3Click`, `Button4Click`: runs of 2, 3 or 4 consecutive numbers.
+/// `chartPairs`, `chartTriples`, `chartQuads`: runs of 2, 3 or 4 consecutive numbers.
 Outcome runRunCounts(Session &session, int runLength);
 inline Outcome runPairCounts(Session &session)
 {

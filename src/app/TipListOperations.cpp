@@ -36,7 +36,7 @@ int editSelectedTip(Session &session, int selected)
     if (session.ui().showNumberSelection(window) == ModalResult::Ok)
         session.setTip(selected, TipList::tipText(window.chosenNumbers(), numbersPerTip));
     window.finishTipEditing();
-    Komplettcheck(session);
+    checkAllTips(session);
     return selected;
 }
 
@@ -50,7 +50,7 @@ bool undoTipChange(Session &session)
 {
     if (!session.undoTips())
         return false;
-    Komplettcheck(session);
+    checkAllTips(session);
     return true;
 }
 

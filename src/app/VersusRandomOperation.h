@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BacktestOperations.h"
-#include "Outcome.h"
 #include "backtest/RandomVerdict.h"
+#include "common/Outcome.h"
 
 namespace lucenta {
 

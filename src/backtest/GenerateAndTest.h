@@ -21,15 +21,15 @@ struct ChartModel;
 /// The two generate-and-test runs.
 enum class GenerateMode
 {
-    Once, ///< `BitBtn9Click`: tips generated once, tested against every following draw
-    Each  ///< `ErfolgstestClick`: fresh tips before every draw, from the history up to the draw before
+    Once, ///< tips generated once, tested against every following draw
+    Each  ///< fresh tips before every draw, from the history up to the draw before
 };
 
 struct GenerateAndTestInput
 {
     GenerateMode mode = GenerateMode::Once;
     qint32 luckyNumber = 0;
-    OleDate startDate = 0; ///< `DateTimePicker1` before the draw search
+    OleDate startDate = 0; ///< `drawDateField` before the draw search
     OleDate today = 0;
     bool twoDrawsADay = false; ///< the lottery has a Midday and an evening draw each day (WalkLoop)
     OleDate firstDay = 0;      ///< the lottery's first date: where a refused search date goes

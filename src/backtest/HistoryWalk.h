@@ -16,7 +16,7 @@ struct NavigationState
     qint32 drawCounter = 0;        ///< 0-based file position of the current draw
     OleDate currentDate = 0;       ///< the CurrentDraw's date
     DrawnNumbers currentNumbers{}; ///< the CurrentDraw's 20 numbers
-    DatePicker drawDate;           ///< `DateTimePicker1`
+    DatePicker drawDate;           ///< `drawDateField`
     DatePicker evaluationStart;    ///< `DateTimePicker2`
     OleDate windowStart = 0;
     /// Position of the record the last step or search took, when one took a record, and how its
@@ -36,19 +36,19 @@ class HistoryWalk final
 public:
     HistoryWalk(const DrawScan *history, NavigationState start, std::optional<DrawFileError> readError = {});
 
-    /// `SpeedButton5Click`: the first draw dated on or after the draw-date picker's date, else the
+    /// `searchDraw`: the first draw dated on or after the draw-date picker's date, else the
     /// last draw; the picker moves to its date, or to `firstDay` when it refuses that.
     bool search(OleDate firstDay, DrawFileError *error);
-    /// `SpeedButton7Click`: the draw after the current one, the last draw stays. Applies the window
+    /// `stepForward`: the draw after the current one, the last draw stays. Applies the window
     /// rule with the date of the draw being left first.
     bool stepForward(DrawFileError *error);
-    /// `SpeedButton6Click`: the draw before the current one, the first draw stays.
+    /// `stepBack`: the draw before the current one, the first draw stays.
     bool stepBack(DrawFileError *error);
 
     const NavigationState &state() const { return m_state; }
     /// The date pickers, for a generator run that reads and moves them between the steps.
     NavigationState &state() { return m_state; }
-    /// The date `DateTimePicker1` shows: what the backtests compare before and after each step.
+    /// The date `drawDateField` shows: what the backtests compare before and after each step.
     OleDate pickerDate() const { return m_state.drawDate.date(); }
     const DrawnNumbers &numbers() const { return m_state.currentNumbers; }
     /// Draws in the history (0 when it could not be read).
@@ -72,7 +72,7 @@ private:
 /// What decides how long a backtest's walk goes on.
 struct WalkRule
 {
-    OleDate pickedDate = 0; ///< `DateTimePicker1` before the draw search: the date the user picked
+    OleDate pickedDate = 0; ///< `drawDateField` before the draw search: the date the user picked
     OleDate today = 0;
     bool twoDrawsADay = false; ///< the lottery has a Midday and an evening draw on each day
 };

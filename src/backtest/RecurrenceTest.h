@@ -12,11 +12,11 @@ namespace lucenta {
 /// The five recurrence tests: how many numbers of a draw come again in nearby draws.
 enum class RecurrenceKind
 {
-    NextDraw,   ///< `Button7Click`: the next draw
-    SecondNext, ///< `Button8Click`: the draw after the next
-    ThirdNext,  ///< `Button9Click`: the third draw ahead
-    NextThree,  ///< `Button10Click`: each of the next three draws, with scores
-    LastThree   ///< `Button11Click`: each of the three draws before, with scores
+    NextDraw,   ///< the next draw
+    SecondNext, ///< the draw after the next
+    ThirdNext,  ///< the third draw ahead
+    NextThree,  ///< each of the next three draws, with scores
+    LastThree   ///< each of the three draws before, with scores
 };
 
 /// Whether the test keeps the smallest and largest score of a pass.

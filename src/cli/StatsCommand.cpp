@@ -74,14 +74,14 @@ int runStats(CliContext &context, const QStringList &arguments)
 
 void printChart(CliContext &context, const ChartModel &chart)
 {
-    context.out << u"title: "_s << chart.BottomAxis.title << u'\n';
-    if (chart.LeftAxis.automatic)
+    context.out << u"title: "_s << chart.categoryAxis.title << u'\n';
+    if (chart.valueAxis.automatic)
         context.out << u"range: auto\n"_s;
     else
-        context.out << u"range: "_s << number(chart.LeftAxis.minimum) << u' '
-                    << number(chart.LeftAxis.maximum) << u'\n';
-    for (const ChartBar &bar : chart.Series2.bars)
-        context.out << number(bar.x) << u' ' << number(bar.y) << u' ' << colorName(bar.color, chart.Series2)
+        context.out << u"range: "_s << number(chart.valueAxis.minimum) << u' '
+                    << number(chart.valueAxis.maximum) << u'\n';
+    for (const ChartBar &bar : chart.barSeries.bars)
+        context.out << number(bar.x) << u' ' << number(bar.y) << u' ' << colorName(bar.color, chart.barSeries)
                     << u'\n';
     context.out.flush();
 }

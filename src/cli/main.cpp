@@ -10,11 +10,10 @@
 #include <QCoreApplication>
 
 #ifdef Q_OS_WIN
-#include <qt_windows.h>
-
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
+#include <qt_windows.h>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -164,8 +163,9 @@ int main(int argc, char *argv[])
          u"HOST:PORT"_s},
         {u"timeout"_s, u"update: give up a request after this many milliseconds without progress."_s, u"MS"_s,
          u"5000"_s},
-        {u"deadline"_s, u"update: give up a page that has not arrived in full after this many milliseconds."_s,
-         u"MS"_s, u"60000"_s},
+        {u"deadline"_s,
+         u"update: give up a page that has not arrived in full after this many milliseconds."_s, u"MS"_s,
+         u"60000"_s},
         {u"set"_s,
          u"Use VALUE for the stored setting NAME in this run only (repeatable), e.g. --set UpDown18=6. "
          u"The settings are those of the window program (LUCENTA_SETTINGS names another file)."_s,

@@ -10,11 +10,6 @@ constexpr qint64 kEpochJulianDay = 2415019; // QDate(1899, 12, 30).toJulianDay()
 constexpr double kMsPerDay = 86400000.0;
 } // namespace
 
-QDate oleEpoch()
-{
-    return QDate::fromJulianDay(kEpochJulianDay);
-}
-
 OleDate toOleDate(QDate date)
 {
     // An invalid date has no day number (its Julian day would overflow the subtraction).

@@ -28,7 +28,4 @@ QDate oleToDate(OleDate day);
 /// Local date and time of a day number; an invalid QDateTime for one that is no calendar day.
 QDateTime oleToDateTime(OleDate day);
 
-/// 30.12.1899, day 0.
-QDate oleEpoch();
-
 } // namespace lucenta

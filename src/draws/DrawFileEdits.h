@@ -43,7 +43,8 @@ struct DateRemoval
 /// Removes every record of `date`. With `expected`, only when the file still holds exactly those
 /// records of the date (what the user was shown and agreed to); otherwise nothing is written.
 /// Refused only when damage remains after it, so that the date of a damaged record can be deleted.
-std::optional<DateRemoval> removeDate(const QString &path, OleDate date, Lottery lottery, DrawFileError *error,
+std::optional<DateRemoval> removeDate(const QString &path, OleDate date, Lottery lottery,
+                                      DrawFileError *error,
                                       const std::vector<DrawRecord> *expected = nullptr);
 /// Merges the draws of `text` into the file (created when missing); the file is only rewritten
 /// when a draw is added, never with `dryRun`, nor when the reading was stopped or the date order

@@ -16,10 +16,11 @@ namespace lucenta {
 
 QStringList ImportReport::lines() const
 {
-    QStringList out{dryRun ? QCoreApplication::translate("DrawImport", "Lines that would be added: %1").arg(added)
-                           : QCoreApplication::translate("DrawImport", "Lines added: %1").arg(added),
-                    QCoreApplication::translate("DrawImport", "Skipped as already stored: %1").arg(skipped),
-                    QCoreApplication::translate("DrawImport", "Rejected: %1").arg(rejected.size())};
+    QStringList out{
+        dryRun ? QCoreApplication::translate("DrawImport", "Lines that would be added: %1").arg(added)
+               : QCoreApplication::translate("DrawImport", "Lines added: %1").arg(added),
+        QCoreApplication::translate("DrawImport", "Skipped as already stored: %1").arg(skipped),
+        QCoreApplication::translate("DrawImport", "Rejected: %1").arg(rejected.size())};
     // Every line that gave no new draw, in line order; a run of stored lines in one line.
     QMap<int, std::pair<int, QString>> notes; // first line -> last line, text
     for (const ImportRejection &r : rejected)

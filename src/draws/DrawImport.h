@@ -55,8 +55,9 @@ struct ImportReport
         return stopped || dateOrderUndecided || wrongOrderLine > 0 || drawUndecided || !refusal.isEmpty();
     }
 
-    /// "Lines added: N" ("Lines that would be added: N" for a dry run), "Skipped as already stored: N", "Rejected: N", then in line order one line
-    /// per rejected line ("line N: reason") and per skipped line or run of lines ("line N: skipped,
+    /// "Lines added: N" ("Lines that would be added: N" for a dry run), "Skipped as already stored: N",
+    /// "Rejected: N", then in line order one line per rejected line ("line N: reason") and per skipped line
+    /// or run of lines ("line N: skipped,
     /// ..." or "lines N-M: skipped, ...").
     QStringList lines() const;
 };

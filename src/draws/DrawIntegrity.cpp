@@ -12,14 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace lucenta {
 
-std::vector<IntegrityIssue> IntegrityReport::ofKind(IntegrityIssue::Kind kind) const
-{
-    std::vector<IntegrityIssue> out;
-    std::copy_if(issues.cbegin(), issues.cend(), std::back_inserter(out),
-                 [kind](const IntegrityIssue &i) { return i.kind == kind; });
-    return out;
-}
-
 QStringList IntegrityReport::lines() const
 {
     QStringList out;

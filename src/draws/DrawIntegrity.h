@@ -39,7 +39,6 @@ struct IntegrityReport
     std::vector<IntegrityIssue> issues;
 
     bool clean() const { return issues.empty(); }
-    std::vector<IntegrityIssue> ofKind(IntegrityIssue::Kind kind) const;
     /// The report as the user reads it: a summary line, one line per finding, a closing count.
     QStringList lines() const;
 };

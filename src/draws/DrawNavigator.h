@@ -16,7 +16,7 @@ struct NavigationPlace
     qint32 &drawCounter;         ///< 0-based file position of the current draw
     OleDate &currentDate;        ///< the CurrentDraw's date
     OleDate &windowStart;        ///< the statistics window's start
-    DatePicker &drawDate;        ///< `DateTimePicker1`
+    DatePicker &drawDate;        ///< `drawDateField`
     DatePicker &evaluationStart; ///< `DateTimePicker2`
 };
 
@@ -63,14 +63,14 @@ public:
     DrawNavigator(const std::vector<DrawRecord> &records, bool partialTail, QString path = {});
     explicit DrawNavigator(const DrawScan &scan) : DrawNavigator(scan.records, scan.partialTail, scan.path) {}
 
-    /// `SpeedButton5Click`: WindowStart becomes the draw-date picker's date rounded to a day; the
+    /// `searchDraw`: WindowStart becomes the draw-date picker's date rounded to a day; the
     /// first draw dated on or after it, else the last draw; the picker moves to its date, or to
     /// `firstDay` when it refuses that date.
     NavigationResult search(NavigationPlace place, OleDate firstDay) const;
-    /// `SpeedButton6Click`: the draw before the current one; the first draw stays. WindowStart
+    /// `stepBack`: the draw before the current one; the first draw stays. WindowStart
     /// becomes the draw's date.
     NavigationResult stepBack(NavigationPlace place) const;
-    /// `SpeedButton7Click`: the draw after the current one; the last draw stays. The window rule
+    /// `stepForward`: the draw after the current one; the last draw stays. The window rule
     /// runs first, with the date of the draw being left.
     NavigationResult stepForward(NavigationPlace place) const;
 

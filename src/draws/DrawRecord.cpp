@@ -1,7 +1,6 @@
 #include "DrawRecord.h"
 
 #include <QtEndian>
-
 #include <cstring>
 
 namespace lucenta {

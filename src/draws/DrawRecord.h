@@ -3,7 +3,6 @@
 #include "common/OleDate.h"
 
 #include <QByteArray>
-
 #include <array>
 #include <cstdint>
 

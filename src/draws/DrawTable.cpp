@@ -4,13 +4,13 @@
 #include "common/Formats.h"
 
 #include <QCoreApplication>
-#include <QHash>
-#include <QMap>
-#include <QRegularExpression>
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTimeZone>
 #include <QVarLengthArray>
@@ -107,7 +107,8 @@ std::optional<bool> drawOfLabel(const QString &foldedText)
 std::optional<bool> drawOf(const QString &field)
 {
     QString f = folded(field);
-    while (!f.isEmpty() && (f.back() == u':' || f.back() == u'-' || f.back() == u'\u2013' || f.back() == u'\u2014'))
+    while (!f.isEmpty() &&
+           (f.back() == u':' || f.back() == u'-' || f.back() == u'\u2013' || f.back() == u'\u2014'))
         f.chop(1);
     f = f.trimmed();
     if (f.isEmpty())
@@ -864,8 +865,7 @@ QChar windows1252(uchar byte)
     return byte >= 0x80 && byte < 0xA0 ? QChar(high[byte - 0x80]) : QChar(char16_t(byte));
 }
 
-template <typename LineAt>
-bool numbersFollowOneALine(qsizetype total, qsizetype index, const LineAt &lineAt)
+template <typename LineAt> bool numbersFollowOneALine(qsizetype total, qsizetype index, const LineAt &lineAt)
 {
     int count = 0;
     for (qsizetype i = index + 1; i < total && count < 10; ++i) {
@@ -977,7 +977,8 @@ QString textOfLine(QStringView raw)
 
 QString notDrawName(const QString &text)
 {
-    return QCoreApplication::translate("DrawTable", "the draw \"%1\" is neither Midday nor Evening").arg(text);
+    return QCoreApplication::translate("DrawTable", "the draw \"%1\" is neither Midday nor Evening")
+        .arg(text);
 }
 
 // ---- inputs other than lines of text ------------------------------------------------------------
@@ -990,7 +991,6 @@ bool looksLikeHtml(QStringView text)
     return start.match(text.toString()).hasMatch() ||
            (text.startsWith(u'<') && table.match(text.toString()).hasMatch());
 }
-
 
 /// The first key of `object` whose folded name (without blanks, "_" and "-") `accept` takes.
 QString keyOf(const QJsonObject &object, const std::function<bool(const QString &)> &accept)
@@ -1028,11 +1028,11 @@ QString jsonTableText(const QString &text, QString *refusal)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (document.isNull()) {
-        *refusal = QCoreApplication::translate("DrawTable",
-                                               "The text starts like JSON but is no valid JSON (%1 at "
-                                               "character %2); nothing was imported.")
-                       .arg(error.errorString())
-                       .arg(error.offset);
+        *refusal =
+            QCoreApplication::translate("DrawTable", "The text starts like JSON but is no valid JSON (%1 at "
+                                                     "character %2); nothing was imported.")
+                .arg(error.errorString())
+                .arg(error.offset);
         return {};
     }
     const auto isDrawList = [](const QJsonValue &v) {
@@ -1062,8 +1062,9 @@ QString jsonTableText(const QString &text, QString *refusal)
         }
     }
     const QString shape = QCoreApplication::translate(
-        "DrawTable", "The JSON holds no list of draws: a list of objects, each with a date (or date and time) "
-                     "and its numbers, was expected; nothing was imported.");
+        "DrawTable",
+        "The JSON holds no list of draws: a list of objects, each with a date (or date and time) "
+        "and its numbers, was expected; nothing was imported.");
     if (list.isEmpty()) {
         *refusal = shape;
         return {};
@@ -1141,8 +1142,9 @@ void decideDraws(std::vector<TableDraw> &draws, const std::vector<DrawTag> &tags
     }
     if (unnamed.isEmpty())
         return;
-    const bool oneGame = !anyNamed && textForm.isEmpty() &&
-                         std::all_of(unnamed.cbegin(), unnamed.cend(), [](const auto &g) { return g.size() == 1; });
+    const bool oneGame =
+        !anyNamed && textForm.isEmpty() &&
+        std::all_of(unnamed.cbegin(), unnamed.cend(), [](const auto &g) { return g.size() == 1; });
     if (oneGame) {
         if (choice == DrawChoice::Undecided) {
             table.drawUndecided = true;
@@ -1166,17 +1168,17 @@ void decideDraws(std::vector<TableDraw> &draws, const std::vector<DrawTag> &tags
         const std::vector<size_t> &group = it.value();
         const QString date = Formats::date(it.key());
         if (group.size() == 1) {
-            drop(draws[group[0]],
-                 QCoreApplication::translate("DrawTable", "the line does not say which draw of %1 it is, Midday or "
-                                                          "evening, and the table holds both")
-                     .arg(date));
+            drop(draws[group[0]], QCoreApplication::translate(
+                                      "DrawTable", "the line does not say which draw of %1 it is, Midday or "
+                                                   "evening, and the table holds both")
+                                      .arg(date));
             continue;
         }
         if (!ordered) {
             for (const size_t i : group)
-                drop(draws[i], QCoreApplication::translate("DrawTable",
-                                                           "the lines of %1 do not say which draw each is, and "
-                                                           "the order of the table does not tell")
+                drop(draws[i], QCoreApplication::translate(
+                                   "DrawTable", "the lines of %1 do not say which draw each is, and "
+                                                "the order of the table does not tell")
                                    .arg(date));
             continue;
         }
@@ -1216,7 +1218,8 @@ std::optional<QStringDecoder::Encoding> unmarkedUtf16(QByteArrayView bytes)
 QString decodeTableText(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
+                                                          : QStringDecoder::Utf16BE);
         QString text = utf16.decode(QByteArrayView(bytes).sliced(2));
         return text;
     }
@@ -1314,7 +1317,8 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         dateTexts.append(text);
     };
     const auto dateTextOf = [&](const LineRead &read) {
-        return read.dateTextSize < 0 ? slashText(read.date) : dateTexts.mid(read.dateTextAt, read.dateTextSize);
+        return read.dateTextSize < 0 ? slashText(read.date)
+                                     : dateTexts.mid(read.dateTextAt, read.dateTextSize);
     };
     // The buffers of a line's text and fields, reused from line to line.
     QString storage, fieldText, blankFieldText;
@@ -1329,10 +1333,11 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
     const int half = DrawRecord::kNumbers / 2;
 
     const auto refuseOneALine = [&](int lineNo) {
-        table.refusal = QCoreApplication::translate(
-                            "DrawTable", "Line %1 holds a date and the lines under it one number each; a draw must "
-                                         "stand on one line, its date and its 20 numbers. Nothing was imported.")
-                            .arg(lineNo);
+        table.refusal =
+            QCoreApplication::translate(
+                "DrawTable", "Line %1 holds a date and the lines under it one number each; a draw must "
+                             "stand on one line, its date and its 20 numbers. Nothing was imported.")
+                .arg(lineNo);
     };
 
     for (qsizetype li = 0; li < total; ++li) {
@@ -1407,10 +1412,10 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
                     table.passedOver.push_back({lineNo, textOfLine(raw)});
                     continue;
                 }
-                read.rejection =
-                    dateField.isEmpty()
-                        ? QCoreApplication::translate("DrawTable", "no date")
-                        : QCoreApplication::translate("DrawTable", "date not understood: \"%1\"").arg(dateField);
+                read.rejection = dateField.isEmpty()
+                                     ? QCoreApplication::translate("DrawTable", "no date")
+                                     : QCoreApplication::translate("DrawTable", "date not understood: \"%1\"")
+                                           .arg(dateField);
                 reads.push_back(std::move(read));
                 sawDraw = true;
                 continue;
@@ -1461,10 +1466,11 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
             }
             setNumbers(read, checkNumbers(numbers));
             if (!extra.isEmpty() && read.rejection.isEmpty())
-                read.rejection = QCoreApplication::translate(
-                                     "DrawTable", "cells past the heading's columns: \"%1\"; no heading says what "
-                                                  "they are")
-                                     .arg(extra.join(u' '));
+                read.rejection =
+                    QCoreApplication::translate(
+                        "DrawTable", "cells past the heading's columns: \"%1\"; no heading says what "
+                                     "they are")
+                        .arg(extra.join(u' '));
             reads.push_back(std::move(read));
             sawDraw = true;
             continue;
@@ -1508,8 +1514,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         read.date = span.read;
         if (read.date.kind != DateRead::Kind::Date) {
             QString joined;
-            for (int i = span.first; i < span.first + span.count; ++i)
-            {
+            for (int i = span.first; i < span.first + span.count; ++i) {
                 if (i > span.first)
                     joined += u' ';
                 joined += fields[i];
@@ -1590,7 +1595,8 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         if (!r.pending)
             continue;
         const std::vector<int> &cells = pendingCells[size_t(r.cells)];
-        flagColumn = r.dateFirst && cells.size() == DrawRecord::kNumbers + 1 && (cells.front() == 0 || cells.front() == 1);
+        flagColumn = r.dateFirst && cells.size() == DrawRecord::kNumbers + 1 &&
+                     (cells.front() == 0 || cells.front() == 1);
         if (!flagColumn)
             break;
     }
@@ -1604,15 +1610,16 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
             setNumbers(r, checkValues(cells.data() + 1, DrawRecord::kNumbers));
         } else if (cells.size() > DrawRecord::kNumbers) {
             if (r.rejection.isEmpty())
-                r.rejection = QCoreApplication::translate(
-                                  "DrawTable", "more than 20 numbers: no heading says what the cells after the "
-                                               "twentieth are (\"%1\")")
-                                  .arg([&] {
-                                      QStringList extra;
-                                      for (size_t i = DrawRecord::kNumbers; i < cells.size(); ++i)
-                                          extra << QString::number(cells[i]);
-                                      return extra.join(u' ');
-                                  }());
+                r.rejection =
+                    QCoreApplication::translate(
+                        "DrawTable", "more than 20 numbers: no heading says what the cells after the "
+                                     "twentieth are (\"%1\")")
+                        .arg([&] {
+                            QStringList extra;
+                            for (size_t i = DrawRecord::kNumbers; i < cells.size(); ++i)
+                                extra << QString::number(cells[i]);
+                            return extra.join(u' ');
+                        }());
         } else {
             setNumbers(r, checkValues(cells.data(), static_cast<qsizetype>(cells.size())));
         }
@@ -1777,7 +1784,7 @@ QString htmlTableText(const QString &html)
         qsizetype row = -1; ///< the line of the open row, -1 when none is open
         QStringList cells;  ///< of the open row
         bool inCell = false;
-        QString cell; ///< the HTML of the open cell so far
+        QString cell;         ///< the HTML of the open cell so far
         QStringList rowTexts; ///< the rows, cells joined by blanks (for a table inside a cell)
         std::vector<qsizetype> rowLines;
     };

@@ -140,8 +140,9 @@ void DrawUpdate::start()
             if (!missed.isValid() || isBeforeHistory(missed, m_records.front()) || missed > m_lastDay)
                 continue;
             const OleDate date = toOleDate(missed);
-            const bool complete = m_held.contains(heldKey(date, false)) &&
-                                  (m_request.lottery != Lottery::Ontario || m_held.contains(heldKey(date, true)));
+            const bool complete =
+                m_held.contains(heldKey(date, false)) &&
+                (m_request.lottery != Lottery::Ontario || m_held.contains(heldKey(date, true)));
             if (complete || m_retried.contains(missed))
                 continue;
             m_retried.insert(missed);
@@ -463,17 +464,17 @@ bool DrawUpdate::rememberMissingDays(QString *error)
         QString reason;
         written = TextFile::writeLines(path, lines, &reason);
         if (!written)
-            *error = QCoreApplication::translate("DrawUpdate", "Cannot write file \"%1\". %2").arg(path, reason);
+            *error =
+                QCoreApplication::translate("DrawUpdate", "Cannot write file \"%1\". %2").arg(path, reason);
     } else if (QFile::exists(path)) {
         QFile::remove(path);
     }
 
     auto sentence = [](const QList<QDate> &days, const char *one, const char *many) {
         const QStringList runs = dayRuns(days);
-        return days.size() == 1 ? QCoreApplication::translate("DrawUpdate", one).arg(runs.first())
-                                : QCoreApplication::translate("DrawUpdate", many)
-                                      .arg(days.size())
-                                      .arg(runs.join(u", "_s));
+        return days.size() == 1
+                   ? QCoreApplication::translate("DrawUpdate", one).arg(runs.first())
+                   : QCoreApplication::translate("DrawUpdate", many).arg(days.size()).arg(runs.join(u", "_s));
     };
     QStringList said;
     if (!evening.isEmpty())
@@ -489,10 +490,11 @@ bool DrawUpdate::rememberMissingDays(QString *error)
     QList<QDate> promised = named;
     promised.removeIf([&retry](QDate day) { return !retry.contains(day); });
     if (written && !promised.isEmpty())
-        said.append(promised == named
-                        ? QCoreApplication::translate("DrawUpdate", "The next update tries these days once more.")
-                        : QCoreApplication::translate("DrawUpdate", "The next update tries %1 once more.")
-                              .arg(dayRuns(promised).join(u", "_s)));
+        said.append(
+            promised == named
+                ? QCoreApplication::translate("DrawUpdate", "The next update tries these days once more.")
+                : QCoreApplication::translate("DrawUpdate", "The next update tries %1 once more.")
+                      .arg(dayRuns(promised).join(u", "_s)));
     if (!m_result.givenUpDays.isEmpty())
         said.append(QCoreApplication::translate("DrawUpdate",
                                                 "No draw was found again for %1; it is not tried again.")

@@ -144,10 +144,10 @@ private:
     std::unique_ptr<FileLock> m_lock;
     std::vector<DrawRecord> m_records; ///< the file's records, kept up to date with every store
     QSet<qint64> m_held;               ///< day number * 2 + Midday flag of every record
-    QList<QDate> m_retryDays; ///< the days the last walk missed that are still to be tried, in order
-    QSet<QDate> m_retried;    ///< every day the last walk missed: missed again, it is given up
-    QDate m_walkStart;        ///< the first day after the newest stored draw to walk
-    bool m_middayListsDraws = false; ///< the Midday page held lists a draw of its month
+    QList<QDate> m_retryDays;          ///< the days the last walk missed that are still to be tried, in order
+    QSet<QDate> m_retried;             ///< every day the last walk missed: missed again, it is given up
+    QDate m_walkStart;                 ///< the first day after the newest stored draw to walk
+    bool m_middayListsDraws = false;   ///< the Midday page held lists a draw of its month
     QList<std::pair<bool, QDate>>
         m_emptyMonths; ///< Midday page or not, of months that are over listing no draw
     bool m_running = false;

@@ -83,12 +83,18 @@ int monthOfWord(QStringView word)
             table.insert(english.monthName(m).toLower(), m);
             table.insert(english.monthName(m, QLocale::ShortFormat).toLower(), m);
         }
-        const char16_t *french[] = {u"janvier janv",        u"f\u00e9vrier fevrier f\u00e9vr fevr f\u00e9v fev",
-                                    u"mars",                u"avril avr",
-                                    u"mai",                 u"juin",
-                                    u"juillet juil",        u"ao\u00fbt aout",
-                                    u"septembre sept",      u"octobre oct",
-                                    u"novembre nov",        u"d\u00e9cembre decembre d\u00e9c dec"};
+        const char16_t *french[] = {u"janvier janv",
+                                    u"f\u00e9vrier fevrier f\u00e9vr fevr f\u00e9v fev",
+                                    u"mars",
+                                    u"avril avr",
+                                    u"mai",
+                                    u"juin",
+                                    u"juillet juil",
+                                    u"ao\u00fbt aout",
+                                    u"septembre sept",
+                                    u"octobre oct",
+                                    u"novembre nov",
+                                    u"d\u00e9cembre decembre d\u00e9c dec"};
         for (int m = 1; m <= 12; ++m) {
             for (const QString &name : QString::fromUtf16(french[m - 1]).split(u' '))
                 table.insert(name, m);

@@ -100,7 +100,7 @@ int CandidateFilters::recentDays(int recentDrawCount)
 
 void CandidateFilters::clearChart()
 {
-    // The history tests use the chart's series as the statistics do: Series2 shown and emptied.
+    // The history tests use the chart's series as the statistics do: barSeries shown and emptied.
     if (m_chartCleared)
         return;
     m_chart.startStatistic();
@@ -143,7 +143,8 @@ int CandidateFilters::primzahlen(const Candidate &candidate) const
 // The tests compare number sets with a popcount: where the processor has the instruction, a
 // version built for it is chosen at load time (not on Windows, whose loader cannot choose: there
 // LUCENTA_POPCNT builds for the instruction throughout).
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__POPCNT__) && !defined(_WIN32)
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__POPCNT__) &&               \
+    !defined(_WIN32)
 __attribute__((target_clones("popcnt", "default")))
 #endif
 std::optional<FilterStage>
@@ -161,9 +162,9 @@ bool CandidateFilters::onlyRejectedBy(FilterStage rejected, const Candidate &can
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__POPCNT__)
 __attribute__((target_clones("popcnt", "default")))
 #endif
-std::optional<FilterStage> CandidateFilters::firstFailure(const Candidate &candidate, int tip,
-                                                          const TipTable &table,
-                                                          std::optional<FilterStage> skipped, bool historyLast)
+std::optional<FilterStage>
+CandidateFilters::firstFailure(const Candidate &candidate, int tip, const TipTable &table,
+                               std::optional<FilterStage> skipped, bool historyLast)
 {
     const auto asked = [&](FilterStage stage) { return stage != skipped; };
     const TipOptionsModel &o = m_options;

@@ -129,18 +129,6 @@ OverdueGaps DrawHistory::overdueGaps(const DrawWindow &window) const
         mayHoldZero);
 }
 
-qsizetype DrawHistory::searchIndex(OleDate date) const
-{
-    if (m_records.empty())
-        return -1;
-    const auto target = static_cast<OleDate>(roundHalfEven(date));
-    for (qsizetype i = 0; i < size(); ++i) {
-        if (record(i).date >= target)
-            return i;
-    }
-    return size() - 1;
-}
-
 HistoryWindow DrawHistory::window(OleDate after, OleDate upTo) const
 {
     HistoryWindow window;
@@ -182,7 +170,8 @@ int DrawHistory::repeatedMatches(qint32 index, const NumberMask &candidate) cons
 // The scan is the generator's hot loop: where the processor has a popcount instruction, a version
 // built for it is chosen at load time (not on Windows, whose loader cannot choose: there
 // LUCENTA_POPCNT builds for the instruction throughout).
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__POPCNT__) && !defined(_WIN32)
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__POPCNT__) &&               \
+    !defined(_WIN32)
 #define LUCENTA_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
 #else
 #define LUCENTA_POPCOUNT_CLONES

@@ -53,10 +53,6 @@ public:
     /// `last` are to be tested against its tips. Copied from this one without counting again.
     DrawHistory upTo(qsizetype last) const;
 
-    /// Where the search by date lands: the first record in file order dated on or after `date`
-    /// rounded to a whole day, else the last record; -1 for an empty history.
-    qsizetype searchIndex(OleDate date) const;
-
     /// The draws dated after `after` and on or before `upTo`.
     HistoryWindow window(OleDate after, OleDate upTo) const;
 

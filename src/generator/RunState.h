@@ -20,7 +20,7 @@ struct RunState
     {}
 
     const DrawHistory &history;
-    DatePicker &drawDate;        ///< `DateTimePicker1`
+    DatePicker &drawDate;        ///< `drawDateField`
     DatePicker &evaluationStart; ///< `DateTimePicker2`
     OleDate windowStart = 0;
     OleDate windowEnd = 0;
@@ -28,10 +28,10 @@ struct RunState
     OleDate currentDate = 0;
     qint32 drawCounter = 0;
 
-    /// The search by the draw-date picker (`SpeedButton5Click`): the first draw on or after its date,
+    /// The search by the draw-date picker (`searchDraw`): the first draw on or after its date,
     /// else the last; the picker moves to that draw's date (or to its earliest date when it refuses).
     void search() { take(navigator().search(place(), drawDate.earliest())); }
-    /// One draw back (`SpeedButton6Click`); the first draw stays.
+    /// One draw back (`stepBack`); the first draw stays.
     void stepBack() { take(navigator().stepBack(place())); }
 
 private:

@@ -61,9 +61,9 @@ QString GenerationFunnel::summary() const
     if (!stage)
         return {};
     if (soleRejectedBy(*stage) > 0)
-        return QCoreApplication::translate("TipGenerator",
-                                           "Most candidates that passed every other test were rejected by: %1 "
-                                           "(%2 of %3 attempts)")
+        return QCoreApplication::translate(
+                   "TipGenerator", "Most candidates that passed every other test were rejected by: %1 "
+                                   "(%2 of %3 attempts)")
             .arg(FilterStages::description(*stage))
             .arg(soleRejectedBy(*stage))
             .arg(attempts);

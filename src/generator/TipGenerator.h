@@ -100,7 +100,7 @@ public:
     /// attempt in progress); told the tips done of the tips to make.
     void setRunControl(const RunControl *control) { m_control = control; }
 
-    /// One generation run. `drawDate` (`DateTimePicker1`) is the evaluation date and ends where the
+    /// One generation run. `drawDate` (`drawDateField`) is the evaluation date and ends where the
     /// run leaves it (the same-day draws move it); `evaluationStart` (`DateTimePicker2`) may move by
     /// the window rule; `sameDayDate` is `DateTimePicker3`. RequirePair, which the run switches off
     /// halfway through the attempts of a tip, is restored before it returns, whatever the end.

@@ -6,7 +6,8 @@ namespace lucenta {
 
 /// Every option of the tip generator. The names are the fields the generator reads; each one sits
 /// in one control of the window (see TipOptionInfo::control).
-enum class TipOption {
+enum class TipOption
+{
     // Main page "Keno-Tips"
     NumbersPerTip,
     TipsPerTicket,
@@ -37,7 +38,8 @@ enum class TipOption {
     UseLastDraws,
     LastDrawsCount,
     UseSameDayDraws,
-    WeekdayChoice, ///< the hidden weekday selector; only kept in the settings
+    /// The hidden weekday selector; only kept in the settings.
+    WeekdayChoice,
     // "ticket optimization"
     LimitMaxOverlap,
     MaxOverlap,
@@ -70,14 +72,22 @@ enum class TipOption {
 constexpr int kTipOptionCount = static_cast<int>(TipOption::MaxRunsThousands) + 1;
 
 /// The kind of control that holds an option.
-enum class OptionKind {
+enum class OptionKind
+{
     Check,  ///< a check box: 0 or 1
     UpDown, ///< an integer field with up-down arrows and bounds
     Choice, ///< a drop-down list: the item index, -1 for none
 };
 
 /// Where an option sits in the window.
-enum class OptionPage { KenoTips, Statistical, TicketOptimization, Mathematically, General };
+enum class OptionPage
+{
+    KenoTips,
+    Statistical,
+    TicketOptimization,
+    Mathematically,
+    General
+};
 
 /// Fixed facts of one option: its control, stored name, caption, range and default.
 struct TipOptionInfo

@@ -47,8 +47,8 @@ std::vector<int> WeightedPool::entries() const
 StatisticList StatisticList::fromChart(const ChartModel &chart)
 {
     StatisticList list;
-    list.values.reserve(chart.Series2.bars.size());
-    for (const ChartBar &bar : chart.Series2.bars)
+    list.values.reserve(chart.barSeries.bars.size());
+    for (const ChartBar &bar : chart.barSeries.bars)
         list.values.push_back(bar.y);
     std::tie(list.minimum, list.maximum) = chart.valueRange();
     return list;

@@ -64,7 +64,7 @@ struct StatisticList
     double minimum = 0;
     double maximum = 0;
 
-    /// The bars of Series2 and the range the chart shows (for an automatic axis 0 up to the largest
+    /// The bars of barSeries and the range the chart shows (for an automatic axis 0 up to the largest
     /// bar: the range the quadruple counts are drawn with).
     static StatisticList fromChart(const ChartModel &chart);
     /// The same list straight from a statistic's values: what fromChart() reads after the statistic

@@ -69,13 +69,12 @@ struct ChartAxis
 };
 
 /// The chart on the "Chart" page as plain data. The statistics fill it; the tip generator reads
-/// the bars of Series2 and the range of LeftAxis back, so this model, not the drawing, is the truth.
+/// the bars and the range of the value axis back, so this model, not the drawing, is the truth.
 struct ChartModel
 {
-    ChartSeries Series1;
-    ChartSeries Series2{true, BarColor{70, 130, 180}, {}};
-    ChartAxis LeftAxis;
-    ChartAxis BottomAxis;
+    ChartSeries barSeries{true, BarColor{70, 130, 180}, {}};
+    ChartAxis valueAxis;
+    ChartAxis categoryAxis;
     /// What chance would show beside the bars (the number distribution and the overdue numbers
     /// have one); the view draws it, the generator never reads it.
     ChanceGuide chance;
@@ -86,20 +85,19 @@ struct ChartModel
     static BarColor numberColor(int n) { return PrimeSet::contains(n) ? red() : green(); }
 
     /// The value range the chart shows: the fixed Minimum..Maximum, or for an automatic axis 0 up to
-    /// the largest bar of Series2 (0..0 when every bar is 0; the drawing widens that to a scale).
+    /// the largest bar of barSeries (0..0 when every bar is 0; the drawing widens that to a scale).
     std::pair<double, double> valueRange() const
     {
-        if (!LeftAxis.automatic)
-            return {LeftAxis.minimum, LeftAxis.maximum};
-        return {0.0, Series2.maximumY()};
+        if (!valueAxis.automatic)
+            return {valueAxis.minimum, valueAxis.maximum};
+        return {0.0, barSeries.maximumY()};
     }
 
-    /// Every statistic starts here: Series2 shown and emptied, Series1 hidden.
+    /// Every statistic starts here: the bars shown and emptied, no chance line.
     void startStatistic()
     {
-        Series1.active = false;
-        Series2.active = true;
-        Series2.clear();
+        barSeries.active = true;
+        barSeries.clear();
         chance = {};
     }
 };

@@ -27,10 +27,10 @@ void showCrossSumDistribution(ChartModel &chart, const CrossSumCounts &counts)
 {
     chart.startStatistic();
     for (int sum = counts.smallest; sum <= counts.largest; ++sum)
-        chart.Series2.add(sum, counts.counts[static_cast<size_t>(sum)]);
-    chart.LeftAxis.automatic = true;
-    chart.BottomAxis.automatic = true;
-    chart.BottomAxis.title = StatisticTitles::crossSumDistribution(counts.draws, counts.total);
+        chart.barSeries.add(sum, counts.counts[static_cast<size_t>(sum)]);
+    chart.valueAxis.automatic = true;
+    chart.categoryAxis.automatic = true;
+    chart.categoryAxis.title = StatisticTitles::crossSumDistribution(counts.draws, counts.total);
 }
 
 } // namespace lucenta

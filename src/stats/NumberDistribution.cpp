@@ -24,11 +24,11 @@ void showNumberDistribution(ChartModel &chart, const NumberCounts &counts)
     chart.startStatistic();
     const auto first = counts.counts.begin() + 1;
     for (int n = 1; n <= DrawRecord::kHighestNumber; ++n)
-        chart.Series2.add(n, counts.counts[n], ChartModel::numberColor(n));
+        chart.barSeries.add(n, counts.counts[n], ChartModel::numberColor(n));
     const auto [smallest, largest] = std::minmax_element(first, counts.counts.end());
-    chart.LeftAxis.setFixedRange(*smallest, *largest);
-    chart.BottomAxis.automatic = true;
-    chart.BottomAxis.title = StatisticTitles::numberDistribution(counts.draws, counts.crossSumTotal);
+    chart.valueAxis.setFixedRange(*smallest, *largest);
+    chart.categoryAxis.automatic = true;
+    chart.categoryAxis.title = StatisticTitles::numberDistribution(counts.draws, counts.crossSumTotal);
     chart.chance = Chance::numberGuide(counts);
 }
 

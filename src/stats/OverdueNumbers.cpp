@@ -55,11 +55,11 @@ void showOverdueNumbers(ChartModel &chart, const OverdueGaps &gaps)
 {
     chart.startStatistic();
     for (int n = 1; n <= DrawRecord::kHighestNumber; ++n)
-        chart.Series2.add(n, gaps.gaps[static_cast<size_t>(n)], ChartModel::numberColor(n));
+        chart.barSeries.add(n, gaps.gaps[static_cast<size_t>(n)], ChartModel::numberColor(n));
     const auto [smallest, largest] = std::minmax_element(gaps.gaps.begin() + 1, gaps.gaps.end());
-    chart.LeftAxis.setFixedRange(*smallest, *largest);
-    chart.BottomAxis.automatic = true;
-    chart.BottomAxis.title = StatisticTitles::overdueNumbers();
+    chart.valueAxis.setFixedRange(*smallest, *largest);
+    chart.categoryAxis.automatic = true;
+    chart.categoryAxis.title = StatisticTitles::overdueNumbers();
     chart.chance = Chance::gapGuide(gaps);
 }
 

@@ -75,16 +75,16 @@ void showRunCounts(ChartModel &chart, const RunCounts &counts)
     chart.startStatistic();
     const int bars = barCount(counts.runLength);
     for (int n = 1; n <= bars; ++n)
-        chart.Series2.add(n, counts.counts[static_cast<size_t>(n)]);
+        chart.barSeries.add(n, counts.counts[static_cast<size_t>(n)]);
     if (counts.runLength == 4) {
-        chart.LeftAxis.automatic = true;
+        chart.valueAxis.automatic = true;
     } else {
         const auto first = counts.counts.begin() + 1;
         const auto [smallest, largest] = std::minmax_element(first, first + bars);
-        chart.LeftAxis.setFixedRange(*smallest, *largest);
+        chart.valueAxis.setFixedRange(*smallest, *largest);
     }
-    chart.BottomAxis.automatic = true;
-    chart.BottomAxis.title = StatisticTitles::runCounts(counts.runLength, counts.draws, counts.found);
+    chart.categoryAxis.automatic = true;
+    chart.categoryAxis.title = StatisticTitles::runCounts(counts.runLength, counts.draws, counts.found);
 }
 
 } // namespace lucenta

@@ -17,7 +17,8 @@ constexpr int kProgressDraws = 64;
 // The pass counts with a popcount per tip and draw: where the processor has the instruction, a
 // version built for it is chosen at load time (not on Windows, whose loader cannot choose: there
 // LUCENTA_POPCNT builds for the instruction throughout).
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__POPCNT__) && !defined(_WIN32)
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__POPCNT__) &&               \
+    !defined(_WIN32)
 __attribute__((target_clones("popcnt", "default")))
 #endif
 Result
@@ -94,10 +95,10 @@ void show(ChartModel &chart, const Result &result)
 {
     chart.startStatistic();
     for (size_t hits = 0; hits < result.bestResults.size(); ++hits)
-        chart.Series2.add(static_cast<double>(hits), result.bestResults[hits]);
-    chart.LeftAxis.automatic = true;
-    chart.BottomAxis.automatic = true;
-    chart.BottomAxis.title = title();
+        chart.barSeries.add(static_cast<double>(hits), result.bestResults[hits]);
+    chart.valueAxis.automatic = true;
+    chart.categoryAxis.automatic = true;
+    chart.categoryAxis.title = title();
 }
 
 } // namespace lucenta::HistorySearch

@@ -11,9 +11,9 @@
 
 namespace lucenta {
 
-/// What the number selection window (`TForm6`) shows and holds, without widgets: the NumberPool,
-/// which of its controls are visible, the pick count and caption, the draw-entry date and the random
-/// run. Its callers prepare it for one of three uses (tip editing, draw entry, the review of the
+/// What the number selection window (`NumberSelectionDialog`) shows and holds, without widgets: the
+/// NumberPool, which of its controls are visible, the pick count and caption, the draw-entry date and the
+/// random run. Its callers prepare it for one of three uses (tip editing, draw entry, the review of the
 /// generator's pool), show it through UserInterface::showNumberSelection and read the result.
 /// The window keeps its state from one use to the next except where a use resets it.
 class NumberSelection final : public QObject

@@ -32,7 +32,7 @@ private:
 };
 
 /// A tip text parsed once, then counted against any number of draws with the same result as
-/// countMatches() (and so `Zettelcheck`) on the same text, draw and NumbersPerTip.
+/// countMatches() (and so `checkTip`) on the same text, draw and NumbersPerTip.
 class TipCounter final
 {
 public:

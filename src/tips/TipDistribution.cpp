@@ -37,11 +37,11 @@ void show(ChartModel &chart, const TipNumberCounts &counts)
 {
     chart.startStatistic();
     for (int n = 1; n <= DrawRecord::kHighestNumber; ++n)
-        chart.Series2.add(n, counts[static_cast<size_t>(n)], ChartModel::numberColor(n));
+        chart.barSeries.add(n, counts[static_cast<size_t>(n)], ChartModel::numberColor(n));
     const auto [smallest, largest] = std::minmax_element(counts.begin() + 1, counts.end());
-    chart.LeftAxis.setFixedRange(*smallest, *largest);
-    chart.BottomAxis.automatic = true;
-    chart.BottomAxis.title = title();
+    chart.valueAxis.setFixedRange(*smallest, *largest);
+    chart.categoryAxis.automatic = true;
+    chart.categoryAxis.title = title();
 }
 
 } // namespace lucenta::TipDistribution

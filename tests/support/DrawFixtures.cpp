@@ -1,7 +1,6 @@
 #include "DrawFixtures.h"
 
 #include <QTest>
-
 #include <algorithm>
 
 namespace lucenta::test {

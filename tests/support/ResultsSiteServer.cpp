@@ -126,8 +126,8 @@ QByteArray ResultsSiteServer::monthPage(Lottery lottery, bool midday, int month,
         const QDate day = oleToDate(r.date);
         const QString date = layout == Layout::AbbreviatedDates    ? c.toString(day, u"ddd, MMM d, yyyy"_s)
                              : layout == Layout::DatesWithoutMonth ? c.toString(day, u"ddd d, yyyy"_s)
-                             : layout == Layout::FrenchDates       ? french.toString(day, u"ddd d, MMMM yyyy"_s)
-                                                                   : c.toString(day, u"dddd, MMMM d, yyyy"_s);
+                             : layout == Layout::FrenchDates ? french.toString(day, u"ddd d, MMMM yyyy"_s)
+                                                             : c.toString(day, u"dddd, MMMM d, yyyy"_s);
         page += "<tr><td class=\"date\">" + date.toUtf8() + "</td><td class=\"numbers\">";
         QByteArray bonus;
         if (layout == Layout::MarkedBonus) {
@@ -272,10 +272,13 @@ void ResultsSiteServer::answer(QTcpSocket *socket, const Request &request)
     }
     case Fault::CutGzip: {
         // A gzip member whose deflate stream stops two thirds of the way, without its trailer.
-        const QByteArray zlib = qCompress(monthPage(m_lottery, midday, month, year, m_history, m_layout), 9).mid(4);
+        const QByteArray zlib =
+            qCompress(monthPage(m_lottery, midday, month, year, m_history, m_layout), 9).mid(4);
         const QByteArray deflate = zlib.mid(2, zlib.size() - 6);
-        const QByteArray gzip = QByteArray::fromHex("1f8b0800000000000003") + deflate.left(deflate.size() * 2 / 3);
-        send("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Encoding: gzip\r\nConnection: close\r\n\r\n" +
+        const QByteArray gzip =
+            QByteArray::fromHex("1f8b0800000000000003") + deflate.left(deflate.size() * 2 / 3);
+        send("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Encoding: gzip\r\nConnection: "
+             "close\r\n\r\n" +
              gzip);
         return;
     }

@@ -36,8 +36,8 @@ public:
         Trickle,                 ///< "200 OK", then the page one byte every 20 ms: never silent for long
         RedirectWithoutLocation, ///< "302 Found" with no Location header
         DeflateBomb,             ///< "200 OK", "Content-Encoding: deflate": 64 kB that unpack to 64 MB
-        CutBody,  ///< "200 OK" without a length, the page cut after the first digit of its last number
-        CutGzip   ///< "200 OK", "Content-Encoding: gzip" without a length, the stream cut before its end
+        CutBody, ///< "200 OK" without a length, the page cut after the first digit of its last number
+        CutGzip  ///< "200 OK", "Content-Encoding: gzip" without a length, the stream cut before its end
     };
 
     /// How the pages write a day's row. Each is a layout a results site may use; the update reads

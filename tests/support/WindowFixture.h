@@ -6,7 +6,7 @@
 
 #include "DrawFixtures.h"
 #include "app/LinkAddresses.h"
-#include "app/gui/kenotipp.h"
+#include "app/gui/MainWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -28,13 +28,13 @@ enum class WindowWait
 /// The window over the real draws copied into `folder`, resized to the design size and shown. A
 /// draw file that cannot be copied or a window that does not come up is warned about; the test's
 /// own checks then fail on what is missing.
-inline std::unique_ptr<TForm1> showWindowOnRealDraws(ProgramFolder &folder,
-                                                     WindowWait wait = WindowWait::Exposed,
-                                                     const LinkAddresses &links = {})
+inline std::unique_ptr<MainWindow> showWindowOnRealDraws(ProgramFolder &folder,
+                                                         WindowWait wait = WindowWait::Exposed,
+                                                         const LinkAddresses &links = {})
 {
     if (!QFile::copy(realOntarioFile(), folder.file(QStringLiteral("Orvanto.dat"))))
         qWarning("cannot copy the draws");
-    auto window = std::make_unique<TForm1>(folder.path(), links);
+    auto window = std::make_unique<MainWindow>(folder.path(), links);
     window->resize(kDesignSize);
     window->show();
     if (wait == WindowWait::Active) {

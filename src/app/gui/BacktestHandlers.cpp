@@ -1,12 +1,12 @@
 // The backtest buttons of the main window.
 #include "DatabasePage.h"
+#include "MainWindow.h"
 #include "app/BacktestOperations.h"
 #include "app/VersusRandomOperation.h"
-#include "backtest/gui/BacktestProgress.h"
 #include "backtest/gui/BacktestResultView.h"
 #include "common/ShownNumbers.h"
 #include "common/gui/DesktopOpener.h"
-#include "kenotipp.h"
+#include "common/gui/JobProgress.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -17,53 +17,54 @@ using namespace Qt::StringLiterals;
 
 namespace lucenta {
 
-void TForm1::connectBacktests()
+void MainWindow::connectBacktests()
 {
-    connect(databasePage->BitBtn9, &QPushButton::clicked, this, &TForm1::BitBtn9Click);
-    connect(databasePage->Erfolgstest, &QPushButton::clicked, this, &TForm1::ErfolgstestClick);
-    connect(databasePage->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
-    connect(databasePage->Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
-    connect(databasePage->Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
-    connect(databasePage->Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
-    connect(databasePage->Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
+    connect(databasePage->backtestOnceButton, &QPushButton::clicked, this, &MainWindow::backtestOnce);
+    connect(databasePage->backtestEachButton, &QPushButton::clicked, this, &MainWindow::backtestEach);
+    for (const BacktestKind kind : {BacktestKind::NextDraw, BacktestKind::SecondNext, BacktestKind::ThirdNext,
+                                    BacktestKind::NextThree, BacktestKind::LastThree}) {
+        connect(backtestButton(kind), &QPushButton::clicked, this, [this, kind] { runRecurrence(kind); });
+    }
 }
 
-void TForm1::BitBtn9Click()
+QPushButton *MainWindow::backtestButton(BacktestKind kind) const
 {
-    runBacktestFromWindow(static_cast<int>(BacktestKind::Once), databasePage->BitBtn9->text());
+    switch (kind) {
+    case BacktestKind::Once:
+        return databasePage->backtestOnceButton;
+    case BacktestKind::Each:
+        return databasePage->backtestEachButton;
+    case BacktestKind::NextDraw:
+        return databasePage->nextDrawTestButton;
+    case BacktestKind::SecondNext:
+        return databasePage->secondNextTestButton;
+    case BacktestKind::ThirdNext:
+        return databasePage->thirdNextTestButton;
+    case BacktestKind::NextThree:
+        return databasePage->nextThreeTestButton;
+    case BacktestKind::LastThree:
+        return databasePage->lastThreeTestButton;
+    }
+    Q_UNREACHABLE();
+    return nullptr;
 }
 
-void TForm1::ErfolgstestClick()
+void MainWindow::backtestOnce()
 {
-    runBacktestFromWindow(static_cast<int>(BacktestKind::Each), databasePage->Erfolgstest->text());
+    runBacktestFromWindow(BacktestKind::Once, backtestButton(BacktestKind::Once)->text());
 }
 
-void TForm1::Button7Click()
+void MainWindow::backtestEach()
 {
-    runBacktestFromWindow(static_cast<int>(BacktestKind::NextDraw), databasePage->Button7->text());
+    runBacktestFromWindow(BacktestKind::Each, backtestButton(BacktestKind::Each)->text());
 }
 
-void TForm1::Button8Click()
+void MainWindow::runRecurrence(BacktestKind kind)
 {
-    runBacktestFromWindow(static_cast<int>(BacktestKind::SecondNext), databasePage->Button8->text());
+    runBacktestFromWindow(kind, backtestButton(kind)->text());
 }
 
-void TForm1::Button9Click()
-{
-    runBacktestFromWindow(static_cast<int>(BacktestKind::ThirdNext), databasePage->Button9->text());
-}
-
-void TForm1::Button10Click()
-{
-    runBacktestFromWindow(static_cast<int>(BacktestKind::NextThree), databasePage->Button10->text());
-}
-
-void TForm1::Button11Click()
-{
-    runBacktestFromWindow(static_cast<int>(BacktestKind::LastThree), databasePage->Button11->text());
-}
-
-void TForm1::runBacktestFromWindow(int kind, const QString &title)
+void MainWindow::runBacktestFromWindow(BacktestKind kind, const QString &title)
 {
     if (refusedDuringRun())
         return;
@@ -71,8 +72,8 @@ void TForm1::runBacktestFromWindow(int kind, const QString &title)
     m_session->updateState([](MainWindowState &state) { state.rejectionSummary.clear(); });
     Result<BacktestOutcome> result = Failure::message(QString());
     {
-        const BacktestProgress progress(title, this);
-        result = runBacktest(*m_session, static_cast<BacktestKind>(kind), progress.control());
+        const JobProgress progress(title, this);
+        result = runBacktest(*m_session, kind, progress.control());
     }
     if (!result) {
         m_session->report(result.outcome());
@@ -95,7 +96,8 @@ void TForm1::runBacktestFromWindow(int kind, const QString &title)
         // larger than its free area.
         QSize first(1100, 720);
         if (const QScreen *desktop = screen())
-            first = first.boundedTo(desktop->availableGeometry().size() - QSize(20, 40)).expandedTo(QSize(1, 1));
+            first =
+                first.boundedTo(desktop->availableGeometry().size() - QSize(20, 40)).expandedTo(QSize(1, 1));
         m_backtestResult->resize(first);
     }
     auto *view = m_backtestResult->findChild<BacktestResultView *>();
@@ -109,9 +111,9 @@ void TForm1::runBacktestFromWindow(int kind, const QString &title)
     // is written and stays as it is.
     Result<RandomVerdict> verdict = Failure::message(QString());
     {
-        const BacktestProgress progress(tr("Replaying the draws with %1 sets of random tips ...")
-                                            .arg(ShownNumbers::count(kDefaultRandomSets)),
-                                        this);
+        const JobProgress progress(tr("Replaying the draws with %1 sets of random tips ...")
+                                       .arg(ShownNumbers::count(kDefaultRandomSets)),
+                                   this);
         verdict = compareBacktestWithRandomTips(result.value(), kDefaultRandomSets, progress.control());
     }
     if (!verdict)

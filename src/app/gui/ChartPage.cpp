@@ -1,5 +1,6 @@
 #include "ChartPage.h"
 
+#include "RunConflicts.h"
 #include "common/gui/DateField.h"
 
 #include <QDateEdit>
@@ -28,20 +29,20 @@ ChartPage::ChartPage(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
     auto *toolBar = new QHBoxLayout;
-    SpeedButton2 = flatButton(u"SpeedButton2"_s, {}, this);
-    SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
-    SpeedButton9 = flatButton(u"SpeedButton9"_s, tr("Cross sum "), this);
+    numbersButton = flatButton(u"numbersButton"_s, {}, this);
+    numbersButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    crossSumButton = flatButton(u"crossSumButton"_s, tr("Cross sum "), this);
     pairsButton = flatButton(u"pairsButton"_s, tr("pairs"), this);
     triplesButton = flatButton(u"triplesButton"_s, tr("three"), this);
     quadsButton = flatButton(u"quadsButton"_s, tr("four"), this);
     overdueButton = flatButton(u"overdueButton"_s, tr("pending"), this);
-    DateTimePicker2 = new DateField(this);
-    DateTimePicker2->setObjectName(u"DateTimePicker2"_s);
-    for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton2, SpeedButton9, pairsButton, triplesButton,
-                                                        quadsButton, overdueButton})
+    evaluationStartField = new DateField(this);
+    evaluationStartField->setObjectName(u"DateTimePicker2"_s);
+    for (QWidget *w : std::initializer_list<QWidget *>{numbersButton, crossSumButton, pairsButton,
+                                                       triplesButton, quadsButton, overdueButton})
         toolBar->addWidget(w);
     toolBar->addStretch(1);
-    toolBar->addWidget(DateTimePicker2);
+    toolBar->addWidget(evaluationStartField);
     layout->addLayout(toolBar);
 
     chartArea = new QWidget(this);
@@ -49,6 +50,9 @@ ChartPage::ChartPage(QWidget *parent) : QWidget(parent)
     chartAreaLayout = new QVBoxLayout(chartArea);
     chartAreaLayout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(chartArea, 1);
+
+    RunConflicts::mark({numbersButton, crossSumButton, pairsButton, triplesButton, quadsButton, overdueButton,
+                        evaluationStartField});
 }
 
 } // namespace lucenta

@@ -16,14 +16,14 @@ class ChartPage final : public QWidget
 public:
     explicit ChartPage(QWidget *parent = nullptr);
 
-    QToolButton *SpeedButton2;     ///< number distribution
-    QToolButton *SpeedButton9;     ///< "Cross sum "
-    QToolButton *pairsButton;      ///< "pairs"
-    QToolButton *triplesButton;    ///< "three"
-    QToolButton *quadsButton;      ///< "four"
-    QToolButton *overdueButton;    ///< "pending"
-    QDateEdit *DateTimePicker2;    ///< evaluation start
-    QWidget *chartArea;            ///< holds the chart view
+    QToolButton *numbersButton;      ///< number distribution
+    QToolButton *crossSumButton;     ///< "Cross sum "
+    QToolButton *pairsButton;        ///< "pairs"
+    QToolButton *triplesButton;      ///< "three"
+    QToolButton *quadsButton;        ///< "four"
+    QToolButton *overdueButton;      ///< "pending"
+    QDateEdit *evaluationStartField; ///< evaluation start
+    QWidget *chartArea;              ///< holds the chart view
     QVBoxLayout *chartAreaLayout;
 };
 

@@ -1,5 +1,6 @@
 #include "DatabasePage.h"
 
+#include "RunConflicts.h"
 #include "common/gui/DateField.h"
 
 #include <QCoreApplication>
@@ -28,10 +29,12 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent)
 
 QLabel *newNoDrawsHint(QWidget *parent)
 {
-    auto *hint =
-        new QLabel(QCoreApplication::translate("lucenta::DatabasePage", "No draws yet: <a href=\"update\">update</a> from the results site, "
-                   "<a href=\"import\">import</a> a file or <a href=\"paste\">paste</a> a results table."),
-                   parent);
+    auto *hint = new QLabel(
+        QCoreApplication::translate(
+            "lucenta::DatabasePage",
+            "No draws yet: <a href=\"update\">update</a> from the results site, "
+            "<a href=\"import\">import</a> a file or <a href=\"paste\">paste</a> a results table."),
+        parent);
     hint->setObjectName(u"noDrawsHint"_s);
     hint->setTextFormat(Qt::RichText);
     // Wrapped within the page: in French the line is wider than the room between the banners.
@@ -67,14 +70,14 @@ DatabasePage::DatabasePage(QWidget *parent) : QWidget(parent)
     drawCaption->setObjectName(u"drawCaption"_s);
     drawCaption->setTextInteractionFlags(Qt::TextSelectableByMouse);
     drawCaption->setWordWrap(true);
-    DateTimePicker1 = new DateField(drawBox);
-    DateTimePicker1->setObjectName(u"DateTimePicker1"_s);
-    SpeedButton5 = new QToolButton(drawBox);
-    SpeedButton5->setObjectName(u"SpeedButton5"_s);
-    SpeedButton5->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    drawDateField = new DateField(drawBox);
+    drawDateField->setObjectName(u"drawDateField"_s);
+    searchButton = new QToolButton(drawBox);
+    searchButton->setObjectName(u"searchButton"_s);
+    searchButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     drawLayout->addWidget(drawCaption, 0, 0, 1, 3);
-    drawLayout->addWidget(DateTimePicker1, 1, 0);
-    drawLayout->addWidget(SpeedButton5, 1, 1);
+    drawLayout->addWidget(drawDateField, 1, 0);
+    drawLayout->addWidget(searchButton, 1, 1);
     drawKindLabel = new QLabel(drawBox);
     drawKindLabel->setObjectName(u"drawKindLabel"_s);
     drawLayout->addWidget(drawKindLabel, 1, 2);
@@ -91,8 +94,8 @@ DatabasePage::DatabasePage(QWidget *parent) : QWidget(parent)
     // Two lines of three: one line of six has no room for the French captions in a font wider
     // than Arial (DejaVu Sans, where Liberation is missing).
     auto *maintenance = new QGridLayout;
-    const std::initializer_list<QWidget *> maintenanceButtons{deleteButton, insertEditButton, exportButton,
-                                                              importButton, exportAllButton, checkFileButton};
+    const std::initializer_list<QWidget *> maintenanceButtons{
+        deleteButton, insertEditButton, exportButton, importButton, exportAllButton, checkFileButton};
     int index = 0;
     for (QWidget *w : maintenanceButtons) {
         maintenance->addWidget(w, index / 3, index % 3);
@@ -104,33 +107,47 @@ DatabasePage::DatabasePage(QWidget *parent) : QWidget(parent)
     layout->addWidget(drawBox);
 
     auto *statsRow = new QHBoxLayout;
-    Button2 = button(u"Button2"_s, tr("pairs seeking"), this);
-    Button3 = button(u"Button3"_s, tr("three search"), this);
-    Button4 = button(u"Button4"_s, tr("four search"), this);
-    Button5 = button(u"Button5"_s, tr("pending"), this);
-    for (QWidget *w : std::initializer_list<QWidget *>{Button2, Button3, Button4, Button5})
+    pairsButton = button(u"pairsButton"_s, tr("pairs seeking"), this);
+    triplesButton = button(u"triplesButton"_s, tr("three search"), this);
+    quadsButton = button(u"quadsButton"_s, tr("four search"), this);
+    overdueButton = button(u"overdueButton"_s, tr("pending"), this);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{pairsButton, triplesButton, quadsButton, overdueButton})
         statsRow->addWidget(w);
     layout->addLayout(statsRow);
 
     layout->addWidget(
         new QLabel(tr("Historical analysis of the parameters starting with the selected date above"), this));
-    BitBtn9 =
-        button(u"BitBtn9"_s, tr("Tip calculate and test how successful this would have until today"), this);
-    Erfolgstest =
-        button(u"Erfolgstest"_s, tr("Tip calculate and test the success of each in the next drawing"), this);
-    layout->addWidget(BitBtn9);
-    layout->addWidget(Erfolgstest);
+    backtestOnceButton =
+        button(u"backtestOnceButton"_s,
+               tr("Tip calculate and test how successful this would have until today"), this);
+    backtestEachButton = button(u"backtestEachButton"_s,
+                                tr("Tip calculate and test the success of each in the next drawing"), this);
+    layout->addWidget(backtestOnceButton);
+    layout->addWidget(backtestEachButton);
 
     layout->addWidget(new QLabel(tr("Historical analysis start date above"), this));
-    Button7 = button(u"Button7"_s, tr("Test often occur as the numbers drawn in each of the next draw"), this);
-    Button8 = button(u"Button8"_s, tr("Test how often the numbers appear in each of the next draw"), this);
-    Button9 =
-        button(u"Button9"_s, tr("Test as often occur in the numbers of each of the next contraction"), this);
-    Button10 = button(u"Button10"_s, tr("Test how often the numbers appear in the next 3 drawings"), this);
-    Button11 = button(u"Button11"_s, tr("Test how often the numbers appear in the last 3 drawings"), this);
-    for (QWidget *w : std::initializer_list<QWidget *>{Button7, Button8, Button9, Button10, Button11})
+    nextDrawTestButton = button(u"nextDrawTestButton"_s,
+                                tr("Test often occur as the numbers drawn in each of the next draw"), this);
+    secondNextTestButton = button(u"secondNextTestButton"_s,
+                                  tr("Test how often the numbers appear in each of the next draw"), this);
+    thirdNextTestButton =
+        button(u"thirdNextTestButton"_s,
+               tr("Test as often occur in the numbers of each of the next contraction"), this);
+    nextThreeTestButton = button(u"nextThreeTestButton"_s,
+                                 tr("Test how often the numbers appear in the next 3 drawings"), this);
+    lastThreeTestButton = button(u"lastThreeTestButton"_s,
+                                 tr("Test how often the numbers appear in the last 3 drawings"), this);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{nextDrawTestButton, secondNextTestButton, thirdNextTestButton,
+                                          nextThreeTestButton, lastThreeTestButton})
         layout->addWidget(w);
     layout->addStretch(1);
+
+    RunConflicts::mark({searchButton, drawDateField, updateDatabaseButton, deleteButton, insertEditButton,
+                        importButton, pasteButton, pairsButton, triplesButton, quadsButton, overdueButton,
+                        backtestOnceButton, backtestEachButton, nextDrawTestButton, secondNextTestButton,
+                        thirdNextTestButton, nextThreeTestButton, lastThreeTestButton});
 }
 
 } // namespace lucenta

@@ -26,26 +26,26 @@ public:
     QPushButton *pasteButton;          ///< "Paste draws": a results table from the clipboard (also Ctrl+V)
     QLabel *noDrawsHint;               ///< shown while there are no draws
     QLabel *drawCaption;
-    QLabel *drawKindLabel; ///< "Midday draw" / "Evening draw" of an Ontario date
-    QDateEdit *DateTimePicker1; ///< the draw date
-    QToolButton *SpeedButton5;  ///< search
+    QLabel *drawKindLabel;     ///< "Midday draw" / "Evening draw" of an Ontario date
+    QDateEdit *drawDateField;  ///< the draw date
+    QToolButton *searchButton; ///< search
     QPushButton *deleteButton;
     QPushButton *insertEditButton;
     QPushButton *exportButton;
     QPushButton *importButton;    ///< "Import": draws from a text or CSV file
     QPushButton *exportAllButton; ///< "Export all": the whole history as text or CSV
     QPushButton *checkFileButton; ///< "Check file": the integrity report of the draw file
-    QPushButton *Button2;         ///< "pairs seeking"
-    QPushButton *Button3;         ///< "three search"
-    QPushButton *Button4;         ///< "four search"
-    QPushButton *Button5;         ///< "pending"
-    QPushButton *BitBtn9;
-    QPushButton *Erfolgstest;
-    QPushButton *Button7;
-    QPushButton *Button8;
-    QPushButton *Button9;
-    QPushButton *Button10;
-    QPushButton *Button11;
+    QPushButton *pairsButton;     ///< "pairs seeking"
+    QPushButton *triplesButton;   ///< "three search"
+    QPushButton *quadsButton;     ///< "four search"
+    QPushButton *overdueButton;   ///< "pending"
+    QPushButton *backtestOnceButton;
+    QPushButton *backtestEachButton;
+    QPushButton *nextDrawTestButton;
+    QPushButton *secondNextTestButton;
+    QPushButton *thirdNextTestButton;
+    QPushButton *nextThreeTestButton;
+    QPushButton *lastThreeTestButton;
 };
 
 } // namespace lucenta

@@ -5,14 +5,14 @@
 #include "DatabasePage.h"
 #include "ImportPreviewDialog.h"
 #include "KenoTipsPage.h"
+#include "MainWindow.h"
 #include "app/MaintenanceOperations.h"
-#include "backtest/gui/BacktestProgress.h"
 #include "common/ShownNumbers.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/FileDialogs.h"
+#include "common/gui/JobProgress.h"
 #include "draws/DrawFile.h"
 #include "draws/DrawTable.h"
-#include "kenotipp.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -46,10 +46,10 @@ QString droppedFile(const QMimeData *data)
 }
 } // namespace
 
-void TForm1::connectImport()
+void MainWindow::connectImport()
 {
-    connect(databasePage->importButton, &QPushButton::clicked, this, &TForm1::importButtonClick);
-    connect(databasePage->pasteButton, &QPushButton::clicked, this, &TForm1::pasteDrawsClick);
+    connect(databasePage->importButton, &QPushButton::clicked, this, &MainWindow::importFile);
+    connect(databasePage->pasteButton, &QPushButton::clicked, this, &MainWindow::pasteDraws);
     // Ctrl+V whenever "Database" is shown, also with the focus on the page tabs or nowhere; a text
     // field with the focus (the date field) keeps its own paste.
     auto *paste = new QShortcut(QKeySequence::Paste, databasePage);
@@ -64,37 +64,37 @@ void TForm1::connectImport()
             field->paste();
             return;
         }
-        pasteDrawsClick();
+        pasteDraws();
     });
     const auto follow = [this](const QString &link) {
         if (link == u"update"_s)
-            updateDatabaseClick();
+            updateDraws();
         else if (link == u"import"_s)
-            importButtonClick();
+            importFile();
         else if (link == u"paste"_s)
-            pasteDrawsClick();
+            pasteDraws();
     };
     connect(databasePage->noDrawsHint, &QLabel::linkActivated, this, follow);
     connect(tipsPage->noDrawsHint, &QLabel::linkActivated, this, follow);
-    connect(m_session, &Session::drawChanged, this, &TForm1::showNoDrawsHint);
-    connect(m_session, &Session::lotteryChanged, this, &TForm1::showNoDrawsHint);
+    connect(m_session, &Session::drawChanged, this, &MainWindow::showNoDrawsHint);
+    connect(m_session, &Session::lotteryChanged, this, &MainWindow::showNoDrawsHint);
     setAcceptDrops(true);
 }
 
-void TForm1::showNoDrawsHint()
+void MainWindow::showNoDrawsHint()
 {
     const bool none = QFileInfo(m_session->drawFilePath()).size() < DrawRecord::kSize;
     databasePage->noDrawsHint->setVisible(none);
     tipsPage->noDrawsHint->setVisible(none);
 }
 
-void TForm1::importButtonClick()
+void MainWindow::importFile()
 {
     if (refusedDuringRun())
         return;
     const QString file = FileDialogs::openFileName(
-        this, tr("Draw tables (*.csv *.txt *.tsv *.htm *.html *.json);;All files (*)"),
-        u"csv"_s, m_session->state().programDir);
+        this, tr("Draw tables (*.csv *.txt *.tsv *.htm *.html *.json);;All files (*)"), u"csv"_s,
+        m_session->state().programDir);
     if (file.isEmpty())
         return;
     const auto text = readImportFile(file);
@@ -103,7 +103,7 @@ void TForm1::importButtonClick()
     importTable(*text, u"\"%1\""_s.arg(QDir::toNativeSeparators(file)));
 }
 
-void TForm1::pasteDrawsClick()
+void MainWindow::pasteDraws()
 {
     if (refusedDuringRun())
         return;
@@ -117,13 +117,13 @@ void TForm1::pasteDrawsClick()
     if (text.trimmed().isEmpty()) {
         m_session->report(Failure::message(
             tr("The clipboard holds no text. Copy a table of draws (from a results page or a spreadsheet) "
-            "and paste again.")));
+               "and paste again.")));
         return;
     }
     importTable(text.toUtf8(), tr("the clipboard"));
 }
 
-void TForm1::importDroppedFile(const QString &file)
+void MainWindow::importDroppedFile(const QString &file)
 {
     if (refusedDuringRun())
         return;
@@ -133,7 +133,7 @@ void TForm1::importDroppedFile(const QString &file)
     importTable(*text, u"\"%1\""_s.arg(QDir::toNativeSeparators(file)));
 }
 
-void TForm1::importTable(const QByteArray &text, const QString &source)
+void MainWindow::importTable(const QByteArray &text, const QString &source)
 {
     DateOrder order = DateOrder::Undecided;
     DrawChoice draw = DrawChoice::Undecided;
@@ -143,8 +143,8 @@ void TForm1::importTable(const QByteArray &text, const QString &source)
     if (preview->dateOrderUndecided) {
         const int choice = Dialogs::choose(
             this,
-            tr("The dates such as \"%1\" read as day/month and as month/day alike. How are they written?").arg(
-                preview->undecidedExample),
+            tr("The dates such as \"%1\" read as day/month and as month/day alike. How are they written?")
+                .arg(preview->undecidedExample),
             {tr("Day first (dd/mm/yyyy)"), tr("Month first (mm/dd/yyyy)")});
         if (choice < 0)
             return;
@@ -176,7 +176,7 @@ void TForm1::importTable(const QByteArray &text, const QString &source)
     // A long table shows its progress and can be cancelled; a cancelled import writes nothing. The
     // progress dialog goes before the outcome is shown.
     const auto imported = [&] {
-        const BacktestProgress progress(tr("Importing draws from %1").arg(source), this, tr("Import"));
+        const JobProgress progress(tr("Importing draws from %1").arg(source), this, tr("Import"));
         ImportOptions options;
         options.order = order;
         options.draw = draw;
@@ -189,13 +189,13 @@ void TForm1::importTable(const QByteArray &text, const QString &source)
     showNoDrawsHint();
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent *event)
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     if (!droppedFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
-void TForm1::dropEvent(QDropEvent *event)
+void MainWindow::dropEvent(QDropEvent *event)
 {
     const QString file = droppedFile(event->mimeData());
     if (file.isEmpty())

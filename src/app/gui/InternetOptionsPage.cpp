@@ -35,10 +35,6 @@ InternetOptionsPage::InternetOptionsPage(const LinkAddresses &links, QWidget *pa
     languageChoice->setToolTip(tr("The language of the window, from the next start of the program"));
     proxy->addRow(tr("Language"), languageChoice);
     layout->addLayout(proxy);
-    URLEdit = new QLineEdit(this);
-    URLEdit->setObjectName(u"URLEdit"_s);
-    URLEdit->setEnabled(false);
-    URLEdit->setVisible(false);
 
     const auto addLink = [&](const QString &address) {
         auto *label = new QLabel(this);

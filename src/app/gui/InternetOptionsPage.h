@@ -22,7 +22,6 @@ public:
     QLineEdit *ProxyHostEdit;
     QLineEdit *ProxyPortEdit;
     QLineEdit *ResultsSiteEdit; ///< scheme and host of the results site
-    QLineEdit *URLEdit;         ///< hidden and disabled; only kept in the settings
     QComboBox *languageChoice;  ///< System, English, Français: the order of LanguageChoice
     QList<QLabel *> linkLabels;
 

@@ -3,6 +3,7 @@
 #include "DatabasePage.h"
 #include "HintRouter.h"
 #include "OptionSpinBox.h"
+#include "RunConflicts.h"
 #include "VerticalBanner.h"
 #include "app/Session.h"
 
@@ -105,10 +106,10 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     outer->addWidget(rightBanner);
 
     // Lottery choice in three columns
-    RadioGroup1 = named(new QGroupBox(tr("Keno Lottery"), this), u"RadioGroup1"_s);
-    auto *lotteryGrid = new QGridLayout(RadioGroup1);
-    atlanticButton = named(new QRadioButton(tr("Keno Atlantic"), RadioGroup1), u"atlanticButton"_s);
-    ontarioButton = named(new QRadioButton(tr("Ontario Daily Keno"), RadioGroup1), u"ontarioButton"_s);
+    lotteryBox = named(new QGroupBox(tr("Keno Lottery"), this), u"lotteryBox"_s);
+    auto *lotteryGrid = new QGridLayout(lotteryBox);
+    atlanticButton = named(new QRadioButton(tr("Keno Atlantic"), lotteryBox), u"atlanticButton"_s);
+    ontarioButton = named(new QRadioButton(tr("Ontario Daily Keno"), lotteryBox), u"ontarioButton"_s);
     lotteryChoice = new QButtonGroup(this);
     lotteryChoice->addButton(atlanticButton, 0);
     lotteryChoice->addButton(ontarioButton, 1);
@@ -117,12 +118,12 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     lotteryGrid->addWidget(ontarioButton, 0, 1);
     for (int column = 0; column < 3; ++column)
         lotteryGrid->setColumnStretch(column, 1);
-    centre->addWidget(RadioGroup1);
+    centre->addWidget(lotteryBox);
 
     // Draw stepping
     auto *stepRow = new QHBoxLayout;
     updateButton = toolButton(u"updateButton"_s, {}, QStyle::SP_BrowserReload, this);
-    SpeedButton6 = toolButton(u"SpeedButton6"_s, {}, QStyle::SP_ArrowLeft, this);
+    stepBackButton = toolButton(u"stepBackButton"_s, {}, QStyle::SP_ArrowLeft, this);
     drawCaptionCopy = named(new QLabel(this), u"drawCaptionCopy"_s);
     // Only the attributes that differ are set, so these fonts still follow the page when it scales.
     QFont bold;
@@ -136,12 +137,12 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     // lines rather than being cut.
     drawCaptionCopy->setWordWrap(true);
     drawCaptionCopy->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    SpeedButton7 = toolButton(u"SpeedButton7"_s, {}, QStyle::SP_ArrowRight, this);
+    stepForwardButton = toolButton(u"stepForwardButton"_s, {}, QStyle::SP_ArrowRight, this);
     crossSumLabel = named(new QLabel(tr("Summer cross"), this), u"crossSumLabel"_s);
     stepRow->addWidget(updateButton);
-    stepRow->addWidget(SpeedButton6);
+    stepRow->addWidget(stepBackButton);
     stepRow->addWidget(drawCaptionCopy, 1);
-    stepRow->addWidget(SpeedButton7);
+    stepRow->addWidget(stepForwardButton);
     drawKindLabel = named(new QLabel(this), u"drawKindLabel"_s);
     auto *drawFacts = new QVBoxLayout;
     drawFacts->addWidget(crossSumLabel);
@@ -155,19 +156,19 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     auto *middle = new QHBoxLayout;
     auto *tipColumn = new QVBoxLayout;
     tipSeriesHeader = named(new QLabel(tr("Tip series"), this), u"tipSeriesHeader"_s);
-    CheckBox28 = named(new QCheckBox(tr("Delete before calculating"), this), u"CheckBox28"_s);
-    setHint(CheckBox28, tr("Delete before calculating"));
+    deleteBeforeGenerating = named(new QCheckBox(tr("Delete before calculating"), this), u"CheckBox28"_s);
+    setHint(deleteBeforeGenerating, tr("Delete before calculating"));
     auto *tipHeaderRow = new QHBoxLayout;
     tipHeaderRow->addWidget(tipSeriesHeader);
     tipHeaderRow->addStretch(1);
-    tipHeaderRow->addWidget(CheckBox28);
+    tipHeaderRow->addWidget(deleteBeforeGenerating);
     tipColumn->addLayout(tipHeaderRow);
-    ListBox1 = named(new QListWidget(this), u"ListBox1"_s);
+    tipList = named(new QListWidget(this), u"tipList"_s);
     QFont mono;
     mono.setFamily(u"Courier New"_s);
     mono.setStyleHint(QFont::TypeWriter);
-    ListBox1->setFont(mono);
-    tipColumn->addWidget(ListBox1, 1);
+    tipList->setFont(mono);
+    tipColumn->addWidget(tipList, 1);
     // Under the tips: after a run that gave up, which test to relax.
     rejectionLine = named(new QLabel(this), u"rejectionLine"_s);
     rejectionLine->setWordWrap(true);
@@ -178,24 +179,24 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     auto *hitColumn = new QVBoxLayout;
     hitHeader = named(new TrailingBlanksLabel(tr("properly             "), this), u"hitHeader"_s);
     hitHeader->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ListBox2 = named(new QListWidget(this), u"ListBox2"_s);
-    ListBox2->setFont(mono);
+    hitList = named(new QListWidget(this), u"hitList"_s);
+    hitList->setFont(mono);
     hitColumn->addWidget(hitHeader);
-    hitColumn->addWidget(ListBox2, 1);
+    hitColumn->addWidget(hitList, 1);
     middle->addLayout(hitColumn, 1);
 
     auto *panel = new QGridLayout;
-    UpDown18 = upDown(u"UpDown18"_s, u"Edit5"_s, this);
-    UpDown8 = upDown(u"UpDown8"_s, u"Edit80"_s, this);
-    UpDown9 = upDown(u"UpDown9"_s, u"Edit1"_s, this);
+    numbersPerTip = upDown(u"UpDown18"_s, u"Edit5"_s, this);
+    tipsPerTicket = upDown(u"UpDown8"_s, u"Edit80"_s, this);
+    totalTips = upDown(u"UpDown9"_s, u"Edit1"_s, this);
     panel->addWidget(new QLabel(tr("Numbers per Tip"), this), 0, 0);
-    panel->addWidget(UpDown18, 0, 1);
+    panel->addWidget(numbersPerTip, 0, 1);
     panel->addWidget(new QLabel(tr("Tips per ticket"), this), 1, 0);
-    panel->addWidget(UpDown8, 1, 1);
+    panel->addWidget(tipsPerTicket, 1, 1);
     auto *totalTipsLabel = new QLabel(tr("Total Tips"), this);
     panel->addWidget(totalTipsLabel, 2, 0);
-    panel->addWidget(UpDown9, 2, 1);
-    setHint(UpDown9, tr("How many tips do you want to calculate?"));
+    panel->addWidget(totalTips, 2, 1);
+    setHint(totalTips, tr("How many tips do you want to calculate?"));
     setHint(totalTipsLabel, tr("How many tips do you want to calculate?"));
     ticketLabel = named(new QLabel(tr("1. ticket"), this), u"ticketLabel"_s);
     tipLabel = named(new QLabel(tr("0. tip"), this), u"tipLabel"_s);
@@ -212,12 +213,12 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     evaluateButton = toolButton(u"evaluateButton"_s, {}, QStyle::SP_DialogApplyButton, this);
     setHint(evaluateButton, tr("Evaluation and the sum of the winnings"));
     editTipButton = toolButton(u"editTipButton"_s, {}, QStyle::SP_FileDialogDetailedView, this);
-    SpeedButton11 = toolButton(u"SpeedButton11"_s, {}, QStyle::SP_TrashIcon, this);
+    deleteAllTipsButton = toolButton(u"deleteAllTipsButton"_s, {}, QStyle::SP_TrashIcon, this);
     undoTipsButton = toolButton(u"undoTipsButton"_s, tr("Undo"), QStyle::SP_ArrowBack, this);
     undoTipsButton->setEnabled(false);
     panelButtons->addWidget(evaluateButton);
     panelButtons->addWidget(editTipButton);
-    panelButtons->addWidget(SpeedButton11);
+    panelButtons->addWidget(deleteAllTipsButton);
     panelButtons->addWidget(undoTipsButton);
     oddsButton = named(new QToolButton(this), u"oddsButton"_s);
     oddsButton->setText(tr("Odds"));
@@ -240,22 +241,27 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     printButton->setMaximumWidth(printButton->fontMetrics().horizontalAdvance(printButton->text()) + 28);
     historySearchButton = named(new QPushButton(tr("DB search tips"), this), u"historySearchButton"_s);
     tipDistributionButton = named(new QPushButton(tr("Tip distribution"), this), u"tipDistributionButton"_s);
-    SpeedButton13 = toolButton(u"SpeedButton13"_s, tr("Lucky Number"), QStyle::SP_DialogHelpButton, this);
-    SpeedButton13->setMinimumWidth(SpeedButton13->sizeHint().width());
-    BitBtn4 = named(new QPushButton(tr("calculate Tips "), this), u"BitBtn4"_s);
+    luckyNumberButton =
+        toolButton(u"luckyNumberButton"_s, tr("Lucky Number"), QStyle::SP_DialogHelpButton, this);
+    luckyNumberButton->setMinimumWidth(luckyNumberButton->sizeHint().width());
+    generateButton = named(new QPushButton(tr("calculate Tips "), this), u"generateButton"_s);
     closeButton = named(new QPushButton(this), u"closeButton"_s);
     closeButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     setHint(closeButton, tr("close"));
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{saveTipsButton, loadTipsButton, printButton, historySearchButton,
-                                          tipDistributionButton, SpeedButton13, BitBtn4, closeButton}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{saveTipsButton, loadTipsButton, printButton,
+                                                       historySearchButton, tipDistributionButton,
+                                                       luckyNumberButton, generateButton, closeButton}) {
         // A wider window widens the gap before the last two buttons, not the buttons.
-        if (w == BitBtn4)
+        if (w == generateButton)
             bar->addStretch(1);
         w->setSizePolicy(QSizePolicy::Fixed, w->sizePolicy().verticalPolicy());
         bar->addWidget(w);
     }
     centre->addLayout(bar);
+
+    RunConflicts::mark({atlanticButton, ontarioButton, stepBackButton, stepForwardButton, editTipButton,
+                        deleteAllTipsButton, luckyNumberButton, loadTipsButton, updateButton,
+                        historySearchButton, undoTipsButton});
 }
 
 } // namespace lucenta

@@ -27,40 +27,40 @@ public:
     explicit KenoTipsPage(QWidget *parent = nullptr);
 
     // "Keno Lottery"
-    QGroupBox *RadioGroup1;
+    QGroupBox *lotteryBox;
     QButtonGroup *lotteryChoice; ///< ids 0 (Atlantic) and 1 (Ontario)
     QRadioButton *atlanticButton;
     QRadioButton *ontarioButton;
 
     // draw stepping
     QToolButton *updateButton;
-    QToolButton *SpeedButton6; ///< step back
+    QToolButton *stepBackButton; ///< step back
     QLabel *drawCaptionCopy;
-    QToolButton *SpeedButton7; ///< step forward
+    QToolButton *stepForwardButton; ///< step forward
     QLabel *crossSumLabel;
     QLabel *drawKindLabel; ///< "Midday draw" / "Evening draw" of an Ontario date
-    QLabel *noDrawsHint; ///< shown while there are no draws
+    QLabel *noDrawsHint;   ///< shown while there are no draws
 
     // tip list
     QLabel *tipSeriesHeader;
     QLabel *hitHeader;
-    QListWidget *ListBox1; ///< TipList
-    QListWidget *ListBox2; ///< HitList
-    QCheckBox *CheckBox28;
+    QListWidget *tipList; ///< TipList
+    QListWidget *hitList; ///< HitList
+    QCheckBox *deleteBeforeGenerating;
     QLabel *rejectionLine; ///< after a run that gave up: the test that rejected most candidates
 
     // tip panel
-    QSpinBox *UpDown18; ///< NumbersPerTip (edit Edit5)
-    QSpinBox *UpDown8;  ///< TipsPerTicket (edit Edit80)
-    QSpinBox *UpDown9;  ///< TotalTips (edit Edit1)
+    QSpinBox *numbersPerTip; ///< NumbersPerTip (edit Edit5)
+    QSpinBox *tipsPerTicket; ///< TipsPerTicket (edit Edit80)
+    QSpinBox *totalTips;     ///< TotalTips (edit Edit1)
     QLabel *ticketLabel;
     QLabel *tipLabel;
     QComboBox *stakeChoice; ///< "Cost per Tip"
     QToolButton *evaluateButton;
     QToolButton *editTipButton;
-    QToolButton *SpeedButton11;  ///< delete all tips
-    QToolButton *undoTipsButton; ///< takes back the last change of the tip list (Ctrl+Z)
-    QToolButton *oddsButton;     ///< "Odds": the odds table
+    QToolButton *deleteAllTipsButton; ///< delete all tips
+    QToolButton *undoTipsButton;      ///< takes back the last change of the tip list (Ctrl+Z)
+    QToolButton *oddsButton;          ///< "Odds": the odds table
 
     // command bar
     QToolButton *saveTipsButton;
@@ -68,8 +68,8 @@ public:
     QPushButton *printButton; ///< "Tip"
     QPushButton *historySearchButton;
     QPushButton *tipDistributionButton;
-    QToolButton *SpeedButton13; ///< "Lucky Number"
-    QPushButton *BitBtn4;       ///< "calculate Tips "
+    QToolButton *luckyNumberButton; ///< "Lucky Number"
+    QPushButton *generateButton;    ///< "calculate Tips "
     QPushButton *closeButton;
 
     VerticalBanner *leftBanner;

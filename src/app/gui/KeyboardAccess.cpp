@@ -4,9 +4,9 @@
 #include "DatabasePage.h"
 #include "InternetOptionsPage.h"
 #include "KenoTipsPage.h"
+#include "MainWindow.h"
 #include "OptionsPage.h"
 #include "VerticalBanner.h"
-#include "kenotipp.h"
 #include "stats/gui/ChartView.h"
 
 #include <QAbstractButton>
@@ -68,44 +68,44 @@ void KeyboardAccess::tipsPage(KenoTipsPage &page)
     name(page.leftBanner, tr("Quandor software on the web"));
     name(page.rightBanner, tr("Lucenta Canada on the web"));
     name(page.updateButton, tr("Update the draws"));
-    name(page.SpeedButton6, tr("Previous draw"));
-    name(page.SpeedButton7, tr("Next draw"));
+    name(page.stepBackButton, tr("Previous draw"));
+    name(page.stepForwardButton, tr("Next draw"));
     // The draw line is read by its text, the draw itself; it says what it is only on request.
     page.drawCaptionCopy->setAccessibleDescription(tr("The draw on screen"));
-    page.tipSeriesHeader->setBuddy(page.ListBox1);
+    page.tipSeriesHeader->setBuddy(page.tipList);
     // A list's accessible name is its own: the buddy of a header never reaches a screen reader.
-    page.ListBox1->setAccessibleName(tr("Tip series"));
-    page.ListBox2->setAccessibleName(tr("Hits of each tip"));
+    page.tipList->setAccessibleName(tr("Tip series"));
+    page.hitList->setAccessibleName(tr("Hits of each tip"));
     name(page.evaluateButton, tr("Evaluate the winnings"));
     name(page.editTipButton, tr("Edit the selected tip"));
-    name(page.SpeedButton11, tr("Delete all tips"));
+    name(page.deleteAllTipsButton, tr("Delete all tips"));
     name(page.saveTipsButton, tr("Save the tips"));
     name(page.loadTipsButton, tr("Load tips"));
     name(page.closeButton, tr("Close"));
     // The tip panel's captions stand in column 0 of its grid.
     for (QGridLayout *grid : page.findChildren<QGridLayout *>()) {
-        if (grid->indexOf(page.UpDown18) < 0)
+        if (grid->indexOf(page.numbersPerTip) < 0)
             continue;
-        buddy(grid, 0, page.UpDown18);
-        buddy(grid, 1, page.UpDown8);
-        buddy(grid, 2, page.UpDown9);
+        buddy(grid, 0, page.numbersPerTip);
+        buddy(grid, 1, page.tipsPerTicket);
+        buddy(grid, 2, page.totalTips);
         buddy(grid, 4, page.stakeChoice);
     }
     // The draw keys of a browser; the files' keys of every program.
     setShortcut(page.updateButton, QKeySequence(Qt::Key_F5));
-    setShortcut(page.SpeedButton6, QKeySequence(Qt::ALT | Qt::Key_Left));
-    setShortcut(page.SpeedButton7, QKeySequence(Qt::ALT | Qt::Key_Right));
+    setShortcut(page.stepBackButton, QKeySequence(Qt::ALT | Qt::Key_Left));
+    setShortcut(page.stepForwardButton, QKeySequence(Qt::ALT | Qt::Key_Right));
     setShortcut(page.evaluateButton, QKeySequence(Qt::CTRL | Qt::Key_E));
     setShortcut(page.editTipButton, QKeySequence(Qt::Key_F2));
-    setShortcut(page.SpeedButton11, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete));
+    setShortcut(page.deleteAllTipsButton, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete));
     setShortcut(page.oddsButton, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     setShortcut(page.saveTipsButton, QKeySequence(Qt::CTRL | Qt::Key_S));
     setShortcut(page.loadTipsButton, QKeySequence(Qt::CTRL | Qt::Key_O));
     setShortcut(page.printButton, QKeySequence(Qt::CTRL | Qt::Key_P));
     setShortcut(page.historySearchButton, QKeySequence(Qt::CTRL | Qt::Key_H));
     setShortcut(page.tipDistributionButton, QKeySequence(Qt::CTRL | Qt::Key_D));
-    setShortcut(page.SpeedButton13, QKeySequence(Qt::CTRL | Qt::Key_L));
-    setShortcut(page.BitBtn4, QKeySequence(Qt::CTRL | Qt::Key_G));
+    setShortcut(page.luckyNumberButton, QKeySequence(Qt::CTRL | Qt::Key_L));
+    setShortcut(page.generateButton, QKeySequence(Qt::CTRL | Qt::Key_G));
     // Ctrl+Q closes the window from every page (windowKeys); the button only names it.
     showKeys(page.closeButton, QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Only the chosen lottery takes the focus; the arrow keys move between the two.
@@ -113,19 +113,19 @@ void KeyboardAccess::tipsPage(KenoTipsPage &page)
               page.atlanticButton,
               page.ontarioButton,
               page.updateButton,
-              page.SpeedButton6,
-              page.SpeedButton7,
+              page.stepBackButton,
+              page.stepForwardButton,
               page.noDrawsHint,
-              page.CheckBox28,
-              page.ListBox1,
-              page.ListBox2,
-              page.UpDown18,
-              page.UpDown8,
-              page.UpDown9,
+              page.deleteBeforeGenerating,
+              page.tipList,
+              page.hitList,
+              page.numbersPerTip,
+              page.tipsPerTicket,
+              page.totalTips,
               page.stakeChoice,
               page.evaluateButton,
               page.editTipButton,
-              page.SpeedButton11,
+              page.deleteAllTipsButton,
               page.undoTipsButton,
               page.oddsButton,
               page.saveTipsButton,
@@ -133,37 +133,37 @@ void KeyboardAccess::tipsPage(KenoTipsPage &page)
               page.printButton,
               page.historySearchButton,
               page.tipDistributionButton,
-              page.SpeedButton13,
-              page.BitBtn4,
+              page.luckyNumberButton,
+              page.generateButton,
               page.closeButton,
               page.rightBanner});
 }
 
 void KeyboardAccess::chartPage(ChartPage &page, ChartView *chart)
 {
-    name(page.SpeedButton2, tr("Number distribution"));
-    page.DateTimePicker2->setAccessibleName(tr("Evaluation start"));
+    name(page.numbersButton, tr("Number distribution"));
+    page.evaluationStartField->setAccessibleName(tr("Evaluation start"));
     chart->setAccessibleName(tr("Chart"));
-    setShortcut(page.SpeedButton2, QKeySequence(Qt::CTRL | Qt::Key_1));
-    setShortcut(page.SpeedButton9, QKeySequence(Qt::CTRL | Qt::Key_9));
+    setShortcut(page.numbersButton, QKeySequence(Qt::CTRL | Qt::Key_1));
+    setShortcut(page.crossSumButton, QKeySequence(Qt::CTRL | Qt::Key_9));
     setShortcut(page.pairsButton, QKeySequence(Qt::CTRL | Qt::Key_2));
     setShortcut(page.triplesButton, QKeySequence(Qt::CTRL | Qt::Key_3));
     setShortcut(page.quadsButton, QKeySequence(Qt::CTRL | Qt::Key_4));
     setShortcut(page.overdueButton, QKeySequence(Qt::CTRL | Qt::Key_0));
-    tabOrder({page.SpeedButton2, page.SpeedButton9, page.pairsButton, page.triplesButton, page.quadsButton,
-              page.overdueButton, page.DateTimePicker2, chart});
+    tabOrder({page.numbersButton, page.crossSumButton, page.pairsButton, page.triplesButton, page.quadsButton,
+              page.overdueButton, page.evaluationStartField, chart});
 }
 
 void KeyboardAccess::databasePage(DatabasePage &page)
 {
     name(page.stopButton, tr("Stop the update"));
     page.drawCaption->setAccessibleDescription(tr("The draw on screen"));
-    page.DateTimePicker1->setAccessibleName(tr("Draw date"));
-    name(page.SpeedButton5, tr("Show the draw of the date"));
+    page.drawDateField->setAccessibleName(tr("Draw date"));
+    name(page.searchButton, tr("Show the draw of the date"));
     setShortcut(page.updateDatabaseButton, QKeySequence(Qt::Key_F5));
     setShortcut(page.stopButton, QKeySequence(Qt::Key_Escape));
     // "Paste draws" has Ctrl+V on the whole page already; its tooltip says so.
-    setShortcut(page.SpeedButton5, QKeySequence(Qt::CTRL | Qt::Key_F));
+    setShortcut(page.searchButton, QKeySequence(Qt::CTRL | Qt::Key_F));
     setShortcut(page.deleteButton, QKeySequence(Qt::CTRL | Qt::Key_Delete));
     setShortcut(page.insertEditButton, QKeySequence(Qt::CTRL | Qt::Key_N));
     setShortcut(page.exportButton, QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -171,40 +171,26 @@ void KeyboardAccess::databasePage(DatabasePage &page)
     setShortcut(page.exportAllButton, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     setShortcut(page.checkFileButton, QKeySequence(Qt::CTRL | Qt::Key_K));
     // The statistics have the keys of their buttons on "Chart".
-    setShortcut(page.Button2, QKeySequence(Qt::CTRL | Qt::Key_2));
-    setShortcut(page.Button3, QKeySequence(Qt::CTRL | Qt::Key_3));
-    setShortcut(page.Button4, QKeySequence(Qt::CTRL | Qt::Key_4));
-    setShortcut(page.Button5, QKeySequence(Qt::CTRL | Qt::Key_0));
+    setShortcut(page.pairsButton, QKeySequence(Qt::CTRL | Qt::Key_2));
+    setShortcut(page.triplesButton, QKeySequence(Qt::CTRL | Qt::Key_3));
+    setShortcut(page.quadsButton, QKeySequence(Qt::CTRL | Qt::Key_4));
+    setShortcut(page.overdueButton, QKeySequence(Qt::CTRL | Qt::Key_0));
     // The backtests in their order, Alt+1 to Alt+7.
     const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7};
     int next = 0;
-    for (QAbstractButton *button :
-         std::initializer_list<QAbstractButton *>{page.BitBtn9, page.Erfolgstest, page.Button7, page.Button8,
-                                                  page.Button9, page.Button10, page.Button11})
+    for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
+             page.backtestOnceButton, page.backtestEachButton, page.nextDrawTestButton,
+             page.secondNextTestButton, page.thirdNextTestButton, page.nextThreeTestButton,
+             page.lastThreeTestButton})
         setShortcut(button, QKeySequence(Qt::ALT | digits[next++]));
-    tabOrder({page.updateDatabaseButton,
-              page.stopButton,
-              page.pasteButton,
-              page.noDrawsHint,
-              page.DateTimePicker1,
-              page.SpeedButton5,
-              page.deleteButton,
-              page.insertEditButton,
-              page.exportButton,
-              page.importButton,
-              page.exportAllButton,
-              page.checkFileButton,
-              page.Button2,
-              page.Button3,
-              page.Button4,
-              page.Button5,
-              page.BitBtn9,
-              page.Erfolgstest,
-              page.Button7,
-              page.Button8,
-              page.Button9,
-              page.Button10,
-              page.Button11});
+    tabOrder({page.updateDatabaseButton, page.stopButton,           page.pasteButton,
+              page.noDrawsHint,          page.drawDateField,        page.searchButton,
+              page.deleteButton,         page.insertEditButton,     page.exportButton,
+              page.importButton,         page.exportAllButton,      page.checkFileButton,
+              page.pairsButton,          page.triplesButton,        page.quadsButton,
+              page.overdueButton,        page.backtestOnceButton,   page.backtestEachButton,
+              page.nextDrawTestButton,   page.secondNextTestButton, page.thirdNextTestButton,
+              page.nextThreeTestButton,  page.lastThreeTestButton});
 }
 
 void KeyboardAccess::internetPage(InternetOptionsPage &page)
@@ -254,7 +240,7 @@ private:
 };
 } // namespace
 
-void KeyboardAccess::windowKeys(TForm1 &window)
+void KeyboardAccess::windowKeys(MainWindow &window)
 {
     // Quit from every page, not only from the tip page's close button.
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &window);
@@ -263,7 +249,7 @@ void KeyboardAccess::windowKeys(TForm1 &window)
     // The main pages with Ctrl+Tab everywhere; the option pages with Ctrl+PgDn / Ctrl+PgUp while
     // "Options" is shown.
     QTabWidget *subPages = window.optionsPage->subPages;
-    subPages->installEventFilter(new MainPageKeys(window.PageControl1, subPages));
+    subPages->installEventFilter(new MainPageKeys(window.pages, subPages));
     for (const auto &[keys, step] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
                                      std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
         auto *shortcut = new QShortcut(keys, window.optionsPage);
@@ -289,8 +275,7 @@ void KeyboardAccess::setShortcut(QAbstractButton *button, const QKeySequence &ke
 
 QKeySequence KeyboardAccess::shortcutOf(const QAbstractButton *button)
 {
-    const auto *shortcut =
-        button->findChild<QShortcut *>(kButtonShortcut, Qt::FindDirectChildrenOnly);
+    const auto *shortcut = button->findChild<QShortcut *>(kButtonShortcut, Qt::FindDirectChildrenOnly);
     return shortcut ? shortcut->key() : QKeySequence();
 }
 
@@ -301,15 +286,15 @@ void KeyboardAccess::showKeys(QWidget *widget, const QKeySequence &keys)
     if (tip.isEmpty()) {
         const auto *button = qobject_cast<const QAbstractButton *>(widget);
         tip = !widget->accessibleName().isEmpty() ? widget->accessibleName()
-              : button                           ? button->text().trimmed()
-                                                 : QString();
+              : button                            ? button->text().trimmed()
+                                                  : QString();
     }
     widget->setToolTip(tip.isEmpty() ? shown : u"%1 (%2)"_s.arg(tip, shown));
 }
 
-void KeyboardAccess::apply(TForm1 &window)
+void KeyboardAccess::apply(MainWindow &window)
 {
-    window.PageControl1->tabBar()->setAccessibleName(tr("Pages"));
+    window.pages->tabBar()->setAccessibleName(tr("Pages"));
     window.optionsPage->subPages->tabBar()->setAccessibleName(tr("Option pages"));
     tipsPage(*window.tipsPage);
     chartPage(*window.chartPage, window.chartView());

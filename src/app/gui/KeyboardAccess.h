@@ -13,7 +13,7 @@ class ChartView;
 class DatabasePage;
 class InternetOptionsPage;
 class KenoTipsPage;
-class TForm1;
+class MainWindow;
 
 /// What the main window offers a keyboard user and a screen reader beyond its pages' captions:
 /// names for the controls that show only an icon, buddies for the fields under their captions,
@@ -25,7 +25,7 @@ class KeyboardAccess final
 public:
     /// Applies all of it to the built window (after its hints are routed: the tooltips keep the
     /// hint and add the shortcut).
-    static void apply(TForm1 &window);
+    static void apply(MainWindow &window);
 
     /// Gives `button` the shortcut `keys` and names it at the end of its tooltip ("... (Ctrl+S)").
     /// The shortcut acts only while the button is visible and enabled, so pages may use the same
@@ -42,7 +42,7 @@ private:
     static void chartPage(ChartPage &page, ChartView *chart);
     static void databasePage(DatabasePage &page);
     static void internetPage(InternetOptionsPage &page);
-    static void windowKeys(TForm1 &window);
+    static void windowKeys(MainWindow &window);
 };
 
 } // namespace lucenta

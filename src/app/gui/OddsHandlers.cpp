@@ -1,15 +1,15 @@
 // The "Odds" button of "Keno-Tips".
 #include "KenoTipsPage.h"
-#include "kenotipp.h"
+#include "MainWindow.h"
 #include "tips/gui/OddsDialog.h"
 
 #include <QToolButton>
 
 namespace lucenta {
 
-void TForm1::connectOdds()
+void MainWindow::connectOdds()
 {
-    connect(tipsPage->oddsButton, &QToolButton::clicked, this, &TForm1::oddsClick);
+    connect(tipsPage->oddsButton, &QToolButton::clicked, this, &MainWindow::openOdds);
     // An open table follows the lottery; the row of "Numbers per Tip" is marked when it opens.
     connect(m_session, &Session::lotteryChanged, this, [this] {
         if (m_odds && m_odds->isVisible())
@@ -17,7 +17,7 @@ void TForm1::connectOdds()
     });
 }
 
-void TForm1::oddsClick()
+void MainWindow::openOdds()
 {
     if (!m_odds)
         m_odds = new OddsDialog(this);

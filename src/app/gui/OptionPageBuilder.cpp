@@ -55,9 +55,8 @@ QWidget *valueField(TipOption option, QWidget *parent)
     spin->setEditName(QString::fromLatin1(info.editControl));
     spin->setRange(info.minimum, info.maximum);
     if (option == O::FrequentPercent || option == O::OverduePercent || option == O::RarePercent)
-        setHint(spin, QCoreApplication::translate(
-                          "OptionPageBuilder",
-                          "The first X percent are given a higher probability"));
+        setHint(spin, QCoreApplication::translate("OptionPageBuilder",
+                                                  "The first X percent are given a higher probability"));
     return spin;
 }
 

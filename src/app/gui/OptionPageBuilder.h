@@ -7,8 +7,8 @@ class QWidget;
 namespace lucenta {
 
 /// Builds the option sub-pages of "Options" from the option lines: every check box, field and
-/// list carries its original control's name ("CheckBox9", "UpDown6", its edit box "Edit42"),
-/// so the binder and tests find it by that name.
+/// list carries the name its option is stored under ("CheckBox9", "UpDown6", its edit box
+/// "Edit42"), so the binder and tests find it by that name.
 namespace OptionPageBuilder {
 
 /// Fills `page` with the lines of `which`. The "statistical" page also gets the same-day date field

@@ -2,13 +2,11 @@
 
 #include "common/ShownNumbers.h"
 
-#include <QRegularExpression>
-
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
-
 #include <utility>
 
 using namespace Qt::StringLiterals;

@@ -18,7 +18,7 @@ public:
 
     explicit OptionSpinBox(QWidget *parent = nullptr);
 
-    /// Names the edit box inside the field after the original edit control ("Edit5").
+    /// Names the edit box inside the field by the option's stored edit name ("Edit5").
     void setEditName(const QString &name);
     /// "1.200" instead of "1200"; typed text may use the separator or leave it out.
     void setThousandsSeparator(bool on);

@@ -28,7 +28,7 @@ OptionsPage::OptionsPage(QWidget *parent) : QWidget(parent)
     OptionPageBuilder::fill(ticketOptimization, OptionPage::TicketOptimization);
     OptionPageBuilder::fill(mathematically, OptionPage::Mathematically);
     OptionPageBuilder::fill(general, OptionPage::General);
-    DateTimePicker3 = statistical->findChild<QDateEdit *>(u"DateTimePicker3"_s);
+    sameDayField = statistical->findChild<QDateEdit *>(u"DateTimePicker3"_s);
 }
 
 } // namespace lucenta

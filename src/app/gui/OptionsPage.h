@@ -20,7 +20,7 @@ public:
     QWidget *ticketOptimization;
     QWidget *mathematically;
     QWidget *general;
-    QDateEdit *DateTimePicker3; ///< the same-day date beside "Number of draws of a date in all years"
+    QDateEdit *sameDayField; ///< the same-day date beside "Number of draws of a date in all years"
 };
 
 } // namespace lucenta

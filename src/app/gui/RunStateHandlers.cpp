@@ -2,7 +2,8 @@
 #include "ChartPage.h"
 #include "DatabasePage.h"
 #include "KenoTipsPage.h"
-#include "kenotipp.h"
+#include "MainWindow.h"
+#include "RunConflicts.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -12,51 +13,12 @@
 
 namespace lucenta {
 
-QList<QWidget *> TForm1::runConflicts() const
+QList<QWidget *> MainWindow::runConflicts() const
 {
-    // Everything that would change the draw file, the lottery, the tip list, the draw on screen
-    // with its date pickers (which a run reads and moves), or start another long job. Reading the
-    // pages, saving and printing the tips, the options and the run's own stop stay usable.
-    QList<QWidget *> widgets{tipsPage->SpeedButton6,
-                             tipsPage->SpeedButton7,
-                             tipsPage->editTipButton,
-                             tipsPage->SpeedButton11,
-                             tipsPage->SpeedButton13,
-                             tipsPage->loadTipsButton,
-                             tipsPage->updateButton,
-                             tipsPage->historySearchButton,
-                             databasePage->SpeedButton5,
-                             databasePage->DateTimePicker1,
-                             databasePage->updateDatabaseButton,
-                             databasePage->deleteButton,
-                             databasePage->insertEditButton,
-                             databasePage->importButton,
-                             databasePage->pasteButton,
-                             tipsPage->undoTipsButton,
-                             databasePage->Button2,
-                             databasePage->Button3,
-                             databasePage->Button4,
-                             databasePage->Button5,
-                             databasePage->BitBtn9,
-                             databasePage->Erfolgstest,
-                             databasePage->Button7,
-                             databasePage->Button8,
-                             databasePage->Button9,
-                             databasePage->Button10,
-                             databasePage->Button11,
-                             chartPage->SpeedButton2,
-                             chartPage->SpeedButton9,
-                             chartPage->pairsButton,
-                             chartPage->triplesButton,
-                             chartPage->quadsButton,
-                             chartPage->overdueButton,
-                             chartPage->DateTimePicker2};
-    for (QAbstractButton *button : tipsPage->lotteryChoice->buttons())
-        widgets << button;
-    return widgets;
+    return RunConflicts::marked(*this);
 }
 
-void TForm1::showRunState()
+void MainWindow::showRunState()
 {
     const Session::Run run = m_session->run();
     const bool idle = run == Session::Run::Idle;
@@ -65,10 +27,10 @@ void TForm1::showRunState()
     // Undo needs a list to bring back as well.
     tipsPage->undoTipsButton->setEnabled(idle && m_session->canUndoTips());
     // The start button is the generation's stop while it runs.
-    tipsPage->BitBtn4->setEnabled(idle || run == Session::Run::Generating);
+    tipsPage->generateButton->setEnabled(idle || run == Session::Run::Generating);
 }
 
-bool TForm1::refusedDuringRun()
+bool MainWindow::refusedDuringRun()
 {
     if (!m_session->isRunning())
         return false;

@@ -3,9 +3,8 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_WIN
-#include <qt_windows.h>
-
 #include <mmsystem.h>
+#include <qt_windows.h>
 #else
 #include <QAudioDevice>
 #include <QMediaDevices>

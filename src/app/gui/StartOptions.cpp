@@ -17,11 +17,9 @@ StartOptions parseStartOptions(const QStringList &arguments)
     const QCommandLineOption help({u"h"_s, u"help"_s}, u"Displays help on commandline options."_s);
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(u"file"_s, u"A tip file (*.hlt) to load into the tip list."_s,
-                                 u"[file]"_s);
+    parser.addPositionalArgument(u"file"_s, u"A tip file (*.hlt) to load into the tip list."_s, u"[file]"_s);
 
-    const QString programName =
-        arguments.isEmpty() ? u"lucenta"_s : QFileInfo(arguments.first()).fileName();
+    const QString programName = arguments.isEmpty() ? u"lucenta"_s : QFileInfo(arguments.first()).fileName();
     StartOptions options;
     // The help and the version are answered even beside options that only the application object
     // knows (such as -platform).
@@ -31,7 +29,8 @@ StartOptions parseStartOptions(const QStringList &arguments)
         // The usage line names the program as it was called (Qt would take it from the
         // application object, which does not exist yet).
         const QString help = parser.helpText();
-        options.output = u"Usage: %1 [options] [file]\n"_s.arg(programName) + help.mid(help.indexOf(u'\n') + 1);
+        options.output =
+            u"Usage: %1 [options] [file]\n"_s.arg(programName) + help.mid(help.indexOf(u'\n') + 1);
         return options;
     }
     if (parser.isSet(version)) {

@@ -2,7 +2,7 @@
 
 #include "SoundPlayer.h"
 #include "common/gui/Dialogs.h"
-#include "tips/gui/Zahlenwahl.h"
+#include "tips/gui/NumberSelectionDialog.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -9,7 +9,7 @@ class QWidget;
 namespace lucenta {
 
 class SoundPlayer;
-class TForm6;
+class NumberSelectionDialog;
 
 /// The core's requests answered with the window's dialogs and cursor.
 class WindowUserInterface final : public UserInterface
@@ -22,7 +22,7 @@ public:
 
     void setParentWidget(QWidget *parent) { m_parent = parent; }
     /// The number selection window that showNumberSelection() shows.
-    void setNumberSelectionWindow(TForm6 *window) { m_numberWindow = window; }
+    void setNumberSelectionWindow(NumberSelectionDialog *window) { m_numberWindow = window; }
 
     void showMessage(const QString &text) override;
     void showError(const QString &text) override;
@@ -44,7 +44,7 @@ public:
 
 private:
     QWidget *m_parent = nullptr;
-    TForm6 *m_numberWindow = nullptr;
+    NumberSelectionDialog *m_numberWindow = nullptr;
     std::unique_ptr<SoundPlayer> m_sound;
     int m_soundsStarted = 0;
 };

@@ -1,11 +1,11 @@
 #include "app/LinkAddresses.h"
 #include "app/ProgramDir.h"
 #include "app/SettingsStore.h"
+#include "app/gui/MainWindow.h"
 #include "app/gui/QuitSignals.h"
 #include "app/gui/StartOptions.h"
 #include "app/gui/Translations.h"
 #include "common/gui/ApplicationIdentity.h"
-#include "app/gui/kenotipp.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -38,7 +38,7 @@ int main(int argc, char *argv[])
     const QString programDir = lucenta::ProgramDir::resolve(QApplication::applicationDirPath());
     const auto links = lucenta::LinkAddresses::load(
         QStringList{programDir} + lucenta::ProgramDir::dataFolders(QApplication::applicationDirPath()));
-    lucenta::TForm1 window(programDir, links);
+    lucenta::MainWindow window(programDir, links);
     window.show();
     lucenta::closeOnQuitSignals(&window);
     // After the first activation (queued by the first display) has read the draws and the tips.

@@ -154,7 +154,8 @@ void BacktestResultView::setSummary(const BacktestSummary &summary)
 QString BacktestResultView::verdictText(const RandomVerdict &verdict)
 {
     return tr("%1 (p-value %2 against %3 sets of random tips; hits: %4 percentile)")
-        .arg(verdict.sentence(), ShownNumbers::pValue(verdict.winnings.pValue), ShownNumbers::count(verdict.sets))
+        .arg(verdict.sentence(), ShownNumbers::pValue(verdict.winnings.pValue),
+             ShownNumbers::count(verdict.sets))
         .arg(RandomTips::ordinal(static_cast<int>(std::lround(verdict.hits.percentile))));
 }
 
@@ -228,7 +229,8 @@ void BacktestResultView::setVerdict(const RandomVerdict &verdict)
     won->setTitleText(tr("winnings per $1 stake"));
     // The last bar's label stands centred under it, half of it beyond the plot: room for that half.
     const QStringList labels = won->categoriesLabels();
-    const int overhang = labels.isEmpty() ? 0 : QFontMetrics(won->labelsFont()).horizontalAdvance(labels.last()) / 2;
+    const int overhang =
+        labels.isEmpty() ? 0 : QFontMetrics(won->labelsFont()).horizontalAdvance(labels.last()) / 2;
     chart->setMargins(QMargins(2, 2, std::max(2, overhang + 8), 2));
     auto *sets = new QValueAxis;
     sets->setRange(0, top > 0 ? top * 1.1 : 1);

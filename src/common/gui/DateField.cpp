@@ -130,11 +130,11 @@ void DateField::finishTyping()
     if (!complete || !date.isValid()) {
         refuse(tr("\"%1\" is no date (dd.mm.yyyy)").arg(typed));
     } else if (date < minimumDate()) {
-        refuse(tr("%1 is before the earliest date, %2").arg(date.toString(kFormat),
-                                                           minimumDate().toString(kFormat)));
+        refuse(tr("%1 is before the earliest date, %2")
+                   .arg(date.toString(kFormat), minimumDate().toString(kFormat)));
     } else if (date > maximumDate()) {
-        refuse(tr("%1 is after the latest date, %2").arg(date.toString(kFormat),
-                                                        maximumDate().toString(kFormat)));
+        refuse(tr("%1 is after the latest date, %2")
+                   .arg(date.toString(kFormat), maximumDate().toString(kFormat)));
     } else {
         m_refusal.clear();
         setToolTip(QString());

@@ -88,7 +88,7 @@ void ChartView::refresh()
     QChart *c = chart();
     showNumbersInWindowForm(c);
     c->removeAllSeries();
-    const ChartSeries &source = m_model.Series2;
+    const ChartSeries &source = m_model.barSeries;
     const auto &bars = source.bars;
     const auto [low, high] = drawnRange(m_model.valueRange());
     const double floor = stubFloor(m_model);
@@ -138,7 +138,7 @@ void ChartView::refresh()
     }
     m_categoryAxis->setRange(-0.5, qMax(count, 1) - 0.5);
     // Axis titles are rich text, which would fold the title's runs of blanks into one.
-    m_categoryAxis->setTitleText(m_model.BottomAxis.title.toHtmlEscaped().replace(u' ', QChar::Nbsp));
+    m_categoryAxis->setTitleText(m_model.categoryAxis.title.toHtmlEscaped().replace(u' ', QChar::Nbsp));
 
     m_valueAxis->setRange(low, high);
     setWholeNumberTicks(m_valueAxis);
@@ -194,7 +194,7 @@ QString ChartView::guideToolTip() const
 double ChartView::stubFloor(const ChartModel &model)
 {
     // An automatic range starts at 0, where a bar of 0 is no bar.
-    if (model.LeftAxis.automatic)
+    if (model.valueAxis.automatic)
         return -std::numeric_limits<double>::infinity();
     const auto [low, high] = drawnRange(model.valueRange());
     return low + (high - low) * kStubFraction;
@@ -231,9 +231,9 @@ QString ChartView::toolTipAt(const QPoint &pos) const
     if (!m_series || !c->plotArea().contains(scene))
         return {};
     const QPointF value = c->mapToValue(scene, m_series);
-    const auto &bars = m_model.Series2.bars;
+    const auto &bars = m_model.barSeries.bars;
     const auto index = static_cast<int>(std::lround(value.x()));
-    if (m_model.Series2.active && index >= 0 && index < static_cast<int>(bars.size()) &&
+    if (m_model.barSeries.active && index >= 0 && index < static_cast<int>(bars.size()) &&
         std::abs(value.x() - index) <= m_series->barWidth() / 2 &&
         value.y() <= std::max(bars[static_cast<size_t>(index)].y, stubFloor(m_model)))
         return barToolTip(index);
@@ -274,7 +274,7 @@ bool ChartView::viewportEvent(QEvent *event)
 
 QString ChartView::barToolTip(int index) const
 {
-    const auto &bars = m_model.Series2.bars;
+    const auto &bars = m_model.barSeries.bars;
     if (index < 0 || index >= static_cast<int>(bars.size()))
         return {};
     const ChartBar &bar = bars[static_cast<size_t>(index)];

@@ -56,7 +56,8 @@ void fitRows(QTableWidget *table)
 /// Height at which `table` shows `rows` rows of its current height without a scroll bar.
 int wholeHeight(const QTableWidget *table, int rows)
 {
-    const int row = table->rowCount() > 0 ? table->rowHeight(0) : table->verticalHeader()->defaultSectionSize();
+    const int row =
+        table->rowCount() > 0 ? table->rowHeight(0) : table->verticalHeader()->defaultSectionSize();
     return table->horizontalHeader()->height() + rows * row + 2 * table->frameWidth();
 }
 } // namespace

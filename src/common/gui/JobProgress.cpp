@@ -1,4 +1,4 @@
-#include "BacktestProgress.h"
+#include "JobProgress.h"
 
 #include <QCoreApplication>
 
@@ -11,7 +11,7 @@ namespace {
 constexpr qint64 kEventMilliseconds = 30;
 } // namespace
 
-BacktestProgress::BacktestProgress(const QString &title, QWidget *parent, const QString &windowTitle)
+JobProgress::JobProgress(const QString &title, QWidget *parent, const QString &windowTitle)
     : m_title(title), m_windowTitle(windowTitle), m_parent(parent)
 {
     m_control.progress = [this](qint64 done, qint64 total) {
@@ -37,14 +37,14 @@ BacktestProgress::BacktestProgress(const QString &title, QWidget *parent, const 
     };
 }
 
-void BacktestProgress::close()
+void JobProgress::close()
 {
     m_closed = true;
     m_made = true;
     delete m_dialog;
 }
 
-QProgressDialog *BacktestProgress::ensureDialog()
+QProgressDialog *JobProgress::ensureDialog()
 {
     if (m_made)
         return m_dialog;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WindowUserInterface.h"
+#include "app/BacktestOperations.h"
 #include "app/LinkAddresses.h"
 #include "app/Session.h"
 #include "app/UpdateOperation.h"
@@ -13,6 +14,7 @@ class QDialog;
 
 class QDateEdit;
 class QProgressBar;
+class QPushButton;
 class QLabel;
 class QListWidget;
 class QTabWidget;
@@ -29,28 +31,28 @@ class OddsDialog;
 class OptionBinder;
 class OptionsPage;
 class ScalingStyle;
-class TForm6;
+class NumberSelectionDialog;
 
 /// The main window. It owns the session (all state of a run) and shows it; its handlers read
 /// their controls, call the core and show the result.
 ///
-/// Its code is split by subject: kenotipp.cpp builds the window and holds the handlers of the
+/// Its code is split by subject: MainWindow.cpp builds the window and holds the handlers of the
 /// tips, navigation, statistics, maintenance and update; BacktestHandlers.cpp the backtests;
 /// RunStateHandlers.cpp what waits while a long job runs (the session's run state).
-class TForm1 final : public QMainWindow
+class MainWindow final : public QMainWindow
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TForm1)
+    Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
     /// Builds the window and runs its create steps.
-    TForm1(const QString &programDir, const LinkAddresses &links, QWidget *parent = nullptr);
-    ~TForm1() override;
+    MainWindow(const QString &programDir, const LinkAddresses &links, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     Session &session() { return *m_session; }
-    TForm6 *form6() const { return m_form6; }
+    NumberSelectionDialog *numberDialog() const { return m_numberDialog; }
 
-    QTabWidget *PageControl1;
+    QTabWidget *pages;
     KenoTipsPage *tipsPage;
     OptionsPage *optionsPage;
     ChartPage *chartPage;
@@ -62,49 +64,49 @@ public:
     QProgressBar *updateProgress; ///< days done of the days the update walks; shown while it runs
 
     /// "update database" and the update button of "Keno-Tips": the internet update.
-    void updateDatabaseClick();
+    void updateDraws();
     /// The stop button: hidden, the update ends after the day in progress.
-    void stopButtonClick();
+    void stopUpdate();
     UpdateOperation &updateOperation() { return *m_update; }
 
     /// The activation steps (also run by the window system whenever the window becomes active).
-    void FormActivate();
+    void runActivationSteps();
 
     /// The statistics of "Chart" and "Database": number and cross-sum distribution, pair, triple
     /// and quadruple counts, overdue numbers.
-    void SpeedButton2Click();
-    void SpeedButton9Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
+    void chartNumbers();
+    void chartCrossSums();
+    void chartPairs();
+    void chartTriples();
+    void chartQuads();
+    void chartOverdue();
 
     ChartView *chartView() const { return m_chartView; }
     // Draw navigation and the tip list.
-    void SpeedButton5Click(); ///< search by the draw date
-    void SpeedButton6Click(); ///< step back
-    void SpeedButton7Click(); ///< step forward
-    void RadioGroup1Click(int index);
-    void editTipButtonClick();
-    void SpeedButton11Click(); ///< delete all tips
-    void undoTipsClick();      ///< Ctrl+Z and the undo button: the tip list before its last change
-    void SpeedButton13Click(); ///< lucky number
-    void BitBtn19Click();      ///< "calculate Tips " / "Stop"
+    void searchDraw();  ///< search by the draw date
+    void stepBack();    ///< step back
+    void stepForward(); ///< step forward
+    void selectLottery(int index);
+    void editTip();
+    void deleteAllTips();     ///< delete all tips
+    void undoLastTipChange(); ///< Ctrl+Z and the undo button: the tip list before its last change
+    void chooseLuckyNumber(); ///< lucky number
+    void toggleGeneration();  ///< "calculate Tips " / "Stop"
     // Tip files, printout, evaluation, the search of the tips in the history, their distribution.
-    void saveTipsClick();
-    void loadTipsClick();
+    void saveTipList();
+    void loadTipList();
     /// Loads the tip file `path` as the load button does after its dialog (a tip file given on the
     /// command line, as when one is double-clicked); the load dialog proposes it next time.
     void openTipFile(const QString &path);
-    void printTipsClick();
-    void evaluateClick();
-    void historySearchClick();
-    void tipDistributionClick();
-    void deleteButtonClick();     ///< "delete": the draws of the current draw's date
-    void insertEditButtonClick(); ///< "insert/edit": draw entry
-    void exportButtonClick();     ///< "Export to Text": the draws of the draw date
-    void importButtonClick();     ///< "Import": a draw table from a file, through the preview
-    void pasteDrawsClick();       ///< "Paste draws" and Ctrl+V on "Database": the clipboard's table
+    void printTipList();
+    void evaluateTips();
+    void searchTipsInHistory();
+    void chartTipDistribution();
+    void deleteDrawsOfDate(); ///< "delete": the draws of the current draw's date
+    void enterDraw();         ///< "insert/edit": draw entry
+    void exportDrawsOfDate(); ///< "Export to Text": the draws of the draw date
+    void importFile();        ///< "Import": a draw table from a file, through the preview
+    void pasteDraws();        ///< "Paste draws" and Ctrl+V on "Database": the clipboard's table
     /// Imports a draw table through the preview: asks the order of the dates when they read both
     /// as day/month and month/day, shows the draws to add and the lines skipped and rejected; OK
     /// writes them, Cancel nothing. `source` names where the table comes from.
@@ -113,20 +115,17 @@ public:
     void importDroppedFile(const QString &file);
     /// Shows the line on how to get draws while the draw file holds none.
     void showNoDrawsHint();
-    void exportAllButtonClick(); ///< "Export all"
-    void checkFileButtonClick(); ///< "Check file"
+    void exportAllDraws();      ///< "Export all"
+    void showIntegrityReport(); ///< "Check file"
 
     /// The backtests of "Database": generate-and-test runs and recurrence tests, each with a
     /// progress bar and a cancel button, the report opened and shown beside the chance chart.
-    void BitBtn9Click();
-    void ErfolgstestClick();
-    void Button7Click();
-    void Button8Click();
-    void Button9Click();
-    void Button10Click();
-    void Button11Click();
+    void backtestOnce();
+    void backtestEach();
+    /// The recurrence tests: how often the numbers of a draw come again in the draws around it.
+    void runRecurrence(BacktestKind kind);
     /// "Odds": the odds table of the selected lottery, the current "Numbers per Tip" marked.
-    void oddsClick();
+    void openOdds();
     /// The odds table (created by the first "Odds").
     OddsDialog *oddsDialog() const { return m_odds; }
 
@@ -174,7 +173,9 @@ private:
     void showTicketPosition();
     void scaleContents(double factor);
     void connectBacktests();
-    void runBacktestFromWindow(int kind, const QString &title);
+    void runBacktestFromWindow(BacktestKind kind, const QString &title);
+    /// The button of "Database" that starts the backtest `kind`.
+    QPushButton *backtestButton(BacktestKind kind) const;
     void connectOdds();
     void connectUpdate();
     void finishUpdate(const UpdateReport &report);
@@ -184,11 +185,10 @@ private:
     LinkAddresses m_links;
     HintRouter *m_hints;
     ScalingStyle *m_style = nullptr;
-    TForm6 *m_form6 = nullptr;
+    NumberSelectionDialog *m_numberDialog = nullptr;
     ChartView *m_chartView = nullptr;
     QDialog *m_backtestResult = nullptr;
     OddsDialog *m_odds = nullptr;
-    OptionBinder *m_optionBinder = nullptr;
     UpdateOperation *m_update = nullptr;
     /// The tip file chosen at the last load, proposed by the next one.
     QString m_lastTipFile;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QCoreApplication>
 #include "common/RunControl.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressDialog>
@@ -14,17 +14,17 @@ namespace lucenta {
 /// asks before it works (the lucky number) is answered before any progress dialog exists, and it
 /// shows once the steps have run for a moment. The backtest keeps the window responsive by asking
 /// whether to stop, which lets pending events through a few times a second.
-class BacktestProgress final
+class JobProgress final
 {
-    Q_DECLARE_TR_FUNCTIONS(BacktestProgress)
+    Q_DECLARE_TR_FUNCTIONS(JobProgress)
 
 public:
     /// `windowTitle` names the job in the dialog's title bar (other long jobs of the window, such as
     /// the tip search, use the same dialog); without one it is "Backtest".
-    BacktestProgress(const QString &title, QWidget *parent, const QString &windowTitle = QString());
-    ~BacktestProgress() { delete m_dialog; }
-    BacktestProgress(const BacktestProgress &) = delete;
-    BacktestProgress &operator=(const BacktestProgress &) = delete;
+    JobProgress(const QString &title, QWidget *parent, const QString &windowTitle = QString());
+    ~JobProgress() { delete m_dialog; }
+    JobProgress(const JobProgress &) = delete;
+    JobProgress &operator=(const JobProgress &) = delete;
 
     const RunControl &control() const { return m_control; }
     /// The dialog, once the job has begun its steps (else null).

@@ -1,4 +1,4 @@
-#include "kenotipp.h"
+#include "MainWindow.h"
 
 #include "ChartPage.h"
 #include "DatabasePage.h"
@@ -19,25 +19,25 @@
 #include "app/StatisticsOperations.h"
 #include "app/TipFileOperations.h"
 #include "app/TipListOperations.h"
-#include "backtest/gui/BacktestProgress.h"
 #include "common/ShownNumbers.h"
 #include "common/gui/DesktopOpener.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/FileDialogs.h"
+#include "common/gui/JobProgress.h"
 #include "draws/DrawCaption.h"
 #include "draws/Lottery.h"
 #include "stats/gui/ChartView.h"
 #include "tips/TipFile.h"
 #include "tips/TipList.h"
-#include "tips/gui/Zahlenwahl.h"
+#include "tips/gui/NumberSelectionDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -80,7 +80,7 @@ protected:
 };
 } // namespace
 
-TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *parent)
+MainWindow::MainWindow(const QString &programDir, const LinkAddresses &links, QWidget *parent)
     : QMainWindow(parent), m_session(new Session(programDir, m_ui, this)), m_links(links),
       m_hints(new HintRouter(this))
 {
@@ -91,23 +91,23 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
     setFont(windowFont);
     m_ui.setParentWidget(this);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(u"PageControl1"_s);
-    tipsPage = new KenoTipsPage(PageControl1);
-    optionsPage = new OptionsPage(PageControl1);
-    chartPage = new ChartPage(PageControl1);
-    databasePage = new DatabasePage(PageControl1);
-    internetPage = new InternetOptionsPage(m_links, PageControl1);
-    PageControl1->addTab(tipsPage, tr("Keno-Tips"));
-    PageControl1->addTab(optionsPage, tr("Options"));
-    PageControl1->addTab(chartPage, tr("Chart"));
-    PageControl1->addTab(databasePage, tr("Database"));
-    PageControl1->addTab(internetPage, tr("Internet-Options"));
-    setCentralWidget(PageControl1);
+    pages = new QTabWidget(this);
+    pages->setObjectName(u"pages"_s);
+    tipsPage = new KenoTipsPage(pages);
+    optionsPage = new OptionsPage(pages);
+    chartPage = new ChartPage(pages);
+    databasePage = new DatabasePage(pages);
+    internetPage = new InternetOptionsPage(m_links, pages);
+    pages->addTab(tipsPage, tr("Keno-Tips"));
+    pages->addTab(optionsPage, tr("Options"));
+    pages->addTab(chartPage, tr("Chart"));
+    pages->addTab(databasePage, tr("Database"));
+    pages->addTab(internetPage, tr("Internet-Options"));
+    setCentralWidget(pages);
     // Icons and indicators on the pages grow and shrink with their fonts.
     m_style = new ScalingStyle(windowFont.pointSizeF());
     m_style->setParent(this);
-    m_style->apply(PageControl1);
+    m_style->apply(pages);
     // The contents scale with the window's height; their scaled size must not stop the user from
     // making the window smaller again.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
@@ -136,9 +136,9 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
     // The hidden address field's design text; a stored one replaces it.
     m_session->setUrlEdit(m_links.productPage);
     m_session->create();
-    m_optionBinder = new OptionBinder(m_session->options(), this, this);
+    new OptionBinder(m_session->options(), this, this);
     showStakeChoice(m_session->stakeChoice());
-    connect(m_session, &Session::stakeChoiceChanged, this, &TForm1::showStakeChoice);
+    connect(m_session, &Session::stakeChoiceChanged, this, &MainWindow::showStakeChoice);
     connect(tipsPage->stakeChoice, &QComboBox::activated, this,
             [this](int index) { m_session->changeStakeChoice(index); });
     connect(tipsPage->stakeChoice, &QComboBox::editTextChanged, this, [this](const QString &text) {
@@ -151,7 +151,6 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
     tipsPage->lotteryChoice->button(m_session->lotteryChoice())->setChecked(true);
     internetPage->ProxyHostEdit->setText(m_session->proxyHost());
     internetPage->ProxyPortEdit->setText(m_session->proxyPort());
-    internetPage->URLEdit->setText(m_session->urlEdit());
     internetPage->ResultsSiteEdit->setText(m_session->resultsSite());
     connect(internetPage->ResultsSiteEdit, &QLineEdit::textChanged, this,
             [this](const QString &site) { m_session->setResultsSite(site); });
@@ -164,17 +163,17 @@ TForm1::TForm1(const QString &programDir, const LinkAddresses &links, QWidget *p
         // The window is built in one language; the new one is stored with the settings and taken at
         // the next start. Said in both languages, as the reader may know only the new one.
         Dialogs::information(this, u"The language changes at the next start of the program.\n"_s +
-                                   u"La langue changera au prochain d\u00e9marrage du programme."_s);
+                                       u"La langue changera au prochain d\u00e9marrage du programme."_s);
     });
 
-    m_form6 = new TForm6(m_session->numberSelection(), this);
-    m_ui.setNumberSelectionWindow(m_form6);
+    m_numberDialog = new NumberSelectionDialog(m_session->numberSelection(), this);
+    m_ui.setNumberSelectionWindow(m_numberDialog);
     KeyboardAccess::apply(*this);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::buildStatusBar()
+void MainWindow::buildStatusBar()
 {
     setStatusBar(new ScalingStatusBar(this));
     statusPanel1 = new QLabel(this);
@@ -193,7 +192,7 @@ void TForm1::buildStatusBar()
     statusBar()->addPermanentWidget(updateProgress);
 }
 
-void TForm1::routeHints()
+void MainWindow::routeHints()
 {
     const auto route = [this](QWidget *w, const QString &hint) { m_hints->route(w, hint); };
     route(tipsPage->updateButton, tr("Updating the lottery numbers from the Internet"));
@@ -201,13 +200,13 @@ void TForm1::routeHints()
     route(tipsPage->loadTipsButton, tr("Load the file of a Tips"));
     route(tipsPage->historySearchButton, tr("DB search tips"));
     route(tipsPage->tipDistributionButton, tr("Tip distribution"));
-    route(tipsPage->SpeedButton13, tr("set lucky number"));
+    route(tipsPage->luckyNumberButton, tr("set lucky number"));
     route(tipsPage->editTipButton, tr("numbers of the selected editing tips"));
-    route(tipsPage->SpeedButton11, tr("Delete all tips"));
+    route(tipsPage->deleteAllTipsButton, tr("Delete all tips"));
     route(tipsPage->undoTipsButton, tr("Undo the last change of the tip list (Ctrl+Z)"));
     route(databasePage->stopButton, tr("Stop reading"));
-    route(chartPage->SpeedButton2, tr("Distribution of numbers drawn"));
-    route(chartPage->SpeedButton9, tr("Distribution of cross sums"));
+    route(chartPage->numbersButton, tr("Distribution of numbers drawn"));
+    route(chartPage->crossSumButton, tr("Distribution of cross sums"));
     route(chartPage->pairsButton,
           tr("How many pairs of which was drawn. Below is the first number of the pair"));
     route(chartPage->triplesButton,
@@ -215,10 +214,10 @@ void TForm1::routeHints()
     route(chartPage->quadsButton,
           tr("How often which of four was drawn. Below is the first number of the four"));
     route(chartPage->overdueButton, tr("Which number was not drawn the longest?"));
-    route(tipsPage->BitBtn4, tr("start Tips calculate"));
+    route(tipsPage->generateButton, tr("start Tips calculate"));
     route(tipsPage->printButton, QString());
     route(databasePage->updateDatabaseButton, QString());
-    route(chartPage->DateTimePicker2, tr("With the chosen date starts the evaluation"));
+    route(chartPage->evaluationStartField, tr("With the chosen date starts the evaluation"));
     connect(m_hints, &HintRouter::hintEntered, this,
             [this](const QString &hint) { m_session->setStatusText(Session::Panel::Hint, hint); });
 
@@ -230,12 +229,12 @@ void TForm1::routeHints()
     connect(tipsPage->closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void TForm1::connectSession()
+void MainWindow::connectSession()
 {
     connect(m_session, &Session::statusChanged, this, [this](Session::Panel panel, const QString &text) {
         (panel == Session::Panel::Result ? statusPanel1 : statusPanel2)->setText(text);
     });
-    connect(m_session, &Session::drawChanged, this, &TForm1::showDrawTexts);
+    connect(m_session, &Session::drawChanged, this, &MainWindow::showDrawTexts);
     // The draw on screen may move after its caption was set.
     connect(m_session, &Session::stateChanged, this, [this] {
         const CurrentDraw &draw = m_session->state().currentDraw;
@@ -245,87 +244,87 @@ void TForm1::connectSession()
         m_drawKindShownFor = key;
         showDrawKind();
     });
-    connect(m_session, &Session::pickersChanged, this, &TForm1::showPickers);
-    connect(m_session, &Session::tipsChanged, this, &TForm1::showTips);
+    connect(m_session, &Session::pickersChanged, this, &MainWindow::showPickers);
+    connect(m_session, &Session::tipsChanged, this, &MainWindow::showTips);
     connect(m_session, &Session::pageRequested, this,
-            [this](Session::Page page) { PageControl1->setCurrentIndex(static_cast<int>(page)); });
+            [this](Session::Page page) { pages->setCurrentIndex(static_cast<int>(page)); });
 
     const auto bindPicker = [this](QDateEdit *edit, DatePicker &picker) {
         connect(edit, &QDateEdit::dateChanged, this,
                 [&picker](QDate date) { picker.setDate(toOleDate(date)); });
     };
-    bindPicker(databasePage->DateTimePicker1, m_session->drawDatePicker());
-    bindPicker(chartPage->DateTimePicker2, m_session->evaluationStartPicker());
-    bindPicker(optionsPage->DateTimePicker3, m_session->sameDayPicker());
+    bindPicker(databasePage->drawDateField, m_session->drawDatePicker());
+    bindPicker(chartPage->evaluationStartField, m_session->evaluationStartPicker());
+    bindPicker(optionsPage->sameDayField, m_session->sameDayPicker());
     connect(internetPage->ProxyHostEdit, &QLineEdit::textChanged, this,
             [this](const QString &host) { m_session->setProxy(host, m_session->proxyPort()); });
     connect(internetPage->ProxyPortEdit, &QLineEdit::textChanged, this,
             [this](const QString &port) { m_session->setProxy(m_session->proxyHost(), port); });
 }
 
-void TForm1::connectStatistics()
+void MainWindow::connectStatistics()
 {
     m_chartView = new ChartView(m_session->chart(), chartPage->chartArea);
     chartPage->chartAreaLayout->addWidget(m_chartView);
     connect(m_session, &Session::chartChanged, m_chartView, &ChartView::refresh);
 
-    connect(chartPage->SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
-    connect(chartPage->SpeedButton9, &QToolButton::clicked, this, &TForm1::SpeedButton9Click);
-    connect(chartPage->pairsButton, &QToolButton::clicked, this, &TForm1::Button2Click);
-    connect(chartPage->triplesButton, &QToolButton::clicked, this, &TForm1::Button3Click);
-    connect(chartPage->quadsButton, &QToolButton::clicked, this, &TForm1::Button4Click);
-    connect(chartPage->overdueButton, &QToolButton::clicked, this, &TForm1::Button5Click);
-    connect(databasePage->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(databasePage->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(databasePage->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(databasePage->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(chartPage->numbersButton, &QToolButton::clicked, this, &MainWindow::chartNumbers);
+    connect(chartPage->crossSumButton, &QToolButton::clicked, this, &MainWindow::chartCrossSums);
+    connect(chartPage->pairsButton, &QToolButton::clicked, this, &MainWindow::chartPairs);
+    connect(chartPage->triplesButton, &QToolButton::clicked, this, &MainWindow::chartTriples);
+    connect(chartPage->quadsButton, &QToolButton::clicked, this, &MainWindow::chartQuads);
+    connect(chartPage->overdueButton, &QToolButton::clicked, this, &MainWindow::chartOverdue);
+    connect(databasePage->pairsButton, &QPushButton::clicked, this, &MainWindow::chartPairs);
+    connect(databasePage->triplesButton, &QPushButton::clicked, this, &MainWindow::chartTriples);
+    connect(databasePage->quadsButton, &QPushButton::clicked, this, &MainWindow::chartQuads);
+    connect(databasePage->overdueButton, &QPushButton::clicked, this, &MainWindow::chartOverdue);
     connectBacktests();
     connectOdds();
 }
 
-void TForm1::SpeedButton2Click()
+void MainWindow::chartNumbers()
 {
     if (refusedDuringRun())
         return;
     m_session->report(runNumberDistribution(*m_session));
 }
 
-void TForm1::SpeedButton9Click()
+void MainWindow::chartCrossSums()
 {
     if (refusedDuringRun())
         return;
     m_session->report(runCrossSumDistribution(*m_session));
 }
 
-void TForm1::Button2Click()
+void MainWindow::chartPairs()
 {
     if (refusedDuringRun())
         return;
     m_session->report(runPairCounts(*m_session));
 }
 
-void TForm1::Button3Click()
+void MainWindow::chartTriples()
 {
     if (refusedDuringRun())
         return;
     m_session->report(runTripleCounts(*m_session));
 }
 
-void TForm1::Button4Click()
+void MainWindow::chartQuads()
 {
     if (refusedDuringRun())
         return;
     m_session->report(runQuadrupleCounts(*m_session));
 }
 
-void TForm1::Button5Click()
+void MainWindow::chartOverdue()
 {
     if (refusedDuringRun())
         return;
     m_session->report(runOverdueNumbers(*m_session));
 }
 
-void TForm1::showDrawTexts()
+void MainWindow::showDrawTexts()
 {
     databasePage->drawCaption->setText(m_session->drawCaption());
     tipsPage->drawCaptionCopy->setText(m_session->drawCaption());
@@ -333,7 +332,7 @@ void TForm1::showDrawTexts()
     showDrawKind();
 }
 
-void TForm1::showDrawKind()
+void MainWindow::showDrawKind()
 {
     // An Ontario date has two draws under the same caption: which one is shown is said beside it.
     QString kind;
@@ -344,11 +343,12 @@ void TForm1::showDrawKind()
             // showed draws without moving it) the record of the date with the same numbers.
             const std::vector<DrawRecord> &records = (*history)->records;
             const auto same = [&draw](const DrawRecord &record) {
-                return record.date == draw.date && std::equal(record.numbers.begin(), record.numbers.end(),
-                                                              draw.numbers.begin());
+                return record.date == draw.date &&
+                       std::equal(record.numbers.begin(), record.numbers.end(), draw.numbers.begin());
             };
             const auto index = static_cast<size_t>(m_session->state().drawCounter);
-            const DrawRecord *shown = index < records.size() && same(records[index]) ? &records[index] : nullptr;
+            const DrawRecord *shown =
+                index < records.size() && same(records[index]) ? &records[index] : nullptr;
             for (auto it = std::lower_bound(records.begin(), records.end(), draw.date,
                                             [](const DrawRecord &r, OleDate d) { return r.date < d; });
                  !shown && it != records.end() && it->date == draw.date; ++it) {
@@ -365,19 +365,19 @@ void TForm1::showDrawKind()
     }
 }
 
-void TForm1::showPickers()
+void MainWindow::showPickers()
 {
     const auto show = [](QDateEdit *edit, const DatePicker &picker) {
         const QSignalBlocker blocker(edit);
         edit->setMinimumDate(oleToDate(picker.earliest()));
         edit->setDate(oleToDate(picker.date()));
     };
-    show(databasePage->DateTimePicker1, m_session->drawDatePicker());
-    show(chartPage->DateTimePicker2, m_session->evaluationStartPicker());
-    show(optionsPage->DateTimePicker3, m_session->sameDayPicker());
+    show(databasePage->drawDateField, m_session->drawDatePicker());
+    show(chartPage->evaluationStartField, m_session->evaluationStartPicker());
+    show(optionsPage->sameDayField, m_session->sameDayPicker());
 }
 
-void TForm1::showStakeChoice(int index)
+void MainWindow::showStakeChoice(int index)
 {
     QComboBox *choice = tipsPage->stakeChoice;
     if (choice->currentIndex() == index && (index >= 0 || choice->findText(choice->currentText()) < 0))
@@ -386,66 +386,66 @@ void TForm1::showStakeChoice(int index)
     choice->setCurrentIndex(index);
 }
 
-void TForm1::showTips()
+void MainWindow::showTips()
 {
-    const int row = tipsPage->ListBox1->currentRow();
-    tipsPage->ListBox1->clear();
-    tipsPage->ListBox1->addItems(m_session->tipList());
-    tipsPage->ListBox2->clear();
-    tipsPage->ListBox2->addItems(m_session->hitList());
-    if (row >= 0 && row < tipsPage->ListBox1->count())
-        tipsPage->ListBox1->setCurrentRow(row);
+    const int row = tipsPage->tipList->currentRow();
+    tipsPage->tipList->clear();
+    tipsPage->tipList->addItems(m_session->tipList());
+    tipsPage->hitList->clear();
+    tipsPage->hitList->addItems(m_session->hitList());
+    if (row >= 0 && row < tipsPage->tipList->count())
+        tipsPage->tipList->setCurrentRow(row);
 }
 
-void TForm1::connectTipControls()
+void MainWindow::connectTipControls()
 {
-    connect(databasePage->SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
-    connect(tipsPage->SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
-    connect(tipsPage->SpeedButton7, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
-    connect(tipsPage->lotteryChoice, &QButtonGroup::idClicked, this, &TForm1::RadioGroup1Click);
+    connect(databasePage->searchButton, &QToolButton::clicked, this, &MainWindow::searchDraw);
+    connect(tipsPage->stepBackButton, &QToolButton::clicked, this, &MainWindow::stepBack);
+    connect(tipsPage->stepForwardButton, &QToolButton::clicked, this, &MainWindow::stepForward);
+    connect(tipsPage->lotteryChoice, &QButtonGroup::idClicked, this, &MainWindow::selectLottery);
     // A lottery chosen by other means shows in the choice; setting it does not click it.
     connect(m_session, &Session::lotteryChanged, this, [this](int index) {
         if (QAbstractButton *button = tipsPage->lotteryChoice->button(index))
             button->setChecked(true);
     });
-    connect(tipsPage->editTipButton, &QToolButton::clicked, this, &TForm1::editTipButtonClick);
-    connect(tipsPage->SpeedButton11, &QToolButton::clicked, this, &TForm1::SpeedButton11Click);
-    connect(tipsPage->undoTipsButton, &QToolButton::clicked, this, &TForm1::undoTipsClick);
+    connect(tipsPage->editTipButton, &QToolButton::clicked, this, &MainWindow::editTip);
+    connect(tipsPage->deleteAllTipsButton, &QToolButton::clicked, this, &MainWindow::deleteAllTips);
+    connect(tipsPage->undoTipsButton, &QToolButton::clicked, this, &MainWindow::undoLastTipChange);
     // A text field with the focus keeps Ctrl+Z for its own text.
     auto *undoShortcut = new QShortcut(QKeySequence::Undo, this);
     undoShortcut->setObjectName(u"undoTipsShortcut"_s);
-    connect(undoShortcut, &QShortcut::activated, this, &TForm1::undoTipsClick);
+    connect(undoShortcut, &QShortcut::activated, this, &MainWindow::undoLastTipChange);
     connect(m_session, &Session::tipUndoChanged, this,
             [this] { tipsPage->undoTipsButton->setEnabled(m_session->canUndoTips()); });
-    connect(tipsPage->SpeedButton13, &QToolButton::clicked, this, &TForm1::SpeedButton13Click);
-    connect(tipsPage->BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn19Click);
-    connect(m_session, &Session::stateChanged, this, &TForm1::showGenerationState);
-    connect(m_session, &Session::runChanged, this, &TForm1::showRunState);
-    connect(tipsPage->saveTipsButton, &QToolButton::clicked, this, &TForm1::saveTipsClick);
-    connect(tipsPage->loadTipsButton, &QToolButton::clicked, this, &TForm1::loadTipsClick);
-    connect(tipsPage->printButton, &QPushButton::clicked, this, &TForm1::printTipsClick);
-    connect(tipsPage->evaluateButton, &QToolButton::clicked, this, &TForm1::evaluateClick);
-    connect(tipsPage->historySearchButton, &QPushButton::clicked, this, &TForm1::historySearchClick);
-    connect(tipsPage->tipDistributionButton, &QPushButton::clicked, this, &TForm1::tipDistributionClick);
+    connect(tipsPage->luckyNumberButton, &QToolButton::clicked, this, &MainWindow::chooseLuckyNumber);
+    connect(tipsPage->generateButton, &QPushButton::clicked, this, &MainWindow::toggleGeneration);
+    connect(m_session, &Session::stateChanged, this, &MainWindow::showGenerationState);
+    connect(m_session, &Session::runChanged, this, &MainWindow::showRunState);
+    connect(tipsPage->saveTipsButton, &QToolButton::clicked, this, &MainWindow::saveTipList);
+    connect(tipsPage->loadTipsButton, &QToolButton::clicked, this, &MainWindow::loadTipList);
+    connect(tipsPage->printButton, &QPushButton::clicked, this, &MainWindow::printTipList);
+    connect(tipsPage->evaluateButton, &QToolButton::clicked, this, &MainWindow::evaluateTips);
+    connect(tipsPage->historySearchButton, &QPushButton::clicked, this, &MainWindow::searchTipsInHistory);
+    connect(tipsPage->tipDistributionButton, &QPushButton::clicked, this, &MainWindow::chartTipDistribution);
     // The selection moves both lists to the same line; the labels follow once the selection has
     // moved (also by keyboard).
     // A press on the line already selected moves nothing but still refreshes the labels, which
     // may follow a new "Tips per ticket".
-    for (auto [from, to] : {std::pair{tipsPage->ListBox1, tipsPage->ListBox2},
-                            std::pair{tipsPage->ListBox2, tipsPage->ListBox1}}) {
+    for (auto [from, to] :
+         {std::pair{tipsPage->tipList, tipsPage->hitList}, std::pair{tipsPage->hitList, tipsPage->tipList}}) {
         connect(from, &QListWidget::currentRowChanged, this, [this, from, to] { linkSelection(from, to); });
         connect(from, &QListWidget::itemPressed, this, [this, from, to] { linkSelection(from, to); });
     }
 }
 
-int TForm1::selectedRow(const QListWidget *list)
+int MainWindow::selectedRow(const QListWidget *list)
 {
     // The current row alone is no selection: the keyboard focus puts it on line 0 by itself.
     const QList<QListWidgetItem *> items = list->selectedItems();
     return items.isEmpty() ? -1 : list->row(items.first());
 }
 
-void TForm1::linkSelection(QListWidget *from, QListWidget *to)
+void MainWindow::linkSelection(QListWidget *from, QListWidget *to)
 {
     const int row = selectedRow(from);
     {
@@ -461,24 +461,24 @@ void TForm1::linkSelection(QListWidget *from, QListWidget *to)
     showTicketPosition();
 }
 
-void TForm1::showTicketPosition()
+void MainWindow::showTicketPosition()
 {
     const TicketPosition position =
-        TipList::ticketPosition(selectedRow(tipsPage->ListBox1), m_session->options().tipsPerTicket());
+        TipList::ticketPosition(selectedRow(tipsPage->tipList), m_session->options().tipsPerTicket());
     tipsPage->ticketLabel->setText(position.ticketText());
     tipsPage->tipLabel->setText(position.tipText());
 }
 
-void TForm1::connectUpdate()
+void MainWindow::connectUpdate()
 {
     m_update = new UpdateOperation(*m_session, this);
-    connect(databasePage->updateDatabaseButton, &QPushButton::clicked, this, &TForm1::updateDatabaseClick);
-    connect(tipsPage->updateButton, &QToolButton::clicked, this, &TForm1::updateDatabaseClick);
-    connect(databasePage->stopButton, &QToolButton::clicked, this, &TForm1::stopButtonClick);
-    connect(m_update, &UpdateOperation::finished, this, &TForm1::finishUpdate);
+    connect(databasePage->updateDatabaseButton, &QPushButton::clicked, this, &MainWindow::updateDraws);
+    connect(tipsPage->updateButton, &QToolButton::clicked, this, &MainWindow::updateDraws);
+    connect(databasePage->stopButton, &QToolButton::clicked, this, &MainWindow::stopUpdate);
+    connect(m_update, &UpdateOperation::finished, this, &MainWindow::finishUpdate);
 }
 
-void TForm1::updateDatabaseClick()
+void MainWindow::updateDraws()
 {
     if (refusedDuringRun())
         return;
@@ -503,13 +503,13 @@ void TForm1::updateDatabaseClick()
     }
 }
 
-void TForm1::stopButtonClick()
+void MainWindow::stopUpdate()
 {
     databasePage->stopButton->setVisible(false);
     m_update->stop();
 }
 
-void TForm1::finishUpdate(const UpdateReport &report)
+void MainWindow::finishUpdate(const UpdateReport &report)
 {
     databasePage->updateDatabaseButton->setEnabled(true);
     tipsPage->updateButton->setEnabled(true);
@@ -532,28 +532,28 @@ void TForm1::finishUpdate(const UpdateReport &report)
     showNoDrawsHint();
 }
 
-void TForm1::SpeedButton5Click()
+void MainWindow::searchDraw()
 {
     if (refusedDuringRun())
         return;
     m_session->report(DrawNavigation(*m_session).search());
 }
 
-void TForm1::SpeedButton6Click()
+void MainWindow::stepBack()
 {
     if (refusedDuringRun())
         return;
     m_session->report(DrawNavigation(*m_session).stepBack());
 }
 
-void TForm1::SpeedButton7Click()
+void MainWindow::stepForward()
 {
     if (refusedDuringRun())
         return;
     m_session->report(DrawNavigation(*m_session).stepForward());
 }
 
-void TForm1::RadioGroup1Click(int index)
+void MainWindow::selectLottery(int index)
 {
     if (refusedDuringRun()) {
         // The choice shows the lottery the session still has.
@@ -570,47 +570,47 @@ void TForm1::RadioGroup1Click(int index)
         m_session->setHitList({});
 }
 
-void TForm1::editTipButtonClick()
+void MainWindow::editTip()
 {
     if (refusedDuringRun())
         return;
-    const int row = editSelectedTip(*m_session, selectedRow(tipsPage->ListBox1));
-    if (row >= 0 && row < tipsPage->ListBox1->count())
-        tipsPage->ListBox1->setCurrentRow(row);
+    const int row = editSelectedTip(*m_session, selectedRow(tipsPage->tipList));
+    if (row >= 0 && row < tipsPage->tipList->count())
+        tipsPage->tipList->setCurrentRow(row);
 }
 
-void TForm1::SpeedButton11Click()
+void MainWindow::deleteAllTips()
 {
     if (refusedDuringRun())
         return;
-    deleteAllTips(*m_session);
+    lucenta::deleteAllTips(*m_session);
 }
 
-void TForm1::undoTipsClick()
+void MainWindow::undoLastTipChange()
 {
     if (refusedDuringRun())
         return;
     undoTipChange(*m_session);
 }
 
-void TForm1::SpeedButton13Click()
+void MainWindow::chooseLuckyNumber()
 {
     if (refusedDuringRun())
         return;
     askLuckyNumber(*m_session);
 }
 
-void TForm1::BitBtn19Click()
+void MainWindow::toggleGeneration()
 {
     // During another job the button is no stop and starts nothing.
     if (m_session->isRunning() && m_session->run() != Session::Run::Generating) {
         refusedDuringRun();
         return;
     }
-    m_session->report(lucenta::BitBtn19Click(*m_session));
+    m_session->report(lucenta::toggleGeneration(*m_session));
 }
 
-void TForm1::showGenerationState()
+void MainWindow::showGenerationState()
 {
     const MainWindowState &state = m_session->state();
     // The session keeps the caption as its state; the button shows it in the window's language.
@@ -620,23 +620,24 @@ void TForm1::showGenerationState()
                           : caption == GenerateCaption::done    ? tr("calculate tips")
                           : caption == GenerateCaption::aborted ? tr("calculation tip")
                                                                 : caption;
-    if (tipsPage->BitBtn4->text() != shown)
-        tipsPage->BitBtn4->setText(shown);
+    if (tipsPage->generateButton->text() != shown)
+        tipsPage->generateButton->setText(shown);
     // After a run that gave up, the tip list and the status text tell which test to relax.
-    tipsPage->ListBox1->setToolTip(state.rejectionSummary);
+    tipsPage->tipList->setToolTip(state.rejectionSummary);
     statusPanel2->setToolTip(state.rejectionSummary);
     tipsPage->rejectionLine->setText(state.rejectionSummary);
     tipsPage->rejectionLine->setVisible(!state.rejectionSummary.isEmpty());
 }
 
-void TForm1::sayRunWaits()
+void MainWindow::sayRunWaits()
 {
     // A modal window opened while a run works holds the run until it closes: the user is told.
     if (m_session->run() == Session::Run::Generating)
-        m_session->setStatusText(Session::Panel::Hint, tr("The calculation waits until this window is closed."));
+        m_session->setStatusText(Session::Panel::Hint,
+                                 tr("The calculation waits until this window is closed."));
 }
 
-void TForm1::saveTipsClick()
+void MainWindow::saveTipList()
 {
     sayRunWaits();
     const QString path = FileDialogs::saveFileName(this, TipFile::filter(), TipFile::suffix(),
@@ -645,7 +646,7 @@ void TForm1::saveTipsClick()
         m_session->report(saveTips(*m_session, path));
 }
 
-void TForm1::loadTipsClick()
+void MainWindow::loadTipList()
 {
     if (refusedDuringRun())
         return;
@@ -654,14 +655,14 @@ void TForm1::loadTipsClick()
     openTipFile(path);
 }
 
-void TForm1::openTipFile(const QString &path)
+void MainWindow::openTipFile(const QString &path)
 {
     if (!path.isEmpty())
         m_lastTipFile = path;
     m_session->report(loadTips(*m_session, path));
 }
 
-void TForm1::printTipsClick()
+void MainWindow::printTipList()
 {
     const auto path = printTips(*m_session);
     if (!m_session->report(path.outcome()).ok() || DesktopOpener::open(*path))
@@ -671,13 +672,13 @@ void TForm1::printTipsClick()
                          .arg(QDir::toNativeSeparators(*path)));
 }
 
-void TForm1::evaluateClick()
+void MainWindow::evaluateTips()
 {
     sayRunWaits();
     evaluate(*m_session);
 }
 
-void TForm1::historySearchClick()
+void MainWindow::searchTipsInHistory()
 {
     if (refusedDuringRun())
         return;
@@ -695,7 +696,7 @@ void TForm1::historySearchClick()
     };
     Shown shown = Shown::EachInABox;
     QStringList hits;
-    BacktestProgress progress(tr("DB search tips"), this, tr("DB search tips"));
+    JobProgress progress(tr("DB search tips"), this, tr("DB search tips"));
     const auto result = TipHistory::search(
         *m_session, *threshold,
         [&](const DrawRecord &record) {
@@ -723,12 +724,12 @@ void TForm1::historySearchClick()
                           hits);
 }
 
-void TForm1::tipDistributionClick()
+void MainWindow::chartTipDistribution()
 {
     TipHistory::showDistribution(*m_session);
 }
 
-void TForm1::FormActivate()
+void MainWindow::runActivationSteps()
 {
     m_activatedOnce = true;
     // A box closed during a long job activates the window; its steps (a draw search, a statistic)
@@ -739,7 +740,7 @@ void TForm1::FormActivate()
     showNoDrawsHint();
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     // The first display is an activation, also where no window manager hands the window the
@@ -747,11 +748,11 @@ void TForm1::showEvent(QShowEvent *event)
     if (!m_activatedOnce && !event->spontaneous())
         QTimer::singleShot(0, this, [this] {
             if (!m_activatedOnce && isVisible())
-                FormActivate();
+                runActivationSteps();
         });
 }
 
-void TForm1::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
@@ -765,10 +766,10 @@ void TForm1::changeEvent(QEvent *event)
     // its own message would stand on top of the one still open.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closing && m_activateOnReturn &&
         !QApplication::activeModalWidget())
-        FormActivate();
+        runActivationSteps();
 }
 
-void TForm1::resizeEvent(QResizeEvent *event)
+void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     const int newHeight = height();
@@ -779,12 +780,12 @@ void TForm1::resizeEvent(QResizeEvent *event)
     }
 }
 
-void TForm1::scaleContents(double factor)
+void MainWindow::scaleContents(double factor)
 {
     // Layouts keep positions and sizes proportional; the fonts follow the height.
-    QFont f = PageControl1->font();
+    QFont f = pages->font();
     f.setPointSizeF(f.pointSizeF() * factor);
-    PageControl1->setFont(f);
+    pages->setFont(f);
     // The banners' letters have a size of their own.
     for (VerticalBanner *banner : {tipsPage->leftBanner, tipsPage->rightBanner})
         banner->scaleBy(factor);
@@ -798,7 +799,7 @@ void TForm1::scaleContents(double factor)
     updateProgress->setMaximumHeight(qRound(kProgressHeight * scale));
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     m_closing = true;
     m_session->close();
@@ -817,37 +818,37 @@ QString reportText(const QStringList &lines)
     if (lines.size() <= kShown)
         return lines.join(u'\n');
     return (lines.mid(0, kShown) << QCoreApplication::translate(
-                                        "lucenta::TForm1",
+                                        "lucenta::MainWindow",
                                         "... and %1 more lines (lucenta-cli lists them all)")
                                         .arg(ShownNumbers::count(lines.size() - kShown)))
         .join(u'\n');
 }
 } // namespace
 
-void TForm1::connectMaintenance()
+void MainWindow::connectMaintenance()
 {
-    connect(databasePage->deleteButton, &QPushButton::clicked, this, &TForm1::deleteButtonClick);
-    connect(databasePage->insertEditButton, &QPushButton::clicked, this, &TForm1::insertEditButtonClick);
-    connect(databasePage->exportButton, &QPushButton::clicked, this, &TForm1::exportButtonClick);
-    connect(databasePage->exportAllButton, &QPushButton::clicked, this, &TForm1::exportAllButtonClick);
-    connect(databasePage->checkFileButton, &QPushButton::clicked, this, &TForm1::checkFileButtonClick);
+    connect(databasePage->deleteButton, &QPushButton::clicked, this, &MainWindow::deleteDrawsOfDate);
+    connect(databasePage->insertEditButton, &QPushButton::clicked, this, &MainWindow::enterDraw);
+    connect(databasePage->exportButton, &QPushButton::clicked, this, &MainWindow::exportDrawsOfDate);
+    connect(databasePage->exportAllButton, &QPushButton::clicked, this, &MainWindow::exportAllDraws);
+    connect(databasePage->checkFileButton, &QPushButton::clicked, this, &MainWindow::showIntegrityReport);
 }
 
-void TForm1::deleteButtonClick()
+void MainWindow::deleteDrawsOfDate()
 {
     if (refusedDuringRun())
         return;
     m_session->report(deleteShownDraws(*m_session));
 }
 
-void TForm1::insertEditButtonClick()
+void MainWindow::enterDraw()
 {
     if (refusedDuringRun())
         return;
     m_session->report(insertEditDraw(*m_session));
 }
 
-void TForm1::exportButtonClick()
+void MainWindow::exportDrawsOfDate()
 {
     const QString file = FileDialogs::saveFileName(this, tr("Text file (*.txt)"), u"txt"_s,
                                                    m_session->state().programDir + u"Zahlen.txt"_s);
@@ -856,7 +857,7 @@ void TForm1::exportButtonClick()
     m_session->report(exportDrawDate(*m_session, file).outcome());
 }
 
-void TForm1::exportAllButtonClick()
+void MainWindow::exportAllDraws()
 {
     const QString file = FileDialogs::saveFileName(this, tr("Text file (*.txt);;CSV (*.csv)"), u"txt"_s,
                                                    m_session->state().programDir + u"Zahlen.txt"_s);
@@ -869,7 +870,7 @@ void TForm1::exportAllButtonClick()
         Dialogs::information(this, tr("Draws exported: %1").arg(ShownNumbers::count(*written)));
 }
 
-void TForm1::checkFileButtonClick()
+void MainWindow::showIntegrityReport()
 {
     const auto report = checkDrawFile(*m_session);
     if (m_session->report(report.outcome()).ok())

@@ -20,13 +20,13 @@ class NumberSelection;
 /// The number selection window: the 70 Keno numbers as check boxes, seven to a row, with the
 /// number-list buttons, the random run and the draw-entry date. It shows a NumberSelection and
 /// forwards the user's clicks to it; the callers prepare the selection for their use.
-class TForm6 final : public QDialog
+class NumberSelectionDialog final : public QDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TForm6)
+    Q_DISABLE_COPY_MOVE(NumberSelectionDialog)
 
 public:
-    explicit TForm6(NumberSelection &selection, QWidget *parent = nullptr);
+    explicit NumberSelectionDialog(NumberSelection &selection, QWidget *parent = nullptr);
 
     NumberSelection &selection() { return m_selection; }
     /// The check box of number n (1..70).
@@ -37,7 +37,7 @@ public:
     /// Tests: showModal() shows the window without a modal loop and lets `responder` act on it
     /// (click numbers and buttons); a window still open afterwards counts as closed. An empty
     /// responder restores the modal loop.
-    static void setModalResponder(std::function<void(TForm6 &)> responder);
+    static void setModalResponder(std::function<void(NumberSelectionDialog &)> responder);
 
     QToolButton *saveButton; ///< hint "Save the list"
     QToolButton *loadButton; ///< hint "Load the list"
@@ -47,7 +47,7 @@ public:
     QPushButton *randomButton;    ///< "&Random"
     QDateEdit *dateField;
     QComboBox *drawChoice; ///< "evening draw" or "Midday draw", in Ontario's draw entry
-    QTimer *Timer1;        ///< the random run's 25 ms tick
+    QTimer *randomTick;    ///< the random run's 25 ms tick
 
     void done(int result) override;
 

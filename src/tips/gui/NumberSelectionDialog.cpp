@@ -1,4 +1,4 @@
-#include "Zahlenwahl.h"
+#include "NumberSelectionDialog.h"
 
 #include "common/gui/Contrast.h"
 #include "common/gui/DateField.h"
@@ -27,16 +27,17 @@ using namespace Qt::StringLiterals;
 namespace lucenta {
 
 namespace {
-std::function<void(TForm6 &)> &modalResponder()
+std::function<void(NumberSelectionDialog &)> &modalResponder()
 {
-    static std::function<void(TForm6 &)> responder;
+    static std::function<void(NumberSelectionDialog &)> responder;
     return responder;
 }
 
 const QString kListSuffix = u"hlw"_s;
 } // namespace
 
-TForm6::TForm6(NumberSelection &selection, QWidget *parent) : QDialog(parent), m_selection(selection)
+NumberSelectionDialog::NumberSelectionDialog(NumberSelection &selection, QWidget *parent)
+    : QDialog(parent), m_selection(selection)
 {
     setObjectName(u"Form6"_s);
     setModal(true);
@@ -93,29 +94,29 @@ TForm6::TForm6(NumberSelection &selection, QWidget *parent) : QDialog(parent), m
     calculateButton->raise();
     layout->addLayout(bar);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(RandomPick::kTickMilliseconds);
+    randomTick = new QTimer(this);
+    randomTick->setInterval(RandomPick::kTickMilliseconds);
 
     connect(okButton, &QPushButton::clicked, this, [this] { done(static_cast<int>(ModalResult::Ok)); });
     connect(abortButton, &QPushButton::clicked, this, [this] { done(static_cast<int>(ModalResult::Abort)); });
     connect(calculateButton, &QPushButton::clicked, this,
             [this] { done(static_cast<int>(ModalResult::Retry)); });
     connect(randomButton, &QPushButton::clicked, &m_selection, &NumberSelection::pressRandom);
-    connect(Timer1, &QTimer::timeout, &m_selection, &NumberSelection::tickRandom);
-    connect(saveButton, &QToolButton::clicked, this, &TForm6::saveList);
-    connect(loadButton, &QToolButton::clicked, this, &TForm6::loadList);
+    connect(randomTick, &QTimer::timeout, &m_selection, &NumberSelection::tickRandom);
+    connect(saveButton, &QToolButton::clicked, this, &NumberSelectionDialog::saveList);
+    connect(loadButton, &QToolButton::clicked, this, &NumberSelectionDialog::loadList);
     connect(dateField, &QDateEdit::dateChanged, this,
             [this](QDate date) { m_selection.setDate(toOleDate(date)); });
     connect(drawChoice, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_selection.setMiddayDraw(index == 1); });
 
-    connect(&m_selection, &NumberSelection::numbersChanged, this, &TForm6::showNumbers);
-    connect(&m_selection, &NumberSelection::layoutChanged, this, &TForm6::showLayout);
+    connect(&m_selection, &NumberSelection::numbersChanged, this, &NumberSelectionDialog::showNumbers);
+    connect(&m_selection, &NumberSelection::layoutChanged, this, &NumberSelectionDialog::showLayout);
     connect(&m_selection, &NumberSelection::randomRunningChanged, this, [this](bool running) {
         if (running)
-            Timer1->start();
+            randomTick->start();
         else
-            Timer1->stop();
+            randomTick->stop();
     });
     resize(sizeHint().width(), m_selection.height());
     showNumbers();
@@ -129,7 +130,7 @@ TForm6::TForm6(NumberSelection &selection, QWidget *parent) : QDialog(parent), m
     nameDropDown(drawChoice, tr("Draw"));
 }
 
-void TForm6::changeEvent(QEvent *event)
+void NumberSelectionDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     // The numbers hold colours of their own, taken from the palette of their time.
@@ -137,7 +138,7 @@ void TForm6::changeEvent(QEvent *event)
         showNumbers();
 }
 
-bool TForm6::eventFilter(QObject *watched, QEvent *event)
+bool NumberSelectionDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
@@ -177,7 +178,7 @@ bool TForm6::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void TForm6::showNumbers()
+void NumberSelectionDialog::showNumbers()
 {
     for (int n = 1; n <= 70; ++n) {
         QCheckBox *box = numberBox(n);
@@ -196,7 +197,7 @@ void TForm6::showNumbers()
     }
 }
 
-void TForm6::showLayout()
+void NumberSelectionDialog::showLayout()
 {
     using C = NumberSelection::Control;
     saveButton->setVisible(m_selection.isVisible(C::Save));
@@ -221,7 +222,7 @@ void TForm6::showLayout()
         resize(width(), m_selection.height());
 }
 
-ModalResult TForm6::showModal()
+ModalResult NumberSelectionDialog::showModal()
 {
     if (const auto &responder = modalResponder()) {
         setResult(static_cast<int>(ModalResult::Closed));
@@ -234,21 +235,21 @@ ModalResult TForm6::showModal()
     return static_cast<ModalResult>(exec());
 }
 
-void TForm6::setModalResponder(std::function<void(TForm6 &)> responder)
+void NumberSelectionDialog::setModalResponder(std::function<void(NumberSelectionDialog &)> responder)
 {
     modalResponder() = std::move(responder);
 }
 
-void TForm6::done(int result)
+void NumberSelectionDialog::done(int result)
 {
     m_selection.windowClosed();
     QDialog::done(result);
 }
 
-void TForm6::saveList()
+void NumberSelectionDialog::saveList()
 {
-    const QString path =
-        FileDialogs::saveFileName(this, tr("Werteliste (*.hlw)"), kListSuffix, NumberSelection::proposedListName());
+    const QString path = FileDialogs::saveFileName(this, tr("Werteliste (*.hlw)"), kListSuffix,
+                                                   NumberSelection::proposedListName());
     if (path.isEmpty())
         return;
     QString error;
@@ -256,10 +257,10 @@ void TForm6::saveList()
         Dialogs::error(this, tr("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), error));
 }
 
-void TForm6::loadList()
+void NumberSelectionDialog::loadList()
 {
-    const QString path =
-        FileDialogs::openFileName(this, tr("Werteliste (*.hlw)"), kListSuffix, NumberSelection::proposedListName());
+    const QString path = FileDialogs::openFileName(this, tr("Werteliste (*.hlw)"), kListSuffix,
+                                                   NumberSelection::proposedListName());
     if (path.isEmpty())
         return;
     QString error;

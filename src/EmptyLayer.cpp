@@ -1,1 +1,0 @@
-// A layer whose folder holds no code yet.
