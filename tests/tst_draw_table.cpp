@@ -401,8 +401,8 @@ private Q_SLOTS:
     {
         const QByteArray text = DrawExport::exportDraws(realDraws(), 0, 1e9, DrawExport::Form::Csv);
         qsizetype last = -1, total = 0;
-        ReadControl control;
-        control.progress = [&](qsizetype done, qsizetype all) {
+        RunControl control;
+        control.progress = [&](qint64 done, qint64 all) {
             last = done;
             total = all;
         };
@@ -412,7 +412,7 @@ private Q_SLOTS:
         QCOMPARE(last, 180);
         QCOMPARE(whole.added, 179);
         int asked = 0;
-        control.stop = [&] { return ++asked > 50; };
+        control.stopRequested = [&] { return ++asked > 50; };
         const ImportReport stopped =
             DrawImport::merge({}, text, Lottery::Ontario, DateOrder::Undecided, control);
         QVERIFY(stopped.stopped);

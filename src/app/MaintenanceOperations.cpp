@@ -395,12 +395,11 @@ Result<ImportReport> importText(Session &session, const QByteArray &text, const 
         return Failure::message(Session::busyText());
     // The session's stop request belongs to the run this import holds; a preview holds none.
     const bool ownRun = static_cast<bool>(run);
-    ReadControl reading;
-    if (options.control.progress)
-        reading.progress = [&options](qsizetype done, qsizetype total) {
-            options.control.report(done, total);
-        };
-    reading.stop = [&] { return options.control.shouldStop() || (ownRun && session.stopRequested()); };
+    RunControl reading;
+    reading.progress = options.control.progress;
+    reading.stopRequested = [&] {
+        return options.control.shouldStop() || (ownRun && session.stopRequested());
+    };
     DrawFileError error;
     auto report = DrawFileEdits::import(session.drawFilePath(), text, session.lottery(), &error,
                                         options.order, options.dryRun, reading, options.draw);

@@ -87,7 +87,7 @@ std::optional<DateRemoval> removeDate(const QString &path, OleDate date, Lottery
 
 std::optional<ImportReport> import(const QString &path, const QByteArray &text, Lottery lottery,
                                    DrawFileError *error, DateOrder order, bool dryRun,
-                                   const ReadControl &control, DrawChoice draw)
+                                   const RunControl &control, DrawChoice draw)
 {
     std::unique_ptr<FileLock> lock;
     if (!dryRun) {

@@ -53,7 +53,7 @@ std::optional<DateRemoval> removeDate(const QString &path, OleDate date, Lottery
 /// during another process's edit.
 std::optional<ImportReport> import(const QString &path, const QByteArray &text, Lottery lottery,
                                    DrawFileError *error, DateOrder order = DateOrder::Undecided,
-                                   bool dryRun = false, const ReadControl &control = {},
+                                   bool dryRun = false, const RunControl &control = {},
                                    DrawChoice draw = DrawChoice::Undecided);
 
 } // namespace DrawFileEdits

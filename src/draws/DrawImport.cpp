@@ -86,7 +86,7 @@ QString drawName(const DrawRecord &r, Lottery lottery)
 } // namespace
 
 ImportReport merge(const std::vector<DrawRecord> &stored, const QByteArray &text, Lottery lottery,
-                   DateOrder order, const ReadControl &control, DrawChoice draw)
+                   DateOrder order, const RunControl &control, DrawChoice draw)
 {
     ImportReport report;
     DrawTable table = readDrawTable(text, lottery, order, control, draw);
@@ -128,9 +128,9 @@ ImportReport merge(const std::vector<DrawRecord> &stored, const QByteArray &text
         std::adjacent_find(table.draws.cbegin(), table.draws.cend(),
                            [&](const auto &a, const auto &b) { return !(tableOrder(a) < tableOrder(b)); }) ==
             table.draws.cend() ||
-        std::adjacent_find(table.draws.cbegin(), table.draws.cend(),
-                           [&](const auto &a, const auto &b) { return !(tableOrder(b) < tableOrder(a)); }) ==
-            table.draws.cend();
+        std::adjacent_find(table.draws.cbegin(), table.draws.cend(), [&](const auto &a, const auto &b) {
+            return !(tableOrder(b) < tableOrder(a));
+        }) == table.draws.cend();
     QHash<Key, size_t> acceptedDraws;
     if (!distinct)
         acceptedDraws.reserve(static_cast<qsizetype>(table.draws.size()));

@@ -74,7 +74,7 @@ struct ImportReport
 namespace DrawImport {
 
 ImportReport merge(const std::vector<DrawRecord> &stored, const QByteArray &text, Lottery lottery,
-                   DateOrder order = DateOrder::Undecided, const ReadControl &control = {},
+                   DateOrder order = DateOrder::Undecided, const RunControl &control = {},
                    DrawChoice draw = DrawChoice::Undecided);
 
 } // namespace DrawImport

@@ -1247,7 +1247,7 @@ QString decodeTableText(const QByteArray &bytes)
     return text;
 }
 
-DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder order, const ReadControl &control,
+DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder order, const RunControl &control,
                         DrawChoice choice)
 {
     DrawTable table;
@@ -1341,12 +1341,12 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
     };
 
     for (qsizetype li = 0; li < total; ++li) {
-        if (control.stop && control.stop()) {
+        if (control.shouldStop()) {
             table.stopped = true;
             return table;
         }
-        if (control.progress && li % 1024 == 0)
-            control.progress(li, total);
+        if (li % 1024 == 0)
+            control.report(li, total);
         const int lineNo = static_cast<int>(li) + 1;
         const QStringView raw = lineAt(li, storage).trimmed();
         if (raw.isEmpty())
@@ -1585,8 +1585,7 @@ DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder orde
         reads.push_back(std::move(read));
         sawDraw = true;
     }
-    if (control.progress)
-        control.progress(total, total);
+    control.report(total, total);
 
     // A Midday-flag column without a heading: only when every such line holds 0 or 1 right after
     // its date and exactly 20 numbers after that (the program's CSV form without its heading).

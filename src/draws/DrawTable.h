@@ -2,6 +2,7 @@
 
 #include "DrawRecord.h"
 #include "Lottery.h"
+#include "common/RunControl.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -71,14 +72,6 @@ struct DrawTable
     bool stopped = false;
 };
 
-/// Progress and stop of a long reading: `progress` hears lines done of lines in all, `stop` is
-/// asked between lines. Either may be empty.
-struct ReadControl
-{
-    std::function<void(qsizetype done, qsizetype total)> progress;
-    std::function<bool()> stop;
-};
-
 /// The tolerant reader of draw tables: the shapes in which Keno results are published and handed
 /// around (a results table copied from a web page, a CSV download, a semicolon file, the program's
 /// own text and CSV forms), one draw a line.
@@ -116,7 +109,7 @@ struct ReadControl
 ///   and the numbers) are read too; JSON of another shape and numbers one a line under their date
 ///   are refused whole (`refusal`).
 DrawTable readDrawTable(const QByteArray &bytes, Lottery lottery, DateOrder order = DateOrder::Undecided,
-                        const ReadControl &control = {}, DrawChoice draw = DrawChoice::Undecided);
+                        const RunControl &control = {}, DrawChoice draw = DrawChoice::Undecided);
 
 /// The text of imported bytes: UTF-16 (with a byte-order mark, or without one when the zero bytes of
 /// its first lines tell it), UTF-8 (with or without its mark), or
