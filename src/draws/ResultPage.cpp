@@ -244,7 +244,7 @@ std::optional<ResultPage::Numbers> ResultPage::extractDraw(QDate day, int follow
 bool ResultPage::arrivedInFull(const QByteArray &body)
 {
     const QByteArray text = body.toLower();
-    for (const QByteArray element : {QByteArrayLiteral("html"), QByteArrayLiteral("table")}) {
+    for (const QByteArray &element : {QByteArrayLiteral("html"), QByteArrayLiteral("table")}) {
         const qsizetype opened = text.lastIndexOf(QByteArray('<' + element));
         if (opened >= 0 && text.indexOf(QByteArray("</" + element), opened) < 0)
             return false;
