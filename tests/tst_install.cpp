@@ -20,9 +20,11 @@ struct Run
     QString err;
 };
 
-Run run(const QString &program, const QStringList &arguments, const QMap<QString, QString> &environment = {})
+Run run(const QString &program, const QStringList &arguments, const QMap<QString, QString> &environment = {},
+        const QString &workingDirectory = {})
 {
     QProcess process;
+    process.setWorkingDirectory(workingDirectory);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
     for (auto it = environment.begin(); it != environment.end(); ++it)
@@ -183,6 +185,14 @@ private Q_SLOTS:
         const CliResult own = runCli({u"files"_s}, {{u"LUCENTA_HOME"_s, QString()}});
         QCOMPARE(filesEntry(own.out, u"program folder"_s), builtDir + u'/');
         QCOMPARE(filesEntry(own.out, u"folder rule"_s), u"the program runs in its build folder"_s);
+
+        // Started from another folder as well: under Wine from another drive, which leaves the build
+        // folder (on Z:) without its drive.
+        const Run elsewhere = run(QStringLiteral(LUCENTA_BUILT_CLI), {u"files"_s},
+                                  {{u"LUCENTA_HOME"_s, QString()}, {u"LUCENTA_SETTINGS"_s, home.filePath(u"s.conf"_s)}},
+                                  QDir::tempPath());
+        QCOMPARE(filesEntry(elsewhere.out, u"folder rule"_s), u"the program runs in its build folder"_s);
+        QCOMPARE(filesEntry(elsewhere.out, u"program folder"_s), builtDir + u'/');
     }
 };
 
