@@ -37,6 +37,17 @@ Run run(const QString &program, const QStringList &arguments, const QMap<QString
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+// Where the installation puts things: bin/ and share/ on Linux, one folder on Windows.
+#ifdef Q_OS_WIN
+const QString kBinDir = u"."_s;
+const QString kCli = u"lucenta-cli.exe"_s;
+const QString kDataDir = u"."_s;
+#else
+const QString kBinDir = u"bin"_s;
+const QString kCli = u"bin/lucenta-cli"_s;
+const QString kDataDir = u"share/lucenta-canada"_s;
+#endif
+
 /// The path printed for `what` by "lucenta-cli files".
 QString filesEntry(const QString &out, const QString &what)
 {
@@ -53,10 +64,28 @@ class TestInstall : public QObject
 {
     Q_OBJECT
 
+#ifdef Q_OS_WIN
+    // In the build folder, whose path the installing cmake and this test (under Wine as well, where
+    // the temporary folder lies on a drive of its own) write alike.
+    QTemporaryDir m_prefix{QStringLiteral(LUCENTA_BUILD_DIR "/tst_install-XXXXXX")};
+#else
     QTemporaryDir m_prefix;
+#endif
     QTemporaryDir m_home;
 
-    QString installed(const QString &path) const { return QDir(m_prefix.path()).filePath(path); }
+    QString installed(const QString &path) const { return QDir::cleanPath(QDir(m_prefix.path()).filePath(path)); }
+    /// The prefix as the installing cmake names it: a cross build's cmake runs on the building
+    /// system, which knows its folders without the drive that Wine shows them on.
+    QString prefixForCmake() const
+    {
+        const QString path = m_prefix.path();
+#ifdef Q_OS_WIN
+        if (QStringLiteral(LUCENTA_BUILD_DIR).startsWith(u'/') && path.size() > 2 && path[1] == u':')
+            return path.mid(2);
+#endif
+        return path;
+    }
+    QString installedData(const QString &name) const { return installed(kDataDir + u'/' + name); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -64,13 +93,26 @@ private Q_SLOTS:
         QVERIFY(m_prefix.isValid() && m_home.isValid());
         const Run install =
             run(QStringLiteral(LUCENTA_CMAKE),
-                {u"--install"_s, QStringLiteral(LUCENTA_BUILD_DIR), u"--prefix"_s, m_prefix.path()});
+                {u"--install"_s, QStringLiteral(LUCENTA_BUILD_DIR), u"--prefix"_s, prefixForCmake()});
         QVERIFY2(install.exitCode == 0, qPrintable(install.out + install.err));
     }
 
     void filesLandInTheirFolders_data()
     {
         QTest::addColumn<QString>("path");
+#ifdef Q_OS_WIN
+        QTest::newRow("window program") << u"lucenta.exe"_s;
+        QTest::newRow("command line") << u"lucenta-cli.exe"_s;
+        QTest::newRow("network module") << u"lucenta-net.dll"_s;
+        QTest::newRow("hit sound") << u"yippee.wav"_s;
+        QTest::newRow("link addresses") << u"links.json"_s;
+        QTest::newRow("Qt") << u"Qt6Widgets.dll"_s;
+        QTest::newRow("Qt's paths") << u"qt.conf"_s;
+        QTest::newRow("platform plugin") << u"platforms/qwindows.dll"_s;
+        QTest::newRow("style plugin") << u"styles/qwindowsvistastyle.dll"_s;
+        QTest::newRow("MinGW runtime") << u"libstdc++-6.dll"_s;
+        return;
+#endif
         QTest::newRow("window program") << u"bin/lucenta"_s;
         QTest::newRow("command line") << u"bin/lucenta-cli"_s;
         QTest::newRow("hit sound") << u"share/lucenta-canada/yippee.wav"_s;
@@ -88,12 +130,18 @@ private Q_SLOTS:
 
     void binHoldsOnlyThePrograms()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps the programs, their libraries and their files in one folder");
+#endif
         QCOMPARE(QDir(installed(u"bin"_s)).entryList(QDir::Files, QDir::Name),
                  (QStringList{u"lucenta"_s, u"lucenta-cli"_s}));
     }
 
     void desktopEntryStartsTheWindowWithItsIcon()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no desktop entry; its installer makes the Start-menu entry");
+#endif
         QFile entry(installed(u"share/applications/example.quandor_software.lucentacanada.desktop"_s));
         QVERIFY(entry.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
@@ -110,22 +158,22 @@ private Q_SLOTS:
     {
         const QMap<QString, QString> environment{{u"LUCENTA_HOME"_s, m_home.path()},
                                                  {u"LUCENTA_SETTINGS"_s, m_home.filePath(u"Orvanto.conf"_s)}};
-        const Run files = run(installed(u"bin/lucenta-cli"_s), {u"files"_s}, environment);
+        const Run files = run(installed(kCli), {u"files"_s}, environment);
         QCOMPARE(files.exitCode, 0);
         QCOMPARE(filesEntry(files.out, u"program folder"_s), m_home.path() + u'/');
-        QCOMPARE(filesEntry(files.out, u"hit sound"_s), installed(u"share/lucenta-canada/yippee.wav"_s));
-        QCOMPARE(filesEntry(files.out, u"links"_s), installed(u"share/lucenta-canada/links.json"_s));
+        QCOMPARE(filesEntry(files.out, u"hit sound"_s), installedData(u"yippee.wav"_s));
+        QCOMPARE(filesEntry(files.out, u"links"_s), installedData(u"links.json"_s));
         // A sound of the user's own in the program folder comes first.
         QVERIFY(
-            QFile::copy(installed(u"share/lucenta-canada/yippee.wav"_s), m_home.filePath(u"yippee.wav"_s)));
-        const Run own = run(installed(u"bin/lucenta-cli"_s), {u"files"_s}, environment);
+            QFile::copy(installedData(u"yippee.wav"_s), m_home.filePath(u"yippee.wav"_s)));
+        const Run own = run(installed(kCli), {u"files"_s}, environment);
         QCOMPARE(filesEntry(own.out, u"hit sound"_s), m_home.filePath(u"yippee.wav"_s));
         QVERIFY(QFile::remove(m_home.filePath(u"yippee.wav"_s)));
 
         // And it does its work: the real history, listed.
         QVERIFY(QFile::copy(realOntarioFile(), m_home.filePath(u"Orvanto.dat"_s)));
         const Run draws =
-            run(installed(u"bin/lucenta-cli"_s), {u"--lottery"_s, u"ontario"_s, u"draws"_s}, environment);
+            run(installed(kCli), {u"--lottery"_s, u"ontario"_s, u"draws"_s}, environment);
         QCOMPARE(draws.exitCode, 0);
         QCOMPARE(draws.out.split(u'\n', Qt::SkipEmptyParts).size(), 179);
     }
@@ -136,15 +184,21 @@ private Q_SLOTS:
     void installedProgramUsesTheUserFolder()
     {
         QTemporaryDir user;
-        const QString bin = installed(u"bin"_s);
+        const QString bin = installed(kBinDir);
         QVERIFY(QFileInfo(bin).isWritable());
         const QMap<QString, QString> environment{{u"HOME"_s, user.path()},
                                                  {u"XDG_DATA_HOME"_s, user.filePath(u"data"_s)},
                                                  {u"LUCENTA_HOME"_s, QString()},
                                                  {u"LUCENTA_SETTINGS"_s, user.filePath(u"Orvanto.conf"_s)}};
+#ifdef Q_OS_WIN
+        // Windows names the user's folders itself (no variable moves them): the roaming one.
+        const QString userFolder =
+            QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA")) + u"/Quandor/Lucenta Canada/"_s;
+#else
         const QString userFolder = user.filePath(u"data/Quandor/Lucenta Canada/"_s);
+#endif
 
-        const Run files = run(installed(u"bin/lucenta-cli"_s), {u"files"_s}, environment);
+        const Run files = run(installed(kCli), {u"files"_s}, environment);
         QCOMPARE(files.exitCode, 0);
         QCOMPARE(filesEntry(files.out, u"program folder"_s), userFolder);
         QCOMPARE(filesEntry(files.out, u"draw file"_s), userFolder + u"Orvanto.dat"_s);
@@ -152,19 +206,22 @@ private Q_SLOTS:
                  qPrintable(files.out));
 
         // A tip list generated by the installed program lands there too, nothing beside the program.
+        // Not on Windows, where that folder is the user's own, not one of the test.
+#ifndef Q_OS_WIN
         QVERIFY(QFile::copy(realOntarioFile(), userFolder + u"Orvanto.dat"_s));
         const Run generate =
-            run(installed(u"bin/lucenta-cli"_s),
+            run(installed(kCli),
                 {u"--lottery"_s, u"ontario"_s, u"--seed"_s, u"7"_s, u"generate"_s}, environment);
         QCOMPARE(generate.exitCode, 0);
         QVERIFY(QFile::exists(userFolder + u"tipps.txt"_s));
         QCOMPARE(QDir(bin).entryList(QDir::Files, QDir::Name), (QStringList{u"lucenta"_s, u"lucenta-cli"_s}));
+#endif
 
         // The marker makes the installed folder a portable one.
         QFile marker(QDir(bin).filePath(u"lucenta-portable"_s));
         QVERIFY(marker.open(QIODevice::WriteOnly));
         marker.close();
-        const Run portable = run(installed(u"bin/lucenta-cli"_s), {u"files"_s}, environment);
+        const Run portable = run(installed(kCli), {u"files"_s}, environment);
         QVERIFY(marker.remove());
         QCOMPARE(filesEntry(portable.out, u"program folder"_s), bin + u'/');
         QVERIFY2(filesEntry(portable.out, u"folder rule"_s).startsWith(u"portable"_s),
