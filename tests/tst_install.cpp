@@ -64,26 +64,19 @@ class TestInstall : public QObject
 {
     Q_OBJECT
 
-#ifdef Q_OS_WIN
-    // In the build folder, whose path the installing cmake and this test (under Wine as well, where
-    // the temporary folder lies on a drive of its own) write alike.
-    QTemporaryDir m_prefix{QStringLiteral(LUCENTA_BUILD_DIR "/tst_install-XXXXXX")};
-#else
     QTemporaryDir m_prefix;
-#endif
     QTemporaryDir m_home;
 
-    QString installed(const QString &path) const { return QDir::cleanPath(QDir(m_prefix.path()).filePath(path)); }
-    /// The prefix as the installing cmake names it: a cross build's cmake runs on the building
-    /// system, which knows its folders without the drive that Wine shows them on.
-    QString prefixForCmake() const
+    QString installed(const QString &path) const { return QDir::cleanPath(QDir(prefix()).filePath(path)); }
+    /// Where the build is installed: a temporary prefix, or, for a cross build tested under Wine, the
+    /// prefix a step before the test installed into.
+    QString prefix() const
     {
-        const QString path = m_prefix.path();
-#ifdef Q_OS_WIN
-        if (QStringLiteral(LUCENTA_BUILD_DIR).startsWith(u'/') && path.size() > 2 && path[1] == u':')
-            return path.mid(2);
+#ifdef LUCENTA_INSTALLED_PREFIX
+        return QStringLiteral(LUCENTA_INSTALLED_PREFIX);
+#else
+        return m_prefix.path();
 #endif
-        return path;
     }
     QString installedData(const QString &name) const { return installed(kDataDir + u'/' + name); }
 
@@ -91,10 +84,12 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_prefix.isValid() && m_home.isValid());
+#ifndef LUCENTA_INSTALLED_PREFIX
         const Run install =
             run(QStringLiteral(LUCENTA_CMAKE),
-                {u"--install"_s, QStringLiteral(LUCENTA_BUILD_DIR), u"--prefix"_s, prefixForCmake()});
+                {u"--install"_s, QStringLiteral(LUCENTA_BUILD_DIR), u"--prefix"_s, m_prefix.path()});
         QVERIFY2(install.exitCode == 0, qPrintable(install.out + install.err));
+#endif
     }
 
     void filesLandInTheirFolders_data()
