@@ -73,7 +73,7 @@ class TestInstall : public QObject
     QString prefix() const
     {
 #ifdef LUCENTA_INSTALLED_PREFIX
-        return QStringLiteral(LUCENTA_INSTALLED_PREFIX);
+        return QFileInfo(QStringLiteral(LUCENTA_INSTALLED_PREFIX)).absoluteFilePath(); // with Wine's drive
 #else
         return m_prefix.path();
 #endif
