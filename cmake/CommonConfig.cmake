@@ -38,8 +38,9 @@ endif()
 # the distribution builds its own. DEB_BUILD_MAINT_OPTIONS chooses as usual (default: every
 # hardening feature). The optimisation and debug levels stay those of the build type, and the
 # sanitizer build goes without (the fortified calls hide errors from it).
+# A cross build for Windows goes without: the flags are those of Debian's own compiler and linker.
 find_program(LUCENTA_DPKG_BUILDFLAGS dpkg-buildflags)
-if(LUCENTA_DPKG_BUILDFLAGS AND NOT LUCENTA_SANITIZE)
+if(LUCENTA_DPKG_BUILDFLAGS AND NOT LUCENTA_SANITIZE AND NOT WIN32)
     set(LUCENTA_HARDENING_DEFAULT ON)
 else()
     set(LUCENTA_HARDENING_DEFAULT OFF)

@@ -7,6 +7,8 @@ include(GNUInstallDirs)
 
 # What Debian wants beside the programs: the copyright in machine-readable form, the changelog and a
 # manual page for each program, all compressed as Debian compresses them (gzip -9n: no name, no time).
+# Not for Windows, whose installer has none of them (and whose programs do not run at build time).
+if(NOT WIN32)
 find_program(LUCENTA_GZIP gzip)
 find_program(LUCENTA_HELP2MAN help2man)
 set(LUCENTA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/lucenta-canada)
@@ -46,6 +48,7 @@ if(LUCENTA_GZIP)
     add_custom_target(packaging_files ALL DEPENDS ${LUCENTA_PACKAGING_OUTPUTS})
 else()
     message(WARNING "gzip not found: the changelog and the manual pages are not installed")
+endif()
 endif()
 
 set(CPACK_PACKAGE_NAME lucenta-canada)

@@ -801,6 +801,7 @@ void TestBacktestOps::commandLine()
     QFile report(folder.file(u"Analyse.txt"_s));
     QVERIFY(report.open(QIODevice::ReadOnly));
     const QStringList written = QString::fromLatin1(report.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    report.close(); // the next command writes it again, which Windows refuses while it is open
     QCOMPARE(next.lines.mid(0, written.size()), written);
     QCOMPARE(written.last(), u"at 3 draw"_s);
     QVERIFY(next.out.contains(u"chance: 3 tip-draw pairs, tips of 20 of 70 numbers against 20 drawn"_s));

@@ -50,7 +50,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QStringList>("words");
         QTest::newRow("missing folder")
-            << u"missing folder"_s << QStringList{u"does not exist"_s, u"/gone\""_s};
+            << u"missing folder"_s << QStringList{u"does not exist"_s, QDir::toNativeSeparators(u"/gone\""_s)};
         QTest::newRow("lock is a folder")
             << u"folder"_s << QStringList{u"is a folder"_s, u"Orvanto.dat.lock"_s, u"Remove it"_s};
         QTest::newRow("lock is a dangling link")
@@ -75,6 +75,9 @@ private Q_SLOTS:
         } else if (setup == u"folder"_s) {
             QVERIFY(QDir().mkdir(lockPath));
         } else if (setup == u"link"_s) {
+#ifdef Q_OS_WIN
+            QSKIP("a link on Windows (QFile::link) is a shortcut file of its own, not a symbolic link");
+#endif
             QVERIFY(QFile::link(folder.file(u"nowhere"_s), lockPath));
         } else if (setup == u"other host"_s) {
             // A lock written years ago by a program on another computer, in QLockFile's form.

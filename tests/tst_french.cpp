@@ -702,6 +702,8 @@ private Q_SLOTS:
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"FONTCONFIG_FILE"_s, file.fileName());
+        // Where Qt reads the fonts of one folder (the offscreen platform on Windows).
+        environment.insert(u"QT_QPA_FONTDIR"_s, fonts);
         environment.insert(u"LUCENTA_ONLY_FONT"_s, u"DejaVu Sans"_s);
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);

@@ -369,6 +369,7 @@ private Q_SLOTS:
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().count("\r\n"), 2);
+        file.close(); // Windows does not remove an open file
 
         // Cancelling writes nothing.
         QVERIFY(QFile::remove(target));

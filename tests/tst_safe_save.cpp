@@ -15,6 +15,8 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <future>
+#include <thread>
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #endif
@@ -211,6 +213,63 @@ private Q_SLOTS:
         QVERIFY2(result.exitCode != 0, qPrintable(result.out + result.err));
         QVERIFY2(result.err.contains(u"The disk is full."_s), qPrintable(result.err));
         QCOMPARE(contents(disk.file(target)), before);
+    }
+
+    /// Another program holds the target open while it is saved (a second copy of the program reading
+    /// it, an antivirus program, a spreadsheet). Windows does not replace an open file: the save waits
+    /// for a holder that lets go within moments, and refuses plainly, the old file unchanged and no
+    /// work file left, when the holder keeps it. Linux replaces the file under the holder.
+    void fileHeldOpenByAnotherProgram_data()
+    {
+        QTest::addColumn<int>("holdMs");
+        QTest::newRow("lets go after 300 ms") << 300;
+        QTest::newRow("keeps it open") << -1;
+    }
+    void fileHeldOpenByAnotherProgram()
+    {
+        QFETCH(int, holdMs);
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        const std::vector<DrawRecord> old{draw(QDate(2023, 3, 1), {1, 2, 3})};
+        const std::vector<DrawRecord> edited{draw(QDate(2023, 3, 1), {1, 2, 3}), draw(QDate(2023, 3, 2), {4, 5, 6})};
+        writeDraws(path, old);
+        const QByteArray before = contents(path);
+
+        std::promise<void> opened;
+        std::promise<void> letGo;
+        std::thread holder([&, released = letGo.get_future()] {
+            QFile file(path);
+            const bool open = file.open(QIODevice::ReadOnly);
+            opened.set_value();
+            if (open) {
+                if (holdMs < 0)
+                    released.wait();
+                else
+                    released.wait_for(std::chrono::milliseconds(holdMs));
+            }
+        });
+        opened.get_future().wait();
+        DrawFileError error;
+        const bool saved = DrawFile::write(path, edited, &error);
+        letGo.set_value();
+        holder.join();
+
+        QCOMPARE(QDir(folder.path()).entryList({u"Orvanto.dat*"_s}, QDir::Files | QDir::Hidden),
+                 QStringList{u"Orvanto.dat"_s});
+#ifdef Q_OS_WIN
+        const bool replacedUnderTheHolder = holdMs >= 0;
+#else
+        const bool replacedUnderTheHolder = true;
+#endif
+        if (replacedUnderTheHolder) {
+            QVERIFY2(saved, qPrintable(error.message()));
+            QCOMPARE(DrawFile::read(path)->size(), 2);
+        } else {
+            QVERIFY(!saved);
+            QVERIFY2(error.message().contains(u"Another program holds the file open"_s), qPrintable(error.message()));
+            QVERIFY2(error.message().contains(u"The file is unchanged"_s), qPrintable(error.message()));
+            QCOMPARE(contents(path), before);
+        }
     }
 
     /// A save never removes a file beside its target, however much the name looks like a work

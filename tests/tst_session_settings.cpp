@@ -382,8 +382,8 @@ private Q_SLOTS:
         auto session = start();
         QCOMPARE(m_ui.errors.size(), 1);
         QVERIFY2(m_ui.errors.first().contains(u'"' + name + u'"'), qPrintable(m_ui.errors.first()));
-        QVERIFY(m_ui.errors.first().contains(settingsFile()));
-        QVERIFY(m_ui.errors.first().contains(settingsFile() + u".damaged"_s));
+        QVERIFY(m_ui.errors.first().contains(QDir::toNativeSeparators(settingsFile())));
+        QVERIFY(m_ui.errors.first().contains(QDir::toNativeSeparators(settingsFile() + u".damaged"_s)));
 
         // The bad value keeps its default, every other one is loaded and start-up goes on.
         const auto is = [&](const QString &row) { return name == row; };
@@ -449,7 +449,7 @@ private Q_SLOTS:
 
         auto session = start();
         QCOMPARE(m_ui.errors.size(), 1);
-        QVERIFY(m_ui.errors.first().contains(settingsFile()));
+        QVERIFY(m_ui.errors.first().contains(QDir::toNativeSeparators(settingsFile())));
         QCOMPARE(session->options().value(TipOption::MinOverlap), cutAtLine > 38 ? 2 : 1);
         QCOMPARE(session->options().numbersPerTip(), 10);
         QVERIFY(session->state().checkEnabled);

@@ -187,6 +187,11 @@ private Q_SLOTS:
         QCOMPARE(SettingsStore::defaultPath(), u"/tmp/elsewhere.conf"_s);
         qunsetenv("LUCENTA_SETTINGS");
         QVERIFY(SettingsStore::defaultPath().endsWith(u"/Quandor/Orvanto.conf"_s));
+#ifdef Q_OS_WIN
+        // Windows keeps a user's settings in the roaming folder.
+        QCOMPARE(SettingsStore::defaultPath(),
+                 QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA")) + u"/Quandor/Orvanto.conf"_s);
+#endif
         qputenv("LUCENTA_SETTINGS", saved);
     }
 };

@@ -466,6 +466,12 @@ private Q_SLOTS:
         const QString userFolder = ProgramDir::choose(u"/usr/bin"_s).folder;
         QCOMPARE(ProgramDir::choose(u"/usr/bin"_s).rule, ProgramDir::Rule::PerUser);
         QVERIFY(userFolder != u"/usr/bin/"_s && userFolder.endsWith(u'/'));
+#ifdef Q_OS_WIN
+        // The roaming folder, which follows a player to every computer of their network.
+        const QString roaming = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+        QVERIFY2(!roaming.isEmpty() && userFolder.startsWith(roaming + u'/', Qt::CaseInsensitive),
+                 qPrintable(userFolder));
+#endif
         QCOMPARE(ProgramDir::resolve(m_folder->dir.path()), userFolder);
 
         QFile marker(m_folder->file(QString::fromUtf16(ProgramDir::kPortableMarker)));

@@ -87,6 +87,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("Lucenta Tip from Samstag 05.03.16\r\n" + QByteArray(39, '~') +
                                             "\r\n\r\n 1. Tip:  03,15\r\n \r\n"));
+        file.close(); // Windows does not replace a file that is open
         // A day name beyond Latin-1 survives.
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         const QStringList russian = Printout::lines({}, 5, 1, QDate(2016, 3, 5));

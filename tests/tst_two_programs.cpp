@@ -59,6 +59,7 @@ const QStringList kTipsOfA{u"11 12 13 14 15 16 17 18 19 20"_s, u"21 22 23 24 25 
 const QStringList kTipsOfB{u"31 32 33 34 35 36 37 38 39 40"_s};
 
 /// Whether process `pid` handles SIGTERM itself: the window program does once its window is up.
+#ifndef Q_OS_WIN
 bool catchesTerm(qint64 pid)
 {
     QFile status(u"/proc/%1/status"_s.arg(pid));
@@ -70,6 +71,7 @@ bool catchesTerm(qint64 pid)
     }
     return false;
 }
+#endif
 
 } // namespace
 
@@ -180,6 +182,10 @@ private Q_SLOTS:
     /// log-out closes it). The tips of lucenta-cli and the other window's setting stay.
     void windowAndCommandLine()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the window is closed the way a Linux log-out closes it (SIGTERM, watched in /proc); "
+              "Windows closes a program through its windows, which the offscreen platform has none of");
+#else
         ProgramFolder folder;
         const QString settings = folder.file(u"Orvanto.conf"_s);
         const QString tips = folder.file(u"tipps.txt"_s);
@@ -220,6 +226,7 @@ private Q_SLOTS:
         QCOMPARE(window.exitStatus(), QProcess::NormalExit);
         QCOMPARE(fileLines(tips), tipsOfCli);
         QCOMPARE(storedValue(settings, TipOption::NumbersPerTip), StoredValue(qint32(numbers - 1)));
+#endif
     }
 };
 

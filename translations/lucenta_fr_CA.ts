@@ -1187,6 +1187,10 @@ sans garantie</translation>
         <source>The data did not reach the disk.</source>
         <translation>Les données n&apos;ont pas atteint le disque.</translation>
     </message>
+    <message>
+        <source>Another program holds the file open (a spreadsheet, an antivirus program?), and Windows does not replace an open file. The file is unchanged; close the other program and try again.</source>
+        <translation>Un autre programme garde le fichier ouvert (un tableur, un antivirus?), et Windows ne remplace pas un fichier ouvert. Le fichier est inchangé; fermez l&apos;autre programme et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>SessionSettings</name>

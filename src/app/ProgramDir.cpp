@@ -24,6 +24,19 @@ QString withSeparator(QString dir)
     return dir;
 }
 
+/// The program folder of the build. A cross build for Windows names it as the building system sees
+/// it, without a drive ("/home/x/build-win/src"); Wine shows that system's root as a drive of its
+/// own (Z:), the one the built program runs from, whatever drive is current.
+QString buildProgramDir([[maybe_unused]] const QString &applicationDir)
+{
+    QString dir = QStringLiteral(LUCENTA_BUILD_PROGRAM_DIR);
+#ifdef Q_OS_WIN
+    if (dir.startsWith(u'/') && !dir.startsWith(u"//") && applicationDir.size() >= 2 && applicationDir[1] == u':')
+        dir.prepend(applicationDir.left(2));
+#endif
+    return dir;
+}
+
 bool sameFolder(const QString &a, const QString &b)
 {
     const QString first = QFileInfo(a).canonicalFilePath();
@@ -40,12 +53,14 @@ Choice choose(const QString &applicationDir)
     }
     if (!applicationDir.isEmpty()) {
         // Only the build's own program folder: an installed copy of the build lies elsewhere.
-        if (sameFolder(applicationDir, QStringLiteral(LUCENTA_BUILD_PROGRAM_DIR)))
+        if (sameFolder(applicationDir, buildProgramDir(applicationDir)))
             return {withSeparator(applicationDir), Rule::BuildTree};
         if (QFileInfo(QDir(applicationDir).filePath(QString::fromUtf16(kPortableMarker))).isFile())
             return {withSeparator(applicationDir), Rule::Portable};
     }
-    const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    // The same folder as AppLocalDataLocation everywhere but on Windows, where it is the roaming
+    // one: a player's draws and tips follow them to every computer of their network.
+    const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(userDir);
     return {withSeparator(userDir), Rule::PerUser};
 }

@@ -19,6 +19,9 @@
 #include <QStringBuilder>
 #include <filesystem>
 #include <utility>
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -38,9 +41,19 @@ QString noDrawsText()
 /// milliseconds, and a draw file can be replaced twice within one).
 qint64 modificationTime(const QString &path)
 {
+#ifdef Q_OS_WIN
+    // MinGW's C library, under std::filesystem, keeps whole seconds; Windows itself keeps 100 ns.
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                              GetFileExInfoStandard, &data))
+        return 0;
+    return static_cast<qint64>((quint64(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                               data.ftLastWriteTime.dwLowDateTime);
+#else
     std::error_code error;
     const auto time = std::filesystem::last_write_time(std::filesystem::path(path.toStdU16String()), error);
     return error ? 0 : static_cast<qint64>(time.time_since_epoch().count());
+#endif
 }
 } // namespace
 

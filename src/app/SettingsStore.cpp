@@ -127,8 +127,19 @@ QString SettingsStore::defaultPath()
     const QString explicitPath = qEnvironmentVariable("LUCENTA_SETTINGS");
     if (!explicitPath.isEmpty())
         return explicitPath;
+#ifdef Q_OS_WIN
+    // Windows keeps a user's settings in the roaming folder ("AppData/Roaming"), where the program's
+    // data folder lies as well; Qt names only the program's own folder in it.
+    QString roaming = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    for (const QString &name : {QCoreApplication::applicationName(), QCoreApplication::organizationName()}) {
+        if (!name.isEmpty() && roaming.endsWith(u'/' + name))
+            roaming.chop(name.size() + 1);
+    }
+    return roaming + u"/Quandor/Orvanto.conf"_s;
+#else
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            u"/Quandor/Orvanto.conf"_s;
+#endif
 }
 
 SettingsStore SettingsStore::read(const QString &path, QStringList *problems)

@@ -5,10 +5,33 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QSysInfo>
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
 namespace lucenta {
+
+namespace {
+/// Whether a lock file's host is this computer. QLockFile writes the host name, on Windows the
+/// computer's own name (GetComputerName, "VM" where the host name is "vm"), which Windows compares
+/// without regard to case.
+bool isThisComputer(const QString &host)
+{
+#ifdef Q_OS_WIN
+    wchar_t name[MAX_COMPUTERNAME_LENGTH + 1];
+    DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
+    if (GetComputerNameW(name, &size) &&
+        host.compare(QString::fromWCharArray(name, static_cast<qsizetype>(size)), Qt::CaseInsensitive) == 0)
+        return true;
+    return host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
+#else
+    return host == QSysInfo::machineHostName();
+#endif
+}
+} // namespace
 
 FileLock::FileLock(const QString &path) : m_path(path), m_lock(lockPath(path))
 {
@@ -74,7 +97,7 @@ bool FileLock::acquire(int waitMs)
                             "The file \"%1\" is in use by another process; try again when it has finished. "
                             "Its lock file is \"%2\".")
                             .arg(name, lockName);
-        } else if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
+        } else if (!host.isEmpty() && !isThisComputer(host)) {
             // Whether a process on another computer still runs cannot be seen from here: never taken
             // over, the user decides.
             m_message =

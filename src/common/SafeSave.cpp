@@ -1,7 +1,9 @@
 #include "SafeSave.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSaveFile>
+#include <QThread>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -25,6 +27,16 @@ QString platformText(int error)
 }
 constexpr int kDiskFull = ERROR_DISK_FULL;
 constexpr int kQuotaFull = ERROR_HANDLE_DISK_FULL;
+
+/// Windows does not replace a file that another program holds open (another copy of this program
+/// reading it, an antivirus program scanning it, a spreadsheet showing it): the rename that commits
+/// the save fails with "access denied" or a sharing violation. A read or a scan lets go within
+/// moments, so the save tries again for a while before it gives up.
+bool refusedWhileOpen(const QString &text)
+{
+    return text == platformText(ERROR_ACCESS_DENIED) || text == platformText(ERROR_SHARING_VIOLATION);
+}
+constexpr int kRetryWhileOpenMs = 3000;
 #else
 QString platformText(int error)
 {
@@ -98,8 +110,13 @@ bool writeAll(QIODevice &device, const QByteArray &bytes, QString *error)
     return true;
 }
 
-bool replace(const QString &path, const QByteArray &bytes, QString *error)
+namespace {
+
+/// One try of replace(). `refusedAtCommit` tells that all was written and only the last step, the
+/// replacement of the old file, failed.
+bool replaceOnce(const QString &path, const QByteArray &bytes, QString *error, bool *refusedAtCommit)
 {
+    *refusedAtCommit = false;
     QSaveFile file(path);
     // Unbuffered: a write that does not reach the disk fails here, where it can be seen.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -122,10 +139,42 @@ bool replace(const QString &path, const QByteArray &bytes, QString *error)
         return false;
     }
     if (!file.commit()) {
+        *refusedAtCommit = file.error() == QFileDevice::RenameError;
         setError(error, reason(file.errorString()));
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool replace(const QString &path, const QByteArray &bytes, QString *error)
+{
+    bool refusedAtCommit = false;
+#ifdef Q_OS_WIN
+    const QDeadlineTimer deadline(kRetryWhileOpenMs);
+    int pauseMs = 20;
+    for (;;) {
+        QString attemptError;
+        if (replaceOnce(path, bytes, &attemptError, &refusedAtCommit))
+            return true;
+        if (!refusedAtCommit || !refusedWhileOpen(attemptError)) {
+            setError(error, attemptError);
+            return false;
+        }
+        if (deadline.hasExpired()) {
+            setError(error, QCoreApplication::translate(
+                                "SafeSave", "Another program holds the file open (a spreadsheet, an antivirus "
+                                            "program?), and Windows does not replace an open file. The file "
+                                            "is unchanged; close the other program and try again."));
+            return false;
+        }
+        QThread::msleep(static_cast<unsigned long>(qMin<qint64>(pauseMs, deadline.remainingTime() + 1)));
+        pauseMs = qMin(pauseMs * 2, 200);
+    }
+#else
+    return replaceOnce(path, bytes, error, &refusedAtCommit);
+#endif
 }
 
 void failWritesAfterForTests(qint64 bytes)

@@ -228,9 +228,11 @@ bool create(const QString &path, DrawFileError *error)
 QString locate(const QString &dir, const QString &fileName)
 {
     QDir directory(dir);
-    if (directory.exists(fileName))
-        return directory.filePath(fileName);
+    // The name as it stands on disk, also where the file system ignores case (Windows), where
+    // exists() finds "ORVANTO.DAT" under any spelling.
     const QStringList entries = directory.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    if (entries.contains(fileName))
+        return directory.filePath(fileName);
     for (const QString &entry : entries) {
         if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
             return directory.filePath(entry);

@@ -17,6 +17,11 @@ struct SmallDisk
 
     explicit SmallDisk(int kilobytes)
     {
+#ifdef Q_OS_WIN
+        Q_UNUSED(kilobytes);
+        why = QStringLiteral("tmpfs is a Linux file system (Windows mounts none)");
+        return;
+#endif
         QProcess mount;
         mount.start(QStringLiteral("mount"),
                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),

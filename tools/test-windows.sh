@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The Windows half of the test command: installs the MinGW-w64 compiler, Wine and NSIS, unpacks the
+# Qt for Windows of ../shared/toolchains into /opt, cross-builds build-win (the programs, the
+# network module, the translations and every test) and runs its test suite under Wine, headless.
+# As root, from anywhere (it works in the repository folder); apt-get update has run before.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+apt-get install -y --no-install-recommends g++-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev-tools wine nsis
+tar xJf ../shared/toolchains/qt6.4.2-mingw64.tar.xz -C /opt
+cmake -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_TOOLCHAIN_FILE=/opt/qt6-mingw/lib/cmake/Qt6/qt.toolchain.cmake \
+      -DCMAKE_CROSSCOMPILING_EMULATOR=wine
+cmake --build build-win
+# The Qt and MinGW DLLs for the programs of the build folder; a Wine prefix of the build's own,
+# made before the first test (without the prompts for Wine's Mono and Gecko).
+export WINEPATH="/opt/qt6-mingw/bin;/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-w64-mingw32/lib"
+export WINEPREFIX="$PWD/build-win/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wineboot --init
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-win --output-on-failure
