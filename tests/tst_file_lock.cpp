@@ -50,7 +50,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QStringList>("words");
         QTest::newRow("missing folder")
-            << u"missing folder"_s << QStringList{u"does not exist"_s, QDir::toNativeSeparators(u"/gone\""_s)};
+            << u"missing folder"_s
+            << QStringList{u"does not exist"_s, QDir::toNativeSeparators(u"/gone\""_s)};
         QTest::newRow("lock is a folder")
             << u"folder"_s << QStringList{u"is a folder"_s, u"Orvanto.dat.lock"_s, u"Remove it"_s};
         QTest::newRow("lock is a dangling link")

@@ -78,7 +78,10 @@ class TestInstall : public QObject
         return m_prefix.path();
 #endif
     }
-    QString installedData(const QString &name) const { return installed(kDataDir + u'/' + name); }
+    QString installedData(const QString &name) const
+    {
+        return installed(kDataDir + u'/' + name);
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -160,16 +163,14 @@ private Q_SLOTS:
         QCOMPARE(filesEntry(files.out, u"hit sound"_s), installedData(u"yippee.wav"_s));
         QCOMPARE(filesEntry(files.out, u"links"_s), installedData(u"links.json"_s));
         // A sound of the user's own in the program folder comes first.
-        QVERIFY(
-            QFile::copy(installedData(u"yippee.wav"_s), m_home.filePath(u"yippee.wav"_s)));
+        QVERIFY(QFile::copy(installedData(u"yippee.wav"_s), m_home.filePath(u"yippee.wav"_s)));
         const Run own = run(installed(kCli), {u"files"_s}, environment);
         QCOMPARE(filesEntry(own.out, u"hit sound"_s), m_home.filePath(u"yippee.wav"_s));
         QVERIFY(QFile::remove(m_home.filePath(u"yippee.wav"_s)));
 
         // And it does its work: the real history, listed.
         QVERIFY(QFile::copy(realOntarioFile(), m_home.filePath(u"Orvanto.dat"_s)));
-        const Run draws =
-            run(installed(kCli), {u"--lottery"_s, u"ontario"_s, u"draws"_s}, environment);
+        const Run draws = run(installed(kCli), {u"--lottery"_s, u"ontario"_s, u"draws"_s}, environment);
         QCOMPARE(draws.exitCode, 0);
         QCOMPARE(draws.out.split(u'\n', Qt::SkipEmptyParts).size(), 179);
     }
@@ -205,9 +206,8 @@ private Q_SLOTS:
         // Not on Windows, where that folder is the user's own, not one of the test.
 #ifndef Q_OS_WIN
         QVERIFY(QFile::copy(realOntarioFile(), userFolder + u"Orvanto.dat"_s));
-        const Run generate =
-            run(installed(kCli),
-                {u"--lottery"_s, u"ontario"_s, u"--seed"_s, u"7"_s, u"generate"_s}, environment);
+        const Run generate = run(
+            installed(kCli), {u"--lottery"_s, u"ontario"_s, u"--seed"_s, u"7"_s, u"generate"_s}, environment);
         QCOMPARE(generate.exitCode, 0);
         QVERIFY(QFile::exists(userFolder + u"tipps.txt"_s));
         QCOMPARE(QDir(bin).entryList(QDir::Files, QDir::Name), (QStringList{u"lucenta"_s, u"lucenta-cli"_s}));
@@ -241,9 +241,10 @@ private Q_SLOTS:
 
         // Started from another folder as well: under Wine from another drive, which leaves the build
         // folder (on Z:) without its drive.
-        const Run elsewhere = run(QStringLiteral(LUCENTA_BUILT_CLI), {u"files"_s},
-                                  {{u"LUCENTA_HOME"_s, QString()}, {u"LUCENTA_SETTINGS"_s, home.filePath(u"s.conf"_s)}},
-                                  QDir::tempPath());
+        const Run elsewhere =
+            run(QStringLiteral(LUCENTA_BUILT_CLI), {u"files"_s},
+                {{u"LUCENTA_HOME"_s, QString()}, {u"LUCENTA_SETTINGS"_s, home.filePath(u"s.conf"_s)}},
+                QDir::tempPath());
         QCOMPARE(filesEntry(elsewhere.out, u"folder rule"_s), u"the program runs in its build folder"_s);
         QCOMPARE(filesEntry(elsewhere.out, u"program folder"_s), builtDir + u'/');
     }

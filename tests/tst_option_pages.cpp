@@ -58,7 +58,10 @@ class TestOptionPages : public QObject
 
     QString settingsFile() const { return m_folder->file(u"Orvanto.conf"_s); }
     /// The boxes shown about the settings (activation adds its own about the missing draw file).
-    QStringList settingsMessages() const { return m_dialogs.filter(QDir::toNativeSeparators(settingsFile())); }
+    QStringList settingsMessages() const
+    {
+        return m_dialogs.filter(QDir::toNativeSeparators(settingsFile()));
+    }
 
     std::unique_ptr<MainWindow> startWindow(bool show = true)
     {

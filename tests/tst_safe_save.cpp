@@ -231,7 +231,8 @@ private Q_SLOTS:
         ProgramFolder folder;
         const QString path = folder.file(u"Orvanto.dat"_s);
         const std::vector<DrawRecord> old{draw(QDate(2023, 3, 1), {1, 2, 3})};
-        const std::vector<DrawRecord> edited{draw(QDate(2023, 3, 1), {1, 2, 3}), draw(QDate(2023, 3, 2), {4, 5, 6})};
+        const std::vector<DrawRecord> edited{draw(QDate(2023, 3, 1), {1, 2, 3}),
+                                             draw(QDate(2023, 3, 2), {4, 5, 6})};
         writeDraws(path, old);
         const QByteArray before = contents(path);
 
@@ -266,7 +267,8 @@ private Q_SLOTS:
             QCOMPARE(DrawFile::read(path)->size(), 2);
         } else {
             QVERIFY(!saved);
-            QVERIFY2(error.message().contains(u"Another program holds the file open"_s), qPrintable(error.message()));
+            QVERIFY2(error.message().contains(u"Another program holds the file open"_s),
+                     qPrintable(error.message()));
             QVERIFY2(error.message().contains(u"The file is unchanged"_s), qPrintable(error.message()));
             QCOMPARE(contents(path), before);
         }

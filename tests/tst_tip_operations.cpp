@@ -166,7 +166,8 @@ private Q_SLOTS:
         QVERIFY(!outcome.ok());
         QCOMPARE(outcome.failure().kind, Failure::Kind::Error);
         const QString text = outcome.failure().text;
-        QVERIFY2(text.contains(QDir::toNativeSeparators(path)) && text.contains(u"line %1 holds no tip"_s.arg(badLine)),
+        QVERIFY2(text.contains(QDir::toNativeSeparators(path)) &&
+                     text.contains(u"line %1 holds no tip"_s.arg(badLine)),
                  qPrintable(text));
         QCOMPARE(session().tipList(), (QStringList{u"01,02,03"_s, u"04,05,06"_s}));
         QCOMPARE(session().options().totalTips(), 2);

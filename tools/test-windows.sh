@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The Windows half of the test command: installs the MinGW-w64 compiler, Wine and NSIS, unpacks the
+# The Windows build and its tests: installs the MinGW-w64 compiler, Wine and NSIS, unpacks the
 # Qt for Windows of ../shared/toolchains into /opt, cross-builds build-win (the programs, the
 # network module, the translations and every test) and runs its test suite under Wine, headless.
 # As root, from anywhere (it works in the repository folder); apt-get update has run before.

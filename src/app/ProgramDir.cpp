@@ -31,7 +31,8 @@ QString buildProgramDir([[maybe_unused]] const QString &applicationDir)
 {
     QString dir = QStringLiteral(LUCENTA_BUILD_PROGRAM_DIR);
 #ifdef Q_OS_WIN
-    if (dir.startsWith(u'/') && !dir.startsWith(u"//") && applicationDir.size() >= 2 && applicationDir[1] == u':')
+    if (dir.startsWith(u'/') && !dir.startsWith(u"//") && applicationDir.size() >= 2 &&
+        applicationDir[1] == u':')
         dir.prepend(applicationDir.left(2));
 #endif
     return dir;

@@ -163,10 +163,11 @@ bool replace(const QString &path, const QByteArray &bytes, QString *error)
             return false;
         }
         if (deadline.hasExpired()) {
-            setError(error, QCoreApplication::translate(
-                                "SafeSave", "Another program holds the file open (a spreadsheet, an antivirus "
-                                            "program?), and Windows does not replace an open file. The file "
-                                            "is unchanged; close the other program and try again."));
+            setError(error,
+                     QCoreApplication::translate(
+                         "SafeSave", "Another program holds the file open (a spreadsheet, an antivirus "
+                                     "program?), and Windows does not replace an open file. The file "
+                                     "is unchanged; close the other program and try again."));
             return false;
         }
         QThread::msleep(static_cast<unsigned long>(qMin<qint64>(pauseMs, deadline.remainingTime() + 1)));

@@ -159,7 +159,8 @@ bool CandidateFilters::onlyRejectedBy(FilterStage rejected, const Candidate &can
     return !firstFailure(candidate, tip, table, rejected, true);
 }
 
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__POPCNT__) && !defined(_WIN32)
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__POPCNT__) &&               \
+    !defined(_WIN32)
 __attribute__((target_clones("popcnt", "default")))
 #endif
 std::optional<FilterStage>

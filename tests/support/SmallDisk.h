@@ -39,7 +39,10 @@ struct SmallDisk
     SmallDisk(const SmallDisk &) = delete;
     SmallDisk &operator=(const SmallDisk &) = delete;
 
-    QString file(const QString &name) const { return QDir(dir.path()).filePath(name); }
+    QString file(const QString &name) const
+    {
+        return QDir(dir.path()).filePath(name);
+    }
 
     /// Fills the disk, then frees `freeBytes` again (none: every free block stays filled).
     bool fill(qint64 freeBytes = 0)
