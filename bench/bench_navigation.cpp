@@ -46,9 +46,10 @@ private Q_SLOTS:
         {
             session.updateState([&](MainWindowState &state) { state.drawCounter = kSteps - 1; });
             DrawNavigation navigation(session);
+            bool stepped = true;
             for (int i = 0; i < kSteps; ++i)
-                navigation.stepForward();
-            counter = session.state().drawCounter;
+                stepped = navigation.stepForward().ok() && stepped;
+            counter = stepped ? session.state().drawCounter : -1;
         }
         QCOMPARE(counter, 2 * kSteps - 1);
     }
