@@ -25,7 +25,22 @@ using namespace Qt::StringLiterals;
 using namespace lucenta;
 using namespace lucenta::test;
 
-namespace {}
+namespace {
+/// A generation run that gives up: no tip of 10 numbers holds 6 even and 6 odd numbers, and the
+/// run stops after 1000 attempts.
+void runThatGivesUp(MainWindow &window)
+{
+    TipOptionsModel &options = window.session().options();
+    options.setValue(TipOption::TotalTips, 1);
+    options.setValue(TipOption::MaxRunsThousands, 1);
+    options.setValue(TipOption::RequireEven, 1);
+    options.setValue(TipOption::MinEven, 6);
+    options.setValue(TipOption::RequireOdd, 1);
+    options.setValue(TipOption::MinOdd, 6);
+    window.tipsPage->generateButton->click();
+    QApplication::processEvents();
+}
+} // namespace
 
 class TestWindowPolish : public QObject
 {
@@ -63,15 +78,7 @@ private Q_SLOTS:
         TipOptionsModel &options = session.options();
         QLabel *line = window->tipsPage->rejectionLine;
         QVERIFY(!line->isVisible());
-        // No tip of 10 numbers holds 6 even and 6 odd numbers: the run gives up after 1000 attempts.
-        options.setValue(TipOption::TotalTips, 1);
-        options.setValue(TipOption::MaxRunsThousands, 1);
-        options.setValue(TipOption::RequireEven, 1);
-        options.setValue(TipOption::MinEven, 6);
-        options.setValue(TipOption::RequireOdd, 1);
-        options.setValue(TipOption::MinOdd, 6);
-        window->tipsPage->generateButton->click();
-        QApplication::processEvents();
+        runThatGivesUp(*window);
         QVERIFY2(window->statusPanel2->text().startsWith(u"Change the parameters to calculate"_s),
                  qPrintable(window->statusPanel2->text()));
 
@@ -110,16 +117,8 @@ private Q_SLOTS:
     void backtestTakesAnEarlierVerdictAway()
     {
         auto window = startWindow();
-        TipOptionsModel &options = window->session().options();
         QLabel *line = window->tipsPage->rejectionLine;
-        options.setValue(TipOption::TotalTips, 1);
-        options.setValue(TipOption::MaxRunsThousands, 1);
-        options.setValue(TipOption::RequireEven, 1);
-        options.setValue(TipOption::MinEven, 6);
-        options.setValue(TipOption::RequireOdd, 1);
-        options.setValue(TipOption::MinOdd, 6);
-        window->tipsPage->generateButton->click();
-        QApplication::processEvents();
+        runThatGivesUp(*window);
         QVERIFY(!line->text().isEmpty());
 
         QStringList opened;
