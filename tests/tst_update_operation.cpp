@@ -301,7 +301,9 @@ private Q_SLOTS:
         f.session.drawDatePicker().setDate(toOleDate(QDate(2023, 2, 28)));
         m_site.setFault(Fault::Stall, 3, 2023);
         UpdateOperation update(f.session);
-        QVERIFY(update.start({m_site.siteUrl().toString()}).ok());
+        UpdateOverrides overrides;
+        overrides.site = m_site.siteUrl().toString();
+        QVERIFY(update.start(overrides).ok());
         QTRY_COMPARE(m_site.requests().size(), 1);
         update.stop();
         const UpdateReport report = finish(update);
