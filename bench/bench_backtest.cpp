@@ -4,6 +4,7 @@
 #include "app/CheckOperations.h"
 #include "app/NavigationOperations.h"
 #include "app/Session.h"
+#include "app/SessionLifecycle.h"
 #include "app/UserInterface.h"
 #include "backtest/GenerateAndTest.h"
 #include "backtest/RecurrenceTest.h"
@@ -102,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(DrawFile::write(dir.filePath(u"Orvanto.dat"_s), m_scan.records));
         QuietUserInterface ui;
         Session session(dir.path(), ui);
-        session.create();
+        startSession(session);
         const int expected = bench::size(2000, 200);
         const OleDate start = m_scan.records[m_scan.records.size() - static_cast<size_t>(expected)].date;
         qint32 steps = 0;

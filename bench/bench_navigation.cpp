@@ -2,6 +2,7 @@
 #include "SyntheticHistory.h"
 #include "app/NavigationOperations.h"
 #include "app/Session.h"
+#include "app/SessionLifecycle.h"
 #include "app/UserInterface.h"
 #include "draws/DrawFile.h"
 
@@ -40,7 +41,7 @@ private Q_SLOTS:
     void stepForwardThroughTenThousandDraws()
     {
         Session session(m_dir.path(), m_ui);
-        session.create();
+        startSession(session);
         qint32 counter = 0;
         QBENCHMARK
         {

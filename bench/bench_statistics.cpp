@@ -1,6 +1,7 @@
 #include "BenchSize.h"
 #include "SyntheticHistory.h"
 #include "app/Session.h"
+#include "app/SessionLifecycle.h"
 #include "app/StatisticsOperations.h"
 #include "draws/DrawFile.h"
 #include "stats/CrossSumDistribution.h"
@@ -46,7 +47,7 @@ private Q_SLOTS:
         const auto history = syntheticHistory(Lottery::Ontario, kDraws, 1, first);
         QVERIFY(DrawFile::write(m_dir.filePath(u"Orvanto.dat"_s), history));
         m_session = std::make_unique<Session>(m_dir.path(), m_ui);
-        m_session->create();
+        startSession(*m_session);
         // The day before the first draw, so that the statistics that leave out the start date
         // still take every draw.
         const OleDate dayBefore = toOleDate(first) - 1;

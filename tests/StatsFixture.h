@@ -3,6 +3,7 @@
 #include "DrawFixtures.h"
 #include "RecordingUserInterface.h"
 #include "app/Session.h"
+#include "app/SessionLifecycle.h"
 #include "generator/TipOption.h"
 
 #include <QTest>
@@ -59,7 +60,7 @@ struct StatsFixture
     {
         writeDraws(folder.file(QStringLiteral("Orvanto.dat")), records);
         session = std::make_unique<Session>(folder.path(), ui);
-        session->create();
+        startSession(*session);
     }
 
     /// The evaluation start and the draw date.

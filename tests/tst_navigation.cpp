@@ -3,6 +3,7 @@
 #include "SyntheticHistory.h"
 #include "app/NavigationOperations.h"
 #include "app/Session.h"
+#include "app/SessionLifecycle.h"
 #include "common/Clock.h"
 
 #include <QFile>
@@ -75,7 +76,7 @@ private Q_SLOTS:
         m_folder = std::make_unique<ProgramFolder>();
         m_ui = std::make_unique<RecordingUserInterface>();
         m_session = std::make_unique<Session>(m_folder->path(), *m_ui);
-        m_session->create();
+        startSession(*m_session);
     }
     void cleanup()
     {
@@ -347,7 +348,7 @@ private Q_SLOTS:
         useHistory(syntheticHistory(Lottery::Ontario, 20, 9, QDate(2023, 3, 19)));
         QCOMPARE(m_records.back().date, day(2023, 3, 28));
         session().setTipList({u"01,02,03,04,05,06,07,08,09,10"_s});
-        session().activate();
+        activateSession(session());
         verifyOn(19);
         QCOMPARE(session().hitList().size(), 1);
         // A later activation searches again from the picker's date.
@@ -355,7 +356,7 @@ private Q_SLOTS:
         session().report(nav().stepBack());
         // From the evening draw of 27.03 the search by its date lands on that day's Midday draw.
         verifyOn(17);
-        session().activate();
+        activateSession(session());
         verifyOn(16);
     }
 
@@ -374,8 +375,8 @@ private Q_SLOTS:
 
     void activationReportsAMissingFileOnce()
     {
-        session().activate();
-        session().activate();
+        activateSession(session());
+        activateSession(session());
         QCOMPARE(m_ui->messages, QStringList{u"First read the data of draws"_s});
         session().report(nav().search());
         QCOMPARE(m_ui->messages.size(), 2);

@@ -4,6 +4,7 @@
 #include "app/CheckOperations.h"
 #include "app/NavigationOperations.h"
 #include "app/Session.h"
+#include "app/SessionLifecycle.h"
 #include "common/Clock.h"
 #include "common/RandomSource.h"
 #include "common/Rounding.h"
@@ -247,7 +248,7 @@ private Q_SLOTS:
                 }
             }
             for (Session *s : {&literal, &engine}) {
-                s->create();
+                startSession(*s);
                 s->report(DrawNavigation(*s).selectLottery(atlantic ? 0 : 1));
                 s->setTipList({u"01,02,03,04,05"_s, u"10,20,30"_s});
             }

@@ -2,6 +2,7 @@
 #include "RecordingUserInterface.h"
 #include "app/LuckyNumberOperation.h"
 #include "app/Session.h"
+#include "app/SessionLifecycle.h"
 #include "common/RandomSource.h"
 #include "generator/ScaledCrossSum.h"
 
@@ -64,7 +65,7 @@ private Q_SLOTS:
         RecordingUserInterface ui;
         Session session(dir.path(), ui);
         session.random().setSeed(0);
-        session.create();
+        startSession(session);
         QVERIFY(session.random().seed() != 0);
     }
 

@@ -1,6 +1,7 @@
 #include "DrawFixtures.h"
 #include "RecordingUserInterface.h"
 #include "app/Session.h"
+#include "app/SessionLifecycle.h"
 #include "app/SessionSettings.h"
 #include "app/SettingsTable.h"
 #include "common/Clock.h"
@@ -75,7 +76,7 @@ class TestSessionSettings : public QObject
     {
         auto session = std::make_unique<Session>(m_folder->path(), m_ui);
         session->setSettingsPath(settingsFile());
-        session->create();
+        startSession(*session);
         return session;
     }
 
@@ -118,7 +119,7 @@ private Q_SLOTS:
     {
         auto session = start();
         QVERIFY(m_ui.errors.isEmpty());
-        session->close();
+        closeSession(*session);
         const SettingsStore store = savedStore();
         QCOMPARE(store.names(), kRowOrder);
         const QList<std::pair<QString, qint32>> integers{
@@ -160,7 +161,7 @@ private Q_SLOTS:
             session->setProxy(u"proxy.example"_s, u"3128"_s);
             session->setUrlEdit(u"https://lottery.example/"_s);
             QVERIFY(session->evaluationStartPicker().setDate(toOleDate(QDate(2019, 6, 1))));
-            session->close();
+            closeSession(*session);
         }
         auto session = start();
         QVERIFY(m_ui.errors.isEmpty());
@@ -286,7 +287,7 @@ private Q_SLOTS:
         auto session = start();
         QCOMPARE(session->state().savedStakeChoice, 9);
         QCOMPARE(session->stakeChoice(), -1);
-        session->close();
+        closeSession(*session);
         QCOMPARE(std::get<qint32>(*savedStore().value(u"System"_s)), -1);
     }
 
@@ -311,7 +312,7 @@ private Q_SLOTS:
         auto session = start();
         session->evaluationStartPicker().setEarliest(toOleDate(earliest));
         QVERIFY(session->evaluationStartPicker().setDate(toOleDate(kNow.date().addDays(-daysAgo))));
-        session->close();
+        closeSession(*session);
         QCOMPARE(storedReal(savedStore(), u"DateTimePicker2"_s), toOleDate(saved));
     }
 
@@ -402,7 +403,7 @@ private Q_SLOTS:
         QCOMPARE(session->tipList(), QStringList{u"01,02,03"_s});
 
         // Closing writes a good value in its place.
-        session->close();
+        closeSession(*session);
         const SettingsStore saved = savedStore();
         const SettingRow *row = SettingsTable::find(name);
         QVERIFY(row);
@@ -429,7 +430,7 @@ private Q_SLOTS:
             auto session = start();
             session->options().setValue(TipOption::NumbersPerTip, 6); // numbersPerTip, line 55
             session->options().setValue(TipOption::MinOverlap, 2);    // UpDown1, line 38
-            session->close();
+            closeSession(*session);
         }
         QFile file(settingsFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -456,7 +457,7 @@ private Q_SLOTS:
         QCOMPARE(session->tipList().size(), 1);
 
         // Closing writes a whole store again and keeps the damaged one beside it.
-        session->close();
+        closeSession(*session);
         QStringList problems;
         QCOMPARE(SettingsStore::read(settingsFile(), &problems).names(), kRowOrder);
         QVERIFY(problems.isEmpty());
@@ -473,7 +474,7 @@ private Q_SLOTS:
         store.setValue(u"DateTimePicker3"_s, qint32(1));
         writeStore(store);
         auto session = start();
-        session->close();
+        closeSession(*session);
         const SettingsStore saved = savedStore();
         QCOMPARE(std::get<QString>(*saved.value(u"Fremd"_s)), u"keep me"_s);
         QCOMPARE(std::get<qint32>(*saved.value(u"UpDown18"_s)), 3);
@@ -487,7 +488,7 @@ private Q_SLOTS:
         writeBytes(m_folder->file(u"blocker"_s), "file");
         session->setSettingsPath(m_folder->file(u"blocker/Orvanto.conf"_s));
         session->setTipList(session->tipList() + QStringList{u"01,02,03"_s});
-        session->close();
+        closeSession(*session);
         QFile tips(m_folder->file(u"tipps.txt"_s));
         QVERIFY(tips.open(QIODevice::ReadOnly));
         QCOMPARE(tips.readAll(), QByteArray("01,02,03\r\n"));
@@ -511,7 +512,7 @@ private Q_SLOTS:
             QVERIFY2(value, qPrintable(error));
             session->overrideSetting(name, *value);
         }
-        session->create();
+        startSession(*session);
         QCOMPARE(session->options().numbersPerTip(), 6);
         QVERIFY(!session->options().isOn(TipOption::HistoryCheck));
         QFile file(settingsFile());

@@ -2,6 +2,7 @@
 #include "RecordingUserInterface.h"
 #include "SessionFixture.h"
 #include "app/Session.h"
+#include "app/SessionLifecycle.h"
 #include "app/TipListOperations.h"
 #include "common/TextFile.h"
 #include "tips/NumberSelection.h"
@@ -152,7 +153,7 @@ private Q_SLOTS:
         }
         RecordingUserInterface ui;
         Session session(folder.path(), ui);
-        session.create();
+        startSession(session);
         QCOMPARE(ui.errors.size(), 1);
         QVERIFY2(ui.errors.first().contains(u"only its first 64 lines"_s), qPrintable(ui.errors.first()));
         QCOMPARE(session.tipList().size(), 64);

@@ -2,6 +2,7 @@
 #include "DrawFixtures.h"
 #include "RecordingUserInterface.h"
 #include "app/Session.h"
+#include "app/SessionLifecycle.h"
 #include "app/SettingsStore.h"
 #include "app/SettingsTable.h"
 #include "common/TextFile.h"
@@ -50,7 +51,7 @@ struct Window
     Window(const QString &folder, const QString &settings) : session(folder, ui)
     {
         session.setSettingsPath(settings);
-        session.create();
+        startSession(session);
     }
 };
 
@@ -94,8 +95,8 @@ private Q_SLOTS:
         const int total = b.session.options().value(TipOption::TotalTips) + 3;
         a.session.options().setValue(TipOption::NumbersPerTip, numbers - 1);
         b.session.options().setValue(TipOption::TotalTips, total);
-        a.session.close();
-        b.session.close();
+        closeSession(a.session);
+        closeSession(b.session);
         QCOMPARE(a.ui.errors + b.ui.errors, QStringList());
         QCOMPARE(storedValue(settings, TipOption::NumbersPerTip), StoredValue(qint32(numbers - 1)));
         QCOMPARE(storedValue(settings, TipOption::TotalTips), StoredValue(qint32(total)));
@@ -104,7 +105,7 @@ private Q_SLOTS:
         Window c(folder.path(), settings);
         QCOMPARE(c.session.options().value(TipOption::NumbersPerTip), numbers - 1);
         c.session.options().setValue(TipOption::NumbersPerTip, numbers);
-        c.session.close();
+        closeSession(c.session);
         QCOMPARE(storedValue(settings, TipOption::NumbersPerTip), StoredValue(qint32(numbers)));
     }
 
@@ -139,8 +140,8 @@ private Q_SLOTS:
         if (bChanges)
             b.session.setTipList(kTipsOfB);
         b.ui.chooseAnswer = answer;
-        a.session.close();
-        b.session.close();
+        closeSession(a.session);
+        closeSession(b.session);
 
         QCOMPARE(a.ui.choiceQuestions, QStringList());
         QCOMPARE(b.ui.choiceQuestions.size(), bChanges ? 1 : 0);
@@ -172,7 +173,7 @@ private Q_SLOTS:
         Window window(folder.path(), folder.file(u"Orvanto.conf"_s));
         QCOMPARE(window.ui.errors.size(), 1); // only part of it was read
         window.ui.errors.clear();
-        window.session.close();
+        closeSession(window.session);
         QCOMPARE(window.ui.errors, QStringList());
         QCOMPARE(QFileInfo(tips).size(), size);
     }
@@ -218,7 +219,7 @@ private Q_SLOTS:
         Window other(folder.path(), settings);
         const int numbers = other.session.options().value(TipOption::NumbersPerTip);
         other.session.options().setValue(TipOption::NumbersPerTip, numbers - 1);
-        other.session.close();
+        closeSession(other.session);
         QCOMPARE(other.ui.errors, QStringList());
 
         ::kill(static_cast<pid_t>(window.processId()), SIGTERM);

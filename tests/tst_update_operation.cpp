@@ -2,6 +2,7 @@
 #include "ResultsSiteServer.h"
 #include "SessionFixture.h"
 #include "app/NavigationOperations.h"
+#include "app/SessionLifecycle.h"
 #include "app/UpdateOperation.h"
 #include "common/Clock.h"
 #include "draws/DrawFile.h"
@@ -85,7 +86,7 @@ private Q_SLOTS:
         for (const int n : numbers)
             tip << u"%1"_s.arg(n, 2, 10, QChar(u'0'));
         f.session.setTipList({tip.join(u',')});
-        f.session.activate(); // the draw-date picker goes to the newest draw
+        activateSession(f.session); // the draw-date picker goes to the newest draw
         QCOMPARE(oleToDate(f.session.drawDatePicker().date()), QDate(2023, 2, 27));
 
         UpdateOperation update(f.session);
@@ -136,7 +137,7 @@ private Q_SLOTS:
         SessionFixture f;
         writeDraws(f.session.drawFilePath(), upTo(m_history, QDate(2023, 2, 20)));
         f.session.setResultsSite(m_site.siteUrl().toString());
-        f.session.activate();
+        activateSession(f.session);
         m_site.setFault(Fault::ServerError, 3, 2023);
         UpdateOperation update(f.session);
         QVERIFY(update.start().ok());

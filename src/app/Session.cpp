@@ -1,9 +1,6 @@
 #include "Session.h"
 
-#include "NavigationOperations.h"
 #include "ProgramDir.h"
-#include "SessionSettings.h"
-#include "StatisticsOperations.h"
 #include "common/Clock.h"
 #include "common/FileLock.h"
 #include "common/Formats.h"
@@ -77,54 +74,16 @@ Session::Session(const QString &programDir, UserInterface &ui, QObject *parent)
     });
 }
 
-void Session::create()
-{
-    m_random.seedFromClock();
-    m_state.runLimit = 100000;
-    m_state.checkEnabled = false;
-
-    // The settings switch the full check on and set the same-day date to tomorrow on their way.
-    SessionSettings::load(*this);
-
-    m_state.runLimit = m_options.value(TipOption::MaxRunsThousands) * 1000;
-    if (m_proxyHost.isEmpty())
-        m_proxyPort = u"80"_s;
-    loadTipsFile();
-    if (m_lotteryChoice < 0)
-        setLotteryChoiceQuietly(1);
-    // Beside the built program, in the installed data folder, or put into the program folder.
-    m_state.soundFile =
-        ProgramDir::dataFile(u"yippee.wav"_s, m_state.programDir, QCoreApplication::applicationDirPath());
-
-    // The draw-date picker is still on its design date here; a start date the picker refuses is
-    // ignored and the first activation sets the window again.
-    OleDate windowStart = m_state.windowStart;
-    applyWindowRule(m_evaluationStart, m_drawDate.date(), windowStart);
-    setWindowStart(windowStart);
-    m_drawDate.setDate(Clock::todayOle());
-    // What the start-up made of the stored settings counts as unchanged.
-    SessionSettings::rememberAsKnown(*this);
-}
-
-void Session::activate()
+void Session::beginActivation()
 {
     m_activating = true;
     m_failuresThisActivation.clear();
-    const auto finish = qScopeGuard([this] {
-        m_activating = false;
-        m_failuresShownByActivation = m_failuresThisActivation;
-    });
+}
 
-    // 1. The search by the draw-date picker's date (today at the first activation). Without a
-    // draw file the number distribution could not open it either, and would only say so again.
-    if (report(DrawNavigation(*this).search()) || drawFileExists()) {
-        // 2. The number distribution.
-        report(runNumberDistribution(*this));
-    }
-
-    // 3. The "Cost per Tip" choice goes back to the one read at start.
-    const int saved = m_state.savedStakeChoice;
-    changeStakeChoice(saved >= 0 && saved < stakeEntries().size() ? saved : -1);
+void Session::endActivation()
+{
+    m_activating = false;
+    m_failuresShownByActivation = m_failuresThisActivation;
 }
 
 const Outcome &Session::report(const Outcome &outcome)
@@ -162,21 +121,6 @@ QString Session::failureCause(const Failure &failure) const
             return QCoreApplication::translate("Operations", "missing draw file ") + drawFilePath();
     }
     return failure.text;
-}
-
-void Session::close()
-{
-    // The two saves do not depend on each other: a settings store that cannot be written must not
-    // cost the user the tip list, and neither failure may pass unnoticed.
-    QStringList failures;
-    QString error;
-    if (!SessionSettings::save(*this, &error))
-        failures << QCoreApplication::translate("Operations", "The settings could not be saved to \"%1\": %2")
-                        .arg(settingsPath(), error);
-    if (const Outcome saved = saveTipsFile(); !saved)
-        failures << saved.failure().text;
-    if (!failures.isEmpty())
-        m_ui.showError(failures.join(u'\n'));
 }
 
 Outcome Session::saveTipsFile()

@@ -49,22 +49,18 @@ public:
 
     Session(const QString &programDir, UserInterface &ui, QObject *parent = nullptr);
 
-    /// The create steps of the main window: locale-independent formats, random seed, settings,
-    /// "tipps.txt", lottery choice, window rule, draw-date picker on today.
-    void create();
-    /// The steps run whenever the main window becomes active. Their failures are shown here, each
-    /// at most once while activations keep failing the same way (closing the message box activates
-    /// the window again).
-    void activate();
-    /// Saves what must survive the run; a failure of either save is reported, the other still runs.
-    /// Only what this session changed is written: another window or lucenta-cli may have saved
-    /// since (saveTipsFile(), SessionSettings::save()).
-    void close();
+    /// While an activation runs (activateSession()), a failure it reports is shown at most once
+    /// while activations keep failing the same way (closing the message box activates the window
+    /// again).
+    void beginActivation();
+    void endActivation();
     /// Writes the tip list to "tipps.txt" when it differs from the file as this session loaded or
     /// last saved it; an unchanged list leaves the file to whoever changed it since. When the file
     /// changed on disk meanwhile the user chooses: keep mine, keep theirs, or save mine as a tip file
     /// beside it, which is also what happens when nobody can answer or the question is closed.
     Outcome saveTipsFile();
+    /// Reads "tipps.txt" into the tip list (a file too large is read in part, with a message).
+    void loadTipsFile();
 
     /// Shows the failure of an operation, if any: the program's own text as a message, file and
     /// conversion errors as the standard error report. Returns the outcome for chaining.
@@ -233,7 +229,6 @@ Q_SIGNALS:
     void runChanged(lucenta::Session::Run run);
 
 private:
-    void loadTipsFile();
     /// A tip file name beside "tipps.txt" that no file has yet.
     QString freeTipFilePath() const;
     void watchPicker(DatePicker &picker);

@@ -2,6 +2,7 @@
 #include "Commands.h"
 #include "SettingOverride.h"
 #include "app/ProgramDir.h"
+#include "app/SessionLifecycle.h"
 #include "common/Clock.h"
 #include "common/Formats.h"
 #include "common/TextFile.h"
@@ -68,7 +69,7 @@ QString applyOptions(CliContext &context)
         if (const QString error = overrideSetting(*context.session, assignment); !error.isEmpty())
             return error;
     }
-    context.session->create();
+    startSession(*context.session);
 
     if (parser.isSet(u"tips"_s)) {
         QString error;

@@ -3,6 +3,7 @@
 #include "DrawFixtures.h"
 #include "RecordingUserInterface.h"
 #include "app/Session.h"
+#include "app/SessionLifecycle.h"
 
 namespace lucenta::test {
 
@@ -14,7 +15,7 @@ struct SessionFixture
     RecordingUserInterface ui;
     Session session{folder.path(), ui};
 
-    SessionFixture() { session.create(); }
+    SessionFixture() { startSession(session); }
 };
 
 } // namespace lucenta::test

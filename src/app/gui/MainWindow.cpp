@@ -16,6 +16,7 @@
 #include "app/LuckyNumberOperation.h"
 #include "app/MaintenanceOperations.h"
 #include "app/NavigationOperations.h"
+#include "app/SessionLifecycle.h"
 #include "app/StatisticsOperations.h"
 #include "app/TipFileOperations.h"
 #include "app/TipListOperations.h"
@@ -135,7 +136,7 @@ MainWindow::MainWindow(const QString &programDir, const LinkAddresses &links, QW
     m_session->updateState([this](MainWindowState &state) { state.lastHeight = height(); });
     // The hidden address field's design text; a stored one replaces it.
     m_session->setUrlEdit(m_links.productPage);
-    m_session->create();
+    startSession(*m_session);
     new OptionBinder(m_session->options(), this, this);
     showStakeChoice(m_session->stakeChoice());
     connect(m_session, &Session::stakeChoiceChanged, this, &MainWindow::showStakeChoice);
@@ -736,7 +737,7 @@ void MainWindow::runActivationSteps()
     // would move what the job reads.
     if (m_session->isRunning())
         return;
-    m_session->activate();
+    activateSession(*m_session);
     showNoDrawsHint();
 }
 
@@ -802,7 +803,7 @@ void MainWindow::scaleContents(double factor)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     m_closing = true;
-    m_session->close();
+    closeSession(*m_session);
     event->accept();
 }
 
