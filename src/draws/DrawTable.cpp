@@ -135,6 +135,13 @@ struct DateRead
         Invalid   ///< shaped like a date but naming no day
     } kind = Kind::None;
     std::optional<bool> midday; ///< a label or time after the date
+
+    /// Whether a/b/yyyy names a day read either way round.
+    bool namesADay() const
+    {
+        return a >= 1 && b >= 1 && (a <= 12 || b <= 12) &&
+               (QDate(year, b, a).isValid() || QDate(year, a, b).isValid());
+    }
 };
 
 const QHash<QString, int> &monthNames()
@@ -262,9 +269,7 @@ DateRead readDateIn(QStringView view, QString text, const QTimeZone &zone)
                         read.separator = static_cast<char>(sep.unicode());
                         read.widthA = static_cast<quint8>(p1.size());
                         read.widthB = static_cast<quint8>(p3.size());
-                        if (read.a < 1 || read.b < 1 || (read.a > 12 && read.b > 12) ||
-                            (!QDate(read.year, read.b, read.a).isValid() &&
-                             !QDate(read.year, read.a, read.b).isValid()))
+                        if (!read.namesADay())
                             read.kind = DateRead::Kind::Invalid;
                         return read;
                     } else if (p1.size() <= 2 && p4.size() == 2) {
@@ -304,9 +309,7 @@ DateRead readDateIn(QStringView view, QString text, const QTimeZone &zone)
                     read.a = static_cast<qint16>(p1.toInt());
                     read.b = static_cast<qint16>(p3.toInt());
                     read.year = static_cast<qint16>(p4.toInt());
-                    if (read.a < 1 || read.b < 1 || (read.a > 12 && read.b > 12) ||
-                        (!QDate(read.year, read.b, read.a).isValid() &&
-                         !QDate(read.year, read.a, read.b).isValid()))
+                    if (!read.namesADay())
                         read.kind = DateRead::Kind::Invalid;
                 }
             } else if (p1.size() <= 2 && p4.size() == 2) {

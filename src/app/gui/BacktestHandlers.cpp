@@ -51,20 +51,20 @@ QPushButton *MainWindow::backtestButton(BacktestKind kind) const
 
 void MainWindow::backtestOnce()
 {
-    runBacktestFromWindow(BacktestKind::Once, backtestButton(BacktestKind::Once)->text());
+    runBacktestFromWindow(BacktestKind::Once);
 }
 
 void MainWindow::backtestEach()
 {
-    runBacktestFromWindow(BacktestKind::Each, backtestButton(BacktestKind::Each)->text());
+    runBacktestFromWindow(BacktestKind::Each);
 }
 
 void MainWindow::runRecurrence(BacktestKind kind)
 {
-    runBacktestFromWindow(kind, backtestButton(kind)->text());
+    runBacktestFromWindow(kind);
 }
 
-void MainWindow::runBacktestFromWindow(BacktestKind kind, const QString &title)
+void MainWindow::runBacktestFromWindow(BacktestKind kind)
 {
     if (refusedDuringRun())
         return;
@@ -72,7 +72,8 @@ void MainWindow::runBacktestFromWindow(BacktestKind kind, const QString &title)
     m_session->updateState([](MainWindowState &state) { state.rejectionSummary.clear(); });
     Result<BacktestOutcome> result = Failure::message(QString());
     {
-        const JobProgress progress(title, this);
+        // Titled with the caption of the button that starts the backtest.
+        const JobProgress progress(backtestButton(kind)->text(), this);
         result = runBacktest(*m_session, kind, progress.control());
     }
     if (!result) {

@@ -173,7 +173,7 @@ private:
     void showTicketPosition();
     void scaleContents(double factor);
     void connectBacktests();
-    void runBacktestFromWindow(BacktestKind kind, const QString &title);
+    void runBacktestFromWindow(BacktestKind kind);
     /// The button of "Database" that starts the backtest `kind`.
     QPushButton *backtestButton(BacktestKind kind) const;
     void connectOdds();
