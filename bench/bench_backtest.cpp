@@ -113,13 +113,13 @@ private Q_SLOTS:
             if (literal) {
                 DrawNavigation navigation(session);
                 QVERIFY(navigation.search());
-                session.options().setBounds(TipOption::NumbersPerTip, 2, 20);
-                session.options().setValue(TipOption::NumbersPerTip, 20);
+                session.preferences().options().setBounds(TipOption::NumbersPerTip, 2, 20);
+                session.preferences().options().setValue(TipOption::NumbersPerTip, 20);
                 OleDate current = start;
                 OleDate previous = 0;
                 while (current != previous) {
                     previous = current;
-                    session.setTipList({drawTip(session.state().currentDraw.numbers)});
+                    session.tipBook().setTips({drawTip(session.state().currentDraw.numbers)});
                     QVERIFY(navigation.stepForward());
                     ++steps;
                     current = session.drawDatePicker().date();

@@ -60,7 +60,7 @@ private Q_SLOTS:
     {
         RecordingUserInterface ui;
         Session session(m_folder.path(), ui);
-        session.setSettingsPath(m_path);
+        session.preferences().setSettingsPath(m_path);
         QBENCHMARK
         {
             SessionSettings::load(session);

@@ -69,7 +69,7 @@ struct StatsFixture
         QVERIFY(session->drawDatePicker().setDate(toOleDate(to)));
         QVERIFY(session->evaluationStartPicker().setDate(toOleDate(from)));
     }
-    void setNumbersPerTip(int n) { session->options().setValue(TipOption::NumbersPerTip, n); }
+    void setNumbersPerTip(int n) { session->preferences().options().setValue(TipOption::NumbersPerTip, n); }
 
     const ChartModel &chart() const { return session->chart(); }
     std::vector<double> barValues() const

@@ -50,21 +50,21 @@ QByteArray reportBytes(const SessionFixture &fixture)
 /// pass: the picked date with today); in Ontario a pass that moved to another record goes on too.
 QStringList literalRecurrence(Session &session, RecurrenceKind kind)
 {
-    TipOptionsModel &options = session.options();
+    TipOptionsModel &options = session.preferences().options();
     const OleDate start = session.drawDatePicker().date();
     DrawNavigation navigation(session);
     session.report(navigation.search());
     options.setBounds(TipOption::NumbersPerTip, 2, 20);
     options.setValue(TipOption::NumbersPerTip, 20);
     RecurrenceResult result;
-    const bool ontario = session.lottery() == Lottery::Ontario;
+    const bool ontario = session.draws().lottery() == Lottery::Ontario;
     OleDate current = start;
     OleDate previous = Clock::todayOle();
     bool moved = false;
     while (current != previous || moved) {
         previous = current;
         const qint32 passStart = session.state().drawCounter;
-        session.setTipList({drawTip(session.state().currentDraw.numbers)});
+        session.tipBook().setTips({drawTip(session.state().currentDraw.numbers)});
         qint32 score = 0;
         const auto add = [&] {
             for (size_t k = 0; k <= 20; ++k) {
@@ -119,11 +119,11 @@ class SessionHost final : public GeneratorHost
 {
 public:
     explicit SessionHost(Session &session) : m_session(session) {}
-    QStringList tips() const override { return m_session.tipList(); }
-    void clearTips() override { m_session.setTipsAndHits({}, {}); }
+    QStringList tips() const override { return m_session.tipBook().tips(); }
+    void clearTips() override { m_session.tipBook().setTipsAndHits({}, {}); }
     void appendTip(const QString &tip) override
     {
-        m_session.setTipList(QStringList(m_session.tipList()) << tip);
+        m_session.tipBook().setTips(QStringList(m_session.tipBook().tips()) << tip);
     }
     void setStatus(const QString &) override {}
 
@@ -139,26 +139,26 @@ QStringList literalGenerate(Session &session, bool once, qint32 lucky)
     const OleDate start = session.drawDatePicker().date();
     DrawNavigation navigation(session);
     session.report(navigation.search());
-    const int n = session.options().numbersPerTip();
+    const int n = session.preferences().options().numbersPerTip();
     HitSums sums{};
     qint32 steps = 0;
     const auto generate = [&] {
         session.random().setSeed(static_cast<quint32>(lucky));
-        const auto scan = DrawFile::read(session.drawFilePath());
+        const auto scan = DrawFile::read(session.draws().path());
         QVERIFY(scan.has_value());
         const auto seen = scan->records.begin() + session.state().drawCounter + 1;
         const DrawHistory history(std::vector<DrawRecord>(scan->records.begin(), seen));
         ChartModel chart;
         SessionHost host(session);
         session.setCheckEnabled(false);
-        TipGenerator(session.options(), history, session.random(), chart, host)
+        TipGenerator(session.preferences().options(), history, session.random(), chart, host)
             .run(session.drawDatePicker(), session.evaluationStartPicker(), session.sameDayPicker().date());
         session.setCheckEnabled(true);
         QVERIFY(navigation.search());
     };
     if (once)
         generate();
-    const bool ontario = session.lottery() == Lottery::Ontario;
+    const bool ontario = session.draws().lottery() == Lottery::Ontario;
     OleDate current = start;
     OleDate previous = Clock::todayOle();
     bool moved = false;
@@ -219,11 +219,11 @@ Standing standing(const Session &session)
             session.drawDatePicker().date(),
             session.evaluationStartPicker().date(),
             session.state().windowStart,
-            session.drawCaption(),
-            session.tipList(),
-            session.hitList(),
+            session.texts().drawCaption(),
+            session.tipBook().tips(),
+            session.tipBook().hits(),
             session.state().hitHistogram,
-            session.statusText(Session::Panel::Result)};
+            session.texts().statusText(WindowTexts::Panel::Result)};
 }
 
 const std::array kRecurrenceKinds{std::pair{BacktestKind::NextDraw, RecurrenceKind::NextDraw},
@@ -299,9 +299,9 @@ void TestBacktestOps::recurrenceSameAsLiteral()
         const auto literal = sessionWith(records, chosen);
         const auto fast = sessionWith(records, chosen);
         for (SessionFixture *f : {literal.get(), fast.get()}) {
-            f->session.setTipList({u"01,02,03"_s, u"04"_s});
-            f->session.options().setValue(TipOption::NumbersPerTip, 6);
-            f->session.options().setValue(TipOption::EditPool, 1);
+            f->session.tipBook().setTips({u"01,02,03"_s, u"04"_s});
+            f->session.preferences().options().setValue(TipOption::NumbersPerTip, 6);
+            f->session.preferences().options().setValue(TipOption::EditPool, 1);
             QVERIFY(f->session.drawDatePicker().setDate(start));
         }
         const QStringList lines = literalRecurrence(literal->session, kind);
@@ -314,15 +314,15 @@ void TestBacktestOps::recurrenceSameAsLiteral()
         QVERIFY(standing(fast->session) == standing(literal->session));
         // Afterwards: tips of 10 numbers, the pool review as it was, the draw tip of the last draw
         // tested (or the user's list when no draw was tested).
-        QCOMPARE(fast->session.options().numbersPerTip(), 10);
-        QCOMPARE(fast->session.options().maximum(TipOption::NumbersPerTip), 10);
-        QCOMPARE(fast->session.options().value(TipOption::EditPool), 1);
+        QCOMPARE(fast->session.preferences().options().numbersPerTip(), 10);
+        QCOMPARE(fast->session.preferences().options().maximum(TipOption::NumbersPerTip), 10);
+        QCOMPARE(fast->session.preferences().options().value(TipOption::EditPool), 1);
         if (fromEnd < 0) {
-            QCOMPARE(fast->session.tipList(), QStringList({u"01,02,03"_s, u"04"_s}));
+            QCOMPARE(fast->session.tipBook().tips(), QStringList({u"01,02,03"_s, u"04"_s}));
         } else {
-            QCOMPARE(fast->session.tipList().size(), 1);
+            QCOMPARE(fast->session.tipBook().tips().size(), 1);
             QVERIFY(QRegularExpression(u"^\\d\\d(,\\d\\d){19}$"_s)
-                        .match(fast->session.tipList().first())
+                        .match(fast->session.tipBook().tips().first())
                         .hasMatch());
         }
         QCOMPARE(fast->ui.busyDepth, 0);
@@ -363,12 +363,12 @@ void TestBacktestOps::generateSameAsLiteral()
     const auto literal = sessionWith(records, lottery);
     const auto fast = sessionWith(records, lottery);
     for (SessionFixture *f : {literal.get(), fast.get()}) {
-        TipOptionsModel &options = f->session.options();
+        TipOptionsModel &options = f->session.preferences().options();
         options.setValue(TipOption::EditPool, 0);
         options.setValue(TipOption::NumbersPerTip, numbersPerTip);
         options.setValue(TipOption::TotalTips, 6);
         options.setValue(TipOption::DeleteBeforeCalculating, deleteBefore ? 1 : 0);
-        f->session.setTipList({u"05,10,15"_s, u" "_s});
+        f->session.tipBook().setTips({u"05,10,15"_s, u" "_s});
         QVERIFY(f->session.drawDatePicker().setDate(start));
     }
     const QStringList lines = literalGenerate(literal->session, once, 4711);
@@ -379,7 +379,7 @@ void TestBacktestOps::generateSameAsLiteral()
     QCOMPARE(reportBytes(*fast), crlf(lines));
     QVERIFY(standing(fast->session) == standing(literal->session));
     QCOMPARE(fast->session.random().seed(), literal->session.random().seed());
-    QCOMPARE(fast->session.options().numbersPerTip(), numbersPerTip);
+    QCOMPARE(fast->session.preferences().options().numbersPerTip(), numbersPerTip);
     QCOMPARE(lines.size(), once ? numbersPerTip + 4 : 23);
 }
 
@@ -456,10 +456,10 @@ void TestBacktestOps::startClassesAsWritten()
     const auto restoreClock = qScopeGuard([] { Clock::setFixed(kNow); });
 
     const auto prepare = [&](SessionFixture &f) {
-        TipOptionsModel &options = f.session.options();
+        TipOptionsModel &options = f.session.preferences().options();
         options.setValue(TipOption::EditPool, 0);
         options.setValue(TipOption::TotalTips, 3);
-        f.session.setTipList({u"01,02,03"_s});
+        f.session.tipBook().setTips({u"01,02,03"_s});
         QVERIFY(f.session.drawDatePicker().setDate(picked));
     };
     for (const auto &[backtest, kind] : kRecurrenceKinds) {
@@ -512,7 +512,7 @@ void TestBacktestOps::ontarioTipsFromTheRecordsBeforeTheDraw()
 
     const auto backtest = sessionWith(records, Lottery::Ontario);
     Session &session = backtest->session;
-    session.options().setValue(TipOption::EditPool, 0);
+    session.preferences().options().setValue(TipOption::EditPool, 0);
     QVERIFY(session.drawDatePicker().setDate(records[size_t(first)].date));
     session.report(DrawNavigation(session).search());
     QCOMPARE(session.state().drawCounter, qint32(first));
@@ -536,8 +536,9 @@ void TestBacktestOps::ontarioTipsFromTheRecordsBeforeTheDraw()
     input.stepTested = [&](qint32 position, const QStringList &tips) { steps.emplace_back(position, tips); };
     const DrawHistory history(records);
     ChartModel chart;
-    const GenerateAndTestResult result = runGenerateAndTest(input, HistoryWalk(&*scan, navigation), history,
-                                                            session.options(), session.random(), chart);
+    const GenerateAndTestResult result =
+        runGenerateAndTest(input, HistoryWalk(&*scan, navigation), history, session.preferences().options(),
+                           session.random(), chart);
     QVERIFY(!result.error);
     QCOMPARE(qsizetype(steps.size()), last - first + 1);
 
@@ -549,20 +550,20 @@ void TestBacktestOps::ontarioTipsFromTheRecordsBeforeTheDraw()
         const qsizetype kept = position > before ? position : last + 1;
         const auto cut =
             sessionWith(std::vector<DrawRecord>(records.begin(), records.begin() + kept), Lottery::Ontario);
-        cut->session.options().setValue(TipOption::EditPool, 0);
+        cut->session.preferences().options().setValue(TipOption::EditPool, 0);
         QVERIFY(cut->session.drawDatePicker().setDate(records[size_t(before)].date));
         cut->session.random().setSeed(7);
         QVERIFY(startGeneration(cut->session).ok());
-        QCOMPARE(tips, cut->session.tipList());
+        QCOMPARE(tips, cut->session.tipBook().tips());
 
         // The whole file would have given other tips before an evening draw of the same date.
         if (position > before && records[size_t(position)].date == records[size_t(before)].date) {
             const auto whole = sessionWith(records, Lottery::Ontario);
-            whole->session.options().setValue(TipOption::EditPool, 0);
+            whole->session.preferences().options().setValue(TipOption::EditPool, 0);
             QVERIFY(whole->session.drawDatePicker().setDate(records[size_t(before)].date));
             whole->session.random().setSeed(7);
             QVERIFY(startGeneration(whole->session).ok());
-            differ += whole->session.tipList() != tips ? 1 : 0;
+            differ += whole->session.tipBook().tips() != tips ? 1 : 0;
         }
         before = position;
     }
@@ -597,18 +598,19 @@ void TestBacktestOps::luckyNumberText()
     const std::vector<DrawRecord> records = atlanticHistory(80);
     const auto f = sessionWith(records, Lottery::Atlantic);
     Session &session = f->session;
-    session.options().setValue(TipOption::EditPool, 1);
-    session.options().setValue(TipOption::TotalTips, 2);
+    session.preferences().options().setValue(TipOption::EditPool, 1);
+    session.preferences().options().setValue(TipOption::TotalTips, 2);
     QVERIFY(session.drawDatePicker().setDate(records[records.size() - 3].date));
     session.random().setSeed(100);
     RandomSource suggested(100);
     const QString suggestion = QString::number(suggested.random(99999));
     f->ui.answers.push_back(answer);
     QStringList hints;
-    connect(&session, &Session::statusChanged, this, [&](Session::Panel panel, const QString &text) {
-        if (panel == Session::Panel::Hint)
-            hints << text;
-    });
+    connect(&session.texts(), &WindowTexts::statusChanged, this,
+            [&](WindowTexts::Panel panel, const QString &text) {
+                if (panel == WindowTexts::Panel::Hint)
+                    hints << text;
+            });
 
     const Result<BacktestOutcome> result =
         runBacktest(session, once ? BacktestKind::Once : BacktestKind::Each);
@@ -616,7 +618,7 @@ void TestBacktestOps::luckyNumberText()
     QCOMPARE(f->ui.questions.first(),
              (once ? u"Your lucky number (1-99999999)?"_s : u"your lucky number (1-99999999)?"_s) +
                  u"|Enter your lucky number for the random number generator!|"_s + suggestion);
-    QCOMPARE(session.options().value(TipOption::EditPool), 1);
+    QCOMPARE(session.preferences().options().value(TipOption::EditPool), 1);
     QCOMPARE(f->ui.busyDepth, 0);
     if (!failure.isEmpty()) {
         QVERIFY(!result.ok());
@@ -650,10 +652,10 @@ void TestBacktestOps::cancelLeavesOptionsAndWritesNothing()
     const std::vector<DrawRecord> records = atlanticHistory(100);
     const auto f = sessionWith(records, Lottery::Atlantic);
     Session &session = f->session;
-    session.options().setValue(TipOption::EditPool, 1);
-    session.options().setValue(TipOption::NumbersPerTip, 7);
-    session.options().setValue(TipOption::TotalTips, 2);
-    session.setTipList({u"01,02,03,04,05,06,07"_s});
+    session.preferences().options().setValue(TipOption::EditPool, 1);
+    session.preferences().options().setValue(TipOption::NumbersPerTip, 7);
+    session.preferences().options().setValue(TipOption::TotalTips, 2);
+    session.tipBook().setTips({u"01,02,03,04,05,06,07"_s});
     QVERIFY(session.drawDatePicker().setDate(records[40].date));
     qint64 done = 0;
     RunControl control;
@@ -665,10 +667,10 @@ void TestBacktestOps::cancelLeavesOptionsAndWritesNothing()
     QVERIFY(result->cancelled);
     QCOMPARE(done, qint64(3));
     QVERIFY(!QFile::exists(f->folder.file(u"Analyse.txt"_s)));
-    QCOMPARE(session.options().numbersPerTip(), 7);
-    QCOMPARE(session.options().maximum(TipOption::NumbersPerTip), 10);
-    QCOMPARE(session.options().value(TipOption::EditPool), 1);
-    QCOMPARE(session.tipList(), QStringList({u"01,02,03,04,05,06,07"_s}));
+    QCOMPARE(session.preferences().options().numbersPerTip(), 7);
+    QCOMPARE(session.preferences().options().maximum(TipOption::NumbersPerTip), 10);
+    QCOMPARE(session.preferences().options().value(TipOption::EditPool), 1);
+    QCOMPARE(session.tipBook().tips(), QStringList({u"01,02,03,04,05,06,07"_s}));
 }
 
 void TestBacktestOps::missingDrawFile()
@@ -686,7 +688,7 @@ void TestBacktestOps::missingDrawFile()
     QVERIFY2(text.last().contains(u"KenoAl.dat"_s), qPrintable(text.last()));
     QCOMPARE(f.ui.messages, QStringList({u"First read the data of draws"_s}));
     QVERIFY(!QFile::exists(f.folder.file(u"Analyse.txt"_s)));
-    QCOMPARE(f.session.options().numbersPerTip(), 10);
+    QCOMPARE(f.session.preferences().options().numbersPerTip(), 10);
 }
 
 void TestBacktestOps::ontarioWalksToTheEndOfTheFile_data()
@@ -710,7 +712,7 @@ void TestBacktestOps::ontarioWalksToTheEndOfTheFile()
     const qsizetype last = scan->size() - 1;
     const auto f = sessionWith(records, Lottery::Ontario);
     Session &session = f->session;
-    session.options().setValue(TipOption::TotalTips, 2);
+    session.preferences().options().setValue(TipOption::TotalTips, 2);
     // The search lands on the first draw of the date: the Midday draw where there is one.
     const OleDate start = records[size_t(last - fromEnd)].date;
     const qsizetype first =
@@ -773,9 +775,9 @@ void TestBacktestOps::unparsedTipLineShowsError()
     for (const BacktestKind kind : {BacktestKind::Once, BacktestKind::Each}) {
         const auto f = sessionWith(records, Lottery::Atlantic);
         Session &session = f->session;
-        session.options().setValue(TipOption::DeleteBeforeCalculating, 0);
-        session.options().setValue(TipOption::TotalTips, 3);
-        session.setTipList({u"01,02,x"_s});
+        session.preferences().options().setValue(TipOption::DeleteBeforeCalculating, 0);
+        session.preferences().options().setValue(TipOption::TotalTips, 3);
+        session.tipBook().setTips({u"01,02,x"_s});
         QVERIFY(session.drawDatePicker().setDate(records[records.size() - 3].date));
         f->ui.messages.clear();
         const Result<BacktestOutcome> result = runBacktest(session, kind, {}, u"1"_s);

@@ -184,7 +184,7 @@ private Q_SLOTS:
         window.resize(kDesign);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.session().options().setValue(TipOption::NumbersPerTip, 7);
+        window.session().preferences().options().setValue(TipOption::NumbersPerTip, 7);
 
         // The button sits in the tip panel of the design-size page, whole and unhidden.
         QToolButton *button = window.tipsPage->oddsButton;

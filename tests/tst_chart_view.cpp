@@ -108,7 +108,7 @@ private Q_SLOTS:
         QFETCH(int, bars);
         QFETCH(bool, showsChart);
         auto window = startWindow();
-        window->pages->setCurrentIndex(static_cast<int>(Session::Page::Database));
+        window->pages->setCurrentIndex(static_cast<int>(WindowTexts::Page::Database));
         auto *control = window->findChild<QAbstractButton *>(button);
         QVERIFY2(control, qPrintable(button));
         control->click();
@@ -119,7 +119,7 @@ private Q_SLOTS:
         if (bars >= 0)
             QCOMPARE(static_cast<int>(model.barSeries.bars.size()), bars);
         QCOMPARE(window->pages->currentIndex(),
-                 static_cast<int>(showsChart ? Session::Page::Chart : Session::Page::Database));
+                 static_cast<int>(showsChart ? WindowTexts::Page::Chart : WindowTexts::Page::Database));
 
         // The view follows the model.
         const ChartView *view = window->chartView();
@@ -200,7 +200,7 @@ private Q_SLOTS:
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         window->findChild<QAbstractButton *>(button)->click();
-        window->pages->setCurrentIndex(static_cast<int>(Session::Page::Chart));
+        window->pages->setCurrentIndex(static_cast<int>(WindowTexts::Page::Chart));
         QApplication::processEvents();
         ChartView *view = window->chartView();
         QVERIFY(view->isVisible());

@@ -688,17 +688,17 @@ private Q_SLOTS:
         SessionFixture fixture;
         Session &session = fixture.session;
         session.setCheckEnabled(true);
-        session.setLotteryChoiceQuietly(1);
+        session.draws().setLotteryChoice(1);
         const QString path = fixture.folder.file(u"Orvanto.dat"_s);
         Mutator mutator(m_seed ^ 0x5e55u);
         for (int run = 0; run < kSessionRuns; ++run) {
             const QString where = context(m_seed, run);
             QVERIFY(writeFile(path, damagedDrawFile(mutator, original)));
-            session.forgetHistory();
-            QCOMPARE(session.drawFilePath(), path);
+            session.draws().forget();
+            QCOMPARE(session.draws().path(), path);
             const ReadOnlyWitness witness = ReadOnlyWitness::of(path);
-            session.setTipList(damagedTipList(mutator));
-            session.options().setValue(TipOption::NumbersPerTip, 1 + mutator.below(20));
+            session.tipBook().setTips(damagedTipList(mutator));
+            session.preferences().options().setValue(TipOption::NumbersPerTip, 1 + mutator.below(20));
             session.drawDatePicker().setDate(44900 + mutator.below(200) + mutator.below(2) * 0.5);
             QElapsedTimer timer;
             timer.start();
@@ -709,15 +709,15 @@ private Q_SLOTS:
                 session.report(mutator.chance(50) ? navigation.stepBack() : navigation.stepForward());
             checkAllTips(session);
 
-            const QString caption = session.drawCaption();
+            const QString caption = session.texts().drawCaption();
             QVERIFY2(caption.isEmpty() || isCaptionDate(caption.left(caption.indexOf(u"  "_s))),
                      qPrintable(where + u": "_s + caption));
             QVERIFY2(isCalendarDay(session.drawDatePicker().date()), qPrintable(where));
-            QCOMPARE(session.hitList().size(), session.tipList().size());
+            QCOMPARE(session.tipBook().hits().size(), session.tipBook().tips().size());
             quint32 tallied = 0;
             for (const quint32 n : session.state().hitHistogram)
                 tallied += n;
-            QVERIFY2(tallied <= quint32(session.tipList().size()), qPrintable(where));
+            QVERIFY2(tallied <= quint32(session.tipBook().tips().size()), qPrintable(where));
             QVERIFY2(timer.elapsed() < kHangBoundMs, qPrintable(where));
             QVERIFY2(witness.unchanged(), qPrintable(where));
         }
@@ -732,7 +732,7 @@ private Q_SLOTS:
         Session session(folder.path(), ui);
         const QString path = folder.file(u"Orvanto.conf"_s);
         const QString copyPath = path + u".damaged"_s;
-        session.setSettingsPath(path);
+        session.preferences().setSettingsPath(path);
         const QByteArray original = completeStore().serialize();
         Mutator mutator(m_seed ^ 0x5e70u);
         for (int run = 0; run < kSessionSettingsRuns; ++run) {

@@ -36,7 +36,7 @@ class TestGenerateWindow : public QObject
         writeDraws(m_folder->file(u"Orvanto.dat"_s),
                    syntheticHistory(Lottery::Ontario, 1200, 3, QDate(2021, 9, 1)));
         auto window = std::make_unique<MainWindow>(m_folder->path(), LinkAddresses{});
-        window->session().setLotteryChoiceQuietly(1);
+        window->session().draws().setLotteryChoice(1);
         return window;
     }
     static QStringList listItems(const QListWidget *list)
@@ -89,7 +89,7 @@ private Q_SLOTS:
     {
         auto window = startWindow();
         Session &session = window->session();
-        TipOptionsModel &options = session.options();
+        TipOptionsModel &options = session.preferences().options();
         options.setValue(TipOption::TotalTips, 3);
         options.setValue(TipOption::MaxRunsThousands, 10000);
         options.setValue(TipOption::RequirePair, 1);
@@ -99,7 +99,7 @@ private Q_SLOTS:
         options.setValue(TipOption::MinEven, 6);
         options.setValue(TipOption::RequireOdd, 1);
         options.setValue(TipOption::MinOdd, 6);
-        session.setTipList({u"01,02,03,04,05,06,07,08,09,10"_s});
+        session.tipBook().setTips({u"01,02,03,04,05,06,07,08,09,10"_s});
         QPushButton *button = window->tipsPage->generateButton;
         QString captionDuringRun;
         QString statusDuringRun;
@@ -132,7 +132,7 @@ private Q_SLOTS:
     {
         auto window = startWindow();
         Session &session = window->session();
-        TipOptionsModel &options = session.options();
+        TipOptionsModel &options = session.preferences().options();
         options.setValue(TipOption::TotalTips, 3);
         options.setValue(TipOption::MaxRunsThousands, 10000);
         options.setValue(TipOption::RequireEven, 1);
@@ -158,7 +158,7 @@ private Q_SLOTS:
     {
         auto window = startWindow();
         Session &session = window->session();
-        session.options().setValue(TipOption::EditPool, 1);
+        session.preferences().options().setValue(TipOption::EditPool, 1);
         QPushButton *button = window->tipsPage->generateButton;
         bool reviewLayout = false;
         QString seven;
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(button->text(), u"calculation tip"_s);
         QVERIFY(session.state().checkEnabled); // restored after the abort
         QVERIFY(QApplication::overrideCursor() == nullptr);
-        QVERIFY(session.tipList().isEmpty());
+        QVERIFY(session.tipBook().tips().isEmpty());
 
         // "Calculate" with only 1..12 chosen: every tip is drawn from them.
         NumberSelectionDialog::setModalResponder([&](NumberSelectionDialog &form) {
@@ -182,21 +182,21 @@ private Q_SLOTS:
                 form.selection().setChosen(n, n <= 12);
             form.calculateButton->click();
         });
-        session.options().setValue(TipOption::LastDrawLimits, 0);
-        session.options().setValue(TipOption::PenultimateLimits, 0);
-        session.options().setValue(TipOption::AntepenultimateLimits, 0);
-        session.options().setValue(TipOption::NumbersPerTip, 3);
-        session.options().setValue(TipOption::TotalTips, 2);
-        session.options().setValue(TipOption::CrossSumMin, 1);
-        session.options().setValue(TipOption::HistoryCheck, 0);
-        session.options().setValue(TipOption::RecentCheck, 0);
-        session.options().setValue(TipOption::ForbidRuns, 0);
-        session.options().setValue(TipOption::LimitMinOverlap, 0);
-        session.options().setValue(TipOption::OverlapEveryTip, 0);
+        session.preferences().options().setValue(TipOption::LastDrawLimits, 0);
+        session.preferences().options().setValue(TipOption::PenultimateLimits, 0);
+        session.preferences().options().setValue(TipOption::AntepenultimateLimits, 0);
+        session.preferences().options().setValue(TipOption::NumbersPerTip, 3);
+        session.preferences().options().setValue(TipOption::TotalTips, 2);
+        session.preferences().options().setValue(TipOption::CrossSumMin, 1);
+        session.preferences().options().setValue(TipOption::HistoryCheck, 0);
+        session.preferences().options().setValue(TipOption::RecentCheck, 0);
+        session.preferences().options().setValue(TipOption::ForbidRuns, 0);
+        session.preferences().options().setValue(TipOption::LimitMinOverlap, 0);
+        session.preferences().options().setValue(TipOption::OverlapEveryTip, 0);
         button->click();
         QCOMPARE(button->text(), u"calculate tips"_s);
-        QCOMPARE(session.tipList().size(), 2);
-        for (const QString &tip : session.tipList()) {
+        QCOMPARE(session.tipBook().tips().size(), 2);
+        for (const QString &tip : session.tipBook().tips()) {
             for (const QString &number : tip.split(u','))
                 QVERIFY2(number.toInt() <= 12, qPrintable(tip));
         }
@@ -206,9 +206,9 @@ private Q_SLOTS:
     {
         auto window = startWindow();
         Session &session = window->session();
-        session.options().setValue(TipOption::PreferredOnly, 1);
-        session.options().setValue(TipOption::PreferOverdueNumbers, 0);
-        session.options().setValue(TipOption::PreferRareNumbers, 0);
+        session.preferences().options().setValue(TipOption::PreferredOnly, 1);
+        session.preferences().options().setValue(TipOption::PreferOverdueNumbers, 0);
+        session.preferences().options().setValue(TipOption::PreferRareNumbers, 0);
         window->tipsPage->generateButton->click();
         QCOMPARE(m_dialogs.size(), 1);
         QVERIFY(m_dialogs.first().contains(u"fewer than the 10 numbers per tip"_s));
@@ -223,7 +223,7 @@ private Q_SLOTS:
         auto window = startWindow();
         window->session().random().setSeed(4711);
         window->tipsPage->generateButton->click();
-        const QStringList tips = window->session().tipList();
+        const QStringList tips = window->session().tipBook().tips();
         QCOMPARE(tips.size(), 5);
         window.reset();
 

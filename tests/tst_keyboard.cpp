@@ -353,7 +353,7 @@ private Q_SLOTS:
     {
         auto window = startWindow();
         Session &session = window->session();
-        TipOptionsModel &options = session.options();
+        TipOptionsModel &options = session.preferences().options();
         options.setValue(TipOption::TotalTips, 3);
         options.setValue(TipOption::MaxRunsThousands, 10000);
         // No candidate of 10 numbers holds 6 even and 6 odd numbers: the run goes on until stopped.

@@ -137,7 +137,7 @@ class TestMaintenanceGui : public QObject
             m_folder->file(u"Orvanto.dat"_s),
             {draw({2023, 1, 3}, {1, 2}, true), draw({2023, 1, 3}, {3, 4}), draw({2023, 1, 5}, {5, 6})});
         auto window = std::make_unique<MainWindow>(m_folder->path(), LinkAddresses{});
-        window->session().setLotteryChoiceQuietly(1);
+        window->session().draws().setLotteryChoice(1);
         window->show();
         window->pages->setCurrentWidget(window->databasePage);
         if (!QTest::qWaitForWindowExposed(window.get()))
@@ -610,7 +610,7 @@ private Q_SLOTS:
     void firstStartSaysHowToGetDraws()
     {
         auto window = std::make_unique<MainWindow>(m_folder->path(), LinkAddresses{});
-        window->session().setLotteryChoiceQuietly(1);
+        window->session().draws().setLotteryChoice(1);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QTRY_VERIFY(m_dialogs.contains(u"First read the data of draws"_s));

@@ -44,7 +44,7 @@ struct Fixture : SessionFixture
     QString path;
     Fixture()
     {
-        session.setLotteryChoiceQuietly(1);
+        session.draws().setLotteryChoice(1);
         path = folder.file(u"Orvanto.dat"_s);
         writeDraws(path, history());
     }

@@ -103,7 +103,7 @@ private Q_SLOTS:
         QCOMPARE(countMatches(text, sampleDraw(), numbersPerTip), hits);
         QCOMPARE(TipCounter(text).count(sampleDraw(), numbersPerTip), hits);
         if (numbersPerTip >= 2) {
-            session().options().setValue(TipOption::NumbersPerTip, numbersPerTip);
+            session().preferences().options().setValue(TipOption::NumbersPerTip, numbersPerTip);
             QCOMPARE(checkTip(session(), text), hits);
             QCOMPARE(int(session().state().hitCount), hits);
         }
@@ -115,13 +115,13 @@ private Q_SLOTS:
         QStringList all;
         for (const int n : drawn)
             all << QString::number(n);
-        session().options().setBounds(TipOption::NumbersPerTip, 2, 20);
-        session().options().setValue(TipOption::NumbersPerTip, 20);
-        session().setTipList({all.join(u',')});
+        session().preferences().options().setBounds(TipOption::NumbersPerTip, 2, 20);
+        session().preferences().options().setValue(TipOption::NumbersPerTip, 20);
+        session().tipBook().setTips({all.join(u',')});
         QCOMPARE(checkAllTips(session()), 20);
         QCOMPARE(session().state().hitHistogram[20], 1u);
         // With the usual NumbersPerTip only the first 10 are compared.
-        session().options().setBounds(TipOption::NumbersPerTip, 2, 10);
+        session().preferences().options().setBounds(TipOption::NumbersPerTip, 2, 10);
         QCOMPARE(checkAllTips(session()), 10);
     }
 
@@ -161,12 +161,12 @@ private Q_SLOTS:
         QFETCH(QString, status);
         QFETCH(int, sounds);
         session().updateState([&](MainWindowState &state) { state.hitHistogram.fill(9); });
-        session().setStatusText(Session::Panel::Result, u"old"_s);
-        session().setTipList(tips);
+        session().texts().setStatusText(WindowTexts::Panel::Result, u"old"_s);
+        session().tipBook().setTips(tips);
         const int best = checkAllTips(session());
-        QCOMPARE(session().tipList(), tipsAfter);
-        QCOMPARE(session().hitList(), hits);
-        QCOMPARE(session().statusText(Session::Panel::Result), status);
+        QCOMPARE(session().tipBook().tips(), tipsAfter);
+        QCOMPARE(session().tipBook().hits(), hits);
+        QCOMPARE(session().texts().statusText(WindowTexts::Panel::Result), status);
         QCOMPARE(ui().sounds.size(), sounds);
         for (const QString &sound : std::as_const(ui().sounds))
             QCOMPARE(sound, m_fixture->folder.dir.path() + u"/yippee.wav"_s);
@@ -188,15 +188,15 @@ private Q_SLOTS:
         const QStringList lines{u"03,05"_s, u""_s, u" "_s,        u"\t"_s,   u"05,15,22"_s,
                                 u""_s,      u""_s, u"01,02,03"_s, u"x,03"_s, u" "_s};
         QStringList plainList = lines;
-        session().setTipList(lines);
+        session().tipBook().setTips(lines);
         PreparedTips prepared(lines);
         DrawnNumbers drawn = sampleDraw();
         for (int check = 0; check < 4; ++check) {
             session().updateState([&](MainWindowState &state) { state.currentDraw.numbers = drawn; });
             const FullCheckResult plain = lucenta::fullCheck(plainList, drawn, 10);
             const int best = checkAllTips(session(), prepared);
-            QCOMPARE(session().tipList(), plain.tips);
-            QCOMPARE(session().hitList(), plain.hits);
+            QCOMPARE(session().tipBook().tips(), plain.tips);
+            QCOMPARE(session().tipBook().hits(), plain.hits);
             QCOMPARE(session().state().hitHistogram, plain.histogram);
             QCOMPARE(best, plain.best);
             QCOMPARE(prepared.lines(), plain.tips);
@@ -206,22 +206,22 @@ private Q_SLOTS:
         }
         QCOMPARE(plainList.size(), 4);
         // A list set between two checks is taken as it is.
-        session().setTipList({u"03,05,15"_s});
+        session().tipBook().setTips({u"03,05,15"_s});
         QCOMPARE(checkAllTips(session(), prepared), 3);
         QCOMPARE(prepared.lines(), QStringList{u"03,05,15"_s});
     }
 
     void switchedOffOnlyClearsTheHistogram()
     {
-        session().setTipList({u"03,05,15"_s});
-        session().setHitList({u"7"_s});
-        session().setStatusText(Session::Panel::Result, u"Max Win:  7x"_s);
+        session().tipBook().setTips({u"03,05,15"_s});
+        session().tipBook().setHits({u"7"_s});
+        session().texts().setStatusText(WindowTexts::Panel::Result, u"Max Win:  7x"_s);
         session().updateState([&](MainWindowState &state) { state.hitHistogram.fill(4); });
         session().updateState([&](MainWindowState &state) { state.checkEnabled = false; });
         QCOMPARE(checkAllTips(session()), 0);
         QCOMPARE(session().state().hitHistogram, (std::array<quint32, 21>{}));
-        QCOMPARE(session().hitList(), QStringList{u"7"_s});
-        QCOMPARE(session().statusText(Session::Panel::Result), u"Max Win:  7x"_s);
+        QCOMPARE(session().tipBook().hits(), QStringList{u"7"_s});
+        QCOMPARE(session().texts().statusText(WindowTexts::Panel::Result), u"Max Win:  7x"_s);
         QVERIFY(ui().sounds.isEmpty());
     }
 
@@ -231,13 +231,13 @@ private Q_SLOTS:
         DrawnNumbers fives;
         fives.fill(5);
         session().updateState([&](MainWindowState &state) { state.currentDraw.numbers = fives; });
-        session().setTipList({u"5,5"_s, u"03"_s});
+        session().tipBook().setTips({u"5,5"_s, u"03"_s});
         QCOMPARE(checkAllTips(session()), 40);
-        QCOMPARE(session().hitList(), (QStringList{u"40"_s, u"0"_s}));
+        QCOMPARE(session().tipBook().hits(), (QStringList{u"40"_s, u"0"_s}));
         std::array<quint32, 21> histogram{};
         histogram[0] = 1;
         QCOMPARE(session().state().hitHistogram, histogram);
-        QCOMPARE(session().statusText(Session::Panel::Result), u"Max Win:  40x"_s);
+        QCOMPARE(session().texts().statusText(WindowTexts::Panel::Result), u"Max Win:  40x"_s);
     }
 
     /// The parse-once counter against the literal check, on random and malformed texts, ordinary

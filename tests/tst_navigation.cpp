@@ -65,7 +65,7 @@ class TestNavigation : public QObject
         QCOMPARE(state().currentDraw.date, record.date);
         for (size_t i = 0; i < record.numbers.size(); ++i)
             QCOMPARE(state().currentDraw.numbers[i], int(record.numbers[i]));
-        QCOMPARE(session().crossSumText(), u"cross sum: %1"_s.arg(record.crossSum()));
+        QCOMPARE(session().texts().crossSumText(), u"cross sum: %1"_s.arg(record.crossSum()));
         QCOMPARE(session().drawDatePicker().date(), record.date);
     }
 
@@ -108,15 +108,15 @@ private Q_SLOTS:
         QFETCH(int, blanks);
         QFETCH(OleDate, windowStart);
         useHistory(smallHistory());
-        session().setTipList({u"04,05,06"_s});
+        session().tipBook().setTips({u"04,05,06"_s});
         searchFor(date);
         verifyOn(position);
-        QCOMPARE(session().drawCaption(),
+        QCOMPARE(session().texts().drawCaption(),
                  DrawNavigation::caption(m_records[size_t(position)], blanks, false));
         QCOMPARE(state().currentDraw.extras, m_records[size_t(position)].extraValues());
         // The window starts at the searched day, not at the draw found.
         QCOMPARE(state().windowStart, windowStart);
-        QCOMPARE(session().hitList().size(), 1);
+        QCOMPARE(session().tipBook().hits().size(), 1);
         QVERIFY(m_ui->messages.isEmpty());
     }
 
@@ -125,19 +125,19 @@ private Q_SLOTS:
         useHistory(smallHistory());
         searchFor(day(2020, 1, 2));
         QCOMPARE(
-            session().drawCaption(),
+            session().texts().drawCaption(),
             u"Thu 02.01.20     1  2  3  70  69  68  67  66  65  64  63  62  61  60  59  58  57  56  55  54"_s);
-        QCOMPARE(session().crossSumText(), u"cross sum: %1"_s.arg(6 + (70 + 54) * 17 / 2));
+        QCOMPARE(session().texts().crossSumText(), u"cross sum: %1"_s.arg(6 + (70 + 54) * 17 / 2));
         session().report(nav().stepForward());
-        QCOMPARE(session().drawCaption(),
+        QCOMPARE(session().texts().drawCaption(),
                  u"Fri 03.01.20   (Midday)   4  5  6  70  69  68  67  66  65  64  63  62  "
                  "61  60  59  58  57  56  55  54"_s);
         session().report(nav().stepForward());
         verifyOn(2);
-        QVERIFY(session().drawCaption().startsWith(u"Fri 03.01.20    7  8  9  70"_s));
+        QVERIFY(session().texts().drawCaption().startsWith(u"Fri 03.01.20    7  8  9  70"_s));
         // The search lands on the Midday draw but never marks it.
         searchFor(day(2020, 1, 3));
-        QVERIFY(session().drawCaption().startsWith(u"Fri 03.01.20    4  5  6"_s));
+        QVERIFY(session().texts().drawCaption().startsWith(u"Fri 03.01.20    4  5  6"_s));
     }
 
     void aFoundLastRecordIsTakenTwice()
@@ -146,7 +146,7 @@ private Q_SLOTS:
         useHistory({draw(QDate(2020, 1, 2), {1, 2, 3})});
         searchFor(day(2019, 12, 1));
         verifyOn(0);
-        QCOMPARE(session().drawCaption(), DrawNavigation::caption(m_records[0], 2, false));
+        QCOMPARE(session().texts().drawCaption(), DrawNavigation::caption(m_records[0], 2, false));
     }
 
     void stepsWalkTheWholeHistory()
@@ -160,7 +160,7 @@ private Q_SLOTS:
             const qsizetype expected = std::min(k, last);
             verifyOn(expected);
             const DrawRecord &record = m_records[size_t(expected)];
-            QCOMPARE(session().drawCaption(), DrawNavigation::caption(record, 2, record.isMidday()));
+            QCOMPARE(session().texts().drawCaption(), DrawNavigation::caption(record, 2, record.isMidday()));
         }
         for (qsizetype k = last - 1; k >= -2; --k) {
             session().report(nav().stepBack());
@@ -215,19 +215,19 @@ private Q_SLOTS:
 
     void missingDrawFile()
     {
-        session().setDrawTexts(u"previous"_s, u"cross sum: 1"_s);
+        session().texts().setDrawTexts(u"previous"_s, u"cross sum: 1"_s);
         session().updateState([&](MainWindowState &state) { state.drawCounter = 4; });
         session().report(nav().search());
         session().report(nav().search());
         QCOMPARE(m_ui->messages,
                  (QStringList{u"First read the data of draws"_s, u"First read the data of draws"_s}));
-        QCOMPARE(session().drawCaption(), u"previous"_s);
+        QCOMPARE(session().texts().drawCaption(), u"previous"_s);
         QCOMPARE(state().drawCounter, 4);
         session().report(nav().stepBack());
         session().report(nav().stepForward());
         QCOMPARE(m_ui->errors.size(), 2);
         QVERIFY(m_ui->errors[0].contains(u"does not exist"_s));
-        QCOMPARE(session().drawCaption(), u"previous"_s);
+        QCOMPARE(session().texts().drawCaption(), u"previous"_s);
         m_ui->errors.clear();
     }
 
@@ -235,7 +235,7 @@ private Q_SLOTS:
     {
         useHistory(smallHistory());
         searchFor(day(2020, 1, 5));
-        const QString caption = session().drawCaption();
+        const QString caption = session().texts().drawCaption();
         const auto numbers = state().currentDraw.numbers;
         writeDraws(m_folder->file(u"Orvanto.dat"_s), {});
         for (const auto operation :
@@ -244,7 +244,7 @@ private Q_SLOTS:
             DrawNavigation navigation(session());
             session().report((navigation.*operation)());
             QCOMPARE(state().drawCounter, 0);
-            QCOMPARE(session().drawCaption(), caption);
+            QCOMPARE(session().texts().drawCaption(), caption);
             QCOMPARE(state().currentDraw.numbers, numbers);
         }
         QVERIFY(m_ui->messages.isEmpty());
@@ -263,7 +263,7 @@ private Q_SLOTS:
         // Found before the partial record: no error, and not taken a second time.
         searchFor(day(2020, 1, 7));
         verifyOn(4);
-        QCOMPARE(session().drawCaption(), DrawNavigation::caption(m_records[4], 2, false));
+        QCOMPARE(session().texts().drawCaption(), DrawNavigation::caption(m_records[4], 2, false));
         session().report(nav().stepBack());
         verifyOn(3);
         session().report(nav().stepForward());
@@ -305,11 +305,11 @@ private Q_SLOTS:
         // At start the pickers keep the design limit 22.10.2001, below Ontario's first date: the
         // fallback is refused too, the picker keeps its date and the full check still runs.
         useHistory({draw(QDate(1999, 3, 1), {1, 2, 3})});
-        session().setTipList({u"01,02,03"_s});
+        session().tipBook().setTips({u"01,02,03"_s});
         searchFor(day(2005, 1, 1));
         QCOMPARE(state().currentDraw.date, day(1999, 3, 1));
         QCOMPARE(session().drawDatePicker().date(), day(2005, 1, 1));
-        QCOMPARE(session().hitList(), QStringList{u"3"_s});
+        QCOMPARE(session().tipBook().hits(), QStringList{u"3"_s});
     }
 
     void selectLottery_data()
@@ -332,8 +332,8 @@ private Q_SLOTS:
         session().report(nav().selectLottery(1 - index));
         QCOMPARE(m_ui->messages, QStringList{u"First read the data of draws"_s});
         session().report(nav().selectLottery(index));
-        QCOMPARE(state().drawFileName, file);
-        QCOMPARE(session().lotteryChoice(), index);
+        QCOMPARE(session().draws().fileName(), file);
+        QCOMPARE(session().draws().lotteryChoice(), index);
         QCOMPARE(session().drawDatePicker().earliest(), toOleDate(first));
         QCOMPARE(session().evaluationStartPicker().earliest(), toOleDate(first));
         QCOMPARE(session().evaluationStartPicker().date(), toOleDate(first));
@@ -347,10 +347,10 @@ private Q_SLOTS:
         // The newest draw is yesterday's; today is 29.03.2023.
         useHistory(syntheticHistory(Lottery::Ontario, 20, 9, QDate(2023, 3, 19)));
         QCOMPARE(m_records.back().date, day(2023, 3, 28));
-        session().setTipList({u"01,02,03,04,05,06,07,08,09,10"_s});
+        session().tipBook().setTips({u"01,02,03,04,05,06,07,08,09,10"_s});
         activateSession(session());
         verifyOn(19);
-        QCOMPARE(session().hitList().size(), 1);
+        QCOMPARE(session().tipBook().hits().size(), 1);
         // A later activation searches again from the picker's date.
         session().report(nav().stepBack());
         session().report(nav().stepBack());

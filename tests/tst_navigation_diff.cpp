@@ -54,9 +54,9 @@ public:
     Outcome search()
     {
         Session &s = m_session;
-        if (!s.drawFileExists())
+        if (!s.draws().exists())
             return Failure::message(u"First read the data of draws"_s);
-        RecordReader file(s.drawFilePath());
+        RecordReader file(s.draws().path());
         if (!file.open())
             return Failure::error(u"open"_s);
         const OleDate target = static_cast<OleDate>(roundHalfEven(s.drawDatePicker().date()));
@@ -67,8 +67,8 @@ public:
         std::optional<DrawRecord> last;
         const auto take = [&](const DrawRecord &record, int blanks) {
             current.take(record);
-            s.setDrawTexts(DrawCaption::caption(record, blanks, false),
-                           DrawCaption::crossSumText(record.crossSum()));
+            s.texts().setDrawTexts(DrawCaption::caption(record, blanks, false),
+                                   DrawCaption::crossSumText(record.crossSum()));
         };
         const auto failed = [&] {
             s.setCurrentDraw(current, counter);
@@ -96,7 +96,7 @@ public:
             take(*last, 2);
         s.setCurrentDraw(current, counter);
         if (!s.drawDatePicker().setDate(current.date))
-            s.drawDatePicker().setDate(Lotteries::firstDay(s.lottery()));
+            s.drawDatePicker().setDate(Lotteries::firstDay(s.draws().lottery()));
         checkAllTips(s);
         return {};
     }
@@ -104,10 +104,10 @@ public:
     Outcome step(bool forward)
     {
         Session &s = m_session;
-        RecordReader file(s.drawFilePath());
-        if (!s.drawFileExists() || !file.open())
+        RecordReader file(s.draws().path());
+        if (!s.draws().exists() || !file.open())
             return Failure::error(
-                DrawFileError{DrawFileError::Kind::Missing, s.drawFilePath(), {}}.message());
+                DrawFileError{DrawFileError::Kind::Missing, s.draws().path(), {}}.message());
         qint32 counter = s.state().drawCounter;
         if (forward) {
             OleDate windowStart = s.state().windowStart;
@@ -134,8 +134,8 @@ public:
             if (forward)
                 counter = read - 1;
             current.takeDateAndNumbers(*last);
-            s.setDrawTexts(DrawCaption::caption(*last, 2, last->isMidday()),
-                           DrawCaption::crossSumText(last->crossSum()));
+            s.texts().setDrawTexts(DrawCaption::caption(*last, 2, last->isMidday()),
+                                   DrawCaption::crossSumText(last->crossSum()));
         }
         s.setCurrentDraw(current, counter);
         if (!forward)
@@ -179,9 +179,9 @@ Standing standing(const Session &s)
             state.windowStart,
             s.drawDatePicker().date(),
             s.evaluationStartPicker().date(),
-            s.drawCaption(),
-            s.crossSumText(),
-            s.hitList()};
+            s.texts().drawCaption(),
+            s.texts().crossSumText(),
+            s.tipBook().hits()};
 }
 
 QString describe(const Standing &s)
@@ -250,7 +250,7 @@ private Q_SLOTS:
             for (Session *s : {&literal, &engine}) {
                 startSession(*s);
                 s->report(DrawNavigation(*s).selectLottery(atlantic ? 0 : 1));
-                s->setTipList({u"01,02,03,04,05"_s, u"10,20,30"_s});
+                s->tipBook().setTips({u"01,02,03,04,05"_s, u"10,20,30"_s});
             }
             LiteralNavigation reference(literal);
             DrawNavigation navigation(engine);

@@ -243,7 +243,7 @@ private Q_SLOTS:
     void everyOptionIsBoundBothWays()
     {
         auto window = startWindow(false);
-        TipOptionsModel &options = window->session().options();
+        TipOptionsModel &options = window->session().preferences().options();
         QCOMPARE(control<QComboBox>(*window, u"ComboBox3"_s)->currentText(), u"3"_s);
         QCOMPARE(window->session().state().runLimit, 10000);
         QCOMPARE(window->optionsPage->sameDayField->date(), kNow.date().addDays(1));
@@ -276,7 +276,7 @@ private Q_SLOTS:
     void userControlsReachTheModel()
     {
         auto window = startWindow();
-        TipOptionsModel &options = window->session().options();
+        TipOptionsModel &options = window->session().preferences().options();
         showPageOf(*window, O::HistoryCheck);
         auto *history = control<QCheckBox>(*window, u"CheckBox9"_s);
         QTest::mouseClick(history, Qt::LeftButton, {}, QPoint(8, history->height() / 2));
@@ -376,7 +376,7 @@ private Q_SLOTS:
         auto *movedField = control<QSpinBox>(*window, moved);
         auto *otherField = control<QSpinBox>(*window, other);
         // Set as the program would: no rule runs.
-        TipOptionsModel &options = window->session().options();
+        TipOptionsModel &options = window->session().preferences().options();
         const auto optionOf = [](const QString &name) {
             for (int i = 0; i < kTipOptionCount; ++i) {
                 if (TipOptions::all()[i].controlName() == name)
@@ -405,7 +405,7 @@ private Q_SLOTS:
         // Only the arrows couple the fields: the in-between text "1" of a typed "10" must not pull
         // the minimum down, nor a typed minimum push the maximum up.
         auto window = startWindow();
-        TipOptionsModel &options = window->session().options();
+        TipOptionsModel &options = window->session().preferences().options();
         options.setValue(O::LastDrawMax, 3);
         options.setValue(O::LastDrawMin, 2);
         showPageOf(*window, O::LastDrawMax);
@@ -445,7 +445,7 @@ private Q_SLOTS:
     void valuesSetByTheProgramStartNoRule()
     {
         auto window = startWindow();
-        TipOptionsModel &options = window->session().options();
+        TipOptionsModel &options = window->session().preferences().options();
         options.setValue(O::LastDrawMin, 3);
         options.setValue(O::LastDrawMax, 0);
         options.setValue(O::MinEven, 6);
@@ -474,7 +474,7 @@ private Q_SLOTS:
         QCOMPARE(maxOverlap->minimum(), 3);
         QTest::mouseClick(maxOverlap, Qt::LeftButton, {}, arrow(maxOverlap, false));
         QCOMPARE(maxOverlap->value(), 3);
-        QCOMPARE(window->session().options().value(O::MaxOverlap), 3);
+        QCOMPARE(window->session().preferences().options().value(O::MaxOverlap), 3);
 
         // The keyboard moves no bound.
         QTest::mouseClick(minOverlap, Qt::LeftButton, {}, arrow(minOverlap, false));
@@ -505,7 +505,7 @@ private Q_SLOTS:
         QCOMPARE(minEven->maximum(), 3);
         QCOMPARE(minEven->value(), 3);
         QCOMPARE(minOdd->maximum(), 3);
-        QCOMPARE(window->session().options().value(O::MinEven), 3);
+        QCOMPARE(window->session().preferences().options().value(O::MinEven), 3);
     }
 
     void totalTipsTextRule_data()
@@ -542,7 +542,7 @@ private Q_SLOTS:
             QTest::keyClicks(edit, input);
         }
         QCOMPARE(edit->text(), shown);
-        QCOMPARE(window->session().options().totalTips(), value);
+        QCOMPARE(window->session().preferences().options().totalTips(), value);
     }
 
     void crossSumMaxShowsThousands()
@@ -558,10 +558,10 @@ private Q_SLOTS:
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, u"1,350"_s);
-        QCOMPARE(window->session().options().value(O::CrossSumMax), 1350);
+        QCOMPARE(window->session().preferences().options().value(O::CrossSumMax), 1350);
         edit->selectAll();
         QTest::keyClicks(edit, u"900"_s);
-        QCOMPARE(window->session().options().value(O::CrossSumMax), 900);
+        QCOMPARE(window->session().preferences().options().value(O::CrossSumMax), 900);
     }
 
     void settingsSurviveTheWindow()
@@ -586,7 +586,7 @@ private Q_SLOTS:
             QVERIFY(window->tipsPage->atlanticButton->isChecked());
             QCOMPARE(window->tipsPage->stakeChoice->currentIndex(), 2);
             QCOMPARE(window->internetPage->ProxyHostEdit->text(), u"proxy.example"_s);
-            QCOMPARE(window->session().urlEdit(), u"https://stored.example/"_s);
+            QCOMPARE(window->session().preferences().urlEdit(), u"https://stored.example/"_s);
             QCOMPARE(settingsMessages().size(), 0);
 
             showPageOf(*window, O::HistoryCheck);

@@ -95,7 +95,7 @@ private Q_SLOTS:
         ProgramFolder dir;
         RecordingUserInterface ui;
         Session session(dir.path(), ui);
-        session.setStatusText(Session::Panel::Hint, u"before"_s);
+        session.texts().setStatusText(WindowTexts::Panel::Hint, u"before"_s);
         session.random().setSeed(77);
         ui.answers.push_back(answer);
         askLuckyNumber(session);
@@ -103,7 +103,7 @@ private Q_SLOTS:
             ui.questions,
             QStringList{u"you lucky number (1-99999999)?|Enter your lucky number for the random one!|77"_s});
         QCOMPARE(session.random().seed(), seed);
-        QCOMPARE(session.statusText(Session::Panel::Hint), status);
+        QCOMPARE(session.texts().statusText(WindowTexts::Panel::Hint), status);
         QVERIFY(ui.messages.isEmpty() && ui.errors.isEmpty());
     }
 
@@ -115,7 +115,7 @@ private Q_SLOTS:
         session.random().setSeed(4294967291u);
         askLuckyNumber(session);
         QVERIFY(ui.questions.first().endsWith(u"|-5"_s));
-        QCOMPARE(session.statusText(Session::Panel::Hint), u"set lucky number -5"_s);
+        QCOMPARE(session.texts().statusText(WindowTexts::Panel::Hint), u"set lucky number -5"_s);
     }
 
     void scaledCrossSum_data()

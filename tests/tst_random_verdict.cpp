@@ -327,9 +327,9 @@ private Q_SLOTS:
         const std::vector<DrawRecord> records = syntheticHistory(Lottery::Atlantic, 80, 3, QDate(2012, 5, 1));
         writeDraws(f.folder.file(u"KenoAl.dat"_s), records);
         f.session.report(DrawNavigation(f.session).selectLottery(0));
-        f.session.options().setValue(TipOption::EditPool, 0);
-        f.session.options().setValue(TipOption::TotalTips, 4);
-        f.session.options().setValue(TipOption::NumbersPerTip, 7);
+        f.session.preferences().options().setValue(TipOption::EditPool, 0);
+        f.session.preferences().options().setValue(TipOption::TotalTips, 4);
+        f.session.preferences().options().setValue(TipOption::NumbersPerTip, 7);
         QVERIFY(f.session.drawDatePicker().setDate(records[records.size() - 11].date));
         const Result<BacktestOutcome> outcome =
             runBacktest(f.session, once ? BacktestKind::Once : BacktestKind::Each, {}, u"4711"_s);

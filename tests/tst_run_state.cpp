@@ -109,7 +109,7 @@ struct Snapshot
 Snapshot snapshot(MainWindow &window, const QString &drawFile)
 {
     Session &s = window.session();
-    return {fileBytes(drawFile),   s.lotteryChoice(),         s.tipList(),
+    return {fileBytes(drawFile),   s.draws().lotteryChoice(), s.tipBook().tips(),
             s.state().drawCounter, s.drawDatePicker().date(), s.evaluationStartPicker().date(),
             s.random().seed()};
 }
@@ -132,13 +132,13 @@ class TestRunState : public QObject
     std::unique_ptr<MainWindow> startWindow(int totalTips = 12)
     {
         auto window = std::make_unique<MainWindow>(m_folder->path(), LinkAddresses{});
-        window->session().setLotteryChoiceQuietly(1);
+        window->session().draws().setLotteryChoice(1);
         Session &session = window->session();
-        session.options().setValue(TipOption::TotalTips, totalTips);
-        session.options().setValue(TipOption::EditPool, 0);
+        session.preferences().options().setValue(TipOption::TotalTips, totalTips);
+        session.preferences().options().setValue(TipOption::EditPool, 0);
         // Eight draws before the end: a backtest of fresh tips before each draw stays short.
         session.drawDatePicker().setDate(m_records[m_records.size() - 8].date);
-        session.setTipList({u"01,02,03,04,05,06,07,08,09,10"_s});
+        session.tipBook().setTips({u"01,02,03,04,05,06,07,08,09,10"_s});
         session.random().setSeed(4711);
         return window;
     }
@@ -206,7 +206,7 @@ private Q_SLOTS:
         {
             auto window = startWindow(kind == Job::Generation ? 120 : 12);
             startJob(*window, kind);
-            undisturbedTips = window->session().tipList();
+            undisturbedTips = window->session().tipBook().tips();
             undisturbedReport = fileBytes(m_folder->file(u"Analyse.txt"_s));
             QFile::remove(m_folder->file(u"Analyse.txt"_s));
         }
@@ -237,7 +237,7 @@ private Q_SLOTS:
         QVERIFY(unchanged);
         QCOMPARE(window->session().run(), Session::Run::Idle);
         QVERIFY(tried.widget(*window)->isEnabled());
-        QCOMPARE(window->session().tipList(), undisturbedTips);
+        QCOMPARE(window->session().tipBook().tips(), undisturbedTips);
         QCOMPARE(fileBytes(m_folder->file(u"Analyse.txt"_s)), undisturbedReport);
         // Refused in the status bar, never with a box that would run the window inside the job.
         QVERIFY2(!m_dialogs.contains(Session::busyText()), qPrintable(m_dialogs.join(u'|')));
@@ -284,9 +284,9 @@ private Q_SLOTS:
                                },
                                {}});
         QStringList hints;
-        connect(&window->session(), &Session::statusChanged, this,
-                [&](Session::Panel panel, const QString &text) {
-                    if (panel == Session::Panel::Hint)
+        connect(&window->session().texts(), &WindowTexts::statusChanged, this,
+                [&](WindowTexts::Panel panel, const QString &text) {
+                    if (panel == WindowTexts::Panel::Hint)
                         hints << text;
                 });
         window->backtestOnce();
@@ -301,7 +301,7 @@ private Q_SLOTS:
     void tipBacktestThatTestedNothing()
     {
         auto window = startWindow(3);
-        TipOptionsModel &options = window->session().options();
+        TipOptionsModel &options = window->session().preferences().options();
         // Tips of 10 numbers that share no number with any of the last 40 draws: none passes.
         options.setValue(TipOption::RecentCheck, 1);
         options.setValue(TipOption::RecentMaxHits, 1);
@@ -356,9 +356,9 @@ private Q_SLOTS:
         });
         answer.start(700);
         QStringList hints;
-        connect(&window->session(), &Session::statusChanged, this,
-                [&](Session::Panel panel, const QString &text) {
-                    if (panel == Session::Panel::Hint)
+        connect(&window->session().texts(), &WindowTexts::statusChanged, this,
+                [&](WindowTexts::Panel panel, const QString &text) {
+                    if (panel == WindowTexts::Panel::Hint)
                         hints << text;
                 });
         window->backtestEach();

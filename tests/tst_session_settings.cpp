@@ -75,7 +75,7 @@ class TestSessionSettings : public QObject
     std::unique_ptr<Session> start()
     {
         auto session = std::make_unique<Session>(m_folder->path(), m_ui);
-        session->setSettingsPath(settingsFile());
+        session->preferences().setSettingsPath(settingsFile());
         startSession(*session);
         return session;
     }
@@ -147,7 +147,7 @@ private Q_SLOTS:
             auto session = start();
             for (int i = 0; i < kTipOptionCount; ++i) {
                 const TipOptionInfo &info = TipOptions::all()[i];
-                session->options().setValue(info.option, otherValue(info));
+                session->preferences().options().setValue(info.option, otherValue(info));
             }
             session->updateState([](MainWindowState &state) {
                 state.newTicketSetting = 3;
@@ -156,10 +156,10 @@ private Q_SLOTS:
                 state.tipLeft = 12;
                 state.ticketPrice = 62.5;
             });
-            session->setStakeChoice(3);
-            session->setLotteryChoiceQuietly(0);
-            session->setProxy(u"proxy.example"_s, u"3128"_s);
-            session->setUrlEdit(u"https://lottery.example/"_s);
+            session->preferences().setStakeChoice(3);
+            session->draws().setLotteryChoice(0);
+            session->preferences().setProxy(u"proxy.example"_s, u"3128"_s);
+            session->preferences().setUrlEdit(u"https://lottery.example/"_s);
             QVERIFY(session->evaluationStartPicker().setDate(toOleDate(QDate(2019, 6, 1))));
             closeSession(*session);
         }
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(m_ui.errors.isEmpty());
         for (int i = 0; i < kTipOptionCount; ++i) {
             const TipOptionInfo &info = TipOptions::all()[i];
-            QVERIFY2(session->options().value(info.option) == otherValue(info), info.control);
+            QVERIFY2(session->preferences().options().value(info.option) == otherValue(info), info.control);
         }
         const MainWindowState &state = session->state();
         QCOMPARE(state.newTicketSetting, 3);
@@ -176,12 +176,12 @@ private Q_SLOTS:
         QCOMPARE(state.tipLeft, 12);
         QCOMPARE(state.ticketPrice, 62.5);
         QCOMPARE(state.savedStakeChoice, 3);
-        QCOMPARE(session->stakeChoice(), 3);
-        QCOMPARE(session->lotteryChoice(), 0);
-        QCOMPARE(state.drawFileName, u"KenoAl.dat"_s);
-        QCOMPARE(session->proxyHost(), u"proxy.example"_s);
-        QCOMPARE(session->proxyPort(), u"3128"_s);
-        QCOMPARE(session->urlEdit(), u"https://lottery.example/"_s);
+        QCOMPARE(session->preferences().stakeChoice(), 3);
+        QCOMPARE(session->draws().lotteryChoice(), 0);
+        QCOMPARE(session->draws().fileName(), u"KenoAl.dat"_s);
+        QCOMPARE(session->preferences().proxyHost(), u"proxy.example"_s);
+        QCOMPARE(session->preferences().proxyPort(), u"3128"_s);
+        QCOMPARE(session->preferences().urlEdit(), u"https://lottery.example/"_s);
         QCOMPARE(session->evaluationStartPicker().date(), toOleDate(QDate(2019, 6, 1)));
         // Saved as off whatever it was, so the second start reads it as off.
         QVERIFY(!state.plusFive);
@@ -194,14 +194,14 @@ private Q_SLOTS:
         store.setValue(u"UpDown18"_s, qint32(6));
         writeStore(store);
         auto session = start();
-        QCOMPARE(session->options().numbersPerTip(), 6);
-        QCOMPARE(session->options().value(TipOption::LastDrawsCount), 2);
-        QCOMPARE(session->options().value(TipOption::WeekdayChoice), -1);
-        QCOMPARE(session->options().value(TipOption::MaxOverlap), 4);
+        QCOMPARE(session->preferences().options().numbersPerTip(), 6);
+        QCOMPARE(session->preferences().options().value(TipOption::LastDrawsCount), 2);
+        QCOMPARE(session->preferences().options().value(TipOption::WeekdayChoice), -1);
+        QCOMPARE(session->preferences().options().value(TipOption::MaxOverlap), 4);
         QVERIFY(session->state().plusFive);
         QCOMPARE(session->state().tipTop, 39);
-        QCOMPARE(session->lotteryChoice(), 1);
-        QCOMPARE(session->proxyPort(), u"80"_s);
+        QCOMPARE(session->draws().lotteryChoice(), 1);
+        QCOMPARE(session->preferences().proxyPort(), u"80"_s);
         QVERIFY(m_ui.errors.isEmpty());
     }
 
@@ -212,8 +212,8 @@ private Q_SLOTS:
         store.setValue(u"UpDown1"_s, qint32(5));
         writeStore(store);
         auto session = start();
-        QCOMPARE(session->options().value(TipOption::MaxOverlap), 5);
-        QCOMPARE(session->options().value(TipOption::MinOverlap), 5);
+        QCOMPARE(session->preferences().options().value(TipOption::MaxOverlap), 5);
+        QCOMPARE(session->preferences().options().value(TipOption::MinOverlap), 5);
     }
 
     /// A value beyond its field's bounds is a damaged setting like one of the wrong type: reported,
@@ -245,7 +245,7 @@ private Q_SLOTS:
         store.setValue(name, qint32(stored));
         writeStore(store);
         auto session = start();
-        QCOMPARE(session->options().value(static_cast<TipOption>(option)), expected);
+        QCOMPARE(session->preferences().options().value(static_cast<TipOption>(option)), expected);
         QCOMPARE(m_ui.errors.size(), reported ? 1 : 0);
         if (reported)
             QVERIFY2(m_ui.errors.first().contains(u'"' + name + u"\" holds "_s + QString::number(stored)),
@@ -273,8 +273,8 @@ private Q_SLOTS:
             store.setValue(u"Radio1"_s, qint32(*stored));
         writeStore(store);
         auto session = start();
-        QCOMPARE(session->lotteryChoice(), choice);
-        QCOMPARE(session->state().drawFileName, file);
+        QCOMPARE(session->draws().lotteryChoice(), choice);
+        QCOMPARE(session->draws().fileName(), file);
         // The pickers keep the window design's limit whatever the lottery.
         QCOMPARE(session->evaluationStartPicker().earliest(), toOleDate(kDesignDate));
     }
@@ -286,7 +286,7 @@ private Q_SLOTS:
         writeStore(store);
         auto session = start();
         QCOMPARE(session->state().savedStakeChoice, 9);
-        QCOMPARE(session->stakeChoice(), -1);
+        QCOMPARE(session->preferences().stakeChoice(), -1);
         closeSession(*session);
         QCOMPARE(std::get<qint32>(*savedStore().value(u"System"_s)), -1);
     }
@@ -389,18 +389,18 @@ private Q_SLOTS:
         // The bad value keeps its default, every other one is loaded and start-up goes on.
         const auto is = [&](const QString &row) { return name == row; };
         QCOMPARE(session->state().newTicketSetting, is(u"NeuerSchein"_s) ? 0 : 4);
-        QCOMPARE(session->options().isOn(TipOption::HistoryCheck), is(u"Chekcbox9"_s));
-        QCOMPARE(session->options().numbersPerTip(), is(u"UpDown18"_s) ? 10 : 7);
-        QCOMPARE(session->lotteryChoice(), is(u"Radio1"_s) ? 1 : 0);
+        QCOMPARE(session->preferences().options().isOn(TipOption::HistoryCheck), is(u"Chekcbox9"_s));
+        QCOMPARE(session->preferences().options().numbersPerTip(), is(u"UpDown18"_s) ? 10 : 7);
+        QCOMPARE(session->draws().lotteryChoice(), is(u"Radio1"_s) ? 1 : 0);
         QCOMPARE(session->state().ticketPrice, is(u"Preis"_s) ? 0.0 : 25.0);
-        QCOMPARE(session->urlEdit(), is(u"URLEdit"_s) ? QString() : u"https://kept.example/"_s);
-        QCOMPARE(session->options().value(TipOption::AntepenultimateMin), 2);
-        QCOMPARE(session->proxyHost(), u"proxy.example"_s);
+        QCOMPARE(session->preferences().urlEdit(), is(u"URLEdit"_s) ? QString() : u"https://kept.example/"_s);
+        QCOMPARE(session->preferences().options().value(TipOption::AntepenultimateMin), 2);
+        QCOMPARE(session->preferences().proxyHost(), u"proxy.example"_s);
         QCOMPARE(oleToDate(session->evaluationStartPicker().date()), QDate(2015, 1, 1));
         QCOMPARE(session->state().runLimit, 3000);
         QVERIFY(session->state().checkEnabled);
         QCOMPARE(oleToDate(session->sameDayPicker().date()), kNow.date().addDays(1));
-        QCOMPARE(session->tipList(), QStringList{u"01,02,03"_s});
+        QCOMPARE(session->tipBook().tips(), QStringList{u"01,02,03"_s});
 
         // Closing writes a good value in its place.
         closeSession(*session);
@@ -428,8 +428,8 @@ private Q_SLOTS:
         QFETCH(int, cutAtLine);
         {
             auto session = start();
-            session->options().setValue(TipOption::NumbersPerTip, 6); // numbersPerTip, line 55
-            session->options().setValue(TipOption::MinOverlap, 2);    // UpDown1, line 38
+            session->preferences().options().setValue(TipOption::NumbersPerTip, 6); // numbersPerTip, line 55
+            session->preferences().options().setValue(TipOption::MinOverlap, 2);    // UpDown1, line 38
             closeSession(*session);
         }
         QFile file(settingsFile());
@@ -451,10 +451,10 @@ private Q_SLOTS:
         auto session = start();
         QCOMPARE(m_ui.errors.size(), 1);
         QVERIFY(m_ui.errors.first().contains(QDir::toNativeSeparators(settingsFile())));
-        QCOMPARE(session->options().value(TipOption::MinOverlap), cutAtLine > 38 ? 2 : 1);
-        QCOMPARE(session->options().numbersPerTip(), 10);
+        QCOMPARE(session->preferences().options().value(TipOption::MinOverlap), cutAtLine > 38 ? 2 : 1);
+        QCOMPARE(session->preferences().options().numbersPerTip(), 10);
         QVERIFY(session->state().checkEnabled);
-        QCOMPARE(session->tipList().size(), 1);
+        QCOMPARE(session->tipBook().tips().size(), 1);
 
         // Closing writes a whole store again and keeps the damaged one beside it.
         closeSession(*session);
@@ -486,8 +486,8 @@ private Q_SLOTS:
     {
         auto session = start();
         writeBytes(m_folder->file(u"blocker"_s), "file");
-        session->setSettingsPath(m_folder->file(u"blocker/Orvanto.conf"_s));
-        session->setTipList(session->tipList() + QStringList{u"01,02,03"_s});
+        session->preferences().setSettingsPath(m_folder->file(u"blocker/Orvanto.conf"_s));
+        session->tipBook().setTips(session->tipBook().tips() + QStringList{u"01,02,03"_s});
         closeSession(*session);
         QFile tips(m_folder->file(u"tipps.txt"_s));
         QVERIFY(tips.open(QIODevice::ReadOnly));
@@ -504,17 +504,17 @@ private Q_SLOTS:
         writeStore(store);
         const QByteArray before = store.serialize();
         auto session = std::make_unique<Session>(m_folder->path(), m_ui);
-        session->setSettingsPath(settingsFile());
+        session->preferences().setSettingsPath(settingsFile());
         QString error;
         for (const auto &[name, text] :
              {std::pair{u"UpDown18"_s, u"6"_s}, std::pair{u"Chekcbox9"_s, u"0"_s}}) {
             const auto value = SessionSettings::parseValueText(*SettingsTable::find(name), text, &error);
             QVERIFY2(value, qPrintable(error));
-            session->overrideSetting(name, *value);
+            session->preferences().overrideSetting(name, *value);
         }
         startSession(*session);
-        QCOMPARE(session->options().numbersPerTip(), 6);
-        QVERIFY(!session->options().isOn(TipOption::HistoryCheck));
+        QCOMPARE(session->preferences().options().numbersPerTip(), 6);
+        QVERIFY(!session->preferences().options().isOn(TipOption::HistoryCheck));
         QFile file(settingsFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);

@@ -169,7 +169,7 @@ private Q_SLOTS:
         auto window = startWindow();
         Session &session = window->session();
         QVERIFY(window->tipsPage->ontarioButton->isChecked());
-        QCOMPARE(session.state().drawFileName, u"Orvanto.dat"_s);
+        QCOMPARE(session.draws().fileName(), u"Orvanto.dat"_s);
         QCOMPARE(session.state().soundFile, m_folder->path() + u"yippee.wav"_s);
         QVERIFY(session.state().checkEnabled);
         QCOMPARE(session.state().runLimit, 10000);
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(window->chartPage->evaluationStartField->date(), QDate(2001, 10, 22));
         QCOMPARE(window->chartPage->evaluationStartField->minimumDate(), QDate(2001, 10, 22));
         QCOMPARE(session.state().windowStart, toOleDate(QDate(2001, 10, 22)));
-        QCOMPARE(session.options().numbersPerTip(), 10);
+        QCOMPARE(session.preferences().options().numbersPerTip(), 10);
         for (const QString &message : std::as_const(m_dialogs))
             QVERIFY2(!message.contains(u"20230330"_s), qPrintable(message));
     }
@@ -258,7 +258,7 @@ private Q_SLOTS:
             QCOMPARE(window->session().state().ticketPrice, 25.0);
             // A typed stake that is no entry selects none; the price keeps its stake.
             stake->setEditText(u"3"_s);
-            QCOMPARE(window->session().stakeChoice(), -1);
+            QCOMPARE(window->session().preferences().stakeChoice(), -1);
             window->close();
         }
         QCOMPARE(std::get<qint32>(stored(u"System"_s)), -1);
@@ -272,7 +272,8 @@ private Q_SLOTS:
             auto window = startWindow();
             QCOMPARE(window->tipsPage->tipList->count(), 2);
             QCOMPARE(window->tipsPage->tipList->item(1)->text(), u"04,05,06"_s);
-            window->session().setTipList(window->session().tipList() + QStringList{u"07,08,09"_s});
+            window->session().tipBook().setTips(window->session().tipBook().tips() +
+                                                QStringList{u"07,08,09"_s});
             window->close();
         }
         QFile file(m_folder->file(u"tipps.txt"_s));
@@ -374,7 +375,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, hint);
         auto window = startWindow();
-        window->session().setStatusText(Session::Panel::Hint, u"previous"_s);
+        window->session().texts().setStatusText(WindowTexts::Panel::Hint, u"previous"_s);
         auto *control = ::control(*window, name);
         QVERIFY2(control, qPrintable(name));
         QEvent enter(QEvent::Enter);

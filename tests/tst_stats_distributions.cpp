@@ -153,7 +153,7 @@ private Q_SLOTS:
         StatsFixture f(records);
         f.setWindow(kStart, kEnd);
         f.session->updateState([](MainWindowState &state) { state.currentDraw.numbers.fill(5); });
-        QSignalSpy pages(f.session.get(), &Session::pageRequested);
+        QSignalSpy pages(&f.session->texts(), &WindowTexts::pageRequested);
         f.session->report(runNumberDistribution(*f.session));
 
         const ChartModel &chart = f.chart();

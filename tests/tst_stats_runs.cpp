@@ -114,7 +114,7 @@ private Q_SLOTS:
         ChartModel before = f.session->chart();
         before.valueAxis.setFixedRange(3, 4);
         f.session->setChart(before);
-        QSignalSpy pages(f.session.get(), &Session::pageRequested);
+        QSignalSpy pages(&f.session->texts(), &WindowTexts::pageRequested);
         f.session->report(runRunCounts(*f.session, runLength));
         const ChartModel &chart = f.chart();
         QCOMPARE(static_cast<int>(chart.barSeries.bars.size()), bars);
@@ -133,7 +133,7 @@ private Q_SLOTS:
         QCOMPARE(chart.valueRange(), (std::pair<double, double>{0, 1}));
         QCOMPARE(chart.categoryAxis.title, title);
         QCOMPARE(pages.count(), 1);
-        QCOMPARE(pages.first().first().value<Session::Page>(), Session::Page::Chart);
+        QCOMPARE(pages.first().first().value<WindowTexts::Page>(), WindowTexts::Page::Chart);
     }
 
     void fixedRangeIsSmallestToLargest()
@@ -233,7 +233,7 @@ private Q_SLOTS:
         StatsFixture f({sparseDraw(kStart.addDays(1), {10, 11})});
         f.setWindow(kStart, kEnd);
         QVERIFY(QFile::remove(f.folder.file(u"Orvanto.dat"_s)));
-        QSignalSpy pages(f.session.get(), &Session::pageRequested);
+        QSignalSpy pages(&f.session->texts(), &WindowTexts::pageRequested);
         f.session->report(runPairCounts(*f.session));
         QCOMPARE(f.ui.errors.size(), 1);
         QVERIFY(f.ui.errors.first().contains(u"does not exist"_s));
@@ -291,7 +291,7 @@ private Q_SLOTS:
                         sparseDraw(kEnd.addDays(1), {7, 6})});
         f.setWindow(kStart, kEnd);
         f.session->updateState([](MainWindowState &state) { state.currentDraw.numbers.fill(9); });
-        QSignalSpy pages(f.session.get(), &Session::pageRequested);
+        QSignalSpy pages(&f.session->texts(), &WindowTexts::pageRequested);
         f.session->report(runOverdueNumbers(*f.session));
         QVERIFY(f.ui.errors.isEmpty());
 
@@ -345,7 +345,7 @@ private Q_SLOTS:
         chart.categoryAxis.title = u"before"_s;
         f.session->setChart(chart);
         QVERIFY(QFile::remove(f.folder.file(u"Orvanto.dat"_s)));
-        QSignalSpy pages(f.session.get(), &Session::pageRequested);
+        QSignalSpy pages(&f.session->texts(), &WindowTexts::pageRequested);
         f.session->report(runOverdueNumbers(*f.session));
         QCOMPARE(f.ui.errors,
                  QStringList{u"The date 01.03.2001 lies before the earliest allowed date 22.10.2001."_s});

@@ -47,7 +47,7 @@ private Q_SLOTS:
     void init()
     {
         m_fixture = std::make_unique<SessionFixture>();
-        session().setLotteryChoiceQuietly(1);
+        session().draws().setLotteryChoice(1);
         session().setCheckEnabled(true);
     }
 
@@ -75,13 +75,13 @@ private Q_SLOTS:
                          .arg((i + 7) % 70 + 1, 2, 10, QLatin1Char('0'));
         for (const int at : blankLines)
             lines.insert(at, QString());
-        session().setTipsAndHits({u"01,02,03"_s, u"04,05,06"_s}, {u"1"_s, u"0"_s});
+        session().tipBook().setTipsAndHits({u"01,02,03"_s, u"04,05,06"_s}, {u"1"_s, u"0"_s});
         session().drawDatePicker().setDate(day(4, 1, 2023));
 
         QVERIFY(loadTips(session(), writeTipFile(lines)).ok());
-        QCOMPARE(session().options().totalTips(), totalTips);
-        QCOMPARE(session().tipList().size(), checkedTips);
-        QCOMPARE(session().hitList().size(), checkedTips);
+        QCOMPARE(session().preferences().options().totalTips(), totalTips);
+        QCOMPARE(session().tipBook().tips().size(), checkedTips);
+        QCOMPARE(session().tipBook().hits().size(), checkedTips);
         // The draw was searched by the draw date: the tips were checked against it.
         QCOMPARE(oleToDate(session().state().currentDraw.date), QDate(2023, 1, 4));
     }
@@ -102,7 +102,7 @@ private Q_SLOTS:
         file.close();
         m_fixture->ui.messages.clear();
         QVERIFY(loadTips(session(), path).ok());
-        QCOMPARE(session().options().totalTips(), 120);
+        QCOMPARE(session().preferences().options().totalTips(), 120);
         QCOMPARE(m_fixture->ui.messages.size(), 1);
         QVERIFY2(m_fixture->ui.messages.first().contains(
                      u"larger than 64 MiB: only its first 1024 lines were read"_s),
@@ -112,16 +112,16 @@ private Q_SLOTS:
     void loadingFailsOrCancels()
     {
         useRealDraws();
-        session().setTipsAndHits({u"01,02,03"_s}, {});
+        session().tipBook().setTipsAndHits({u"01,02,03"_s}, {});
         const Outcome missing = loadTips(session(), m_fixture->folder.file(u"none.hlt"_s));
         QVERIFY(!missing.ok());
         QCOMPARE(missing.failure().kind, Failure::Kind::Error);
-        QCOMPARE(session().tipList(), QStringList{u"01,02,03"_s});
-        QVERIFY(session().hitList().isEmpty());
+        QCOMPARE(session().tipBook().tips(), QStringList{u"01,02,03"_s});
+        QVERIFY(session().tipBook().hits().isEmpty());
         // Cancelled: nothing loaded, but the draw is positioned and the tips checked.
         QVERIFY(loadTips(session(), QString()).ok());
-        QCOMPARE(session().tipList(), QStringList{u"01,02,03"_s});
-        QCOMPARE(session().hitList().size(), 1);
+        QCOMPARE(session().tipBook().tips(), QStringList{u"01,02,03"_s});
+        QCOMPARE(session().tipBook().hits().size(), 1);
     }
 
     /// A file of other things is no tip file: it is refused with its name and its first line that
@@ -154,13 +154,13 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(bytes), bytes.size());
         file.close();
-        session().setTipsAndHits({u"01,02,03"_s, u"04,05,06"_s}, {});
-        session().options().setValue(TipOption::TotalTips, 2);
+        session().tipBook().setTipsAndHits({u"01,02,03"_s, u"04,05,06"_s}, {});
+        session().preferences().options().setValue(TipOption::TotalTips, 2);
 
         const Outcome outcome = loadTips(session(), path);
         if (badLine == 0) {
             QVERIFY(outcome.ok());
-            QCOMPARE(session().options().totalTips(), 4);
+            QCOMPARE(session().preferences().options().totalTips(), 4);
             return;
         }
         QVERIFY(!outcome.ok());
@@ -169,20 +169,20 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QDir::toNativeSeparators(path)) &&
                      text.contains(u"line %1 holds no tip"_s.arg(badLine)),
                  qPrintable(text));
-        QCOMPARE(session().tipList(), (QStringList{u"01,02,03"_s, u"04,05,06"_s}));
-        QCOMPARE(session().options().totalTips(), 2);
+        QCOMPARE(session().tipBook().tips(), (QStringList{u"01,02,03"_s, u"04,05,06"_s}));
+        QCOMPARE(session().preferences().options().totalTips(), 2);
     }
 
     void saveThenLoadKeepsTheLines()
     {
         useRealDraws();
         const QStringList tips{u"03,15,22"_s, u"05,07"_s};
-        session().setTipsAndHits(tips, {});
+        session().tipBook().setTipsAndHits(tips, {});
         const QString path = m_fixture->folder.file(u"20230105.hlt"_s);
         QVERIFY(saveTips(session(), path).ok());
-        session().setTipsAndHits({}, {});
+        session().tipBook().setTipsAndHits({}, {});
         QVERIFY(loadTips(session(), path).ok());
-        QCOMPARE(session().tipList(), tips);
+        QCOMPARE(session().tipBook().tips(), tips);
         QVERIFY(!saveTips(session(), m_fixture->folder.file(u"no/such/folder/x.hlt"_s)).ok());
     }
 
@@ -195,8 +195,8 @@ private Q_SLOTS:
     void printoutGoesToTheProgramFolder()
     {
         Clock::setFixed(QDateTime(QDate(2023, 3, 29), QTime(12, 0)));
-        session().setTipsAndHits({u"03,15,22"_s}, {});
-        session().options().setValue(TipOption::TotalTips, 1);
+        session().tipBook().setTipsAndHits({u"03,15,22"_s}, {});
+        session().preferences().options().setValue(TipOption::TotalTips, 1);
         const auto path = printTips(session());
         Clock::reset();
         QVERIFY(path.ok());
@@ -211,18 +211,18 @@ private Q_SLOTS:
 
     void evaluationUsesTheSession()
     {
-        session().setTipsAndHits({u"a"_s, u"b"_s, u"c"_s}, {u"7"_s, u"0"_s, u"0"_s});
-        session().options().setValue(TipOption::NumbersPerTip, 10);
-        session().setStakeChoice(0);
+        session().tipBook().setTipsAndHits({u"a"_s, u"b"_s, u"c"_s}, {u"7"_s, u"0"_s, u"0"_s});
+        session().preferences().options().setValue(TipOption::NumbersPerTip, 10);
+        session().preferences().setStakeChoice(0);
         QCOMPARE(evaluationMessage(session()),
                  u"you have \n1 x  7er \t25\n2 x  0er \t4\n\nwithout guarantee"_s);
-        session().setStakeChoice(-1);
+        session().preferences().setStakeChoice(-1);
         evaluate(session());
         QCOMPARE(ui().messages.last(), u"you have \n1 x  7er \t0\n2 x  0er \t0\n\nwithout guarantee"_s);
-        session().setLotteryChoiceQuietly(0);
-        session().options().setValue(TipOption::NumbersPerTip, 4);
-        session().setStakeChoice(1);
-        session().setHitList({u"4"_s, u"3"_s, u"3"_s, u"1"_s});
+        session().draws().setLotteryChoice(0);
+        session().preferences().options().setValue(TipOption::NumbersPerTip, 4);
+        session().preferences().setStakeChoice(1);
+        session().tipBook().setHits({u"4"_s, u"3"_s, u"3"_s, u"1"_s});
         QCOMPARE(evaluationMessage(session()),
                  u"you have \n1 x  4er \t150\n2 x  3er \t12\n\nwithout guarantee"_s);
     }
@@ -243,7 +243,7 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, answer);
         QFETCH(int, threshold);
         QFETCH(bool, ok);
-        session().options().setValue(TipOption::NumbersPerTip, 6);
+        session().preferences().options().setValue(TipOption::NumbersPerTip, 6);
         ui().answers.push_back(answer);
         const auto result = TipHistory::askThreshold(session());
         QCOMPARE(ui().questions, QStringList{u"Stop at conformity of x numbers|x numbers|6"_s});
@@ -266,13 +266,13 @@ private Q_SLOTS:
         QFETCH(int, threshold);
         QFETCH(bool, everyDraw);
         useRealDraws();
-        session().options().setValue(TipOption::NumbersPerTip, 3);
-        session().setTipsAndHits({u"01,02,03,04,05"_s, u"10,20,30"_s}, {});
+        session().preferences().options().setValue(TipOption::NumbersPerTip, 3);
+        session().tipBook().setTipsAndHits({u"01,02,03,04,05"_s, u"10,20,30"_s}, {});
         session().evaluationStartPicker().setDate(day(1, 2, 2023));
         session().drawDatePicker().setDate(day(10, 2, 2023));
         QStringList shown;
         const auto result = TipHistory::search(session(), threshold, [&](const DrawRecord &record) {
-            shown << Formats::date(record.date) + u' ' + session().drawCaption();
+            shown << Formats::date(record.date) + u' ' + session().texts().drawCaption();
         });
         QVERIFY(result.ok());
 
@@ -289,9 +289,9 @@ private Q_SLOTS:
         QCOMPARE(shown, everyDraw ? window : QStringList{});
         // Every draw was checked; the search ends on the last draw of the window.
         QCOMPARE(session().state().currentDraw.date, last.date);
-        QCOMPARE(session().drawCaption(), DrawCaption::caption(last, 2, false));
-        QCOMPARE(session().crossSumText(), u"Cross-sum: "_s + QString::number(last.crossSum()));
-        QCOMPARE(session().hitList().size(), 2);
+        QCOMPARE(session().texts().drawCaption(), DrawCaption::caption(last, 2, false));
+        QCOMPARE(session().texts().crossSumText(), u"Cross-sum: "_s + QString::number(last.crossSum()));
+        QCOMPARE(session().tipBook().hits().size(), 2);
         QCOMPARE(session().state().windowStart, day(1, 2, 2023));
         QCOMPARE(session().state().windowEnd, day(10, 2, 2023));
         // The chart holds the ten bars of the best results.
@@ -310,7 +310,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, bySession);
         useRealDraws();
-        session().setTipsAndHits({u"01,02,03,04,05"_s}, {});
+        session().tipBook().setTipsAndHits({u"01,02,03,04,05"_s}, {});
         session().evaluationStartPicker().setDate(day(1, 2, 2023));
         session().drawDatePicker().setDate(day(10, 2, 2023));
         std::vector<DrawRecord> window;
@@ -352,7 +352,7 @@ private Q_SLOTS:
         for (int i = 0; i < stopAfter; ++i)
             expected << Formats::date(window[size_t(i)].date);
         QCOMPARE(shown, expected);
-        QCOMPARE(session().drawCaption(), DrawCaption::caption(window[stopAfter - 1], 2, false));
+        QCOMPARE(session().texts().drawCaption(), DrawCaption::caption(window[stopAfter - 1], 2, false));
         QCOMPARE(session().run(), Session::Run::Idle);
         QVERIFY(!session().stopRequested());
     }
@@ -364,7 +364,7 @@ private Q_SLOTS:
         const OleDate end = records.back().date - 20;
         session().drawDatePicker().setDate(end);
         session().evaluationStartPicker().setDate(end + 5);
-        session().setTipsAndHits({u"01,02"_s}, {});
+        session().tipBook().setTipsAndHits({u"01,02"_s}, {});
         int hits = 0;
         OleDate first = 0;
         const auto result = TipHistory::search(session(), 0, [&](const DrawRecord &record) {
@@ -382,18 +382,19 @@ private Q_SLOTS:
 
     void searchWithoutDrawFileFails()
     {
-        session().setTipsAndHits({u"01,02"_s}, {});
+        session().tipBook().setTipsAndHits({u"01,02"_s}, {});
         const auto result = TipHistory::search(session(), 0, {});
         QVERIFY(!result.ok());
     }
 
     void distributionShowsTheChart()
     {
-        QList<Session::Page> pages;
-        connect(&session(), &Session::pageRequested, this, [&](Session::Page page) { pages << page; });
-        session().setTipsAndHits({u"03,15,22"_s, QString(), u"22"_s}, {});
+        QList<WindowTexts::Page> pages;
+        connect(&session().texts(), &WindowTexts::pageRequested, this,
+                [&](WindowTexts::Page page) { pages << page; });
+        session().tipBook().setTipsAndHits({u"03,15,22"_s, QString(), u"22"_s}, {});
         TipHistory::showDistribution(session());
-        QCOMPARE(pages, QList<Session::Page>{Session::Page::Chart});
+        QCOMPARE(pages, QList<WindowTexts::Page>{WindowTexts::Page::Chart});
         const ChartModel &chart = session().chart();
         QCOMPARE(chart.categoryAxis.title, u"Number distribution of the tips"_s);
         QCOMPARE(chart.barSeries.bars[21].y, 1.0);

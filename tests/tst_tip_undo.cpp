@@ -59,7 +59,7 @@ class TestTipUndo : public QObject
         if (!TextFile::writeLines(tipsFile(), kOldTips))
             return nullptr;
         auto window = std::make_unique<MainWindow>(m_folder->path(), LinkAddresses{});
-        window->session().setLotteryChoiceQuietly(1);
+        window->session().draws().setLotteryChoice(1);
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get()))
@@ -124,7 +124,7 @@ private Q_SLOTS:
         QVERIFY(window);
         Session &session = window->session();
         QToolButton *undo = window->tipsPage->undoTipsButton;
-        QCOMPARE(session.tipList(), kOldTips);
+        QCOMPARE(session.tipBook().tips(), kOldTips);
         QVERIFY(!undo->isEnabled());
 
         if (action == u"load"_s) {
@@ -152,16 +152,16 @@ private Q_SLOTS:
                                      : window->databasePage->backtestOnceButton)
                 ->click();
         }
-        QVERIFY2(session.tipList() != kOldTips, qPrintable(session.tipList().join(u' ')));
+        QVERIFY2(session.tipBook().tips() != kOldTips, qPrintable(session.tipBook().tips().join(u' ')));
         QVERIFY(undo->isEnabled());
 
         pressCtrlZ(*window);
-        QCOMPARE(session.tipList(), kOldTips);
-        QCOMPARE(session.hitList().size(), kOldTips.size()); // checked against the draw on screen
+        QCOMPARE(session.tipBook().tips(), kOldTips);
+        QCOMPARE(session.tipBook().hits().size(), kOldTips.size()); // checked against the draw on screen
         QVERIFY(!undo->isEnabled());
         // Nothing more to take back: the list stays.
         pressCtrlZ(*window);
-        QCOMPARE(session.tipList(), kOldTips);
+        QCOMPARE(session.tipBook().tips(), kOldTips);
     }
 
     /// Several actions are taken back one after the other with the tool button.
@@ -174,16 +174,16 @@ private Q_SLOTS:
         QVERIFY(TextFile::writeLines(file, {u"21,22,23"_s, u"24,25,26"_s}));
         FileDialogs::setResponder([&](FileDialogs::Kind, const QString &) { return file; });
         window->tipsPage->loadTipsButton->click();
-        const QStringList loaded = session.tipList();
+        const QStringList loaded = session.tipBook().tips();
         window->tipsPage->tipList->setCurrentRow(1);
         NumberSelectionDialog::setModalResponder([](NumberSelectionDialog &form) {
             form.numberBox(24)->click();
             form.okButton->click();
         });
         window->tipsPage->editTipButton->click();
-        QCOMPARE(session.tipList(), (QStringList{u"21,22,23"_s, u"25,26"_s}));
+        QCOMPARE(session.tipBook().tips(), (QStringList{u"21,22,23"_s, u"25,26"_s}));
         window->tipsPage->deleteAllTipsButton->click();
-        QVERIFY(session.tipList().isEmpty());
+        QVERIFY(session.tipBook().tips().isEmpty());
 
         QToolButton *undo = window->tipsPage->undoTipsButton;
         // The button sits in the tip page of the window at its design size, icon and all.
@@ -197,11 +197,11 @@ private Q_SLOTS:
             window->grab().save(QString::fromLocal8Bit(shot));
 
         undo->click();
-        QCOMPARE(session.tipList(), (QStringList{u"21,22,23"_s, u"25,26"_s}));
+        QCOMPARE(session.tipBook().tips(), (QStringList{u"21,22,23"_s, u"25,26"_s}));
         undo->click();
-        QCOMPARE(session.tipList(), loaded);
+        QCOMPARE(session.tipBook().tips(), loaded);
         undo->click();
-        QCOMPARE(session.tipList(), kOldTips);
+        QCOMPARE(session.tipBook().tips(), kOldTips);
         QVERIFY(!undo->isEnabled());
     }
 
@@ -225,20 +225,20 @@ private Q_SLOTS:
         auto window = startWindow();
         QVERIFY(window);
         Session &session = window->session();
-        QVERIFY(session.options().isOn(TipOption::DeleteBeforeCalculating));
+        QVERIFY(session.preferences().options().isOn(TipOption::DeleteBeforeCalculating));
         QPushButton *button = window->tipsPage->generateButton;
         QStringList duringRun{u"?"_s};
         QStringList savedAtClose{u"?"_s};
         if (end == u"abort"_s) {
-            session.options().setValue(TipOption::EditPool, 1);
+            session.preferences().options().setValue(TipOption::EditPool, 1);
             NumberSelectionDialog::setModalResponder(
                 [](NumberSelectionDialog &form) { form.abortButton->click(); });
         } else if (end == u"give up"_s) {
-            makeTipsImpossible(session.options(), 1);
+            makeTipsImpossible(session.preferences().options(), 1);
         } else {
-            makeTipsImpossible(session.options(), 10000);
+            makeTipsImpossible(session.preferences().options(), 10000);
             QTimer::singleShot(300, this, [&] {
-                duringRun = session.tipList();
+                duringRun = session.tipBook().tips();
                 if (end == u"close"_s) {
                     window->close();
                     savedAtClose = savedTips();
@@ -254,9 +254,9 @@ private Q_SLOTS:
         if (end == u"close"_s)
             QCOMPARE(savedAtClose, kOldTips);
         const QStringList expected = kept ? kOldTips : QStringList{};
-        QCOMPARE(session.tipList(), expected);
+        QCOMPARE(session.tipBook().tips(), expected);
         if (kept)
-            QCOMPARE(session.hitList().size(), kOldTips.size());
+            QCOMPARE(session.tipBook().hits().size(), kOldTips.size());
         window->close();
         QCOMPARE(savedTips(), expected);
     }

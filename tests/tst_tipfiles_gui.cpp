@@ -46,7 +46,7 @@ class TestTipFilesGui : public QObject
         if (!QFile::copy(realOntarioFile(), m_folder->file(u"Orvanto.dat"_s)))
             return nullptr;
         auto window = std::make_unique<MainWindow>(m_folder->path(), LinkAddresses{});
-        window->session().setLotteryChoiceQuietly(1);
+        window->session().draws().setLotteryChoice(1);
         return window;
     }
 
@@ -86,13 +86,13 @@ private Q_SLOTS:
         auto window = startWindow();
         QVERIFY(window);
         window->session().drawDatePicker().setDate(toOleDate(QDate(2016, 3, 4)));
-        window->session().setTipList({u"04,07,09"_s, u"01,02"_s});
+        window->session().tipBook().setTips({u"04,07,09"_s, u"01,02"_s});
         m_nextFile = m_folder->file(u"mine.hlt"_s);
         window->tipsPage->saveTipsButton->click();
         QCOMPARE(m_proposedNames, QStringList{u"20160305.hlt"_s});
         QCOMPARE(TextFile::readLines(m_nextFile), std::optional<QStringList>({u"04,07,09"_s, u"01,02"_s}));
 
-        window->session().setTipList({});
+        window->session().tipBook().setTips({});
         window->session().drawDatePicker().setDate(toOleDate(QDate(2022, 12, 27)));
         window->tipsPage->loadTipsButton->click();
         QCOMPARE(window->tipsPage->tipList->count(), 2);
@@ -100,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(window->tipsPage->totalTips->value(), 2);
         // The next load proposes this file; cancelling loads nothing but still checks the tips.
         m_nextFile.clear();
-        window->session().setHitList({});
+        window->session().tipBook().setHits({});
         window->tipsPage->loadTipsButton->click();
         QCOMPARE(m_proposedNames.last(), m_folder->file(u"mine.hlt"_s));
         QCOMPARE(window->tipsPage->hitList->count(), 2);
@@ -111,7 +111,7 @@ private Q_SLOTS:
     {
         auto window = startWindow();
         QVERIFY(window);
-        window->session().setTipList({u"04,07,09"_s});
+        window->session().tipBook().setTips({u"04,07,09"_s});
         window->tipsPage->printButton->click();
         QCOMPARE(m_opened, QStringList{m_folder->path() + u"Tipp.txt"_s});
         QVERIFY(QFile::exists(m_opened.value(0)));
@@ -128,8 +128,8 @@ private Q_SLOTS:
     {
         auto window = startWindow();
         QVERIFY(window);
-        window->session().options().setValue(TipOption::NumbersPerTip, 10);
-        window->session().setHitList({u"0"_s});
+        window->session().preferences().options().setValue(TipOption::NumbersPerTip, 10);
+        window->session().tipBook().setHits({u"0"_s});
         window->tipsPage->evaluateButton->click();
         QCOMPARE(m_dialogs.value(0), u"you have \n1 x  0er \t2\n\nwithout guarantee"_s);
     }
@@ -139,8 +139,8 @@ private Q_SLOTS:
         auto window = startWindow();
         QVERIFY(window);
         window->session().setCheckEnabled(true);
-        window->session().options().setValue(TipOption::NumbersPerTip, 5);
-        window->session().setTipList({u"04,07,09,13,22"_s});
+        window->session().preferences().options().setValue(TipOption::NumbersPerTip, 5);
+        window->session().tipBook().setTips({u"04,07,09,13,22"_s});
         window->session().evaluationStartPicker().setDate(toOleDate(QDate(2022, 12, 27)));
         window->session().drawDatePicker().setDate(toOleDate(QDate(2022, 12, 31)));
         window->tipsPage->historySearchButton->click();
@@ -174,8 +174,8 @@ private Q_SLOTS:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->session().setCheckEnabled(true);
-        window->session().options().setValue(TipOption::NumbersPerTip, 5);
-        window->session().setTipList({u"04,07,09,13,22"_s});
+        window->session().preferences().options().setValue(TipOption::NumbersPerTip, 5);
+        window->session().tipBook().setTips({u"04,07,09,13,22"_s});
         window->session().evaluationStartPicker().setDate(toOleDate(QDate(2022, 12, 20)));
         window->session().drawDatePicker().setDate(toOleDate(QDate(2022, 12, 31)));
 
@@ -251,9 +251,9 @@ private Q_SLOTS:
     {
         auto window = startWindow();
         QVERIFY(window);
-        window->session().setTipList({u"03,15,22"_s});
+        window->session().tipBook().setTips({u"03,15,22"_s});
         window->chartTipDistribution();
-        QCOMPARE(window->pages->currentIndex(), static_cast<int>(Session::Page::Chart));
+        QCOMPARE(window->pages->currentIndex(), static_cast<int>(WindowTexts::Page::Chart));
         QCOMPARE(window->session().chart().categoryAxis.title, u"Number distribution of the tips"_s);
     }
 };

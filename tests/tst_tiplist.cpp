@@ -117,27 +117,27 @@ private Q_SLOTS:
         };
         QCOMPARE(editSelectedTip(session(), -1), 0);
         QCOMPARE(shown, Numbers{});
-        QCOMPARE(session().tipList(), QStringList{u"03,07,12"_s});
+        QCOMPARE(session().tipBook().tips(), QStringList{u"03,07,12"_s});
         // The full check ran: 3, 7 and 12 are drawn.
-        QCOMPARE(session().hitList(), QStringList{u"3"_s});
-        QCOMPARE(session().statusText(Session::Panel::Result), u"Max Win:  3x"_s);
+        QCOMPARE(session().tipBook().hits(), QStringList{u"3"_s});
+        QCOMPARE(session().texts().statusText(WindowTexts::Panel::Result), u"Max Win:  3x"_s);
     }
 
     // With the full check switched off (as while the generator runs) an edited tip still reaches
     // the views: the change itself announces it, not the check that follows.
     void editWithTheCheckOffStillRefreshesTheViews()
     {
-        session().setTipList({u"01,02,03"_s});
+        session().tipBook().setTips({u"01,02,03"_s});
         session().setCheckEnabled(false);
         ui().numberSelectionResponder = [](NumberSelection &window) {
             window.setChosen(9, true);
             return ModalResult::Ok;
         };
-        QSignalSpy changes(&session(), &Session::tipsChanged);
+        QSignalSpy changes(&session().tipBook(), &TipBook::changed);
         QCOMPARE(editSelectedTip(session(), 0), 0);
-        QCOMPARE(session().tipList(), QStringList{u"01,02,03,09"_s});
+        QCOMPARE(session().tipBook().tips(), QStringList{u"01,02,03,09"_s});
         QVERIFY(!changes.isEmpty());
-        QVERIFY(session().hitList().isEmpty());
+        QVERIFY(session().tipBook().hits().isEmpty());
     }
 
     // A tip file beyond the reader's size cap is read up to the cap, and the user is told so.
@@ -156,13 +156,13 @@ private Q_SLOTS:
         startSession(session);
         QCOMPARE(ui.errors.size(), 1);
         QVERIFY2(ui.errors.first().contains(u"only its first 64 lines"_s), qPrintable(ui.errors.first()));
-        QCOMPARE(session.tipList().size(), 64);
+        QCOMPARE(session.tipBook().tips().size(), 64);
     }
 
     void editingKeepsTheLowestNumbersPerTip()
     {
-        session().options().setValue(TipOption::NumbersPerTip, 6);
-        session().setTipList({u"01,02"_s, u"05,12,23,34,45,51,56,61,66,70"_s});
+        session().preferences().options().setValue(TipOption::NumbersPerTip, 6);
+        session().tipBook().setTips({u"01,02"_s, u"05,12,23,34,45,51,56,61,66,70"_s});
         Numbers shown;
         QList<NumberPool::Colour> colours;
         int pickCount = 0;
@@ -182,8 +182,8 @@ private Q_SLOTS:
                                                      NumberPool::Colour::Neutral}));
         QCOMPARE(pickCount, 6);
         QVERIFY(editingButtons);
-        QCOMPARE(session().tipList(), (QStringList{u"01,02"_s, u"03,05,12,23,34,45"_s}));
-        QCOMPARE(session().hitList(), (QStringList{u"2"_s, u"3"_s}));
+        QCOMPARE(session().tipBook().tips(), (QStringList{u"01,02"_s, u"03,05,12,23,34,45"_s}));
+        QCOMPARE(session().tipBook().hits(), (QStringList{u"2"_s, u"3"_s}));
 
         const NumberSelection &window = session().numberSelection();
         QVERIFY(window.isVisible(NumberSelection::Control::Calculate));
@@ -203,20 +203,20 @@ private Q_SLOTS:
     void leavingWithoutOkChangesNothing()
     {
         QFETCH(ModalResult, result);
-        session().setTipList({u"01,02,03"_s});
+        session().tipBook().setTips({u"01,02,03"_s});
         ui().numberSelectionResponder = [&](NumberSelection &window) {
             window.setChosen(40, true);
             return result;
         };
         editSelectedTip(session(), 0);
-        QCOMPARE(session().tipList(), QStringList{u"01,02,03"_s});
-        QCOMPARE(session().hitList(), QStringList{u"3"_s});
+        QCOMPARE(session().tipBook().tips(), QStringList{u"01,02,03"_s});
+        QCOMPARE(session().tipBook().hits(), QStringList{u"3"_s});
         QCOMPARE(session().numberSelection().caption(), u"Select numbers for calculation"_s);
     }
 
     void editingWithoutSelection()
     {
-        session().setTipList({u"01,02,03"_s});
+        session().tipBook().setTips({u"01,02,03"_s});
         bool shown = false;
         ui().numberSelectionResponder = [&](NumberSelection &) {
             shown = true;
@@ -225,26 +225,26 @@ private Q_SLOTS:
         QCOMPARE(editSelectedTip(session(), -1), -1);
         QCOMPARE(ui().messages, QStringList{u"First select a tip from"_s});
         QVERIFY(!shown);
-        QVERIFY(session().hitList().isEmpty());
+        QVERIFY(session().tipBook().hits().isEmpty());
     }
 
     void cancellingOnAnEmptyListLeavesItEmpty()
     {
         // The blank line added for editing is removed again by the full check.
         editSelectedTip(session(), -1);
-        QVERIFY(session().tipList().isEmpty());
-        QVERIFY(session().hitList().isEmpty());
+        QVERIFY(session().tipBook().tips().isEmpty());
+        QVERIFY(session().tipBook().hits().isEmpty());
     }
 
     void deleteAllKeepsTheStatus()
     {
-        session().setTipList({u"01,02,03"_s, u"04"_s});
-        session().setHitList({u"3"_s, u"1"_s});
-        session().setStatusText(Session::Panel::Result, u"Max Win:  3x"_s);
+        session().tipBook().setTips({u"01,02,03"_s, u"04"_s});
+        session().tipBook().setHits({u"3"_s, u"1"_s});
+        session().texts().setStatusText(WindowTexts::Panel::Result, u"Max Win:  3x"_s);
         deleteAllTips(session());
-        QVERIFY(session().tipList().isEmpty());
-        QVERIFY(session().hitList().isEmpty());
-        QCOMPARE(session().statusText(Session::Panel::Result), u"Max Win:  3x"_s);
+        QVERIFY(session().tipBook().tips().isEmpty());
+        QVERIFY(session().tipBook().hits().isEmpty());
+        QCOMPARE(session().texts().statusText(WindowTexts::Panel::Result), u"Max Win:  3x"_s);
     }
 };
 

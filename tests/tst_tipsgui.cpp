@@ -74,7 +74,7 @@ class TestTipsGui : public QObject
             return nullptr;
         return startWindow();
     }
-    void setTips(MainWindow &window, const QStringList &tips) { window.session().setTipList(tips); }
+    void setTips(MainWindow &window, const QStringList &tips) { window.session().tipBook().setTips(tips); }
 
 private Q_SLOTS:
     void init()
@@ -165,7 +165,7 @@ private Q_SLOTS:
     void randomRunThroughTheWindow()
     {
         auto window = startWindow();
-        window->session().options().setValue(TipOption::NumbersPerTip, 6);
+        window->session().preferences().options().setValue(TipOption::NumbersPerTip, 6);
         window->session().random().setSeed(4711);
         std::vector<int> picked;
         bool allYellow = false;
@@ -199,7 +199,7 @@ private Q_SLOTS:
     void leavingDuringARunStopsItAndKeepsTheNumbers()
     {
         auto window = startWindow();
-        window->session().options().setValue(TipOption::NumbersPerTip, 5);
+        window->session().preferences().options().setValue(TipOption::NumbersPerTip, 5);
         window->session().random().setSeed(1);
         std::vector<int> picked;
         NumberSelectionDialog::setModalResponder([&](NumberSelectionDialog &form) {
@@ -264,7 +264,7 @@ private Q_SLOTS:
         QCOMPARE(window->tipsPage->tipLabel->text(), u"4. tip"_s);
 
         clickRow(tipList, 6);
-        window->session().options().setValue(TipOption::TipsPerTicket, 1);
+        window->session().preferences().options().setValue(TipOption::TipsPerTicket, 1);
         // A press on the line already selected still shows the new grouping.
         clickRow(tipList, 6);
         QCOMPARE(window->tipsPage->ticketLabel->text(), u"7. ticket"_s);
@@ -276,7 +276,7 @@ private Q_SLOTS:
         QCOMPARE(window->tipsPage->ticketLabel->text(), u"8. ticket"_s);
 
         // A line the hit list does not have leaves it without selection.
-        window->session().setHitList({});
+        window->session().tipBook().setHits({});
         clickRow(tipList, 2);
         QCOMPARE(hitList->currentRow(), -1);
         window->close();
@@ -286,8 +286,8 @@ private Q_SLOTS:
     {
         auto window = startWindow();
         setTips(*window, {u"01,02"_s, u"03,04"_s});
-        window->session().setHitList({u"0"_s, u"0"_s});
-        window->session().setStatusText(Session::Panel::Result, u"Max Win:  3x"_s);
+        window->session().tipBook().setHits({u"0"_s, u"0"_s});
+        window->session().texts().setStatusText(WindowTexts::Panel::Result, u"Max Win:  3x"_s);
         window->tipsPage->deleteAllTipsButton->click();
         QCOMPARE(window->tipsPage->tipList->count(), 0);
         QCOMPARE(window->tipsPage->hitList->count(), 0);
@@ -350,7 +350,7 @@ private Q_SLOTS:
         QCOMPARE(kinds(), (QStringList{u"Evening draw"_s, u"Evening draw"_s}));
 
         // A tip load shows a draw of the date by its numbers alone.
-        window->session().setTipList({u"04,07,08"_s});
+        window->session().tipBook().setTips({u"04,07,08"_s});
         window->loadTipList();
         const QString caption = window->tipsPage->drawCaptionCopy->text();
         QVERIFY2(!caption.contains(u"Midday"_s), qPrintable(caption));
@@ -377,13 +377,13 @@ private Q_SLOTS:
     {
         auto window = startWindowWithRealDraws();
         QVERIFY(window);
-        window->session().setTipList({u"04,07,09"_s});
-        window->session().setHitList({u"3"_s});
+        window->session().tipBook().setTips({u"04,07,09"_s});
+        window->session().tipBook().setHits({u"3"_s});
         window->tipsPage->atlanticButton->click();
         QCOMPARE(m_dialogs, QStringList{u"First read the data of draws"_s});
         // The hits were counted on Ontario's draws; Keno Atlantic has none here.
         QCOMPARE(window->tipsPage->hitList->count(), 0);
-        QCOMPARE(window->session().state().drawFileName, u"KenoAl.dat"_s);
+        QCOMPARE(window->session().draws().fileName(), u"KenoAl.dat"_s);
         QCOMPARE(window->databasePage->drawDateField->minimumDate(), QDate(2001, 10, 22));
         QCOMPARE(window->chartPage->evaluationStartField->date(), QDate(2001, 10, 22));
 

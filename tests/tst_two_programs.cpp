@@ -50,7 +50,7 @@ struct Window
 
     Window(const QString &folder, const QString &settings) : session(folder, ui)
     {
-        session.setSettingsPath(settings);
+        session.preferences().setSettingsPath(settings);
         startSession(session);
     }
 };
@@ -91,10 +91,10 @@ private Q_SLOTS:
         const QString settings = folder.file(u"Orvanto.conf"_s);
         Window a(folder.path(), settings);
         Window b(folder.path(), settings);
-        const int numbers = a.session.options().value(TipOption::NumbersPerTip);
-        const int total = b.session.options().value(TipOption::TotalTips) + 3;
-        a.session.options().setValue(TipOption::NumbersPerTip, numbers - 1);
-        b.session.options().setValue(TipOption::TotalTips, total);
+        const int numbers = a.session.preferences().options().value(TipOption::NumbersPerTip);
+        const int total = b.session.preferences().options().value(TipOption::TotalTips) + 3;
+        a.session.preferences().options().setValue(TipOption::NumbersPerTip, numbers - 1);
+        b.session.preferences().options().setValue(TipOption::TotalTips, total);
         closeSession(a.session);
         closeSession(b.session);
         QCOMPARE(a.ui.errors + b.ui.errors, QStringList());
@@ -103,8 +103,8 @@ private Q_SLOTS:
 
         // A third window starts with both, and a value it changes back is written back.
         Window c(folder.path(), settings);
-        QCOMPARE(c.session.options().value(TipOption::NumbersPerTip), numbers - 1);
-        c.session.options().setValue(TipOption::NumbersPerTip, numbers);
+        QCOMPARE(c.session.preferences().options().value(TipOption::NumbersPerTip), numbers - 1);
+        c.session.preferences().options().setValue(TipOption::NumbersPerTip, numbers);
         closeSession(c.session);
         QCOMPARE(storedValue(settings, TipOption::NumbersPerTip), StoredValue(qint32(numbers)));
     }
@@ -135,10 +135,10 @@ private Q_SLOTS:
         QVERIFY(TextFile::writeLines(tips, kOldTips));
         Window a(folder.path(), settings);
         Window b(folder.path(), settings);
-        QCOMPARE(b.session.tipList(), kOldTips);
-        a.session.setTipList(kTipsOfA);
+        QCOMPARE(b.session.tipBook().tips(), kOldTips);
+        a.session.tipBook().setTips(kTipsOfA);
         if (bChanges)
-            b.session.setTipList(kTipsOfB);
+            b.session.tipBook().setTips(kTipsOfB);
         b.ui.chooseAnswer = answer;
         closeSession(a.session);
         closeSession(b.session);
@@ -217,8 +217,8 @@ private Q_SLOTS:
         QVERIFY(generated.out.startsWith(tipsOfCli.first()));
 
         Window other(folder.path(), settings);
-        const int numbers = other.session.options().value(TipOption::NumbersPerTip);
-        other.session.options().setValue(TipOption::NumbersPerTip, numbers - 1);
+        const int numbers = other.session.preferences().options().value(TipOption::NumbersPerTip);
+        other.session.preferences().options().setValue(TipOption::NumbersPerTip, numbers - 1);
         closeSession(other.session);
         QCOMPARE(other.ui.errors, QStringList());
 

@@ -77,15 +77,15 @@ private Q_SLOTS:
     void completesAndEvaluates()
     {
         SessionFixture f;
-        writeDraws(f.session.drawFilePath(), upTo(m_history, QDate(2023, 2, 27)));
-        f.session.setResultsSite(m_site.siteUrl().toString());
+        writeDraws(f.session.draws().path(), upTo(m_history, QDate(2023, 2, 27)));
+        f.session.preferences().setResultsSite(m_site.siteUrl().toString());
         // A tip of ten numbers of the newest draw (28.03.2023, evening).
         std::vector<int> numbers(m_history.back().numbers.begin(), m_history.back().numbers.begin() + 10);
         std::sort(numbers.begin(), numbers.end());
         QStringList tip;
         for (const int n : numbers)
             tip << u"%1"_s.arg(n, 2, 10, QChar(u'0'));
-        f.session.setTipList({tip.join(u',')});
+        f.session.tipBook().setTips({tip.join(u',')});
         activateSession(f.session); // the draw-date picker goes to the newest draw
         QCOMPARE(oleToDate(f.session.drawDatePicker().date()), QDate(2023, 2, 27));
 
@@ -98,14 +98,15 @@ private Q_SLOTS:
         const UpdateReport report = finish(update);
         QVERIFY(report.outcome.ok());
         QVERIFY(!update.isRunning());
-        QCOMPARE(records(f.session.drawFilePath()), m_history);
+        QCOMPARE(records(f.session.draws().path()), m_history);
         QCOMPARE(report.result.stored, int(m_history.size() - upTo(m_history, QDate(2023, 2, 27)).size()));
         QCOMPARE(progress.last(), 29);
         QCOMPARE(f.session.state().currentDraw.date, m_history.back().date);
         QCOMPARE(f.session.state().drawCounter, qint32(m_history.size() - 1));
         QVERIFY(f.session.state().checkEnabled);
-        QCOMPARE(f.session.statusText(Session::Panel::Hint), u"Not guarantee the accuracy of the figures!"_s);
-        QCOMPARE(f.session.hitList(), QStringList{u"10"_s});
+        QCOMPARE(f.session.texts().statusText(WindowTexts::Panel::Hint),
+                 u"Not guarantee the accuracy of the figures!"_s);
+        QCOMPARE(f.session.tipBook().hits(), QStringList{u"10"_s});
         QVERIFY2(report.evaluation.startsWith(u"you have \n1 x 10er \t250000"_s),
                  qPrintable(report.evaluation));
         QVERIFY(report.evaluation.endsWith(u"without guarantee"_s));
@@ -115,9 +116,9 @@ private Q_SLOTS:
     void invalidProxyPort()
     {
         SessionFixture f;
-        writeDraws(f.session.drawFilePath(), upTo(m_history, QDate(2023, 3, 20)));
-        f.session.setResultsSite(m_site.siteUrl().toString());
-        f.session.setProxy(u"127.0.0.1"_s, u"80x"_s);
+        writeDraws(f.session.draws().path(), upTo(m_history, QDate(2023, 3, 20)));
+        f.session.preferences().setResultsSite(m_site.siteUrl().toString());
+        f.session.preferences().setProxy(u"127.0.0.1"_s, u"80x"_s);
         UpdateOperation update(f.session);
         QSignalSpy finished(&update, &UpdateOperation::finished);
         const Outcome outcome = update.start();
@@ -127,7 +128,7 @@ private Q_SLOTS:
         QTest::qWait(50);
         QVERIFY(finished.isEmpty());
         QVERIFY(m_site.requests().isEmpty());
-        QCOMPARE(records(f.session.drawFilePath()), upTo(m_history, QDate(2023, 3, 20)));
+        QCOMPARE(records(f.session.draws().path()), upTo(m_history, QDate(2023, 3, 20)));
     }
 
     /// A month that fails is the update's failure; the draws before it stay, the newest of them is
@@ -135,8 +136,8 @@ private Q_SLOTS:
     void pageFailureIsReported()
     {
         SessionFixture f;
-        writeDraws(f.session.drawFilePath(), upTo(m_history, QDate(2023, 2, 20)));
-        f.session.setResultsSite(m_site.siteUrl().toString());
+        writeDraws(f.session.draws().path(), upTo(m_history, QDate(2023, 2, 20)));
+        f.session.preferences().setResultsSite(m_site.siteUrl().toString());
         activateSession(f.session);
         m_site.setFault(Fault::ServerError, 3, 2023);
         UpdateOperation update(f.session);
@@ -145,7 +146,7 @@ private Q_SLOTS:
         QVERIFY(!report.outcome.ok());
         QCOMPARE(report.outcome.failure().kind, Failure::Kind::Message);
         QVERIFY(report.outcome.failure().text.contains(u"March 2023"_s));
-        QCOMPARE(records(f.session.drawFilePath()), upTo(m_history, QDate(2023, 2, 28)));
+        QCOMPARE(records(f.session.draws().path()), upTo(m_history, QDate(2023, 2, 28)));
         QCOMPARE(oleToDate(f.session.state().currentDraw.date), QDate(2023, 2, 28));
         QVERIFY(report.evaluation.startsWith(u"you have "_s));
     }
@@ -298,7 +299,7 @@ private Q_SLOTS:
     void stoppedUpdateSaysSo()
     {
         SessionFixture f;
-        writeDraws(f.session.drawFilePath(), upTo(m_history, QDate(2023, 2, 28)));
+        writeDraws(f.session.draws().path(), upTo(m_history, QDate(2023, 2, 28)));
         f.session.drawDatePicker().setDate(toOleDate(QDate(2023, 2, 28)));
         m_site.setFault(Fault::Stall, 3, 2023);
         UpdateOperation update(f.session);

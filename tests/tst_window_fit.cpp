@@ -135,7 +135,7 @@ class TestWindowFit : public QObject
                                    QApplication::setActiveWindow(m_window);
                                    // The activation waits while the box is open: it would reset
                                    // the stake choice.
-                                   m_stakesDuringBoxes << m_session->stakeChoice();
+                                   m_stakesDuringBoxes << m_session->preferences().stakeChoice();
                                    QApplication::setActiveWindow(&box);
                                    box.close();
                                    QApplication::setActiveWindow(m_window);
@@ -144,7 +144,7 @@ class TestWindowFit : public QObject
                                {}});
     }
 
-    static void showPage(MainWindow &window, Session::Page page)
+    static void showPage(MainWindow &window, WindowTexts::Page page)
     {
         window.pages->setCurrentIndex(static_cast<int>(page));
         QApplication::processEvents();
@@ -182,14 +182,14 @@ private Q_SLOTS:
         QFETCH(double, heightFactor);
         auto window = startWindow(
             QSize(qRound(kDesign.width() * widthFactor), qRound(kDesign.height() * heightFactor)));
-        const QString caption = window->session().drawCaption();
+        const QString caption = window->session().texts().drawCaption();
         // The newest real draw: its date and 20 numbers.
         QVERIFY2(caption.startsWith(u"Tue 28.03.23"_s), qPrintable(caption));
         QCOMPARE(caption.mid(12).split(u' ', Qt::SkipEmptyParts).size(), 20);
 
         for (const auto &[page, label] :
-             {std::pair{Session::Page::KenoTips, window->tipsPage->drawCaptionCopy},
-              std::pair{Session::Page::Database, window->databasePage->drawCaption}}) {
+             {std::pair{WindowTexts::Page::KenoTips, window->tipsPage->drawCaptionCopy},
+              std::pair{WindowTexts::Page::Database, window->databasePage->drawCaption}}) {
             showPage(*window, page);
             QCOMPARE(label->text(), caption);
             // The label has the height its text needs at its width ...
@@ -213,7 +213,7 @@ private Q_SLOTS:
     void optionCaptionsWidenOnlyTheirGaps()
     {
         auto window = startWindow();
-        showPage(*window, Session::Page::Options);
+        showPage(*window, WindowTexts::Page::Options);
         int lines = 0;
         for (int page = 0; page < window->optionsPage->subPages->count(); ++page) {
             window->optionsPage->subPages->setCurrentIndex(page);
@@ -270,7 +270,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QDate, expected);
         auto window = startWindow();
-        showPage(*window, Session::Page::Database);
+        showPage(*window, WindowTexts::Page::Database);
         QDateEdit *field = dateEdit(*window, u"drawDateField"_s);
         QVERIFY(qobject_cast<DateField *>(field));
         field->setFocus();
@@ -412,7 +412,8 @@ private Q_SLOTS:
 
         // A stake chosen by the user, which only an activation resets.
         Session &session = window->session();
-        const int chosenStake = (session.state().savedStakeChoice + 1) % int(Session::stakeEntries().size());
+        const int chosenStake =
+            (session.state().savedStakeChoice + 1) % int(Preferences::stakeEntries().size());
         session.changeStakeChoice(chosenStake);
         m_stakesDuringBoxes.clear();
 

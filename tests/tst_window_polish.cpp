@@ -30,7 +30,7 @@ namespace {
 /// run stops after 1000 attempts.
 void runThatGivesUp(MainWindow &window)
 {
-    TipOptionsModel &options = window.session().options();
+    TipOptionsModel &options = window.session().preferences().options();
     options.setValue(TipOption::TotalTips, 1);
     options.setValue(TipOption::MaxRunsThousands, 1);
     options.setValue(TipOption::RequireEven, 1);
@@ -75,7 +75,7 @@ private Q_SLOTS:
     {
         auto window = startWindow();
         Session &session = window->session();
-        TipOptionsModel &options = session.options();
+        TipOptionsModel &options = session.preferences().options();
         QLabel *line = window->tipsPage->rejectionLine;
         QVERIFY(!line->isVisible());
         runThatGivesUp(*window);
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QVERIFY2(line->text().contains(FilterStages::description(FilterStage::Even)) ||
                      line->text().contains(FilterStages::description(FilterStage::Odd)),
                  qPrintable(line->text()));
-        QVERIFY(session.options().isOn(TipOption::PenultimateLimits));
+        QVERIFY(session.preferences().options().isOn(TipOption::PenultimateLimits));
         QCOMPARE(line->text(), session.state().rejectionSummary);
         QListWidget *tips = window->tipsPage->tipList;
         const QRect list(tips->mapTo(window.get(), QPoint(0, 0)), tips->size());

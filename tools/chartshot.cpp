@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
     const QDir out(parser.value(u"out"_s));
     for (const auto &[name, handler] : statistics) {
         (window.*handler)();
-        window.pages->setCurrentIndex(static_cast<int>(Session::Page::Chart));
+        window.pages->setCurrentIndex(static_cast<int>(WindowTexts::Page::Chart));
         settle();
         const QString file = out.filePath(u"chart-%1.png"_s.arg(name));
         if (!window.grab().save(file)) {

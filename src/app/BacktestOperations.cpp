@@ -89,7 +89,7 @@ void applyNavigation(Session &session, const DrawScan &scan, const NavigationSta
             draw.take(record);
         else
             draw.takeDateAndNumbers(record);
-        session.setDrawTexts(
+        session.texts().setDrawTexts(
             DrawNavigation::caption(record, navigation.captionBlanks, navigation.captionMidday),
             DrawNavigation::crossSumText(record.crossSum()));
     }
@@ -106,14 +106,14 @@ void applyNavigation(Session &session, const DrawScan &scan, const NavigationSta
 void applyCheck(Session &session, const QStringList &tips, const QStringList &hits,
                 const HitHistogram &histogram, int best, int loudChecks)
 {
-    session.setTipsAndHits(tips, hits);
+    session.tipBook().setTipsAndHits(tips, hits);
     session.updateState([&](MainWindowState &state) {
         state.hitHistogram = histogram;
         state.hitCount = static_cast<quint8>(std::min(hits.isEmpty() ? 0 : hits.last().toInt(), 255));
     });
-    session.setStatusText(Session::Panel::Result,
-                          best > 0 ? QCoreApplication::translate("Operations", "Max Win:  %1x").arg(best)
-                                   : QString());
+    session.texts().setStatusText(
+        WindowTexts::Panel::Result,
+        best > 0 ? QCoreApplication::translate("Operations", "Max Win:  %1x").arg(best) : QString());
     if (loudChecks > 0)
         session.ui().playSound(session.state().soundFile);
 }
@@ -122,20 +122,20 @@ Result<BacktestOutcome> writeReport(Session &session, QStringList lines, const H
                                     qint32 steps)
 {
     BacktestOutcome outcome;
-    outcome.reportPath = session.state().programDir + AnalysisReport::fileName();
+    outcome.reportPath = session.programDir() + AnalysisReport::fileName();
     QString error;
     if (!AnalysisReport::write(outcome.reportPath, lines, &error))
         return Failure::error(u"Cannot create file \"%1\". %2"_s.arg(outcome.reportPath, error));
     outcome.steps = steps;
-    outcome.summary = BacktestSummary::make(std::move(lines), sums, tipSize, session.lottery(),
-                                            Evaluation::stakeOfChoice(session.stakeChoice()));
+    outcome.summary = BacktestSummary::make(std::move(lines), sums, tipSize, session.draws().lottery(),
+                                            Evaluation::stakeOfChoice(session.preferences().stakeChoice()));
     return outcome;
 }
 
 Result<BacktestOutcome> runGenerateAndTest(Session &session, GenerateMode mode, const RunControl &control,
                                            std::optional<QString> luckyText)
 {
-    TipOptionsModel &options = session.options();
+    TipOptionsModel &options = session.preferences().options();
     const bool once = mode == GenerateMode::Once;
     const QString failure =
         once ? QCoreApplication::translate("Operations", "Error - lucky number")
@@ -149,7 +149,7 @@ Result<BacktestOutcome> runGenerateAndTest(Session &session, GenerateMode mode, 
     session.report(DrawNavigation(session).search());
     // The generator reads every record: a draw file ending in a partial record is refused as
     // "calculate Tips " refuses it, before the lucky number is asked.
-    if (const auto scan = session.history(); scan && (*scan)->partialTail)
+    if (const auto scan = session.draws().history(); scan && (*scan)->partialTail)
         return Failure::error((*scan)->readError().message());
 
     const QString suggestion = QString::number(session.random().random(99999));
@@ -167,12 +167,13 @@ Result<BacktestOutcome> runGenerateAndTest(Session &session, GenerateMode mode, 
     if (!lucky)
         return Failure::message(failure);
     session.random().setSeed(static_cast<quint32>(*lucky));
-    session.setStatusText(Session::Panel::Hint,
-                          (once ? QCoreApplication::translate("Operations", "lucky number ")
-                                : QCoreApplication::translate("Operations", "have lucky number ")) +
-                              QString::number(*lucky) + QCoreApplication::translate("Operations", " set"));
+    session.texts().setStatusText(WindowTexts::Panel::Hint,
+                                  (once ? QCoreApplication::translate("Operations", "lucky number ")
+                                        : QCoreApplication::translate("Operations", "have lucky number ")) +
+                                      QString::number(*lucky) +
+                                      QCoreApplication::translate("Operations", " set"));
 
-    const auto scan = session.history();
+    const auto scan = session.draws().history();
     if (!scan)
         return Failure::message(failure);
     const DrawScan &records = **scan;
@@ -185,10 +186,10 @@ Result<BacktestOutcome> runGenerateAndTest(Session &session, GenerateMode mode, 
     input.luckyNumber = *lucky;
     input.startDate = start;
     input.today = Clock::todayOle();
-    input.twoDrawsADay = drawsTwiceADay(session.lottery());
-    input.firstDay = Lotteries::firstDay(session.lottery());
+    input.twoDrawsADay = drawsTwiceADay(session.draws().lottery());
+    input.firstDay = Lotteries::firstDay(session.draws().lottery());
     input.sameDayDate = session.sameDayPicker().date();
-    input.tips = session.tipList();
+    input.tips = session.tipBook().tips();
     input.showMessage = [&session](const QString &text) { session.ui().showMessage(text); };
     const GenerateAndTestResult result =
         runGenerateAndTest(input, HistoryWalk(&records, navigationOf(session)), history, options,
@@ -206,7 +207,7 @@ Result<BacktestOutcome> runGenerateAndTest(Session &session, GenerateMode mode, 
         session.setCheckEnabled(true);
         applyCheck(session, result.tips, result.lastCheck.hitList, result.lastCheck.histogram,
                    result.lastCheck.best, result.loudChecks);
-        session.setStatusText(Session::Panel::Hint, result.generatorStatus);
+        session.texts().setStatusText(WindowTexts::Panel::Hint, result.generatorStatus);
     }
     if (result.error)
         return Failure::message(failure);
@@ -217,8 +218,8 @@ Result<BacktestOutcome> runGenerateAndTest(Session &session, GenerateMode mode, 
     Result<BacktestOutcome> outcome =
         writeReport(session, lines, result.sums, result.numbersPerTip, result.steps);
     if (outcome) {
-        outcome.value().replay =
-            ReplayPlan{session.lottery(), result.numbersPerTip, !once, result.tested, result.sums, *lucky};
+        outcome.value().replay = ReplayPlan{
+            session.draws().lottery(), result.numbersPerTip, !once, result.tested, result.sums, *lucky};
         outcome.value().summary.supply = result.supply;
     }
     return outcome;
@@ -226,7 +227,7 @@ Result<BacktestOutcome> runGenerateAndTest(Session &session, GenerateMode mode, 
 
 Result<BacktestOutcome> runRecurrence(Session &session, RecurrenceKind kind, const RunControl &control)
 {
-    TipOptionsModel &options = session.options();
+    TipOptionsModel &options = session.preferences().options();
     const BusyScope busy(session.ui());
     const OptionGuard editPool(options, TipOption::EditPool);
     options.setValue(TipOption::EditPool, 0);
@@ -240,14 +241,14 @@ Result<BacktestOutcome> runRecurrence(Session &session, RecurrenceKind kind, con
     options.setBounds(TipOption::NumbersPerTip, lowest, 20);
     options.setValue(TipOption::NumbersPerTip, 20);
 
-    const auto history = session.history();
+    const auto history = session.draws().history();
     const DrawScan *records = history ? history.value().get() : nullptr;
     std::optional<DrawFileError> readError;
     if (!records)
-        readError = DrawFileError{DrawFileError::Kind::Read, session.drawFilePath(), history.failure().text};
+        readError = DrawFileError{DrawFileError::Kind::Read, session.draws().path(), history.failure().text};
     const RecurrenceResult result =
         runRecurrenceTest(kind, HistoryWalk(records, navigationOf(session), readError),
-                          {start, Clock::todayOle(), drawsTwiceADay(session.lottery())}, control);
+                          {start, Clock::todayOle(), drawsTwiceADay(session.draws().lottery())}, control);
     if (result.cancelled) {
         options.setBounds(TipOption::NumbersPerTip, lowest, highest);
         options.setValue(TipOption::NumbersPerTip, numbersPerTip);

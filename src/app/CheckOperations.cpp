@@ -18,15 +18,15 @@ quint8 hitCountField(int hits)
 
 int checkTip(Session &session, const QString &text)
 {
-    const int hits =
-        TipCounter(text).count(session.state().currentDraw.numbers, session.options().numbersPerTip());
+    const int hits = TipCounter(text).count(session.state().currentDraw.numbers,
+                                            session.preferences().options().numbersPerTip());
     session.setHitCount(hitCountField(hits));
     return session.state().hitCount;
 }
 
 int checkAllTips(Session &session)
 {
-    PreparedTips tips(session.tipList());
+    PreparedTips tips(session.tipBook().tips());
     return checkAllTips(session, tips);
 }
 
@@ -37,10 +37,10 @@ int checkAllTips(Session &session, PreparedTips &tips)
         return 0;
     }
 
-    if (const QStringList list = session.tipList(); list != tips.lines())
+    if (const QStringList list = session.tipBook().tips(); list != tips.lines())
         tips = PreparedTips(list);
-    const FullCheckResult result =
-        fullCheck(tips, DrawNumbers(session.state().currentDraw.numbers), session.options().numbersPerTip());
+    const FullCheckResult result = fullCheck(tips, DrawNumbers(session.state().currentDraw.numbers),
+                                             session.preferences().options().numbersPerTip());
     session.updateState([&](MainWindowState &state) {
         state.hitHistogram = result.histogram;
         if (result.lastHitCount >= 0)
@@ -48,8 +48,8 @@ int checkAllTips(Session &session, PreparedTips &tips)
     });
     for (int i = 0; i < result.soundCount; ++i)
         session.ui().playSound(session.state().soundFile);
-    session.setStatusText(Session::Panel::Result, maxWinText(result.best));
-    session.setTipsAndHits(result.tips, result.hits);
+    session.texts().setStatusText(WindowTexts::Panel::Result, maxWinText(result.best));
+    session.tipBook().setTipsAndHits(result.tips, result.hits);
     tips.keep(result.kept, result.tips);
     return result.best;
 }

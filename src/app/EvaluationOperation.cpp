@@ -7,8 +7,9 @@ namespace lucenta {
 
 QString evaluationMessage(const Session &session)
 {
-    return Evaluation::message(session.hitList(), session.lottery(), session.options().numbersPerTip(),
-                               Evaluation::stakeOfChoice(session.stakeChoice()));
+    return Evaluation::message(session.tipBook().hits(), session.draws().lottery(),
+                               session.preferences().options().numbersPerTip(),
+                               Evaluation::stakeOfChoice(session.preferences().stakeChoice()));
 }
 
 void evaluate(Session &session)

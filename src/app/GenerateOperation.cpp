@@ -26,24 +26,27 @@ class SessionGeneratorHost final : public GeneratorHost
 public:
     SessionGeneratorHost(Session &session, ChartModel &chart) : m_session(session), m_chart(chart) {}
 
-    QStringList tips() const override { return m_session.tipList(); }
-    void clearTips() override { m_session.setTipsAndHits({}, {}); }
+    QStringList tips() const override { return m_session.tipBook().tips(); }
+    void clearTips() override { m_session.tipBook().setTipsAndHits({}, {}); }
     void appendTip(const QString &tip) override
     {
-        QStringList tips = m_session.tipList();
+        QStringList tips = m_session.tipBook().tips();
         tips.append(tip);
-        m_session.setTipList(tips);
+        m_session.tipBook().setTips(tips);
     }
-    void setStatus(const QString &text) override { m_session.setStatusText(Session::Panel::Hint, text); }
+    void setStatus(const QString &text) override
+    {
+        m_session.texts().setStatusText(WindowTexts::Panel::Hint, text);
+    }
     void showMessage(const QString &text) override { m_session.ui().showMessage(text); }
     void breathe() override { m_session.ui().processEvents(); }
     void chartChanged(bool showChartPage) override
     {
         m_session.setChart(m_chart);
         if (showChartPage)
-            m_session.showPage(Session::Page::Chart);
+            m_session.texts().showPage(WindowTexts::Page::Chart);
     }
-    void showTipsPage() override { m_session.showPage(Session::Page::KenoTips); }
+    void showTipsPage() override { m_session.texts().showPage(WindowTexts::Page::KenoTips); }
     NumberSelection *poolReviewSelection() override { return &m_session.numberSelection(); }
     ModalResult showPoolReview(NumberSelection &selection) override
     {
@@ -65,11 +68,12 @@ private:
 class RunTips final
 {
 public:
-    explicit RunTips(Session &session) : m_session(session), m_change(session), m_hits(session.hitList())
+    explicit RunTips(Session &session)
+        : m_session(session), m_change(session), m_hits(session.tipBook().hits())
     {
-        m_session.setTipsBeforeRun(m_change.before());
+        m_session.tipBook().setTipsBeforeRun(m_change.before());
     }
-    ~RunTips() { m_session.setTipsBeforeRun(std::nullopt); }
+    ~RunTips() { m_session.tipBook().setTipsBeforeRun(std::nullopt); }
     RunTips(const RunTips &) = delete;
     RunTips &operator=(const RunTips &) = delete;
 
@@ -77,8 +81,9 @@ public:
     /// stopped, gave up, failed) leaves the list it started from, unless the user emptied it.
     void keepEarlierTipsIfNoneCame(const GenerationResult &result)
     {
-        if (m_session.tipsBeforeRun() && result.newTips.isEmpty() && !TipList::holdsTips(m_session.tipList()))
-            m_session.setTipsAndHits(m_change.before(), m_hits);
+        if (m_session.tipBook().tipsBeforeRun() && result.newTips.isEmpty() &&
+            !TipList::holdsTips(m_session.tipBook().tips()))
+            m_session.tipBook().setTipsAndHits(m_change.before(), m_hits);
     }
 
 private:
@@ -104,16 +109,16 @@ Result<GenerationResult> runGeneration(Session &session)
         return Failure::message(Session::busyText());
     session.updateState([&](MainWindowState &state) {
         state.checkEnabled = false;
-        state.runLimit = session.options().value(TipOption::MaxRunsThousands) * 1000;
+        state.runLimit = session.preferences().options().value(TipOption::MaxRunsThousands) * 1000;
         state.rejectionSummary.clear();
     });
     const BusyScope busy(session.ui());
 
-    if (!session.drawFileExists()) {
+    if (!session.draws().exists()) {
         finish(session, GenerateCaption::done);
         return Failure::message(QCoreApplication::translate("Operations", "First read the data of draws"));
     }
-    const auto scan = session.history();
+    const auto scan = session.draws().history();
     if (!scan) {
         finish(session, GenerateCaption::done);
         return scan.failure();
@@ -128,10 +133,10 @@ Result<GenerationResult> runGeneration(Session &session)
     const auto &records = (*scan)->records;
     const QDate today = Clock::today();
     if (std::none_of(records.cbegin(), records.cend(), [&](const DrawRecord &r) {
-            return DrawIntegrity::recordProblem(r, session.lottery(), today).isEmpty();
+            return DrawIntegrity::recordProblem(r, session.draws().lottery(), today).isEmpty();
         })) {
         finish(session, GenerateCaption::done);
-        const QString file = QDir::toNativeSeparators(session.drawFilePath());
+        const QString file = QDir::toNativeSeparators(session.draws().path());
         return Failure::message(
             records.empty()
                 ? QCoreApplication::translate("Operations",
@@ -148,7 +153,7 @@ Result<GenerationResult> runGeneration(Session &session)
     ChartModel chart = session.chart();
     SessionGeneratorHost host(session, chart);
     RunTips runTips(session);
-    TipGenerator generator(session.options(), history, session.random(), chart, host);
+    TipGenerator generator(session.preferences().options(), history, session.random(), chart, host);
     RunControl control;
     control.stopRequested = [&session] { return session.stopRequested(); };
     generator.setRunControl(&control);

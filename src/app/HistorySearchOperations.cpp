@@ -27,7 +27,7 @@ QString thresholdPrompt()
 
 QString thresholdPreset(const Session &session)
 {
-    return QString::number(session.options().numbersPerTip());
+    return QString::number(session.preferences().options().numbersPerTip());
 }
 
 Result<int> parseThreshold(const QString &answer)
@@ -61,7 +61,7 @@ Result<HistorySearch::Result> search(Session &session, int threshold, const HitH
     if (!run)
         return Failure::message(Session::busyText());
     const BusyScope busy(session.ui());
-    const auto history = session.history();
+    const auto history = session.draws().history();
     if (!history)
         return history.failure();
 
@@ -83,19 +83,19 @@ Result<HistorySearch::Result> search(Session &session, int threshold, const HitH
         return control.shouldStop() || session.stopRequested();
     };
     const std::vector<DrawRecord> &records = (*history)->records;
-    const HistorySearch::Result result =
-        HistorySearch::run(records, windowStart, end, session.tipList(), session.options().numbersPerTip(),
-                           threshold, session.state().checkEnabled, searchControl);
+    const HistorySearch::Result result = HistorySearch::run(
+        records, windowStart, end, session.tipBook().tips(), session.preferences().options().numbersPerTip(),
+        threshold, session.state().checkEnabled, searchControl);
 
     // Every draw was checked above; the window shows (and fully checks) the draws it stops at and
     // the one it ends on, so only those replace the CurrentDraw, the hit list and the status text.
-    PreparedTips tips(session.tipList());
+    PreparedTips tips(session.tipBook().tips());
     const auto show = [&](qsizetype index) {
         const DrawRecord &record = records[static_cast<size_t>(index)];
         CurrentDraw draw = session.state().currentDraw;
         draw.take(record);
         session.setCurrentDraw(draw, session.state().drawCounter);
-        session.setDrawTexts(DrawCaption::caption(record, 2, false), crossSumText(record.crossSum()));
+        session.texts().setDrawTexts(DrawCaption::caption(record, 2, false), crossSumText(record.crossSum()));
         checkAllTips(session, tips);
         return record;
     };
@@ -129,9 +129,9 @@ void showDistribution(Session &session)
 {
     const BusyScope busy(session.ui());
     ChartModel chart = session.chart();
-    TipDistribution::show(chart, TipDistribution::count(session.tipList()));
+    TipDistribution::show(chart, TipDistribution::count(session.tipBook().tips()));
     session.setChart(chart);
-    session.showPage(Session::Page::Chart);
+    session.texts().showPage(WindowTexts::Page::Chart);
 }
 
 } // namespace lucenta::TipHistory

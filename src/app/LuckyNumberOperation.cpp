@@ -23,9 +23,9 @@ void askLuckyNumber(Session &session)
         return;
     // The range in the title is not enforced: a negative number is taken in two's complement.
     session.random().setSeed(static_cast<quint32>(*value));
-    session.setStatusText(Session::Panel::Hint,
-                          QCoreApplication::translate("Operations", "set lucky number ") +
-                              QString::number(*value));
+    session.texts().setStatusText(WindowTexts::Panel::Hint,
+                                  QCoreApplication::translate("Operations", "set lucky number ") +
+                                      QString::number(*value));
 }
 
 } // namespace lucenta

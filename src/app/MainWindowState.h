@@ -27,8 +27,6 @@ struct CurrentDraw
 /// or false unless start-up sets it.
 struct MainWindowState
 {
-    QString programDir;   ///< ends in "/"
-    QString drawFileName; ///< "KenoAl.dat" or "Orvanto.dat"
     QString soundFile; ///< "yippee.wav" of the program folder or of the shipped data (ProgramDir::dataFile)
     CurrentDraw currentDraw;
     qint32 drawCounter = 0; ///< 0-based file position of the current draw

@@ -104,7 +104,7 @@ Outcome writeEntered(Session &session, const std::vector<DrawRecord> &stored, Ol
 {
     if (written)
         *written = false;
-    if (const QString refused = enteredDateProblem(date, session.lottery()); !refused.isEmpty())
+    if (const QString refused = enteredDateProblem(date, session.draws().lottery()); !refused.isEmpty())
         return Failure::message(refused);
     const DrawRecord newest = stored.empty() ? DrawRecord{} : stored.back();
     DrawMaintenance::EntryError entryError{};
@@ -112,24 +112,24 @@ Outcome writeEntered(Session &session, const std::vector<DrawRecord> &stored, Ol
     if (!entered)
         return Failure::message(
             entryErrorText(entryError, QSet<int>(numbers.cbegin(), numbers.cend()).size()));
-    const DrawMaintenance::Replace replace = DrawMaintenance::replaceRule(session.lottery());
+    const DrawMaintenance::Replace replace = DrawMaintenance::replaceRule(session.draws().lottery());
     if (ask) {
         const auto replaced = DrawMaintenance::replacedBy(stored, *entered, replace);
         if (!replaced.empty() &&
             !session.ui().confirm(
                 QCoreApplication::translate("Operations", "Replace %1 of %2 with this draw?")
-                    .arg(drawsText(replaced, session.lottery(), false), Formats::date(date))))
+                    .arg(drawsText(replaced, session.draws().lottery(), false), Formats::date(date))))
             return {};
     }
     DrawFileError error;
     const bool inserted =
-        DrawFileEdits::insert(session.drawFilePath(), *entered, session.lottery(), &error, replace);
-    session.forgetHistory();
+        DrawFileEdits::insert(session.draws().path(), *entered, session.draws().lottery(), &error, replace);
+    session.draws().forget();
     if (!inserted)
         return fileFailure(error);
     if (written)
         *written = true;
-    const auto scan = session.history();
+    const auto scan = session.draws().history();
     if (!scan)
         return scan.outcome();
     if (!(*scan)->isEmpty())
@@ -143,12 +143,12 @@ Outcome insertDraw(Session &session, OleDate date, const QList<int> &numbers, bo
     const RunScope run(session, Session::Run::EditingDraws);
     if (!run)
         return Failure::message(Session::busyText());
-    const bool ontario = session.lottery() == Lottery::Ontario;
+    const bool ontario = session.draws().lottery() == Lottery::Ontario;
     if (midday && !ontario)
         return Failure::message(QCoreApplication::translate(
             "Operations", "Keno Atlantic has no Midday draw. The draw file is unchanged."));
     DrawFileError error;
-    const auto scan = DrawFileEdits::readForEdit(session.drawFilePath(), &error);
+    const auto scan = DrawFileEdits::readForEdit(session.draws().path(), &error);
     if (!scan)
         return fileFailure(error);
     return writeEntered(session, scan->records, date, numbers,
@@ -161,16 +161,16 @@ Outcome insertEditDraw(Session &session)
     if (!run)
         return Failure::message(Session::busyText());
     DrawFileError error;
-    const auto scan = DrawFileEdits::readForEdit(session.drawFilePath(), &error);
-    if (!scan || DrawFileEdits::refuseDamaged(*scan, session.lottery(), &error))
+    const auto scan = DrawFileEdits::readForEdit(session.draws().path(), &error);
+    if (!scan || DrawFileEdits::refuseDamaged(*scan, session.draws().lottery(), &error))
         return fileFailure(error);
     // An empty file gives a zero record and proposes the lottery's first draw date.
     const DrawRecord newest = scan->isEmpty() ? DrawRecord{} : scan->records.back();
     session.setWindowStart(newest.date);
-    const bool ontario = session.lottery() == Lottery::Ontario;
+    const bool ontario = session.draws().lottery() == Lottery::Ontario;
     // The proposal is the draw after the newest one: after an Ontario Midday draw the evening draw of
     // its date; after an evening draw the next day's Midday draw where the file holds Midday draws.
-    OleDate proposed = newest.date > 0 ? newest.date + 1 : Lotteries::firstDay(session.lottery());
+    OleDate proposed = newest.date > 0 ? newest.date + 1 : Lotteries::firstDay(session.draws().lottery());
     bool proposedMidday = false;
     if (ontario && newest.date > 0) {
         if (newest.isMidday())
@@ -225,7 +225,7 @@ Outcome insertEditDraw(Session &session)
                                              : QCoreApplication::translate("Operations", "the evening draw");
         storedText = QCoreApplication::translate("Operations", "Stored: %1 of %2")
                          .arg(which, Formats::date(storedDate));
-        if (const auto history = session.history()) {
+        if (const auto history = session.draws().history()) {
             const auto &records = (*history)->records;
             const auto it = std::find_if(records.cbegin(), records.cend(), [&](const DrawRecord &r) {
                 return r.date == storedDate && (!ontario || r.isMidday() == storedMidday);
@@ -244,7 +244,7 @@ Outcome insertEditDraw(Session &session)
     // reported.
     const Outcome stepped = DrawNavigation(session).stepForward();
     if (!storedText.isEmpty())
-        session.setStatusText(Session::Panel::Hint, storedText);
+        session.texts().setStatusText(WindowTexts::Panel::Hint, storedText);
     return outcome.ok() ? stepped : outcome;
 }
 
@@ -260,9 +260,9 @@ Result<qsizetype> removeDraws(Session &session, OleDate date, const std::vector<
     {
         BusyScope busy(session.ui());
         DrawFileError error;
-        const auto removal =
-            DrawFileEdits::removeDate(session.drawFilePath(), date, session.lottery(), &error, expected);
-        session.forgetHistory();
+        const auto removal = DrawFileEdits::removeDate(session.draws().path(), date,
+                                                       session.draws().lottery(), &error, expected);
+        session.draws().forget();
         if (!removal)
             return fileFailure(error);
         if (removal->unexpected) {
@@ -272,9 +272,10 @@ Result<qsizetype> removeDraws(Session &session, OleDate date, const std::vector<
                 QCoreApplication::translate("Operations",
                                             "The draws of %1 changed in the draw file while you were asked; "
                                             "nothing was deleted. It now holds %2 of that date.")
-                    .arg(Formats::date(date), removal->found.empty()
-                                                  ? QCoreApplication::translate("Operations", "no draw")
-                                                  : drawsText(removal->found, session.lottery(), true)));
+                    .arg(Formats::date(date),
+                         removal->found.empty()
+                             ? QCoreApplication::translate("Operations", "no draw")
+                             : drawsText(removal->found, session.draws().lottery(), true)));
         }
         removed = removal->removed;
     }
@@ -296,14 +297,15 @@ Outcome deleteShownDraws(Session &session)
     if (const Outcome searched = DrawNavigation(session).search(); !searched)
         return searched;
     const OleDate date = session.state().currentDraw.date;
-    const auto scan = session.history();
+    const auto scan = session.draws().history();
     if (!scan)
         return scan.outcome();
     const auto going = recordsOf((*scan)->records, date);
     if (going.empty())
         return {};
-    if (!session.ui().confirm(QCoreApplication::translate("Operations", "Delete %1 of %2?")
-                                  .arg(drawsText(going, session.lottery(), true), Formats::date(date))))
+    if (!session.ui().confirm(
+            QCoreApplication::translate("Operations", "Delete %1 of %2?")
+                .arg(drawsText(going, session.draws().lottery(), true), Formats::date(date))))
         return {};
     // The answer may come long after the question: only the draws it named go.
     return removeDraws(session, date, &going).outcome();
@@ -313,7 +315,7 @@ Result<qsizetype> exportDraws(Session &session, const QString &file, OleDate fro
                               DrawExport::Form form)
 {
     DrawFileError error;
-    const auto scan = DrawFile::read(session.drawFilePath(), &error);
+    const auto scan = DrawFile::read(session.draws().path(), &error);
     if (!scan)
         return fileFailure(error);
     // Reading goes through every record: a partial last one is a read error.
@@ -401,7 +403,7 @@ Result<ImportReport> importText(Session &session, const QByteArray &text, const 
         return options.control.shouldStop() || (ownRun && session.stopRequested());
     };
     DrawFileError error;
-    auto report = DrawFileEdits::import(session.drawFilePath(), text, session.lottery(), &error,
+    auto report = DrawFileEdits::import(session.draws().path(), text, session.draws().lottery(), &error,
                                         options.order, options.dryRun, reading, options.draw);
     if (!report)
         return fileFailure(error);
@@ -413,7 +415,7 @@ Result<ImportReport> importText(Session &session, const QByteArray &text, const 
     // A dry run, or an import that leaves the file without a draw: nothing to search.
     if (options.dryRun || report->records.empty())
         return std::move(*report);
-    session.forgetHistory();
+    session.draws().forget();
     if (const Outcome searched = DrawNavigation(session).search(); !searched)
         return searched.failure();
     return std::move(*report);
@@ -422,8 +424,8 @@ Result<ImportReport> importText(Session &session, const QByteArray &text, const 
 Result<ImportReport> previewImport(Session &session, const QByteArray &text, DateOrder order, DrawChoice draw)
 {
     DrawFileError error;
-    auto report =
-        DrawFileEdits::import(session.drawFilePath(), text, session.lottery(), &error, order, true, {}, draw);
+    auto report = DrawFileEdits::import(session.draws().path(), text, session.draws().lottery(), &error,
+                                        order, true, {}, draw);
     if (!report)
         return fileFailure(error);
     return std::move(*report);
@@ -431,12 +433,12 @@ Result<ImportReport> previewImport(Session &session, const QByteArray &text, Dat
 
 Result<IntegrityReport> checkDrawFile(Session &session)
 {
-    const QString path = session.drawFilePath();
+    const QString path = session.draws().path();
     DrawFileError error;
     const auto scan = DrawFile::read(path, &error);
     if (!scan)
         return fileFailure(error);
-    return DrawIntegrity::check(*scan, session.lottery(), QFileInfo(path).size(), Clock::today());
+    return DrawIntegrity::check(*scan, session.draws().lottery(), QFileInfo(path).size(), Clock::today());
 }
 
 } // namespace lucenta

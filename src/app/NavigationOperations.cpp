@@ -21,7 +21,7 @@ Failure fileFailure(const DrawFileError &error)
 Outcome DrawNavigation::search()
 {
     Session &session = m_session;
-    if (!session.drawFileExists())
+    if (!session.draws().exists())
         return Failure::message(QCoreApplication::translate("Operations", "First read the data of draws"));
     return navigate(Operation::Search);
 }
@@ -39,7 +39,7 @@ Outcome DrawNavigation::stepForward()
 Outcome DrawNavigation::navigate(Operation operation)
 {
     Session &session = m_session;
-    const auto history = session.history();
+    const auto history = session.draws().history();
     if (!history)
         return history.failure();
     const DrawNavigator navigator(**history);
@@ -50,10 +50,11 @@ Outcome DrawNavigation::navigate(Operation operation)
     OleDate windowStart = session.state().windowStart;
     const NavigationPlace place{counter, date, windowStart, session.drawDatePicker(),
                                 session.evaluationStartPicker()};
-    const NavigationResult result = operation == Operation::Search
-                                        ? navigator.search(place, Lotteries::firstDay(session.lottery()))
-                                    : operation == Operation::Back ? navigator.stepBack(place)
-                                                                   : navigator.stepForward(place);
+    const NavigationResult result =
+        operation == Operation::Search
+            ? navigator.search(place, Lotteries::firstDay(session.draws().lottery()))
+        : operation == Operation::Back ? navigator.stepBack(place)
+                                       : navigator.stepForward(place);
     session.setWindowStart(windowStart);
     if (result.taken) {
         const DrawRecord &record = navigator.record(result.taken->position);
@@ -61,7 +62,7 @@ Outcome DrawNavigation::navigate(Operation operation)
             current.take(record);
         else
             current.takeDateAndNumbers(record);
-        session.setDrawTexts(navigator.caption(*result.taken), crossSumText(record.crossSum()));
+        session.texts().setDrawTexts(navigator.caption(*result.taken), crossSumText(record.crossSum()));
     }
     session.setCurrentDraw(current, counter);
     if (result.error)
@@ -74,8 +75,8 @@ Outcome DrawNavigation::selectLottery(int index)
 {
     Session &session = m_session;
     const bool atlantic = index == 0;
-    session.setLotteryChoiceQuietly(atlantic ? 0 : 1);
-    const OleDate first = Lotteries::firstDay(session.lottery());
+    session.draws().setLotteryChoice(atlantic ? 0 : 1);
+    const OleDate first = Lotteries::firstDay(session.draws().lottery());
     DatePicker &drawDate = session.drawDatePicker();
     DatePicker &evaluationStart = session.evaluationStartPicker();
     if (atlantic) {
@@ -90,7 +91,7 @@ Outcome DrawNavigation::selectLottery(int index)
     drawDate.setDate(Clock::todayOle());
     // The other lottery's draw must not stay on screen under this one's name: until a draw of
     // this lottery is taken, none is shown.
-    session.setDrawTexts(QString(), QString());
+    session.texts().setDrawTexts(QString(), QString());
     return search();
 }
 

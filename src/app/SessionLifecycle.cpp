@@ -27,16 +27,16 @@ void startSession(Session &session)
     SessionSettings::load(session);
 
     session.updateState([&session](MainWindowState &state) {
-        state.runLimit = session.options().value(TipOption::MaxRunsThousands) * 1000;
+        state.runLimit = session.preferences().options().value(TipOption::MaxRunsThousands) * 1000;
         // Beside the built program, in the installed data folder, or put into the program folder.
-        state.soundFile =
-            ProgramDir::dataFile(u"yippee.wav"_s, state.programDir, QCoreApplication::applicationDirPath());
+        state.soundFile = ProgramDir::dataFile(u"yippee.wav"_s, session.programDir(),
+                                               QCoreApplication::applicationDirPath());
     });
-    if (session.proxyHost().isEmpty())
-        session.setProxy(session.proxyHost(), u"80"_s);
-    session.loadTipsFile();
-    if (session.lotteryChoice() < 0)
-        session.setLotteryChoiceQuietly(1);
+    if (session.preferences().proxyHost().isEmpty())
+        session.preferences().setProxy(session.preferences().proxyHost(), u"80"_s);
+    session.tipBook().load();
+    if (session.draws().lotteryChoice() < 0)
+        session.draws().setLotteryChoice(1);
 
     // The draw-date picker is still on its design date here; a start date the picker refuses is
     // ignored and the first activation sets the window again.
@@ -55,14 +55,14 @@ void activateSession(Session &session)
 
     // 1. The search by the draw-date picker's date (today at the first activation). Without a
     // draw file the number distribution could not open it either, and would only say so again.
-    if (session.report(DrawNavigation(session).search()) || session.drawFileExists()) {
+    if (session.report(DrawNavigation(session).search()) || session.draws().exists()) {
         // 2. The number distribution.
         session.report(runNumberDistribution(session));
     }
 
     // 3. The "Cost per Tip" choice goes back to the one read at start.
     const int saved = session.state().savedStakeChoice;
-    session.changeStakeChoice(saved >= 0 && saved < Session::stakeEntries().size() ? saved : -1);
+    session.changeStakeChoice(saved >= 0 && saved < Preferences::stakeEntries().size() ? saved : -1);
 }
 
 void closeSession(Session &session)
@@ -73,8 +73,8 @@ void closeSession(Session &session)
     QString error;
     if (!SessionSettings::save(session, &error))
         failures << QCoreApplication::translate("Operations", "The settings could not be saved to \"%1\": %2")
-                        .arg(session.settingsPath(), error);
-    if (const Outcome saved = session.saveTipsFile(); !saved)
+                        .arg(session.preferences().settingsPath(), error);
+    if (const Outcome saved = session.tipBook().save(); !saved)
         failures << saved.failure().text;
     if (!failures.isEmpty())
         session.ui().showError(failures.join(u'\n'));

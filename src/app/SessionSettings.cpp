@@ -97,11 +97,15 @@ template <typename Edit> void setState(Session &session, Edit edit)
 const std::array<TargetAccess, 15> kTargets{{
     {S::Option,
      [](Session &s, const SettingRow &row, const RowValue &v) {
-         s.options().setValue(row.option,
-                              row.type == SettingType::Truth ? (whole(v) != 0 ? 1 : 0) : whole(v));
+         s.preferences().options().setValue(
+             row.option, row.type == SettingType::Truth ? (whole(v) != 0 ? 1 : 0) : whole(v));
      },
-     [](Session &s, const SettingRow &row) -> StoredValue { return qint32(s.options().value(row.option)); },
-     [](Session &s, const SettingRow &row) { return QString::number(s.options().value(row.option)); }},
+     [](Session &s, const SettingRow &row) -> StoredValue {
+         return qint32(s.preferences().options().value(row.option));
+     },
+     [](Session &s, const SettingRow &row) {
+         return QString::number(s.preferences().options().value(row.option));
+     }},
     {S::NewTicketSetting,
      [](Session &s, const SettingRow &, const RowValue &v) {
          setState(s, [n = whole(v)](MainWindowState &state) { state.newTicketSetting = n; });
@@ -136,17 +140,17 @@ const std::array<TargetAccess, 15> kTargets{{
     {S::StakeChoice,
      [](Session &s, const SettingRow &, const RowValue &v) {
          setState(s, [n = whole(v)](MainWindowState &state) { state.savedStakeChoice = n; });
-         s.setStakeChoice(whole(v));
+         s.preferences().setStakeChoice(whole(v));
      },
-     [](Session &s, const SettingRow &) -> StoredValue { return qint32(s.stakeChoice()); },
-     [](Session &s, const SettingRow &) { return QString::number(s.stakeChoice()); }},
+     [](Session &s, const SettingRow &) -> StoredValue { return qint32(s.preferences().stakeChoice()); },
+     [](Session &s, const SettingRow &) { return QString::number(s.preferences().stakeChoice()); }},
     {S::Lottery,
      // Any value but 1 is Keno Atlantic; the choice shows the lottery actually used.
      [](Session &s, const SettingRow &, const RowValue &v) {
-         s.setLotteryChoiceQuietly(whole(v) == 1 ? 1 : 0);
+         s.draws().setLotteryChoice(whole(v) == 1 ? 1 : 0);
      },
-     [](Session &s, const SettingRow &) -> StoredValue { return qint32(s.lotteryChoice()); },
-     [](Session &s, const SettingRow &) { return QString::number(s.lotteryChoice()); }},
+     [](Session &s, const SettingRow &) -> StoredValue { return qint32(s.draws().lotteryChoice()); },
+     [](Session &s, const SettingRow &) { return QString::number(s.draws().lotteryChoice()); }},
     {S::TicketPrice,
      [](Session &s, const SettingRow &, const RowValue &v) {
          setState(s, [real = std::get<double>(v)](MainWindowState &state) { state.ticketPrice = real; });
@@ -156,25 +160,29 @@ const std::array<TargetAccess, 15> kTargets{{
      },
      [](Session &s, const SettingRow &) { return realText(s.state().ticketPrice); }},
     {S::UrlEdit,
-     [](Session &s, const SettingRow &, const RowValue &v) { s.setUrlEdit(std::get<QString>(v)); },
-     [](Session &s, const SettingRow &) -> StoredValue { return s.urlEdit(); },
-     [](Session &s, const SettingRow &) { return s.urlEdit(); }},
+     [](Session &s, const SettingRow &, const RowValue &v) {
+         s.preferences().setUrlEdit(std::get<QString>(v));
+     },
+     [](Session &s, const SettingRow &) -> StoredValue { return s.preferences().urlEdit(); },
+     [](Session &s, const SettingRow &) { return s.preferences().urlEdit(); }},
     {S::ProxyHost,
      [](Session &s, const SettingRow &, const RowValue &v) {
-         s.setProxy(std::get<QString>(v), s.proxyPort());
+         s.preferences().setProxy(std::get<QString>(v), s.preferences().proxyPort());
      },
-     [](Session &s, const SettingRow &) -> StoredValue { return s.proxyHost(); },
-     [](Session &s, const SettingRow &) { return s.proxyHost(); }},
+     [](Session &s, const SettingRow &) -> StoredValue { return s.preferences().proxyHost(); },
+     [](Session &s, const SettingRow &) { return s.preferences().proxyHost(); }},
     {S::ProxyPort,
      [](Session &s, const SettingRow &, const RowValue &v) {
-         s.setProxy(s.proxyHost(), std::get<QString>(v));
+         s.preferences().setProxy(s.preferences().proxyHost(), std::get<QString>(v));
      },
-     [](Session &s, const SettingRow &) -> StoredValue { return s.proxyPort(); },
-     [](Session &s, const SettingRow &) { return s.proxyPort(); }},
+     [](Session &s, const SettingRow &) -> StoredValue { return s.preferences().proxyPort(); },
+     [](Session &s, const SettingRow &) { return s.preferences().proxyPort(); }},
     {S::ResultsSite,
-     [](Session &s, const SettingRow &, const RowValue &v) { s.setResultsSite(std::get<QString>(v)); },
-     [](Session &s, const SettingRow &) -> StoredValue { return s.resultsSite(); },
-     [](Session &s, const SettingRow &) { return s.resultsSite(); }},
+     [](Session &s, const SettingRow &, const RowValue &v) {
+         s.preferences().setResultsSite(std::get<QString>(v));
+     },
+     [](Session &s, const SettingRow &) -> StoredValue { return s.preferences().resultsSite(); },
+     [](Session &s, const SettingRow &) { return s.preferences().resultsSite(); }},
     {S::EvaluationStart,
      [](Session &s, const SettingRow &, const RowValue &v) { applyEvaluationStart(s, std::get<double>(v)); },
      // Saved after its rule: a start within the recent days goes back to the earliest date.
@@ -187,10 +195,12 @@ const std::array<TargetAccess, 15> kTargets{{
      [](Session &s, const SettingRow &) { return Formats::date(s.evaluationStartPicker().date()); }},
     {S::Language,
      [](Session &s, const SettingRow &, const RowValue &v) {
-         s.setLanguage(Languages::fromStored(whole(v)));
+         s.preferences().setLanguage(Languages::fromStored(whole(v)));
      },
-     [](Session &s, const SettingRow &) -> StoredValue { return qint32(s.language()); },
-     [](Session &s, const SettingRow &) { return QString::number(static_cast<int>(s.language())); }},
+     [](Session &s, const SettingRow &) -> StoredValue { return qint32(s.preferences().language()); },
+     [](Session &s, const SettingRow &) {
+         return QString::number(static_cast<int>(s.preferences().language()));
+     }},
 }};
 
 const TargetAccess &access(SettingTarget target)
@@ -303,7 +313,7 @@ void runStartUpStep(Session &session, StartUpStep step)
     case StartUpStep::None:
         break;
     case StartUpStep::OverlapRule:
-        OptionCoupling(session.options()).applyStartUpRule();
+        OptionCoupling(session.preferences().options()).applyStartUpRule();
         break;
     case StartUpStep::ExtraOptionDate:
         session.sameDayPicker().setDate(Clock::nowOle() + 1);
@@ -356,12 +366,12 @@ std::optional<bool> parseTruth(const QString &text)
 
 void load(Session &session)
 {
-    const QString path = session.settingsPath();
+    const QString path = session.preferences().settingsPath();
     QStringList fileProblems;
     SettingsStore store = SettingsStore::read(path, &fileProblems);
-    session.setSettingsFileAsKnown(store);
+    session.preferences().setSettingsFileAsKnown(store);
     const bool nothingLoaded = store.isEmpty() && !fileProblems.isEmpty();
-    const SettingsStore &overrides = session.settingOverrides();
+    const SettingsStore &overrides = session.preferences().settingOverrides();
     for (const QString &name : overrides.names())
         store.setValue(name, *overrides.value(name));
 
@@ -377,7 +387,7 @@ void load(Session &session)
 
 bool save(Session &session, QString *error)
 {
-    const QString path = session.settingsPath();
+    const QString path = session.preferences().settingsPath();
     // Read, merged and written under the lock: two windows closing at once keep each other's
     // unknown values. The lock lies beside the file, so its folder comes first.
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -397,7 +407,7 @@ bool save(Session &session, QString *error)
         QFile::copy(path, damagedCopyPath(path));
     }
 
-    const std::optional<SettingsStore> &known = session.settingsAsKnown();
+    const std::optional<SettingsStore> &known = session.preferences().settingsAsKnown();
     SettingsStore store;
     SettingsStore mine;
     for (const SettingRow &row : SettingsTable::rows()) {
@@ -405,7 +415,7 @@ bool save(Session &session, QString *error)
         mine.setValue(row.name(), current);
         const auto stored = onDisk.value(row.name());
         const bool changedHere = !known || known->value(row.name()) != current;
-        const bool changedElsewhere = stored != session.settingsFileAsKnown().value(row.name());
+        const bool changedElsewhere = stored != session.preferences().settingsFileAsKnown().value(row.name());
         if (!changedHere && changedElsewhere && stored && valueProblem(row, stored).isEmpty())
             store.setValue(row.name(), *stored);
         else
@@ -417,8 +427,8 @@ bool save(Session &session, QString *error)
     }
     if (!store.write(path, error))
         return false;
-    session.setSettingsAsKnown(std::move(mine));
-    session.setSettingsFileAsKnown(std::move(store));
+    session.preferences().setSettingsAsKnown(std::move(mine));
+    session.preferences().setSettingsFileAsKnown(std::move(store));
     return true;
 }
 
@@ -427,7 +437,7 @@ void rememberAsKnown(Session &session)
     SettingsStore known;
     for (const SettingRow &row : SettingsTable::rows())
         known.setValue(row.name(), currentStoredValue(session, row));
-    session.setSettingsAsKnown(std::move(known));
+    session.preferences().setSettingsAsKnown(std::move(known));
 }
 
 std::optional<StoredValue> parseValueText(const SettingRow &row, const QString &text, QString *error)

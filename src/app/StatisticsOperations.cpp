@@ -37,7 +37,7 @@ std::optional<QString> applyStatisticWindowRule(Session &session, OleDate end)
 /// The history a statistic reads once its window is set; see the header for the failures.
 Result<std::shared_ptr<const DrawScan>> statisticDraws(Session &session)
 {
-    auto history = session.history();
+    auto history = session.draws().history();
     if (history && (*history)->partialTail) {
         ChartModel chart = session.chart();
         chart.startStatistic();
@@ -105,7 +105,7 @@ Outcome runOverdueNumbers(Session &session)
             showOverdueNumbers(chart, countOverdueGaps(records, window));
         });
     if (outcome)
-        session.showPage(Session::Page::Chart);
+        session.texts().showPage(WindowTexts::Page::Chart);
     return outcome;
 }
 
@@ -122,8 +122,8 @@ Outcome runRunCounts(Session &session, int runLength)
     if (!draws)
         return draws.failure();
     const std::vector<DrawRecord> &records = (*draws)->records;
-    const RunCounts counts =
-        countRuns(records, {session.state().windowStart, end}, runLength, session.options().numbersPerTip());
+    const RunCounts counts = countRuns(records, {session.state().windowStart, end}, runLength,
+                                       session.preferences().options().numbersPerTip());
     // The CurrentDraw served as the scratch record of every group check: it keeps its date and
     // holds the numbers of the last draw taken.
     if (counts.lastTaken >= 0) {
@@ -136,7 +136,7 @@ Outcome runRunCounts(Session &session, int runLength)
     ChartModel chart = session.chart();
     showRunCounts(chart, counts);
     session.setChart(std::move(chart));
-    session.showPage(Session::Page::Chart);
+    session.texts().showPage(WindowTexts::Page::Chart);
     return {};
 }
 

@@ -36,7 +36,7 @@ QString proposedTipFileName(const Session &session)
 Outcome saveTips(Session &session, const QString &path)
 {
     QString error;
-    if (!TipFile::write(path, session.tipList(), &error))
+    if (!TipFile::write(path, session.tipBook().tips(), &error))
         return Failure::error(u"Cannot write \"%1\": %2"_s.arg(path, error));
     return {};
 }
@@ -65,17 +65,18 @@ Outcome loadTips(Session &session, const QString &path)
         }
         // The old hit counts go with the old tips; the search below checks the new ones.
         const UndoableTipChange change(session);
-        session.setTipsAndHits(*lines, {});
-        session.options().setValue(TipOption::TotalTips, TipFile::totalTipsFor(lines->size()));
+        session.tipBook().setTipsAndHits(*lines, {});
+        session.preferences().options().setValue(TipOption::TotalTips, TipFile::totalTipsFor(lines->size()));
     }
     return DrawNavigation(session).search();
 }
 
 Result<QString> printTips(Session &session)
 {
-    const QString path = session.state().programDir + Printout::fileName();
-    const QStringList lines = Printout::lines(session.tipList(), session.options().tipsPerTicket(),
-                                              session.options().totalTips(), Clock::today());
+    const QString path = session.programDir() + Printout::fileName();
+    const QStringList lines =
+        Printout::lines(session.tipBook().tips(), session.preferences().options().tipsPerTicket(),
+                        session.preferences().options().totalTips(), Clock::today());
     QString error;
     if (!Printout::write(path, lines, &error))
         return Failure::error(u"Cannot write \"%1\": %2"_s.arg(path, error));

@@ -11,7 +11,7 @@ class Session;
 ///
 ///     {
 ///         const UndoableTipChange change(session);
-///         session.setTipsAndHits(loaded, {});
+///         session.tipBook().setTipsAndHits(loaded, {});
 ///     } // Ctrl+Z brings the list before the load back
 class UndoableTipChange final
 {

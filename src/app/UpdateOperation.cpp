@@ -21,12 +21,12 @@ Outcome UpdateOperation::start(const UpdateOverrides &overrides, const RunContro
 {
     if (m_session.isRunning())
         return Failure::message(Session::busyText());
-    const QString host = overrides.proxyHost.value_or(m_session.proxyHost());
-    const QString port = overrides.proxyPort.value_or(m_session.proxyPort());
+    const QString host = overrides.proxyHost.value_or(m_session.preferences().proxyHost());
+    const QString port = overrides.proxyPort.value_or(m_session.preferences().proxyPort());
     const std::optional<HttpProxy> proxy = ResultsSite::proxy(host, port);
     if (!proxy)
         return Failure::error(ResultsSite::invalidPortMessage(port));
-    const QString address = overrides.site.value_or(m_session.resultsSite());
+    const QString address = overrides.site.value_or(m_session.preferences().resultsSite());
     const std::optional<QUrl> site = ResultsSite::siteUrl(address);
     if (!site)
         return Failure::message(
@@ -35,8 +35,8 @@ Outcome UpdateOperation::start(const UpdateOverrides &overrides, const RunContro
                 .arg(address));
 
     UpdateRequest request;
-    request.lottery = m_session.lottery();
-    request.drawFilePath = m_session.drawFilePath();
+    request.lottery = m_session.draws().lottery();
+    request.drawFilePath = m_session.draws().path();
     request.pickerDay = oleToDate(m_session.drawDatePicker().date());
     request.now = Clock::now();
     request.site = *site;
@@ -54,7 +54,8 @@ Outcome UpdateOperation::start(const UpdateOverrides &overrides, const RunContro
     m_session.beginRun(Session::Run::Updating);
     m_update = std::make_unique<DrawUpdate>(request);
     connect(m_update.get(), &DrawUpdate::statusChanged, this, [this](int panel, const QString &text) {
-        m_session.setStatusText(panel == 0 ? Session::Panel::Result : Session::Panel::Hint, text);
+        m_session.texts().setStatusText(panel == 0 ? WindowTexts::Panel::Result : WindowTexts::Panel::Hint,
+                                        text);
     });
     connect(m_update.get(), &DrawUpdate::drawStored, this, &UpdateOperation::onStored);
     connect(m_update.get(), &DrawUpdate::finished, this, &UpdateOperation::onFinished);
@@ -76,9 +77,9 @@ bool UpdateOperation::showsEvaluation(const UpdateReport &report)
 
 void UpdateOperation::onStored(const DrawRecord &record)
 {
-    m_session.forgetHistory();
-    m_session.setDrawTexts(DrawCaption::caption(record, 3, record.isMidday()),
-                           DrawCaption::crossSumText(record.crossSum()));
+    m_session.draws().forget();
+    m_session.texts().setDrawTexts(DrawCaption::caption(record, 3, record.isMidday()),
+                                   DrawCaption::crossSumText(record.crossSum()));
     m_session.setWindowStart(record.date);
 }
 
@@ -86,7 +87,7 @@ void UpdateOperation::onFinished(const UpdateResult &result)
 {
     // The engine is done with its signal; it goes when control is back in the event loop.
     m_update.release()->deleteLater();
-    m_session.forgetHistory();
+    m_session.draws().forget();
     m_session.endRun();
 
     UpdateReport report;

@@ -19,16 +19,16 @@ int runCheck(CliContext &context, const QStringList &arguments)
     if (const Outcome outcome = DrawNavigation(session).search(); !outcome)
         return context.report(outcome);
 
-    context.out << u"draw: "_s << session.drawCaption() << u'\n';
-    const QStringList &tips = session.tipList();
-    const QStringList &hits = session.hitList();
+    context.out << u"draw: "_s << session.texts().drawCaption() << u'\n';
+    const QStringList &tips = session.tipBook().tips();
+    const QStringList &hits = session.tipBook().hits();
     for (qsizetype i = 0; i < tips.size(); ++i)
         context.out << tips[i] << u'\t' << (i < hits.size() ? hits[i] : QString()) << u'\n';
     QStringList histogram;
     for (const quint32 count : session.state().hitHistogram)
         histogram << QString::number(count);
     context.out << u"histogram: "_s << histogram.join(u' ') << u'\n';
-    context.out << u"status: "_s << session.statusText(Session::Panel::Result) << u'\n';
+    context.out << u"status: "_s << session.texts().statusText(WindowTexts::Panel::Result) << u'\n';
     context.out.flush();
     return 0;
 }

@@ -11,9 +11,9 @@ int runDraws(CliContext &context, const QStringList &arguments)
     if (!arguments.isEmpty())
         return context.fail(u"draws takes no arguments"_s);
     Session &session = *context.session;
-    if (!session.drawFileExists())
+    if (!session.draws().exists())
         return context.report(Failure::message(u"First read the data of draws"_s));
-    const auto history = session.history();
+    const auto history = session.draws().history();
     if (!history)
         return context.report(history.outcome());
     const DrawScan &scan = **history;

@@ -28,10 +28,10 @@ int runGenerate(CliContext &context, const QStringList &arguments)
         return context.fail(CliContext::seedUsage());
 
     const Result<GenerationResult> result = startGeneration(session);
-    for (const QString &tip : session.tipList())
+    for (const QString &tip : session.tipBook().tips())
         context.out << tip << u'\n';
-    context.out << u"status: "_s << session.statusText(Session::Panel::Hint) << u'\n';
-    context.out << u"check: "_s << session.statusText(Session::Panel::Result) << u'\n';
+    context.out << u"status: "_s << session.texts().statusText(WindowTexts::Panel::Hint) << u'\n';
+    context.out << u"check: "_s << session.texts().statusText(WindowTexts::Panel::Result) << u'\n';
     if (parser.isSet(u"funnel"_s) && result.ok()) {
         const GenerationFunnel &funnel = result->funnel;
         context.out << u"attempts: "_s << funnel.attempts << u'\n';
@@ -51,7 +51,7 @@ int runGenerate(CliContext &context, const QStringList &arguments)
 
     // As the window program does at close: a list changed on disk meanwhile stays, these tips go to
     // a tip file beside it.
-    if (const Outcome saved = session.saveTipsFile(); !saved)
+    if (const Outcome saved = session.tipBook().save(); !saved)
         return context.report(saved);
     return context.report(result.outcome());
 }

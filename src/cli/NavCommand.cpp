@@ -11,8 +11,8 @@ namespace {
 void printDraw(CliContext &context)
 {
     const Session &session = *context.session;
-    context.out << session.drawCaption() << u'\t' << session.crossSumText() << u"\tDrawCounter "_s
-                << session.state().drawCounter << u'\n';
+    context.out << session.texts().drawCaption() << u'\t' << session.texts().crossSumText()
+                << u"\tDrawCounter "_s << session.state().drawCounter << u'\n';
     context.out.flush();
 }
 } // namespace
@@ -26,12 +26,12 @@ bool setDrawDate(CliContext &context, const QString &text, QString *error)
     }
     // The pickers accept the dates of the selected lottery, as after choosing it in the window.
     Session &session = *context.session;
-    const OleDate first = Lotteries::firstDay(session.lottery());
+    const OleDate first = Lotteries::firstDay(session.draws().lottery());
     session.drawDatePicker().setEarliest(first);
     session.evaluationStartPicker().setEarliest(first);
     if (!session.drawDatePicker().setDate(toOleDate(*date))) {
         *error = u"%1 lies before the first draw date of %2, %3"_s.arg(
-            text, Lotteries::displayName(session.lottery()), Formats::date(first));
+            text, Lotteries::displayName(session.draws().lottery()), Formats::date(first));
         return false;
     }
     return true;

@@ -39,7 +39,7 @@ int runOptions(CliContext &context, const QStringList &arguments)
             page = info.page;
             out << QString::fromLatin1(kPageNames[static_cast<int>(info.page)]) << u'\n';
         }
-        out << line(info.storedName(), QString::number(session.options().value(info.option)),
+        out << line(info.storedName(), QString::number(session.preferences().options().value(info.option)),
                     TipOptions::describe(info.option));
         if (info.option == TipOption::UseSameDayDraws) {
             out << line(u"DateTimePicker3"_s, Formats::date(session.sameDayPicker().date()),

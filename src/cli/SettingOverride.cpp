@@ -39,7 +39,7 @@ QString overrideSetting(Session &session, const QString &assignment)
     const auto value = SessionSettings::parseValueText(*row, assignment.mid(equals + 1), &error);
     if (!value)
         return error;
-    session.overrideSetting(row->name(), *value);
+    session.preferences().overrideSetting(row->name(), *value);
     return {};
 }
 

@@ -22,10 +22,10 @@ int runTips(CliContext &context, const QStringList &arguments)
     // Loading ends with the search by the draw date, which checks the loaded tips.
     if (const Outcome outcome = loadTips(session, arguments[1]); !outcome)
         return context.report(outcome);
-    context.out << u"TotalTips "_s << session.options().totalTips() << u'\n';
-    context.out << u"draw: "_s << session.drawCaption() << u'\n';
-    const QStringList &tips = session.tipList();
-    const QStringList &hits = session.hitList();
+    context.out << u"TotalTips "_s << session.preferences().options().totalTips() << u'\n';
+    context.out << u"draw: "_s << session.texts().drawCaption() << u'\n';
+    const QStringList &tips = session.tipBook().tips();
+    const QStringList &hits = session.tipBook().hits();
     for (qsizetype i = 0; i < tips.size(); ++i)
         context.out << tips[i] << u'\t' << (i < hits.size() ? hits[i] : QString()) << u'\n';
     context.out.flush();

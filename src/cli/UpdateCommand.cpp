@@ -46,7 +46,7 @@ int runUpdate(CliContext &context, const QStringList &arguments)
     // the draw-date picker on it; an empty file, like a missing one, starts the day after --to
     // (default today): the search of a file without draws would put the picker before the
     // lottery's first draw and walk every day since.
-    if (!parser.isSet(u"to"_s) && QFileInfo(session.drawFilePath()).size() > 0) {
+    if (!parser.isSet(u"to"_s) && QFileInfo(session.draws().path()).size() > 0) {
         if (const Outcome outcome = DrawNavigation(session).search(); !outcome)
             return context.report(outcome);
     }
@@ -54,13 +54,14 @@ int runUpdate(CliContext &context, const QStringList &arguments)
     UpdateOperation update(session);
     QEventLoop loop;
     UpdateReport report;
-    QObject::connect(&session, &Session::statusChanged, &loop, [&](Session::Panel, const QString &text) {
-        if (!text.isEmpty())
-            context.err << text << Qt::endl;
-    });
-    QObject::connect(&session, &Session::drawChanged, &loop, [&] {
+    QObject::connect(&session.texts(), &WindowTexts::statusChanged, &loop,
+                     [&](WindowTexts::Panel, const QString &text) {
+                         if (!text.isEmpty())
+                             context.err << text << Qt::endl;
+                     });
+    QObject::connect(&session.texts(), &WindowTexts::drawTextsChanged, &loop, [&] {
         if (update.isRunning())
-            context.out << u"added: "_s << session.drawCaption() << Qt::endl;
+            context.out << u"added: "_s << session.texts().drawCaption() << Qt::endl;
     });
     QObject::connect(&update, &UpdateOperation::finished, &loop, [&](const UpdateReport &r) {
         report = r;

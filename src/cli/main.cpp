@@ -76,19 +76,19 @@ QString applyOptions(CliContext &context)
         const auto tips = TextFile::readLines(parser.value(u"tips"_s), &error);
         if (!tips)
             return u"--tips: cannot read \"%1\": %2"_s.arg(parser.value(u"tips"_s), error);
-        context.session->setTipList(*tips);
+        context.session->tipBook().setTips(*tips);
     }
 
     if (parser.isSet(u"lottery"_s)) {
         const QString lottery = parser.value(u"lottery"_s).toLower();
         if (lottery == u"atlantic"_s)
-            context.session->setLotteryChoiceQuietly(0);
+            context.session->draws().setLotteryChoice(0);
         else if (lottery == u"ontario"_s)
-            context.session->setLotteryChoiceQuietly(1);
+            context.session->draws().setLotteryChoice(1);
         else
             return u"--lottery expects atlantic or ontario"_s;
         // As after choosing the lottery in the window: the date fields reach back to its first draw.
-        const OleDate first = Lotteries::firstDay(context.session->lottery());
+        const OleDate first = Lotteries::firstDay(context.session->draws().lottery());
         context.session->evaluationStartPicker().setEarliest(first);
         context.session->drawDatePicker().setEarliest(first);
     }

@@ -81,7 +81,7 @@ void MainWindow::runBacktestFromWindow(BacktestKind kind)
         return;
     }
     if (result->cancelled) {
-        m_session->setStatusText(Session::Panel::Hint, tr("Backtest cancelled"));
+        m_session->texts().setStatusText(WindowTexts::Panel::Hint, tr("Backtest cancelled"));
         return;
     }
     DesktopOpener::open(result->reportPath);

@@ -76,14 +76,14 @@ void MainWindow::connectImport()
     };
     connect(databasePage->noDrawsHint, &QLabel::linkActivated, this, follow);
     connect(tipsPage->noDrawsHint, &QLabel::linkActivated, this, follow);
-    connect(m_session, &Session::drawChanged, this, &MainWindow::showNoDrawsHint);
-    connect(m_session, &Session::lotteryChanged, this, &MainWindow::showNoDrawsHint);
+    connect(&m_session->texts(), &WindowTexts::drawTextsChanged, this, &MainWindow::showNoDrawsHint);
+    connect(&m_session->draws(), &DrawStore::lotteryChanged, this, &MainWindow::showNoDrawsHint);
     setAcceptDrops(true);
 }
 
 void MainWindow::showNoDrawsHint()
 {
-    const bool none = QFileInfo(m_session->drawFilePath()).size() < DrawRecord::kSize;
+    const bool none = QFileInfo(m_session->draws().path()).size() < DrawRecord::kSize;
     databasePage->noDrawsHint->setVisible(none);
     tipsPage->noDrawsHint->setVisible(none);
 }
@@ -94,7 +94,7 @@ void MainWindow::importFile()
         return;
     const QString file = FileDialogs::openFileName(
         this, tr("Draw tables (*.csv *.txt *.tsv *.htm *.html *.json);;All files (*)"), u"csv"_s,
-        m_session->state().programDir);
+        m_session->programDir());
     if (file.isEmpty())
         return;
     const auto text = readImportFile(file);
@@ -169,7 +169,7 @@ void MainWindow::importTable(const QByteArray &text, const QString &source)
         m_session->report(Failure::message(preview->refusal));
         return;
     }
-    ImportPreviewDialog dialog(*preview, m_session->lottery(), source, this);
+    ImportPreviewDialog dialog(*preview, m_session->draws().lottery(), source, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The file is read again: what is written is merged with the draws stored now.
@@ -184,8 +184,8 @@ void MainWindow::importTable(const QByteArray &text, const QString &source)
         return importText(*m_session, text, options);
     }();
     if (m_session->report(imported.outcome()).ok())
-        m_session->setStatusText(Session::Panel::Hint,
-                                 tr("Draws added: %1").arg(ShownNumbers::count(imported->added)));
+        m_session->texts().setStatusText(WindowTexts::Panel::Hint,
+                                         tr("Draws added: %1").arg(ShownNumbers::count(imported->added)));
     showNoDrawsHint();
 }
 

@@ -207,7 +207,7 @@ KenoTipsPage::KenoTipsPage(QWidget *parent) : QWidget(parent)
     stakeChoice->setEditable(true);
     // A typed stake that is not an entry selects none; it never becomes an entry of its own.
     stakeChoice->setInsertPolicy(QComboBox::NoInsert);
-    stakeChoice->addItems(Session::stakeEntries());
+    stakeChoice->addItems(Preferences::stakeEntries());
     panel->addWidget(stakeChoice, 4, 1);
     auto *panelButtons = new QHBoxLayout;
     evaluateButton = toolButton(u"evaluateButton"_s, {}, QStyle::SP_DialogApplyButton, this);

@@ -135,32 +135,32 @@ MainWindow::MainWindow(const QString &programDir, const LinkAddresses &links, QW
     connectUpdate();
     m_session->updateState([this](MainWindowState &state) { state.lastHeight = height(); });
     // The hidden address field's design text; a stored one replaces it.
-    m_session->setUrlEdit(m_links.productPage);
+    m_session->preferences().setUrlEdit(m_links.productPage);
     startSession(*m_session);
-    new OptionBinder(m_session->options(), this, this);
-    showStakeChoice(m_session->stakeChoice());
-    connect(m_session, &Session::stakeChoiceChanged, this, &MainWindow::showStakeChoice);
+    new OptionBinder(m_session->preferences().options(), this, this);
+    showStakeChoice(m_session->preferences().stakeChoice());
+    connect(&m_session->preferences(), &Preferences::stakeChoiceChanged, this, &MainWindow::showStakeChoice);
     connect(tipsPage->stakeChoice, &QComboBox::activated, this,
             [this](int index) { m_session->changeStakeChoice(index); });
     connect(tipsPage->stakeChoice, &QComboBox::editTextChanged, this, [this](const QString &text) {
         const int index = tipsPage->stakeChoice->findText(text, Qt::MatchExactly);
-        if (index != m_session->stakeChoice())
+        if (index != m_session->preferences().stakeChoice())
             m_session->changeStakeChoice(index);
     });
     showPickers();
     showTips();
-    tipsPage->lotteryChoice->button(m_session->lotteryChoice())->setChecked(true);
-    internetPage->ProxyHostEdit->setText(m_session->proxyHost());
-    internetPage->ProxyPortEdit->setText(m_session->proxyPort());
-    internetPage->ResultsSiteEdit->setText(m_session->resultsSite());
+    tipsPage->lotteryChoice->button(m_session->draws().lotteryChoice())->setChecked(true);
+    internetPage->ProxyHostEdit->setText(m_session->preferences().proxyHost());
+    internetPage->ProxyPortEdit->setText(m_session->preferences().proxyPort());
+    internetPage->ResultsSiteEdit->setText(m_session->preferences().resultsSite());
     connect(internetPage->ResultsSiteEdit, &QLineEdit::textChanged, this,
-            [this](const QString &site) { m_session->setResultsSite(site); });
-    internetPage->languageChoice->setCurrentIndex(static_cast<int>(m_session->language()));
+            [this](const QString &site) { m_session->preferences().setResultsSite(site); });
+    internetPage->languageChoice->setCurrentIndex(static_cast<int>(m_session->preferences().language()));
     connect(internetPage->languageChoice, &QComboBox::activated, this, [this](int index) {
         const LanguageChoice choice = Languages::fromStored(index);
-        if (choice == m_session->language())
+        if (choice == m_session->preferences().language())
             return;
-        m_session->setLanguage(choice);
+        m_session->preferences().setLanguage(choice);
         // The window is built in one language; the new one is stored with the settings and taken at
         // the next start. Said in both languages, as the reader may know only the new one.
         Dialogs::information(this, u"The language changes at the next start of the program.\n"_s +
@@ -219,8 +219,9 @@ void MainWindow::routeHints()
     route(tipsPage->printButton, QString());
     route(databasePage->updateDatabaseButton, QString());
     route(chartPage->evaluationStartField, tr("With the chosen date starts the evaluation"));
-    connect(m_hints, &HintRouter::hintEntered, this,
-            [this](const QString &hint) { m_session->setStatusText(Session::Panel::Hint, hint); });
+    connect(m_hints, &HintRouter::hintEntered, this, [this](const QString &hint) {
+        m_session->texts().setStatusText(WindowTexts::Panel::Hint, hint);
+    });
 
     const auto openProductPage = [this] { DesktopOpener::open(m_links.productPage); };
     connect(tipsPage->leftBanner, &VerticalBanner::clicked, this, openProductPage);
@@ -232,10 +233,11 @@ void MainWindow::routeHints()
 
 void MainWindow::connectSession()
 {
-    connect(m_session, &Session::statusChanged, this, [this](Session::Panel panel, const QString &text) {
-        (panel == Session::Panel::Result ? statusPanel1 : statusPanel2)->setText(text);
-    });
-    connect(m_session, &Session::drawChanged, this, &MainWindow::showDrawTexts);
+    connect(&m_session->texts(), &WindowTexts::statusChanged, this,
+            [this](WindowTexts::Panel panel, const QString &text) {
+                (panel == WindowTexts::Panel::Result ? statusPanel1 : statusPanel2)->setText(text);
+            });
+    connect(&m_session->texts(), &WindowTexts::drawTextsChanged, this, &MainWindow::showDrawTexts);
     // The draw on screen may move after its caption was set.
     connect(m_session, &Session::stateChanged, this, [this] {
         const CurrentDraw &draw = m_session->state().currentDraw;
@@ -246,9 +248,9 @@ void MainWindow::connectSession()
         showDrawKind();
     });
     connect(m_session, &Session::pickersChanged, this, &MainWindow::showPickers);
-    connect(m_session, &Session::tipsChanged, this, &MainWindow::showTips);
-    connect(m_session, &Session::pageRequested, this,
-            [this](Session::Page page) { pages->setCurrentIndex(static_cast<int>(page)); });
+    connect(&m_session->tipBook(), &TipBook::changed, this, &MainWindow::showTips);
+    connect(&m_session->texts(), &WindowTexts::pageRequested, this,
+            [this](WindowTexts::Page page) { pages->setCurrentIndex(static_cast<int>(page)); });
 
     const auto bindPicker = [this](QDateEdit *edit, DatePicker &picker) {
         connect(edit, &QDateEdit::dateChanged, this,
@@ -257,10 +259,12 @@ void MainWindow::connectSession()
     bindPicker(databasePage->drawDateField, m_session->drawDatePicker());
     bindPicker(chartPage->evaluationStartField, m_session->evaluationStartPicker());
     bindPicker(optionsPage->sameDayField, m_session->sameDayPicker());
-    connect(internetPage->ProxyHostEdit, &QLineEdit::textChanged, this,
-            [this](const QString &host) { m_session->setProxy(host, m_session->proxyPort()); });
-    connect(internetPage->ProxyPortEdit, &QLineEdit::textChanged, this,
-            [this](const QString &port) { m_session->setProxy(m_session->proxyHost(), port); });
+    connect(internetPage->ProxyHostEdit, &QLineEdit::textChanged, this, [this](const QString &host) {
+        m_session->preferences().setProxy(host, m_session->preferences().proxyPort());
+    });
+    connect(internetPage->ProxyPortEdit, &QLineEdit::textChanged, this, [this](const QString &port) {
+        m_session->preferences().setProxy(m_session->preferences().proxyHost(), port);
+    });
 }
 
 void MainWindow::connectStatistics()
@@ -327,9 +331,9 @@ void MainWindow::chartOverdue()
 
 void MainWindow::showDrawTexts()
 {
-    databasePage->drawCaption->setText(m_session->drawCaption());
-    tipsPage->drawCaptionCopy->setText(m_session->drawCaption());
-    tipsPage->crossSumLabel->setText(m_session->crossSumText());
+    databasePage->drawCaption->setText(m_session->texts().drawCaption());
+    tipsPage->drawCaptionCopy->setText(m_session->texts().drawCaption());
+    tipsPage->crossSumLabel->setText(m_session->texts().crossSumText());
     showDrawKind();
 }
 
@@ -338,8 +342,8 @@ void MainWindow::showDrawKind()
     // An Ontario date has two draws under the same caption: which one is shown is said beside it.
     QString kind;
     const CurrentDraw &draw = m_session->state().currentDraw;
-    if (m_session->lottery() == Lottery::Ontario && !m_session->drawCaption().isEmpty()) {
-        if (const auto history = m_session->history()) {
+    if (m_session->draws().lottery() == Lottery::Ontario && !m_session->texts().drawCaption().isEmpty()) {
+        if (const auto history = m_session->draws().history()) {
             // The record of the draw on screen: the one at the draw counter, or (where a search
             // showed draws without moving it) the record of the date with the same numbers.
             const std::vector<DrawRecord> &records = (*history)->records;
@@ -391,9 +395,9 @@ void MainWindow::showTips()
 {
     const int row = tipsPage->tipList->currentRow();
     tipsPage->tipList->clear();
-    tipsPage->tipList->addItems(m_session->tipList());
+    tipsPage->tipList->addItems(m_session->tipBook().tips());
     tipsPage->hitList->clear();
-    tipsPage->hitList->addItems(m_session->hitList());
+    tipsPage->hitList->addItems(m_session->tipBook().hits());
     if (row >= 0 && row < tipsPage->tipList->count())
         tipsPage->tipList->setCurrentRow(row);
 }
@@ -405,7 +409,7 @@ void MainWindow::connectTipControls()
     connect(tipsPage->stepForwardButton, &QToolButton::clicked, this, &MainWindow::stepForward);
     connect(tipsPage->lotteryChoice, &QButtonGroup::idClicked, this, &MainWindow::selectLottery);
     // A lottery chosen by other means shows in the choice; setting it does not click it.
-    connect(m_session, &Session::lotteryChanged, this, [this](int index) {
+    connect(&m_session->draws(), &DrawStore::lotteryChanged, this, [this](int index) {
         if (QAbstractButton *button = tipsPage->lotteryChoice->button(index))
             button->setChecked(true);
     });
@@ -416,7 +420,7 @@ void MainWindow::connectTipControls()
     auto *undoShortcut = new QShortcut(QKeySequence::Undo, this);
     undoShortcut->setObjectName(u"undoTipsShortcut"_s);
     connect(undoShortcut, &QShortcut::activated, this, &MainWindow::undoLastTipChange);
-    connect(m_session, &Session::tipUndoChanged, this,
+    connect(&m_session->tipBook(), &TipBook::undoChanged, this,
             [this] { tipsPage->undoTipsButton->setEnabled(m_session->canUndoTips()); });
     connect(tipsPage->luckyNumberButton, &QToolButton::clicked, this, &MainWindow::chooseLuckyNumber);
     connect(tipsPage->generateButton, &QPushButton::clicked, this, &MainWindow::toggleGeneration);
@@ -464,8 +468,8 @@ void MainWindow::linkSelection(QListWidget *from, QListWidget *to)
 
 void MainWindow::showTicketPosition()
 {
-    const TicketPosition position =
-        TipList::ticketPosition(selectedRow(tipsPage->tipList), m_session->options().tipsPerTicket());
+    const TicketPosition position = TipList::ticketPosition(
+        selectedRow(tipsPage->tipList), m_session->preferences().options().tipsPerTicket());
     tipsPage->ticketLabel->setText(position.ticketText());
     tipsPage->tipLabel->setText(position.tipText());
 }
@@ -517,7 +521,7 @@ void MainWindow::finishUpdate(const UpdateReport &report)
     databasePage->stopButton->setVisible(false);
     updateProgress->setVisible(false);
     // The warning on the figures belongs to the pages being read; it goes when they are done.
-    m_session->setStatusText(Session::Panel::Hint, QString());
+    m_session->texts().setStatusText(WindowTexts::Panel::Hint, QString());
     if (report.result.ending == UpdateResult::Ending::PageFailed && !report.outcome.ok()) {
         // The address the update read is the user's to check.
         Failure failure = report.outcome.failure();
@@ -558,17 +562,17 @@ void MainWindow::selectLottery(int index)
 {
     if (refusedDuringRun()) {
         // The choice shows the lottery the session still has.
-        if (QAbstractButton *button = tipsPage->lotteryChoice->button(m_session->lotteryChoice()))
+        if (QAbstractButton *button = tipsPage->lotteryChoice->button(m_session->draws().lotteryChoice()))
             button->setChecked(true);
         return;
     }
     // Only a change of the choice selects the lottery; clicking the chosen one again does nothing.
-    if (index == m_session->lotteryChoice())
+    if (index == m_session->draws().lotteryChoice())
         return;
     m_session->report(DrawNavigation(*m_session).selectLottery(index));
     // The hits were counted on the other lottery's draws; without draws there are none to show.
-    if (!m_session->drawFileExists())
-        m_session->setHitList({});
+    if (!m_session->draws().exists())
+        m_session->tipBook().setHits({});
 }
 
 void MainWindow::editTip()
@@ -634,8 +638,8 @@ void MainWindow::sayRunWaits()
 {
     // A modal window opened while a run works holds the run until it closes: the user is told.
     if (m_session->run() == Session::Run::Generating)
-        m_session->setStatusText(Session::Panel::Hint,
-                                 tr("The calculation waits until this window is closed."));
+        m_session->texts().setStatusText(WindowTexts::Panel::Hint,
+                                         tr("The calculation waits until this window is closed."));
 }
 
 void MainWindow::saveTipList()
@@ -852,7 +856,7 @@ void MainWindow::enterDraw()
 void MainWindow::exportDrawsOfDate()
 {
     const QString file = FileDialogs::saveFileName(this, tr("Text file (*.txt)"), u"txt"_s,
-                                                   m_session->state().programDir + u"Zahlen.txt"_s);
+                                                   m_session->programDir() + u"Zahlen.txt"_s);
     if (file.isEmpty())
         return;
     m_session->report(exportDrawDate(*m_session, file).outcome());
@@ -861,7 +865,7 @@ void MainWindow::exportDrawsOfDate()
 void MainWindow::exportAllDraws()
 {
     const QString file = FileDialogs::saveFileName(this, tr("Text file (*.txt);;CSV (*.csv)"), u"txt"_s,
-                                                   m_session->state().programDir + u"Zahlen.txt"_s);
+                                                   m_session->programDir() + u"Zahlen.txt"_s);
     if (file.isEmpty())
         return;
     const auto form =

@@ -11,9 +11,10 @@ void MainWindow::connectOdds()
 {
     connect(tipsPage->oddsButton, &QToolButton::clicked, this, &MainWindow::openOdds);
     // An open table follows the lottery; the row of "Numbers per Tip" is marked when it opens.
-    connect(m_session, &Session::lotteryChanged, this, [this] {
+    connect(&m_session->draws(), &DrawStore::lotteryChanged, this, [this] {
         if (m_odds && m_odds->isVisible())
-            m_odds->showOdds(m_session->lottery(), m_session->options().numbersPerTip());
+            m_odds->showOdds(m_session->draws().lottery(),
+                             m_session->preferences().options().numbersPerTip());
     });
 }
 
@@ -21,7 +22,7 @@ void MainWindow::openOdds()
 {
     if (!m_odds)
         m_odds = new OddsDialog(this);
-    m_odds->showOdds(m_session->lottery(), m_session->options().numbersPerTip());
+    m_odds->showOdds(m_session->draws().lottery(), m_session->preferences().options().numbersPerTip());
     m_odds->show();
     m_odds->raise();
 }

@@ -35,7 +35,7 @@ bool MainWindow::refusedDuringRun()
     if (!m_session->isRunning())
         return false;
     // The status bar, not a message box: a modal box would run the window's events inside the job.
-    m_session->setStatusText(Session::Panel::Hint, Session::busyText());
+    m_session->texts().setStatusText(WindowTexts::Panel::Hint, Session::busyText());
     return true;
 }
 
