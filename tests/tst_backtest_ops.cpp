@@ -784,7 +784,7 @@ void TestBacktestOps::unparsedTipLineShowsError()
         QVERIFY(result.ok());
         const qsizetype generations = kind == BacktestKind::Once ? 1 : 3;
         QCOMPARE(f->ui.messages, QStringList(generations, u"ERROR"_s));
-        QCOMPARE(session.state().generateCaption, u"calculate tips"_s);
+        QCOMPARE(session.texts().generateCaption(), u"calculate tips"_s);
     }
 }
 

@@ -93,7 +93,7 @@ private Q_SLOTS:
                      line->text().contains(FilterStages::description(FilterStage::Odd)),
                  qPrintable(line->text()));
         QVERIFY(session.preferences().options().isOn(TipOption::PenultimateLimits));
-        QCOMPARE(line->text(), session.state().rejectionSummary);
+        QCOMPARE(line->text(), session.texts().rejectionSummary());
         QListWidget *tips = window->tipsPage->tipList;
         const QRect list(tips->mapTo(window.get(), QPoint(0, 0)), tips->size());
         const QRect under(line->mapTo(window.get(), QPoint(0, 0)), line->size());

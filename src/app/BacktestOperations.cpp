@@ -202,7 +202,7 @@ Result<BacktestOutcome> runGenerateAndTest(Session &session, GenerateMode mode, 
     applyNavigation(session, records, result.navigation);
     if (result.generations > 0) {
         // The generator's button reads as after a generation run.
-        session.updateState([](MainWindowState &state) { state.generateCaption = GenerateCaption::done; });
+        session.texts().setGenerateCaption(GenerateCaption::done);
         session.setChart(chart);
         session.setCheckEnabled(true);
         applyCheck(session, result.tips, result.lastCheck.hitList, result.lastCheck.histogram,

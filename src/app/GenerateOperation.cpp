@@ -94,11 +94,9 @@ private:
 
 void finish(Session &session, const QString &caption, const QString &summary = {})
 {
-    session.updateState([&](MainWindowState &state) {
-        state.checkEnabled = true;
-        state.generateCaption = caption;
-        state.rejectionSummary = summary;
-    });
+    session.setCheckEnabled(true);
+    session.texts().setGenerateCaption(caption);
+    session.texts().setRejectionSummary(summary);
 }
 } // namespace
 
@@ -110,8 +108,8 @@ Result<GenerationResult> runGeneration(Session &session)
     session.updateState([&](MainWindowState &state) {
         state.checkEnabled = false;
         state.runLimit = session.preferences().options().value(TipOption::MaxRunsThousands) * 1000;
-        state.rejectionSummary.clear();
     });
+    session.texts().setRejectionSummary({});
     const BusyScope busy(session.ui());
 
     if (!session.draws().exists()) {
@@ -193,7 +191,7 @@ Result<GenerationResult> startGeneration(Session &session)
 {
     if (session.isRunning())
         return Failure::message(Session::busyText());
-    session.updateState([](MainWindowState &state) { state.generateCaption = GenerateCaption::running; });
+    session.texts().setGenerateCaption(GenerateCaption::running);
     return runGeneration(session);
 }
 
@@ -201,7 +199,7 @@ Outcome toggleGeneration(Session &session)
 {
     if (session.run() == Session::Run::Generating) {
         session.requestStop();
-        session.updateState([](MainWindowState &state) { state.generateCaption = GenerateCaption::done; });
+        session.texts().setGenerateCaption(GenerateCaption::done);
         return {};
     }
     return startGeneration(session).outcome();

@@ -42,11 +42,6 @@ struct MainWindowState
     qint32 tipLeft = 47;
     qint32 country = 1;
     bool plusFive = true;
-    /// The caption of the start button `generateButton` (shown only; whether a run works is the session's run
-    /// state).
-    QString generateCaption = QStringLiteral("calculate Tips ");
-    /// After a run that gave up: which test rejected the most candidates (empty otherwise).
-    QString rejectionSummary;
     quint8 hitCount = 0;
     std::array<quint32, 21> hitHistogram{};
 };

@@ -21,4 +21,16 @@ void WindowTexts::setStatusText(Panel panel, const QString &text)
     Q_EMIT statusChanged(panel, text);
 }
 
+void WindowTexts::setGenerateCaption(const QString &caption)
+{
+    m_generateCaption = caption;
+    Q_EMIT generationTextsChanged();
+}
+
+void WindowTexts::setRejectionSummary(const QString &summary)
+{
+    m_rejectionSummary = summary;
+    Q_EMIT generationTextsChanged();
+}
+
 } // namespace lucenta

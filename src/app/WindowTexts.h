@@ -40,6 +40,14 @@ public:
     QString statusText(Panel panel) const { return m_status[static_cast<int>(panel)]; }
     void setStatusText(Panel panel, const QString &text);
 
+    /// The caption of the generation's start button, one of GenerateCaption's (shown only; whether a
+    /// run works is the session's run state).
+    QString generateCaption() const { return m_generateCaption; }
+    void setGenerateCaption(const QString &caption);
+    /// After a run that gave up: which test rejected the most candidates (empty otherwise).
+    QString rejectionSummary() const { return m_rejectionSummary; }
+    void setRejectionSummary(const QString &summary);
+
     /// Asks the window to show a page (statistics show "Chart").
     void showPage(Page page) { Q_EMIT pageRequested(page); }
 
@@ -47,11 +55,14 @@ Q_SIGNALS:
     void drawTextsChanged();
     void statusChanged(lucenta::WindowTexts::Panel panel, const QString &text);
     void pageRequested(lucenta::WindowTexts::Page page);
+    void generationTextsChanged();
 
 private:
     QString m_drawCaption;
     QString m_crossSumText;
     QString m_status[2];
+    QString m_generateCaption = QStringLiteral("calculate Tips ");
+    QString m_rejectionSummary;
 };
 
 } // namespace lucenta

@@ -69,7 +69,7 @@ void MainWindow::runBacktestFromWindow(BacktestKind kind)
     if (refusedDuringRun())
         return;
     // The line of an earlier generation run that gave up says nothing about this one.
-    m_session->updateState([](MainWindowState &state) { state.rejectionSummary.clear(); });
+    m_session->texts().setRejectionSummary({});
     Result<BacktestOutcome> result = Failure::message(QString());
     {
         // Titled with the caption of the button that starts the backtest.

@@ -424,7 +424,8 @@ void MainWindow::connectTipControls()
             [this] { tipsPage->undoTipsButton->setEnabled(m_session->canUndoTips()); });
     connect(tipsPage->luckyNumberButton, &QToolButton::clicked, this, &MainWindow::chooseLuckyNumber);
     connect(tipsPage->generateButton, &QPushButton::clicked, this, &MainWindow::toggleGeneration);
-    connect(m_session, &Session::stateChanged, this, &MainWindow::showGenerationState);
+    connect(&m_session->texts(), &WindowTexts::generationTextsChanged, this,
+            &MainWindow::showGenerationState);
     connect(m_session, &Session::runChanged, this, &MainWindow::showRunState);
     connect(tipsPage->saveTipsButton, &QToolButton::clicked, this, &MainWindow::saveTipList);
     connect(tipsPage->loadTipsButton, &QToolButton::clicked, this, &MainWindow::loadTipList);
@@ -617,9 +618,9 @@ void MainWindow::toggleGeneration()
 
 void MainWindow::showGenerationState()
 {
-    const MainWindowState &state = m_session->state();
+    const WindowTexts &texts = m_session->texts();
     // The session keeps the caption as its state; the button shows it in the window's language.
-    const QString &caption = state.generateCaption;
+    const QString caption = texts.generateCaption();
     const QString shown = caption == GenerateCaption::start     ? tr("calculate Tips ")
                           : caption == GenerateCaption::running ? tr("Stop")
                           : caption == GenerateCaption::done    ? tr("calculate tips")
@@ -628,10 +629,11 @@ void MainWindow::showGenerationState()
     if (tipsPage->generateButton->text() != shown)
         tipsPage->generateButton->setText(shown);
     // After a run that gave up, the tip list and the status text tell which test to relax.
-    tipsPage->tipList->setToolTip(state.rejectionSummary);
-    statusPanel2->setToolTip(state.rejectionSummary);
-    tipsPage->rejectionLine->setText(state.rejectionSummary);
-    tipsPage->rejectionLine->setVisible(!state.rejectionSummary.isEmpty());
+    const QString summary = texts.rejectionSummary();
+    tipsPage->tipList->setToolTip(summary);
+    statusPanel2->setToolTip(summary);
+    tipsPage->rejectionLine->setText(summary);
+    tipsPage->rejectionLine->setVisible(!summary.isEmpty());
 }
 
 void MainWindow::sayRunWaits()
