@@ -28,6 +28,10 @@ qint64 modificationTime(const QString &path)
     return error ? 0 : static_cast<qint64>(time.time_since_epoch().count());
 #endif
 }
+Failure fileFailure(const DrawFileError &error)
+{
+    return Failure::error(error.message());
+}
 } // namespace
 
 DrawStore::DrawStore(const QString &programDir, QObject *parent) : QObject(parent), m_programDir(programDir)
@@ -69,6 +73,48 @@ Result<std::shared_ptr<const DrawScan>> DrawStore::history()
     m_historySize = info.size();
     m_historyModified = modified;
     return m_history;
+}
+
+Result<DrawScan> DrawStore::readForEdit(bool refuseDamaged) const
+{
+    DrawFileError error;
+    auto scan = DrawFileEdits::readForEdit(path(), &error);
+    if (!scan || (refuseDamaged && DrawFileEdits::refuseDamaged(*scan, m_lottery, &error)))
+        return fileFailure(error);
+    return std::move(*scan);
+}
+
+Outcome DrawStore::insert(const DrawRecord &entered, DrawMaintenance::Replace replace)
+{
+    DrawFileError error;
+    const bool inserted = DrawFileEdits::insert(path(), entered, m_lottery, &error, replace);
+    forget();
+    if (!inserted)
+        return fileFailure(error);
+    return {};
+}
+
+Result<DrawFileEdits::DateRemoval> DrawStore::removeDate(OleDate date,
+                                                         const std::vector<DrawRecord> *expected)
+{
+    DrawFileError error;
+    auto removal = DrawFileEdits::removeDate(path(), date, m_lottery, &error, expected);
+    forget();
+    if (!removal)
+        return fileFailure(error);
+    return std::move(*removal);
+}
+
+Result<ImportReport> DrawStore::import(const QByteArray &text, DateOrder order, bool dryRun,
+                                       const RunControl &control, DrawChoice draw)
+{
+    DrawFileError error;
+    auto report = DrawFileEdits::import(path(), text, m_lottery, &error, order, dryRun, control, draw);
+    if (!dryRun)
+        forget();
+    if (!report)
+        return fileFailure(error);
+    return std::move(*report);
 }
 
 } // namespace lucenta

@@ -2,6 +2,7 @@
 
 #include "common/Outcome.h"
 #include "draws/DrawFile.h"
+#include "draws/DrawFileEdits.h"
 #include "draws/Lottery.h"
 
 #include <QObject>
@@ -9,9 +10,10 @@
 
 namespace lucenta {
 
-/// The selected lottery's draw file: which file it is, and its draws as last read. Reads go through
-/// history(), which reads the file again only when it changed on disk; an edit of the file tells
-/// the store with forget().
+/// The selected lottery's draw file: which file it is, its draws as last read, and the edits of it.
+/// Reads go through history(), which reads the file again only when it changed on disk; the edits
+/// here drop what was read, so the next read sees them. (The update writes the file as it walks the
+/// days and tells the store with forget().)
 class DrawStore final : public QObject
 {
     Q_OBJECT
@@ -35,8 +37,21 @@ public:
     /// The draw file as read in one pass, kept in memory and read again only when the file changed
     /// (another path, size or modification time) or after forget().
     Result<std::shared_ptr<const DrawScan>> history();
-    /// Drops the draws kept in memory; whatever writes the draw file calls it.
+    /// Drops the draws kept in memory, after a write of the file by someone else.
     void forget() { m_history.reset(); }
+
+    /// The file read whole for an edit, under no lock (DrawFileEdits::readForEdit); with
+    /// `refuseDamaged` a file with a damaged record is refused as every edit refuses it.
+    Result<DrawScan> readForEdit(bool refuseDamaged = false) const;
+    /// Writes an entered draw into the file (DrawFileEdits::insert).
+    Outcome insert(const DrawRecord &entered, DrawMaintenance::Replace replace);
+    /// Removes the records of `date`, with `expected` only when they are still those
+    /// (DrawFileEdits::removeDate).
+    Result<DrawFileEdits::DateRemoval> removeDate(OleDate date, const std::vector<DrawRecord> *expected);
+    /// Merges the draws of `text` into the file, or only tells what it would do with `dryRun`
+    /// (DrawFileEdits::import).
+    Result<ImportReport> import(const QByteArray &text, DateOrder order, bool dryRun,
+                                const RunControl &control, DrawChoice draw);
 
 Q_SIGNALS:
     void lotteryChanged(int index);

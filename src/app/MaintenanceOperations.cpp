@@ -121,12 +121,8 @@ Outcome writeEntered(Session &session, const std::vector<DrawRecord> &stored, Ol
                     .arg(drawsText(replaced, session.draws().lottery(), false), Formats::date(date))))
             return {};
     }
-    DrawFileError error;
-    const bool inserted =
-        DrawFileEdits::insert(session.draws().path(), *entered, session.draws().lottery(), &error, replace);
-    session.draws().forget();
-    if (!inserted)
-        return fileFailure(error);
+    if (const Outcome inserted = session.draws().insert(*entered, replace); !inserted)
+        return inserted;
     if (written)
         *written = true;
     const auto scan = session.draws().history();
@@ -147,10 +143,9 @@ Outcome insertDraw(Session &session, OleDate date, const QList<int> &numbers, bo
     if (midday && !ontario)
         return Failure::message(QCoreApplication::translate(
             "Operations", "Keno Atlantic has no Midday draw. The draw file is unchanged."));
-    DrawFileError error;
-    const auto scan = DrawFileEdits::readForEdit(session.draws().path(), &error);
+    const auto scan = session.draws().readForEdit();
     if (!scan)
-        return fileFailure(error);
+        return scan.outcome();
     return writeEntered(session, scan->records, date, numbers,
                         ontario ? std::optional<bool>(midday) : std::nullopt, false);
 }
@@ -160,10 +155,9 @@ Outcome insertEditDraw(Session &session)
     const RunScope run(session, Session::Run::EditingDraws);
     if (!run)
         return Failure::message(Session::busyText());
-    DrawFileError error;
-    const auto scan = DrawFileEdits::readForEdit(session.draws().path(), &error);
-    if (!scan || DrawFileEdits::refuseDamaged(*scan, session.draws().lottery(), &error))
-        return fileFailure(error);
+    const auto scan = session.draws().readForEdit(true);
+    if (!scan)
+        return scan.outcome();
     // An empty file gives a zero record and proposes the lottery's first draw date.
     const DrawRecord newest = scan->isEmpty() ? DrawRecord{} : scan->records.back();
     session.setWindowStart(newest.date);
@@ -259,12 +253,9 @@ Result<qsizetype> removeDraws(Session &session, OleDate date, const std::vector<
     qsizetype removed = 0;
     {
         BusyScope busy(session.ui());
-        DrawFileError error;
-        const auto removal = DrawFileEdits::removeDate(session.draws().path(), date,
-                                                       session.draws().lottery(), &error, expected);
-        session.draws().forget();
+        const auto removal = session.draws().removeDate(date, expected);
         if (!removal)
-            return fileFailure(error);
+            return removal.failure();
         if (removal->unexpected) {
             // Another window or program changed the date's draws between the question and the answer.
             (void)DrawNavigation(session).search();
@@ -314,17 +305,17 @@ Outcome deleteShownDraws(Session &session)
 Result<qsizetype> exportDraws(Session &session, const QString &file, OleDate from, OleDate to,
                               DrawExport::Form form)
 {
-    DrawFileError error;
-    const auto scan = DrawFile::read(session.draws().path(), &error);
-    if (!scan)
-        return fileFailure(error);
+    const auto history = session.draws().history();
+    if (!history)
+        return history.failure();
+    const DrawScan &scan = **history;
     // Reading goes through every record: a partial last one is a read error.
-    if (scan->partialTail)
-        return fileFailure(scan->readError());
-    const QByteArray bytes = DrawExport::exportDraws(scan->records, from, to, form);
+    if (scan.partialTail)
+        return fileFailure(scan.readError());
+    const QByteArray bytes = DrawExport::exportDraws(scan.records, from, to, form);
     if (QString detail; !SafeSave::replace(file, bytes, &detail))
         return Failure::error(u"Cannot write file \"%1\". %2"_s.arg(QDir::toNativeSeparators(file), detail));
-    return DrawExport::countInRange(scan->records, from, to);
+    return DrawExport::countInRange(scan.records, from, to);
 }
 
 Result<qsizetype> exportDrawDate(Session &session, const QString &file)
@@ -402,11 +393,9 @@ Result<ImportReport> importText(Session &session, const QByteArray &text, const 
     reading.stopRequested = [&] {
         return options.control.shouldStop() || (ownRun && session.stopRequested());
     };
-    DrawFileError error;
-    auto report = DrawFileEdits::import(session.draws().path(), text, session.draws().lottery(), &error,
-                                        options.order, options.dryRun, reading, options.draw);
+    auto report = session.draws().import(text, options.order, options.dryRun, reading, options.draw);
     if (!report)
-        return fileFailure(error);
+        return report.failure();
     if (report->stopped)
         return Failure::message(
             QCoreApplication::translate("Operations", "The import was stopped; the draw file is unchanged."));
@@ -414,31 +403,24 @@ Result<ImportReport> importText(Session &session, const QByteArray &text, const 
         return Failure::message(refusalMessage(*report));
     // A dry run, or an import that leaves the file without a draw: nothing to search.
     if (options.dryRun || report->records.empty())
-        return std::move(*report);
-    session.draws().forget();
+        return std::move(report).value();
     if (const Outcome searched = DrawNavigation(session).search(); !searched)
         return searched.failure();
-    return std::move(*report);
+    return std::move(report).value();
 }
 
 Result<ImportReport> previewImport(Session &session, const QByteArray &text, DateOrder order, DrawChoice draw)
 {
-    DrawFileError error;
-    auto report = DrawFileEdits::import(session.draws().path(), text, session.draws().lottery(), &error,
-                                        order, true, {}, draw);
-    if (!report)
-        return fileFailure(error);
-    return std::move(*report);
+    return session.draws().import(text, order, true, {}, draw);
 }
 
 Result<IntegrityReport> checkDrawFile(Session &session)
 {
-    const QString path = session.draws().path();
-    DrawFileError error;
-    const auto scan = DrawFile::read(path, &error);
+    const auto scan = session.draws().history();
     if (!scan)
-        return fileFailure(error);
-    return DrawIntegrity::check(*scan, session.draws().lottery(), QFileInfo(path).size(), Clock::today());
+        return scan.failure();
+    return DrawIntegrity::check(**scan, session.draws().lottery(), QFileInfo(session.draws().path()).size(),
+                                Clock::today());
 }
 
 } // namespace lucenta
