@@ -121,12 +121,10 @@ Outcome writeEntered(Session &session, const std::vector<DrawRecord> &stored, Ol
                     .arg(drawsText(replaced, session.lottery(), false), Formats::date(date))))
             return {};
     }
-    DrawFileError error;
-    const bool inserted =
-        DrawFileEdits::insert(session.drawFilePath(), *entered, session.lottery(), &error, replace);
+    const auto inserted = DrawFileEdits::insert(session.drawFilePath(), *entered, session.lottery(), replace);
     session.forgetHistory();
     if (!inserted)
-        return fileFailure(error);
+        return fileFailure(inserted.failure());
     if (written)
         *written = true;
     const auto scan = session.history();
@@ -147,10 +145,9 @@ Outcome insertDraw(Session &session, OleDate date, const QList<int> &numbers, bo
     if (midday && !ontario)
         return Failure::message(QCoreApplication::translate(
             "Operations", "Keno Atlantic has no Midday draw. The draw file is unchanged."));
-    DrawFileError error;
-    const auto scan = DrawFileEdits::readForEdit(session.drawFilePath(), &error);
+    const auto scan = DrawFileEdits::readForEdit(session.drawFilePath());
     if (!scan)
-        return fileFailure(error);
+        return fileFailure(scan.failure());
     return writeEntered(session, scan->records, date, numbers,
                         ontario ? std::optional<bool>(midday) : std::nullopt, false);
 }
@@ -160,10 +157,11 @@ Outcome insertEditDraw(Session &session)
     const RunScope run(session, Session::Run::EditingDraws);
     if (!run)
         return Failure::message(Session::busyText());
-    DrawFileError error;
-    const auto scan = DrawFileEdits::readForEdit(session.drawFilePath(), &error);
-    if (!scan || DrawFileEdits::refuseDamaged(*scan, session.lottery(), &error))
-        return fileFailure(error);
+    const auto scan = DrawFileEdits::readForEdit(session.drawFilePath());
+    if (!scan)
+        return fileFailure(scan.failure());
+    if (const auto refused = DrawFileEdits::refuseDamaged(*scan, session.lottery()); !refused)
+        return fileFailure(refused.failure());
     // An empty file gives a zero record and proposes the lottery's first draw date.
     const DrawRecord newest = scan->isEmpty() ? DrawRecord{} : scan->records.back();
     session.setWindowStart(newest.date);
@@ -259,12 +257,11 @@ Result<qsizetype> removeDraws(Session &session, OleDate date, const std::vector<
     qsizetype removed = 0;
     {
         BusyScope busy(session.ui());
-        DrawFileError error;
         const auto removal =
-            DrawFileEdits::removeDate(session.drawFilePath(), date, session.lottery(), &error, expected);
+            DrawFileEdits::removeDate(session.drawFilePath(), date, session.lottery(), expected);
         session.forgetHistory();
         if (!removal)
-            return fileFailure(error);
+            return fileFailure(removal.failure());
         if (removal->unexpected) {
             // Another window or program changed the date's draws between the question and the answer.
             (void)DrawNavigation(session).search();
@@ -312,16 +309,16 @@ Outcome deleteShownDraws(Session &session)
 Result<qsizetype> exportDraws(Session &session, const QString &file, OleDate from, OleDate to,
                               DrawExport::Form form)
 {
-    DrawFileError error;
-    const auto scan = DrawFile::read(session.drawFilePath(), &error);
+    const auto scan = DrawFile::read(session.drawFilePath());
     if (!scan)
-        return fileFailure(error);
+        return fileFailure(scan.failure());
     // Reading goes through every record: a partial last one is a read error.
     if (scan->partialTail)
         return fileFailure(scan->readError());
     const QByteArray bytes = DrawExport::exportDraws(scan->records, from, to, form);
-    if (QString detail; !SafeSave::replace(file, bytes, &detail))
-        return Failure::error(u"Cannot write file \"%1\". %2"_s.arg(QDir::toNativeSeparators(file), detail));
+    if (const Outcome saved = SafeSave::replace(file, bytes); !saved)
+        return Failure::error(
+            u"Cannot write file \"%1\". %2"_s.arg(QDir::toNativeSeparators(file), saved.failure().text));
     return DrawExport::countInRange(scan->records, from, to);
 }
 
@@ -400,11 +397,10 @@ Result<ImportReport> importText(Session &session, const QByteArray &text, const 
     reading.stopRequested = [&] {
         return options.control.shouldStop() || (ownRun && session.stopRequested());
     };
-    DrawFileError error;
-    auto report = DrawFileEdits::import(session.drawFilePath(), text, session.lottery(), &error,
-                                        options.order, options.dryRun, reading, options.draw);
+    auto report = DrawFileEdits::import(session.drawFilePath(), text, session.lottery(), options.order,
+                                        options.dryRun, reading, options.draw);
     if (!report)
-        return fileFailure(error);
+        return fileFailure(report.failure());
     if (report->stopped)
         return Failure::message(
             QCoreApplication::translate("Operations", "The import was stopped; the draw file is unchanged."));
@@ -421,21 +417,19 @@ Result<ImportReport> importText(Session &session, const QByteArray &text, const 
 
 Result<ImportReport> previewImport(Session &session, const QByteArray &text, DateOrder order, DrawChoice draw)
 {
-    DrawFileError error;
     auto report =
-        DrawFileEdits::import(session.drawFilePath(), text, session.lottery(), &error, order, true, {}, draw);
+        DrawFileEdits::import(session.drawFilePath(), text, session.lottery(), order, true, {}, draw);
     if (!report)
-        return fileFailure(error);
+        return fileFailure(report.failure());
     return std::move(*report);
 }
 
 Result<IntegrityReport> checkDrawFile(Session &session)
 {
     const QString path = session.drawFilePath();
-    DrawFileError error;
-    const auto scan = DrawFile::read(path, &error);
+    const auto scan = DrawFile::read(path);
     if (!scan)
-        return fileFailure(error);
+        return fileFailure(scan.failure());
     return DrawIntegrity::check(*scan, session.lottery(), QFileInfo(path).size(), Clock::today());
 }
 
