@@ -38,8 +38,8 @@ HistoryWalk walkFrom(const DrawScan &scan, qsizetype position)
     state.drawDate = DatePicker(scan.records[static_cast<size_t>(position)].date, 0);
     state.evaluationStart = DatePicker(first, 0);
     HistoryWalk walk(&scan, state);
-    DrawFileError error;
-    walk.search(first, &error);
+    if (!walk.search(first))
+        qFatal("the walk finds no draw");
     return walk;
 }
 class QuietUserInterface final : public UserInterface

@@ -41,8 +41,7 @@ private Q_SLOTS:
         QBENCHMARK
         {
             QFile::remove(path);
-            DrawFileError error;
-            const auto report = DrawFileEdits::import(path, m_table, Lottery::Ontario, &error);
+            const auto report = DrawFileEdits::import(path, m_table, Lottery::Ontario);
             QVERIFY(report);
             added = report->added;
         }
@@ -69,8 +68,7 @@ private Q_SLOTS:
         QBENCHMARK
         {
             QFile::remove(path);
-            DrawFileError error;
-            const auto report = DrawFileEdits::import(path, csv, Lottery::Ontario, &error);
+            const auto report = DrawFileEdits::import(path, csv, Lottery::Ontario);
             QVERIFY(report);
             added = report->added;
         }

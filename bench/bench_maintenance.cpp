@@ -73,8 +73,7 @@ private Q_SLOTS:
         QVERIFY(DrawFile::write(path, m_history));
         QBENCHMARK
         {
-            QVERIFY(DrawFileEdits::removeDate(path, m_history[m_history.size() / 2].date, Lottery::Ontario,
-                                              nullptr));
+            QVERIFY(DrawFileEdits::removeDate(path, m_history[m_history.size() / 2].date, Lottery::Ontario));
         }
     }
 };

@@ -101,7 +101,8 @@ double updateLatency(const std::vector<DrawRecord> &records)
     UpdateRequest request;
     request.lottery = Lottery::Ontario;
     request.drawFilePath = folder.filePath(QStringLiteral("Orvanto.dat"));
-    DrawFile::write(request.drawFilePath, records);
+    if (!DrawFile::write(request.drawFilePath, records))
+        qFatal("the draw file cannot be written");
     request.pickerDay = oleToDate(records.back().date);
     request.now = QDateTime(request.pickerDay.addDays(20), QTime(20, 0));
     request.site = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(silentSite.serverPort()));

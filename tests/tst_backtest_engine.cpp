@@ -294,16 +294,15 @@ void TestBacktestEngine::walkMatchesStepRules()
     // An evaluation start after the draw date moves to 365 days before it on a step forward.
     start.evaluationStart.setDate(scan.records[3].date);
     HistoryWalk walk(&scan, start);
-    DrawFileError error;
-    QVERIFY(walk.stepForward(&error));
+    QVERIFY(walk.stepForward());
     QCOMPARE(walk.state().evaluationStart.date(), scan.records[0].date - 365);
     QCOMPARE(walk.state().windowStart, scan.records[0].date - 365);
-    QVERIFY(walk.stepBack(&error));
-    QVERIFY(walk.stepBack(&error));
+    QVERIFY(walk.stepBack());
+    QVERIFY(walk.stepBack());
     QCOMPARE(walk.state().drawCounter, 0);
     QCOMPARE(walk.state().windowStart, scan.records[0].date);
     for (int i = 0; i < 6; ++i)
-        QVERIFY(walk.stepForward(&error));
+        QVERIFY(walk.stepForward());
     QCOMPARE(walk.state().drawCounter, 4);
     QCOMPARE(walk.pickerDate(), scan.records[4].date);
     QCOMPARE(*walk.state().lastTaken, qsizetype(4));
@@ -311,7 +310,7 @@ void TestBacktestEngine::walkMatchesStepRules()
     // An empty history takes nothing: the draw on screen and the picker stay.
     const DrawScan empty;
     HistoryWalk emptyWalk(&empty, standingOn(scan, 2));
-    QVERIFY(emptyWalk.stepForward(&error));
+    QVERIFY(emptyWalk.stepForward());
     QCOMPARE(emptyWalk.state().drawCounter, 0);
     QCOMPARE(emptyWalk.pickerDate(), scan.records[2].date);
     QVERIFY(!emptyWalk.state().lastTaken);

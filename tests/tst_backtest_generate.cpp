@@ -50,8 +50,7 @@ struct Rig
         state.drawDate = DatePicker(date, first);
         state.evaluationStart = DatePicker(first, first);
         HistoryWalk walk(&scan, state);
-        DrawFileError error;
-        if (!walk.search(first, &error))
+        if (!walk.search(first))
             qFatal("search failed");
         return walk;
     }

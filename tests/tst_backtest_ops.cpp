@@ -145,7 +145,7 @@ QStringList literalGenerate(Session &session, bool once, qint32 lucky)
     const auto generate = [&] {
         session.random().setSeed(static_cast<quint32>(lucky));
         const auto scan = DrawFile::read(session.draws().path());
-        QVERIFY(scan.has_value());
+        QVERIFY(scan.ok());
         const auto seen = scan->records.begin() + session.state().drawCounter + 1;
         const DrawHistory history(std::vector<DrawRecord>(scan->records.begin(), seen));
         ChartModel chart;
@@ -502,7 +502,7 @@ void TestBacktestOps::startClassesAsWritten()
 void TestBacktestOps::ontarioTipsFromTheRecordsBeforeTheDraw()
 {
     const auto scan = DrawFile::read(realOntarioFile());
-    QVERIFY(scan.has_value());
+    QVERIFY(scan.ok());
     const std::vector<DrawRecord> &records = scan->records;
     const qsizetype last = scan->size() - 1;
     qsizetype first = last - 7;
@@ -707,7 +707,7 @@ void TestBacktestOps::ontarioWalksToTheEndOfTheFile()
     QFETCH(int, kind);
     QFETCH(int, fromEnd);
     const auto scan = DrawFile::read(realOntarioFile());
-    QVERIFY(scan.has_value());
+    QVERIFY(scan.ok());
     const std::vector<DrawRecord> &records = scan->records;
     const qsizetype last = scan->size() - 1;
     const auto f = sessionWith(records, Lottery::Ontario);

@@ -131,7 +131,9 @@ private Q_SLOTS:
                  (QStringList{u"01,02\t0"_s, u"histogram: 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"_s,
                               u"status: "_s}));
         // The command line does not rewrite the tip file.
-        QCOMPARE(TextFile::readLines(m_folder->file(u"tipps.txt"_s)).value(), QStringList{u"01,02"_s});
+        const auto read = TextFile::readLines(m_folder->file(u"tipps.txt"_s));
+        QVERIFY(read);
+        QCOMPARE(read->lines, QStringList{u"01,02"_s});
     }
 
     void randomValues_data()

@@ -18,7 +18,8 @@ class TestCliTips : public QObject
 
     QStringList base(const QStringList &tips) const
     {
-        TextFile::writeLines(m_folder->file(u"tips.txt"_s), tips);
+        QTest::qVerify(TextFile::writeLines(m_folder->file(u"tips.txt"_s), tips).ok(), "writeLines", "",
+                       __FILE__, __LINE__);
         return {u"--dir"_s,   m_folder->path(), u"--lottery"_s, u"ontario"_s,
                 u"--today"_s, u"29.03.2023"_s,  u"--tips"_s,    m_folder->file(u"tips.txt"_s)};
     }
@@ -57,9 +58,10 @@ private Q_SLOTS:
         const CliResult result = runCli(base({u"04,07,09"_s}) << u"--set"_s << u"UpDown9=1"_s << u"print"_s);
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.lines, QStringList{m_folder->path() + u"Tipp.txt"_s});
-        const auto lines = TextFile::readLines(m_folder->file(u"Tipp.txt"_s));
-        QVERIFY(lines);
-        QCOMPARE(lines->mid(1), (QStringList{QString(39, u'~'), QString(), u" 1. Tip:  04,07,09"_s, u" "_s}));
+        const auto read = TextFile::readLines(m_folder->file(u"Tipp.txt"_s));
+        QVERIFY(read);
+        QCOMPARE(read->lines.mid(1),
+                 (QStringList{QString(39, u'~'), QString(), u" 1. Tip:  04,07,09"_s, u" "_s}));
     }
 
     void evaluate()

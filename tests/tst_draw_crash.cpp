@@ -92,10 +92,10 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(path)); // a folder where the file should be: it cannot be replaced
         const QStringList before =
             QDir(folder.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-        DrawFileError error;
-        QVERIFY(!DrawFile::write(path, {draw({2023, 1, 1}, {})}, &error));
-        QCOMPARE(error.kind, DrawFileError::Kind::Write);
-        QVERIFY(error.message().contains(u"Orvanto.dat"_s));
+        const auto written = DrawFile::write(path, {draw({2023, 1, 1}, {})});
+        QVERIFY(!written);
+        QCOMPARE(written.failure().kind, DrawFileError::Kind::Write);
+        QVERIFY(written.failure().message().contains(u"Orvanto.dat"_s));
         QCOMPARE(QDir(folder.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  before);
     }
@@ -112,11 +112,11 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
         }
-        DrawFileError error;
-        QVERIFY(!DrawFileEdits::removeDate(path, toOleDate(QDate(2023, 1, 1)), Lottery::Ontario, &error));
-        QCOMPARE(error.kind, DrawFileError::Kind::Read);
+        const auto removal = DrawFileEdits::removeDate(path, toOleDate(QDate(2023, 1, 1)), Lottery::Ontario);
+        QVERIFY(!removal);
+        QCOMPARE(removal.failure().kind, DrawFileError::Kind::Read);
         QVERIFY(!DrawFileEdits::import(path, "02.01.2023,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20;",
-                                       Lottery::Atlantic, &error));
+                                       Lottery::Atlantic));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), bytes);
@@ -126,10 +126,8 @@ private Q_SLOTS:
     {
         ProgramFolder folder;
         const QString path = folder.file(u"KenoAl.dat"_s);
-        DrawFileError error;
-        const auto report =
-            DrawFileEdits::import(path, "02.01.2023,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20;\n",
-                                  Lottery::Atlantic, &error);
+        const auto report = DrawFileEdits::import(
+            path, "02.01.2023,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20;\n", Lottery::Atlantic);
         QVERIFY(report);
         QCOMPARE(report->added, 1);
         const auto scan = DrawFile::read(path);

@@ -86,9 +86,8 @@ private Q_SLOTS:
         QFETCH(int, passedOver);
         ProgramFolder folder;
         const QString path = folder.file(u"Orvanto.dat"_s);
-        DrawFileError error;
-        const auto report = DrawFileEdits::import(path, text, Lottery::Ontario, &error);
-        QVERIFY2(report, qPrintable(error.message()));
+        const auto report = DrawFileEdits::import(path, text, Lottery::Ontario);
+        QVERIFY2(report, qPrintable(report ? QString() : report.failure().message()));
         for (const ImportRejection &r : report->rejected)
             qWarning("line %d: %s", r.line, qPrintable(r.reason));
         QVERIFY(!report->dateOrderUndecided);

@@ -133,9 +133,9 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(draw(QDate(2020, 1, 1), {1}).toBytes() + QByteArray(7, '\x05'));
         file.close();
-        DrawFileError error;
-        QVERIFY(!DrawFile::append(path, {draw(QDate(2020, 1, 2), {2})}, &error));
-        QCOMPARE(error.kind, DrawFileError::Kind::Read);
+        const auto appended = DrawFile::append(path, {draw(QDate(2020, 1, 2), {2})});
+        QVERIFY(!appended);
+        QCOMPARE(appended.failure().kind, DrawFileError::Kind::Read);
         QCOMPARE(QFileInfo(path).size(), qint64(47));
 
         // Appending to a missing file creates it.
@@ -159,8 +159,9 @@ private Q_SLOTS:
             records.push_back(draw(QDate(2020, 1, 1).addDays(i), {1 + i % 70}));
         QVERIFY(DrawFile::write(path, records));
         QVERIFY(disk.fill());
-        DrawFileError error;
-        QVERIFY(!DrawFile::append(path, {draw(QDate(2020, 6, 1), {5})}, &error));
+        const auto appended = DrawFile::append(path, {draw(QDate(2020, 6, 1), {5})});
+        QVERIFY(!appended);
+        const DrawFileError &error = appended.failure();
         QCOMPARE(error.kind, DrawFileError::Kind::Write);
         QVERIFY2(error.message().endsWith(u"The disk is full."_s), qPrintable(error.message()));
         QCOMPARE(QFileInfo(path).size(), qint64(102 * DrawRecord::kSize));
@@ -171,9 +172,9 @@ private Q_SLOTS:
     {
         ProgramFolder folder;
         const QString path = folder.file(u"KenoAl.dat"_s);
-        DrawFileError error;
-        QVERIFY(!DrawFile::read(path, &error));
-        QCOMPARE(error.kind, DrawFileError::Kind::Missing);
+        const auto missing = DrawFile::read(path);
+        QVERIFY(!missing);
+        QCOMPARE(missing.failure().kind, DrawFileError::Kind::Missing);
 
         QVERIFY(DrawFile::create(path));
         const auto scan = DrawFile::read(path);
@@ -185,10 +186,10 @@ private Q_SLOTS:
     void failingDeviceReportsReadError()
     {
         FailingDevice device;
-        DrawFileError error;
-        QVERIFY(!DrawFile::read(device, &error));
-        QCOMPARE(error.kind, DrawFileError::Kind::Read);
-        QVERIFY(error.message().contains(u"Input/output error"_s));
+        const auto scan = DrawFile::read(device);
+        QVERIFY(!scan);
+        QCOMPARE(scan.failure().kind, DrawFileError::Kind::Read);
+        QVERIFY(scan.failure().message().contains(u"Input/output error"_s));
     }
 
     void readFromBuffer()

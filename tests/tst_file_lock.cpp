@@ -114,10 +114,9 @@ private Q_SLOTS:
         writeDraws(path, {draw(QDate(2023, 1, 5), {1, 2, 3})});
         const QByteArray before = fileBytes(path);
 
-        DrawFileError error;
         const auto report =
-            DrawFileEdits::import(path, importLine(), Lottery::Ontario, &error, DateOrder::Undecided, true);
-        QVERIFY2(report, qPrintable(error.message()));
+            DrawFileEdits::import(path, importLine(), Lottery::Ontario, DateOrder::Undecided, true);
+        QVERIFY2(report, qPrintable(report ? QString() : report.failure().message()));
         QCOMPARE(report->added, 1);
         QVERIFY(!QFile::exists(FileLock::lockPath(path)));
 

@@ -330,9 +330,8 @@ private Q_SLOTS:
             QElapsedTimer timer;
             timer.start();
 
-            DrawFileError error;
-            const auto scan = DrawFile::read(path, &error);
-            QVERIFY2(scan, qPrintable(where + u": "_s + error.message()));
+            const auto scan = DrawFile::read(path);
+            QVERIFY2(scan, qPrintable(where + u": "_s + (scan ? QString() : scan.failure().message())));
             QCOMPARE(scan->size(), bytes.size() / DrawRecord::kSize);
             QCOMPARE(scan->partialTail, bytes.size() % DrawRecord::kSize != 0);
             for (const DrawRecord &record : scan->records) {
@@ -634,9 +633,9 @@ private Q_SLOTS:
             const ReadOnlyWitness witness = ReadOnlyWitness::of(path);
             QElapsedTimer timer;
             timer.start();
-            const auto lines = TextFile::readLines(path);
-            QVERIFY2(lines, qPrintable(where));
-            for (const QString &line : *lines) {
+            const auto read = TextFile::readLines(path);
+            QVERIFY2(read, qPrintable(where));
+            for (const QString &line : read->lines) {
                 QVERIFY(!line.contains(u'\n'));
                 QCOMPARE(TipCounter(line).count(DrawnNumbers{4, 7, 9}, 10),
                          countMatches(line, {4, 7, 9}, 10));

@@ -113,9 +113,9 @@ private Q_SLOTS:
         QCOMPARE(other.chosenNumbers(), window.chosenNumbers());
         for (int n = 1; n <= 70; ++n)
             QCOMPARE(other.weight(n), window.isChosen(n) ? window.weight(n) : u"1"_s);
-        QString error;
-        QVERIFY(!other.loadList(dir.filePath(u"missing.hlw"_s), &error));
-        QVERIFY(!error.isEmpty());
+        const Outcome missing = other.loadList(dir.filePath(u"missing.hlw"_s));
+        QVERIFY(!missing);
+        QVERIFY(!missing.failure().text.isEmpty());
     }
 
     void randomRunPicksSixWithSevenPresses()

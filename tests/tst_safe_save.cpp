@@ -72,6 +72,14 @@ private:
 
 using Writer = std::function<bool(const QString &path, QString *error)>;
 
+/// Whether `outcome` is done; its failure's text in `error` when not.
+bool failureText(const Outcome &outcome, QString *error)
+{
+    if (!outcome && error)
+        *error = outcome.failure().text;
+    return outcome.ok();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Writer)
@@ -95,14 +103,14 @@ private Q_SLOTS:
     {
         QFETCH(qint64, budget);
         FullDevice device(budget);
-        QString error;
-        QVERIFY(!SafeSave::writeAll(device, QByteArray(10000, 'a'), &error));
-        QCOMPARE(error, u"The disk is full."_s);
+        const Outcome written = SafeSave::writeAll(device, QByteArray(10000, 'a'));
+        QVERIFY(!written);
+        QCOMPARE(written.failure().text, u"The disk is full."_s);
         QCOMPARE(device.written.size(), budget);
 
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        QVERIFY(SafeSave::writeAll(buffer, "abc", &error));
+        QVERIFY(SafeSave::writeAll(buffer, "abc"));
         QCOMPARE(buffer.data(), QByteArray("abc"));
     }
 
@@ -117,15 +125,16 @@ private Q_SLOTS:
         const QList<std::pair<const char *, Writer>> writers{
             {"draw file",
              [=](const QString &p, QString *e) {
-                 DrawFileError error;
-                 const bool ok = DrawFile::write(p, draws, &error);
-                 *e = error.message();
-                 return ok;
+                 const auto written = DrawFile::write(p, draws);
+                 *e = written ? QString() : written.failure().message();
+                 return written.ok();
              }},
             {"text file (tipps.txt, Analyse.txt)",
-             [=](const QString &p, QString *e) { return TextFile::writeLines(p, lines, e); }},
-            {"tip file", [=](const QString &p, QString *e) { return TipFile::write(p, lines, e); }},
-            {"printout", [=](const QString &p, QString *e) { return Printout::write(p, lines, e); }},
+             [=](const QString &p, QString *e) { return failureText(TextFile::writeLines(p, lines), e); }},
+            {"tip file",
+             [=](const QString &p, QString *e) { return failureText(TipFile::write(p, lines), e); }},
+            {"printout",
+             [=](const QString &p, QString *e) { return failureText(Printout::write(p, lines), e); }},
             {"settings",
              [=](const QString &p, QString *e) {
                  SettingsStore store;
@@ -250,8 +259,8 @@ private Q_SLOTS:
             }
         });
         opened.get_future().wait();
-        DrawFileError error;
-        const bool saved = DrawFile::write(path, edited, &error);
+        const auto saved = DrawFile::write(path, edited);
+        const DrawFileError error = saved ? DrawFileError{} : saved.failure();
         letGo.set_value();
         holder.join();
 
@@ -281,11 +290,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("target");
         QTest::addColumn<Writer>("write");
         QTest::newRow("draw file") << u"Orvanto.dat"_s << Writer([](const QString &path, QString *) {
-            DrawFileError error;
-            return DrawFileEdits::insert(path, draw(QDate(2023, 3, 2), {4, 5, 6}), Lottery::Ontario, &error);
+            return DrawFileEdits::insert(path, draw(QDate(2023, 3, 2), {4, 5, 6}), Lottery::Ontario).ok();
         });
         QTest::newRow("tip list") << u"tipps.txt"_s << Writer([](const QString &path, QString *error) {
-            return TextFile::writeLines(path, {u"1 2 3"_s}, error);
+            return failureText(TextFile::writeLines(path, {u"1 2 3"_s}), error);
         });
         QTest::newRow("settings") << u"settings.conf"_s << Writer([](const QString &path, QString *error) {
             SettingsStore store;

@@ -39,7 +39,7 @@ class TestTipOperations : public QObject
     QString writeTipFile(const QStringList &lines)
     {
         const QString path = m_fixture->folder.file(u"tips.hlt"_s);
-        TextFile::writeLines(path, lines);
+        QTest::qVerify(TextFile::writeLines(path, lines).ok(), "writeLines", "", __FILE__, __LINE__);
         return path;
     }
 
@@ -201,12 +201,13 @@ private Q_SLOTS:
         Clock::reset();
         QVERIFY(path.ok());
         QCOMPARE(*path, m_fixture->folder.path() + u"Tipp.txt"_s);
-        const auto lines = TextFile::readLines(*path);
-        QVERIFY(lines);
-        QCOMPARE(lines->size(), 5);
-        QVERIFY(lines->first().startsWith(u"Lucenta Tip from "_s));
-        QVERIFY(lines->first().endsWith(u" 29.03.23"_s));
-        QCOMPARE(lines->at(3), u" 1. Tip:  03,15,22"_s);
+        const auto read = TextFile::readLines(*path);
+        QVERIFY(read);
+        const QStringList &lines = read->lines;
+        QCOMPARE(lines.size(), 5);
+        QVERIFY(lines.first().startsWith(u"Lucenta Tip from "_s));
+        QVERIFY(lines.first().endsWith(u" 29.03.23"_s));
+        QCOMPARE(lines.at(3), u" 1. Tip:  03,15,22"_s);
     }
 
     void evaluationUsesTheSession()

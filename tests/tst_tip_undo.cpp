@@ -49,7 +49,11 @@ class TestTipUndo : public QObject
     QStringList m_dialogs;
 
     QString tipsFile() const { return m_folder->file(u"tipps.txt"_s); }
-    QStringList savedTips() const { return TextFile::readLines(tipsFile()).value_or(QStringList{u"?"_s}); }
+    QStringList savedTips() const
+    {
+        const auto read = TextFile::readLines(tipsFile());
+        return read ? read->lines : QStringList{u"?"_s};
+    }
 
     /// The window on an Ontario history, with the old tips loaded from "tipps.txt".
     std::unique_ptr<MainWindow> startWindow()

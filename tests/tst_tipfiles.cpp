@@ -146,15 +146,18 @@ private Q_SLOTS:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("03,15,22\r\n\r\n 05, 07\r\n  \r\nZw\xf6lf\r\n70\r\n"));
-        QCOMPARE(TipFile::read(path), std::optional<QStringList>(tips));
+        const auto read = TipFile::read(path);
+        QVERIFY(read);
+        QCOMPARE(read->lines, tips);
+        QVERIFY(!read->truncated);
     }
 
     void readingMissingFileFails()
     {
         ProgramFolder folder;
-        QString error;
-        QVERIFY(!TipFile::read(folder.file(u"none.hlt"_s), &error));
-        QVERIFY(!error.isEmpty());
+        const auto read = TipFile::read(folder.file(u"none.hlt"_s));
+        QVERIFY(!read);
+        QVERIFY(!read.failure().text.isEmpty());
     }
 };
 

@@ -90,7 +90,9 @@ private Q_SLOTS:
         m_nextFile = m_folder->file(u"mine.hlt"_s);
         window->tipsPage->saveTipsButton->click();
         QCOMPARE(m_proposedNames, QStringList{u"20160305.hlt"_s});
-        QCOMPARE(TextFile::readLines(m_nextFile), std::optional<QStringList>({u"04,07,09"_s, u"01,02"_s}));
+        const auto saved = TextFile::readLines(m_nextFile);
+        QVERIFY(saved);
+        QCOMPARE(saved->lines, (QStringList{u"04,07,09"_s, u"01,02"_s}));
 
         window->session().tipBook().setTips({});
         window->session().drawDatePicker().setDate(toOleDate(QDate(2022, 12, 27)));

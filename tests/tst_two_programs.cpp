@@ -23,7 +23,8 @@ namespace {
 
 QStringList fileLines(const QString &path)
 {
-    return TextFile::readLines(path).value_or(QStringList{u"<unreadable>"_s});
+    const auto read = TextFile::readLines(path);
+    return read ? read->lines : QStringList{u"<unreadable>"_s};
 }
 
 /// The stored name of an option's row.

@@ -40,9 +40,8 @@ int main(int argc, char *argv[])
     }
     const auto history = syntheticHistory(lottery == u"atlantic"_s ? Lottery::Atlantic : Lottery::Ontario,
                                           draws, seed, *first);
-    DrawFileError error;
-    if (!DrawFile::write(parser.value(u"out"_s), history, &error)) {
-        err << error.message() << Qt::endl;
+    if (const auto written = DrawFile::write(parser.value(u"out"_s), history); !written) {
+        err << written.failure().message() << Qt::endl;
         return 1;
     }
     return 0;

@@ -123,9 +123,9 @@ Result<BacktestOutcome> writeReport(Session &session, QStringList lines, const H
 {
     BacktestOutcome outcome;
     outcome.reportPath = session.programDir() + AnalysisReport::fileName();
-    QString error;
-    if (!AnalysisReport::write(outcome.reportPath, lines, &error))
-        return Failure::error(u"Cannot create file \"%1\". %2"_s.arg(outcome.reportPath, error));
+    if (const Outcome written = AnalysisReport::write(outcome.reportPath, lines); !written)
+        return Failure::error(
+            u"Cannot create file \"%1\". %2"_s.arg(outcome.reportPath, written.failure().text));
     outcome.steps = steps;
     outcome.summary = BacktestSummary::make(std::move(lines), sums, tipSize, session.draws().lottery(),
                                             Evaluation::stakeOfChoice(session.preferences().stakeChoice()));

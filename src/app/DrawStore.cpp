@@ -64,11 +64,10 @@ Result<std::shared_ptr<const DrawScan>> DrawStore::history()
         return m_history;
 
     m_history.reset();
-    DrawFileError error;
-    auto scan = DrawFile::read(file, &error);
+    auto scan = DrawFile::read(file);
     if (!scan)
-        return Failure::error(error.message());
-    m_history = std::make_shared<const DrawScan>(std::move(*scan));
+        return fileFailure(scan.failure());
+    m_history = std::make_shared<const DrawScan>(std::move(scan).value());
     m_historyPath = file;
     m_historySize = info.size();
     m_historyModified = modified;
@@ -77,44 +76,44 @@ Result<std::shared_ptr<const DrawScan>> DrawStore::history()
 
 Result<DrawScan> DrawStore::readForEdit(bool refuseDamaged) const
 {
-    DrawFileError error;
-    auto scan = DrawFileEdits::readForEdit(path(), &error);
-    if (!scan || (refuseDamaged && DrawFileEdits::refuseDamaged(*scan, m_lottery, &error)))
-        return fileFailure(error);
-    return std::move(*scan);
+    auto scan = DrawFileEdits::readForEdit(path());
+    if (!scan)
+        return fileFailure(scan.failure());
+    if (refuseDamaged) {
+        if (const auto sound = DrawFileEdits::refuseDamaged(*scan, m_lottery); !sound)
+            return fileFailure(sound.failure());
+    }
+    return std::move(scan).value();
 }
 
 Outcome DrawStore::insert(const DrawRecord &entered, DrawMaintenance::Replace replace)
 {
-    DrawFileError error;
-    const bool inserted = DrawFileEdits::insert(path(), entered, m_lottery, &error, replace);
+    const auto inserted = DrawFileEdits::insert(path(), entered, m_lottery, replace);
     forget();
     if (!inserted)
-        return fileFailure(error);
+        return fileFailure(inserted.failure());
     return {};
 }
 
 Result<DrawFileEdits::DateRemoval> DrawStore::removeDate(OleDate date,
                                                          const std::vector<DrawRecord> *expected)
 {
-    DrawFileError error;
-    auto removal = DrawFileEdits::removeDate(path(), date, m_lottery, &error, expected);
+    auto removal = DrawFileEdits::removeDate(path(), date, m_lottery, expected);
     forget();
     if (!removal)
-        return fileFailure(error);
-    return std::move(*removal);
+        return fileFailure(removal.failure());
+    return std::move(removal).value();
 }
 
 Result<ImportReport> DrawStore::import(const QByteArray &text, DateOrder order, bool dryRun,
                                        const RunControl &control, DrawChoice draw)
 {
-    DrawFileError error;
-    auto report = DrawFileEdits::import(path(), text, m_lottery, &error, order, dryRun, control, draw);
+    auto report = DrawFileEdits::import(path(), text, m_lottery, order, dryRun, control, draw);
     if (!dryRun)
         forget();
     if (!report)
-        return fileFailure(error);
-    return std::move(*report);
+        return fileFailure(report.failure());
+    return std::move(report).value();
 }
 
 } // namespace lucenta

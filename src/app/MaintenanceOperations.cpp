@@ -313,8 +313,9 @@ Result<qsizetype> exportDraws(Session &session, const QString &file, OleDate fro
     if (scan.partialTail)
         return fileFailure(scan.readError());
     const QByteArray bytes = DrawExport::exportDraws(scan.records, from, to, form);
-    if (QString detail; !SafeSave::replace(file, bytes, &detail))
-        return Failure::error(u"Cannot write file \"%1\". %2"_s.arg(QDir::toNativeSeparators(file), detail));
+    if (const Outcome saved = SafeSave::replace(file, bytes); !saved)
+        return Failure::error(
+            u"Cannot write file \"%1\". %2"_s.arg(QDir::toNativeSeparators(file), saved.failure().text));
     return DrawExport::countInRange(scan.records, from, to);
 }
 

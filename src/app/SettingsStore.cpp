@@ -231,7 +231,10 @@ bool SettingsStore::write(const QString &path, QString *error) const
                          .arg(info.absolutePath());
         return false;
     }
-    return SafeSave::replace(path, serialize(), error);
+    const Outcome saved = SafeSave::replace(path, serialize());
+    if (!saved && error)
+        *error = saved.failure().text;
+    return saved.ok();
 }
 
 std::optional<StoredValue> SettingsStore::value(const QString &name) const

@@ -81,8 +81,8 @@ Outcome TipBook::save()
     FileLock lock(path);
     if (!lock.acquire())
         return Failure::error(lock.message());
-    const auto onDisk = QFileInfo::exists(path) ? TextFile::readLines(path) : std::optional(QStringList());
-    if (!onDisk || *onDisk != m_fileAsKnown) {
+    const auto onDisk = QFileInfo::exists(path) ? TextFile::readLines(path) : TextFile::Lines();
+    if (!onDisk || onDisk->lines != m_fileAsKnown) {
         const QString shownPath = QDir::toNativeSeparators(path);
         const QString copy = freeTipFilePath();
         const int choice =
@@ -97,19 +97,17 @@ Outcome TipBook::save()
         if (choice == 1)
             return {};
         if (choice != 0) {
-            QString error;
-            if (!TextFile::writeLines(copy, tips, &error))
+            if (const Outcome saved = TextFile::writeLines(copy, tips); !saved)
                 return Failure::error(u"The tips could not be saved to \"%1\": %2"_s.arg(
-                    QDir::toNativeSeparators(copy), error));
+                    QDir::toNativeSeparators(copy), saved.failure().text));
             m_ui.showMessage(QCoreApplication::translate(
                                  "Operations", "Your tips were saved to \"%1\"; \"%2\" keeps the other tips.")
                                  .arg(QDir::toNativeSeparators(copy), shownPath));
             return {};
         }
     }
-    QString error;
-    if (!TextFile::writeLines(path, tips, &error))
-        return Failure::error(u"The tips could not be saved to \"%1\": %2"_s.arg(path, error));
+    if (const Outcome saved = TextFile::writeLines(path, tips); !saved)
+        return Failure::error(u"The tips could not be saved to \"%1\": %2"_s.arg(path, saved.failure().text));
     m_fileAsKnown = tips;
     return {};
 }
@@ -129,20 +127,18 @@ void TipBook::load()
     const QString path = filePath();
     if (!QFileInfo::exists(path))
         return;
-    QString error;
-    bool truncated = false;
-    if (const auto lines = TextFile::readLines(path, &error, &truncated)) {
-        setTips(*lines);
-        m_fileAsKnown = *lines;
-        if (truncated) {
+    if (const auto read = TextFile::readLines(path)) {
+        setTips(read->lines);
+        m_fileAsKnown = read->lines;
+        if (read->truncated) {
             m_ui.showError(
                 u"The tips file \"%1\" is larger than %2 MiB: only its first %3 lines were read."_s.arg(
                     path, QString::number(TextFile::kMaxTextFileBytes / (1024 * 1024)),
-                    QString::number(lines->size())));
+                    QString::number(read->lines.size())));
         }
     } else {
         // Said at once: the close would otherwise replace the unread tips without a word.
-        m_ui.showError(u"The tips could not be read from \"%1\": %2"_s.arg(path, error));
+        m_ui.showError(u"The tips could not be read from \"%1\": %2"_s.arg(path, read.failure().text));
     }
 }
 

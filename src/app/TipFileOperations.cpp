@@ -35,20 +35,18 @@ QString proposedTipFileName(const Session &session)
 
 Outcome saveTips(Session &session, const QString &path)
 {
-    QString error;
-    if (!TipFile::write(path, session.tipBook().tips(), &error))
-        return Failure::error(u"Cannot write \"%1\": %2"_s.arg(path, error));
+    if (const Outcome written = TipFile::write(path, session.tipBook().tips()); !written)
+        return Failure::error(u"Cannot write \"%1\": %2"_s.arg(path, written.failure().text));
     return {};
 }
 
 Outcome loadTips(Session &session, const QString &path)
 {
     if (!path.isEmpty()) {
-        QString error;
-        bool truncated = false;
-        const auto lines = TipFile::read(path, &error, &truncated);
-        if (!lines)
-            return Failure::error(u"Cannot read \"%1\": %2"_s.arg(path, error));
+        const auto read = TipFile::read(path);
+        if (!read)
+            return Failure::error(u"Cannot read \"%1\": %2"_s.arg(path, read.failure().text));
+        const QStringList *lines = &read->lines;
         // A file of other things (a picture, a draw file) would replace the tips by lines of noise.
         if (const auto bad = TipFile::firstNonTipLine(*lines))
             return Failure::error(QCoreApplication::translate("Operations",
@@ -57,7 +55,7 @@ Outcome loadTips(Session &session, const QString &path)
                                       .arg(QDir::toNativeSeparators(path))
                                       .arg(*bad + 1)
                                       .arg(shownLine(lines->at(*bad))));
-        if (truncated) {
+        if (read->truncated) {
             session.ui().showMessage(
                 u"The tip file \"%1\" is larger than %2 MiB: only its first %3 lines were read."_s.arg(
                     path, QString::number(TextFile::kMaxTextFileBytes / (1024 * 1024)),
@@ -77,9 +75,8 @@ Result<QString> printTips(Session &session)
     const QStringList lines =
         Printout::lines(session.tipBook().tips(), session.preferences().options().tipsPerTicket(),
                         session.preferences().options().totalTips(), Clock::today());
-    QString error;
-    if (!Printout::write(path, lines, &error))
-        return Failure::error(u"Cannot write \"%1\": %2"_s.arg(path, error));
+    if (const Outcome written = Printout::write(path, lines); !written)
+        return Failure::error(u"Cannot write \"%1\": %2"_s.arg(path, written.failure().text));
     return path;
 }
 

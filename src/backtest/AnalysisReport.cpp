@@ -59,9 +59,9 @@ QStringList recurrenceLines(RecurrenceKind kind, const RecurrenceResult &result)
     return lines;
 }
 
-bool write(const QString &path, const QStringList &lines, QString *error)
+Outcome write(const QString &path, const QStringList &lines)
 {
-    return TextFile::writeLines(path, lines, error);
+    return TextFile::writeLines(path, lines);
 }
 
 } // namespace lucenta::AnalysisReport

@@ -2,6 +2,7 @@
 
 #include "HitSums.h"
 #include "RecurrenceTest.h"
+#include "common/Outcome.h"
 
 #include <QStringList>
 
@@ -25,7 +26,7 @@ QStringList eachLines(const HitSums &sums, qint32 steps);
 QStringList recurrenceLines(RecurrenceKind kind, const RecurrenceResult &result);
 
 /// Writes the lines, each ended by CR LF, in the 8-bit code page, replacing the file safely.
-bool write(const QString &path, const QStringList &lines, QString *error = nullptr);
+Outcome write(const QString &path, const QStringList &lines);
 
 } // namespace AnalysisReport
 } // namespace lucenta

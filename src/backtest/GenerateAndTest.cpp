@@ -78,9 +78,8 @@ GenerateAndTestResult runGenerateAndTest(const GenerateAndTestInput &input, Hist
             return false;
         }
         check = TipListCheck(host.tips());
-        DrawFileError error;
-        if (!walk.search(input.firstDay, &error)) {
-            result.error = error.message();
+        if (const auto found = walk.search(input.firstDay); !found) {
+            result.error = found.failure().message();
             return false;
         }
         result.lastCheck = check.check(DrawNumbers(walk.numbers()), result.numbersPerTip);
@@ -107,18 +106,16 @@ GenerateAndTestResult runGenerateAndTest(const GenerateAndTestInput &input, Hist
                 break;
             // The run ends with a search by date, which lands on the first draw of the date: the
             // walk goes on from the draw it stood on (the evening draw after an Ontario Midday draw).
-            DrawFileError error;
-            bool stepped = true;
+            DrawFileResult<void> stepped;
             while (stepped && walk.state().drawCounter < passStart)
-                stepped = walk.stepForward(&error);
+                stepped = walk.stepForward();
             if (!stepped) {
-                result.error = error.message();
+                result.error = stepped.failure().message();
                 break;
             }
         }
-        DrawFileError error;
-        if (!walk.stepForward(&error)) {
-            result.error = error.message();
+        if (const auto stepped = walk.stepForward(); !stepped) {
+            result.error = stepped.failure().message();
             break;
         }
         ++result.steps;

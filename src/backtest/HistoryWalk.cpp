@@ -27,13 +27,10 @@ void HistoryWalk::take(const NavigationResult &result)
     m_state.takenBySearch = taken.bySearch;
 }
 
-bool HistoryWalk::run(Operation operation, OleDate firstDay, DrawFileError *error)
+DrawFileResult<void> HistoryWalk::run(Operation operation, OleDate firstDay)
 {
-    if (m_readError) {
-        if (error)
-            *error = *m_readError;
-        return false;
-    }
+    if (m_readError)
+        return *m_readError;
     NavigationState &state = m_state;
     const DrawNavigator navigator(*m_history);
     const NavigationPlace place{state.drawCounter, state.currentDate, state.windowStart, state.drawDate,
@@ -41,28 +38,25 @@ bool HistoryWalk::run(Operation operation, OleDate firstDay, DrawFileError *erro
     const NavigationResult result = operation == Operation::Search ? navigator.search(place, firstDay)
                                     : operation == Operation::Back ? navigator.stepBack(place)
                                                                    : navigator.stepForward(place);
-    if (result.error) {
-        if (error)
-            *error = *result.error;
-        return false;
-    }
+    if (result.error)
+        return *result.error;
     take(result);
-    return true;
+    return {};
 }
 
-bool HistoryWalk::search(OleDate firstDay, DrawFileError *error)
+DrawFileResult<void> HistoryWalk::search(OleDate firstDay)
 {
-    return run(Operation::Search, firstDay, error);
+    return run(Operation::Search, firstDay);
 }
 
-bool HistoryWalk::stepForward(DrawFileError *error)
+DrawFileResult<void> HistoryWalk::stepForward()
 {
-    return run(Operation::Forward, 0, error);
+    return run(Operation::Forward, 0);
 }
 
-bool HistoryWalk::stepBack(DrawFileError *error)
+DrawFileResult<void> HistoryWalk::stepBack()
 {
-    return run(Operation::Back, 0, error);
+    return run(Operation::Back, 0);
 }
 
 } // namespace lucenta

@@ -38,12 +38,12 @@ public:
 
     /// `searchDraw`: the first draw dated on or after the draw-date picker's date, else the
     /// last draw; the picker moves to its date, or to `firstDay` when it refuses that.
-    bool search(OleDate firstDay, DrawFileError *error);
+    DrawFileResult<void> search(OleDate firstDay);
     /// `stepForward`: the draw after the current one, the last draw stays. Applies the window
     /// rule with the date of the draw being left first.
-    bool stepForward(DrawFileError *error);
+    DrawFileResult<void> stepForward();
     /// `stepBack`: the draw before the current one, the first draw stays.
-    bool stepBack(DrawFileError *error);
+    DrawFileResult<void> stepBack();
 
     const NavigationState &state() const { return m_state; }
     /// The date pickers, for a generator run that reads and moves them between the steps.
@@ -61,7 +61,7 @@ private:
         Back,
         Forward
     };
-    bool run(Operation operation, OleDate firstDay, DrawFileError *error);
+    DrawFileResult<void> run(Operation operation, OleDate firstDay);
     void take(const NavigationResult &result);
 
     const DrawScan *m_history;

@@ -43,9 +43,8 @@ RecurrenceResult runRecurrenceTest(RecurrenceKind kind, HistoryWalk walk, const 
         const auto move = [&](bool forward) {
             if (failed)
                 return;
-            DrawFileError error;
-            if (!(forward ? walk.stepForward(&error) : walk.stepBack(&error))) {
-                result.error = error;
+            if (const auto moved = forward ? walk.stepForward() : walk.stepBack(); !moved) {
+                result.error = moved.failure();
                 failed = true;
                 return;
             }

@@ -72,11 +72,10 @@ QString applyOptions(CliContext &context)
     startSession(*context.session);
 
     if (parser.isSet(u"tips"_s)) {
-        QString error;
-        const auto tips = TextFile::readLines(parser.value(u"tips"_s), &error);
+        const auto tips = TextFile::readLines(parser.value(u"tips"_s));
         if (!tips)
-            return u"--tips: cannot read \"%1\": %2"_s.arg(parser.value(u"tips"_s), error);
-        context.session->tipBook().setTips(*tips);
+            return u"--tips: cannot read \"%1\": %2"_s.arg(parser.value(u"tips"_s), tips.failure().text);
+        context.session->tipBook().setTips(tips->lines);
     }
 
     if (parser.isSet(u"lottery"_s)) {

@@ -75,12 +75,6 @@ private:
     qint64 m_budget;
 };
 
-void setError(QString *error, const QString &text)
-{
-    if (error)
-        *error = text;
-}
-
 } // namespace
 
 QString reason(const QString &platformText_)
@@ -92,89 +86,78 @@ QString reason(const QString &platformText_)
     return platformText_;
 }
 
-bool writeAll(QIODevice &device, const QByteArray &bytes, QString *error)
+Outcome writeAll(QIODevice &device, const QByteArray &bytes)
 {
     qint64 done = 0;
     while (done < bytes.size()) {
         const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            setError(error, reason(device.errorString()));
-            return false;
-        }
+        if (written <= 0)
+            return Failure::error(reason(device.errorString()));
         done += written;
     }
-    if (auto *file = qobject_cast<QFileDevice *>(&device); file && !file->flush()) {
-        setError(error, reason(file->errorString()));
-        return false;
-    }
-    return true;
+    if (auto *file = qobject_cast<QFileDevice *>(&device); file && !file->flush())
+        return Failure::error(reason(file->errorString()));
+    return {};
 }
 
 namespace {
 
-/// One try of replace(). `refusedAtCommit` tells that all was written and only the last step, the
-/// replacement of the old file, failed.
-bool replaceOnce(const QString &path, const QByteArray &bytes, QString *error, bool *refusedAtCommit)
+/// How one try of replace() ended.
+struct Attempt
 {
-    *refusedAtCommit = false;
+    Outcome outcome;
+    /// All was written and only the last step, the replacement of the old file, failed.
+    bool refusedAtCommit = false;
+};
+
+Attempt replaceOnce(const QString &path, const QByteArray &bytes)
+{
     QSaveFile file(path);
     // Unbuffered: a write that does not reach the disk fails here, where it can be seen.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        setError(error, reason(file.errorString()));
-        return false;
-    }
-    bool written = false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return {Failure::error(reason(file.errorString()))};
+    Outcome written;
     if (const qint64 budget = g_injectedBudget.load(); budget >= 0) {
         BudgetDevice device(file, budget);
-        written = writeAll(device, bytes, error);
+        written = writeAll(device, bytes);
         if (!written)
             g_injectedBudget = 0;
         else
             g_injectedBudget = budget - bytes.size();
     } else {
-        written = writeAll(file, bytes, error);
+        written = writeAll(file, bytes);
     }
     if (!written) {
         file.cancelWriting();
-        return false;
+        return {written};
     }
-    if (!file.commit()) {
-        *refusedAtCommit = file.error() == QFileDevice::RenameError;
-        setError(error, reason(file.errorString()));
-        return false;
-    }
-    return true;
+    if (!file.commit())
+        return {Failure::error(reason(file.errorString())), file.error() == QFileDevice::RenameError};
+    return {};
 }
 
 } // namespace
 
-bool replace(const QString &path, const QByteArray &bytes, QString *error)
+Outcome replace(const QString &path, const QByteArray &bytes)
 {
-    bool refusedAtCommit = false;
 #ifdef Q_OS_WIN
     const QDeadlineTimer deadline(kRetryWhileOpenMs);
     int pauseMs = 20;
     for (;;) {
-        QString attemptError;
-        if (replaceOnce(path, bytes, &attemptError, &refusedAtCommit))
-            return true;
-        if (!refusedAtCommit || !refusedWhileOpen(attemptError)) {
-            setError(error, attemptError);
-            return false;
-        }
+        const Attempt attempt = replaceOnce(path, bytes);
+        if (attempt.outcome || !attempt.refusedAtCommit || !refusedWhileOpen(attempt.outcome.failure().text))
+            return attempt.outcome;
         if (deadline.hasExpired()) {
-            setError(error,
-                     QCoreApplication::translate(
-                         "SafeSave", "Another program holds the file open (a spreadsheet, an antivirus "
-                                     "program?), and Windows does not replace an open file. The file "
-                                     "is unchanged; close the other program and try again."));
-            return false;
+            return Failure::error(QCoreApplication::translate(
+                "SafeSave", "Another program holds the file open (a spreadsheet, an antivirus "
+                            "program?), and Windows does not replace an open file. The file "
+                            "is unchanged; close the other program and try again."));
         }
         QThread::msleep(static_cast<unsigned long>(qMin<qint64>(pauseMs, deadline.remainingTime() + 1)));
         pauseMs = qMin(pauseMs * 2, 200);
     }
 #else
-    return replaceOnce(path, bytes, error, &refusedAtCommit);
+    return replaceOnce(path, bytes).outcome;
 #endif
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Outcome.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -15,25 +17,24 @@
 ///
 /// Usage:
 /// @code
-///   QString error;
-///   if (!SafeSave::replace(path, bytes, &error))
-///       return Failure::error(u"Cannot write file \"%1\". %2"_s.arg(path, error));
+///   if (const Outcome saved = SafeSave::replace(path, bytes); !saved)
+///       return Failure::error(u"Cannot write file \"%1\". %2"_s.arg(path, saved.failure().text));
 /// @endcode
 namespace lucenta::SafeSave {
 
 /// Replaces the file at `path` with `bytes`, safely: the old file stays whole until the new one is
-/// complete on disk. On failure `error` holds the reason for the user (a full disk says so plainly)
-/// and the old file is untouched. Nothing beside the file is touched: a file the user named like a
+/// complete on disk. A failure holds the reason for the user (a full disk says so plainly), and the
+/// old file is untouched. Nothing beside the file is touched: a file the user named like a
 /// work file ("NAME.backup", "NAME.2023Q1") is theirs. On Linux the work file has no name until it
 /// is complete (QSaveFile writes through an unnamed temporary file), so a killed save leaves
 /// nothing; where it falls back to a named work file ("NAME.XXXXXX"), a killed save may leave one,
 /// which the user may remove.
-bool replace(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+Outcome replace(const QString &path, const QByteArray &bytes);
 
-/// Writes all of `bytes` to an open device and flushes it; false when any part did not arrive,
-/// with the reason in `error`. replace() is built on it; a writer that keeps its own device (a
-/// QSaveFile it commits itself) calls it and commits only on true.
-bool writeAll(QIODevice &device, const QByteArray &bytes, QString *error = nullptr);
+/// Writes all of `bytes` to an open device and flushes it; a failure, with the reason, when any
+/// part did not arrive. replace() is built on it; a writer that keeps its own device (a QSaveFile
+/// it commits itself) calls it and commits only when it succeeded.
+Outcome writeAll(QIODevice &device, const QByteArray &bytes);
 
 /// The reason for the user from a device's error text: "The disk is full." for a full disk or an
 /// exhausted quota, the platform's text otherwise.

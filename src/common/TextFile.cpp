@@ -6,17 +6,13 @@
 
 namespace lucenta::TextFile {
 
-std::optional<QStringList> readLines(const QString &path, QString *error, bool *truncated)
+Result<Lines> readLines(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure::error(file.errorString());
     const QByteArray bytes = file.read(kMaxTextFileBytes);
-    if (truncated)
-        *truncated = !file.atEnd();
+    const bool truncated = !file.atEnd();
     QStringList lines = QString::fromLatin1(bytes).split(u'\n');
     // A final line end does not start another line.
     if (!lines.isEmpty() && lines.last().isEmpty())
@@ -25,17 +21,17 @@ std::optional<QStringList> readLines(const QString &path, QString *error, bool *
         if (line.endsWith(u'\r'))
             line.chop(1);
     }
-    return lines;
+    return Lines{std::move(lines), truncated};
 }
 
-bool writeLines(const QString &path, const QStringList &lines, QString *error)
+Outcome writeLines(const QString &path, const QStringList &lines)
 {
     QByteArray bytes;
     for (const QString &line : lines) {
         bytes += line.toLatin1();
         bytes += "\r\n";
     }
-    return SafeSave::replace(path, bytes, error);
+    return SafeSave::replace(path, bytes);
 }
 
 } // namespace lucenta::TextFile

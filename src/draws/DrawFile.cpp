@@ -46,14 +46,6 @@ DrawFileError DrawScan::readError() const
 
 namespace DrawFile {
 
-namespace {
-void setError(DrawFileError *error, DrawFileError::Kind kind, const QString &path, const QString &detail)
-{
-    if (error)
-        *error = {kind, path, detail};
-}
-} // namespace
-
 DrawScan parse(const QByteArray &bytes)
 {
     DrawScan scan;
@@ -66,40 +58,34 @@ DrawScan parse(const QByteArray &bytes)
     return scan;
 }
 
-std::optional<DrawScan> read(QIODevice &device, DrawFileError *error)
+DrawFileResult<DrawScan> read(QIODevice &device)
 {
     const QString name = [&] {
         auto *file = qobject_cast<QFile *>(&device);
         return file ? file->fileName() : QString();
     }();
-    if (!device.isOpen() && !device.open(QIODevice::ReadOnly)) {
-        setError(error, DrawFileError::Kind::Open, name, device.errorString());
-        return std::nullopt;
-    }
-    if (!device.isSequential() && device.size() > kMaxFileSize) {
-        setError(error, DrawFileError::Kind::Read, name,
-                 QCoreApplication::translate("DrawFile", "The file is too large for a draw file."));
-        return std::nullopt;
-    }
+    if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
+        return DrawFileError{DrawFileError::Kind::Open, name, device.errorString()};
+    const auto tooLarge = [&name] {
+        return DrawFileError{
+            DrawFileError::Kind::Read, name,
+            QCoreApplication::translate("DrawFile", "The file is too large for a draw file.")};
+    };
+    if (!device.isSequential() && device.size() > kMaxFileSize)
+        return tooLarge();
     // Whatever the device holds beyond `done` bytes: in one read for a file, in a loop for a stream.
-    const auto readRest = [&](qint64 expected, qint64 done) -> std::optional<QByteArray> {
+    const auto readRest = [&](qint64 expected, qint64 done) -> DrawFileResult<QByteArray> {
         QByteArray bytes(expected + 4096, Qt::Uninitialized);
         qint64 total = 0;
         for (;;) {
             if (total == bytes.size()) {
-                if (done + bytes.size() > kMaxFileSize) {
-                    setError(
-                        error, DrawFileError::Kind::Read, name,
-                        QCoreApplication::translate("DrawFile", "The file is too large for a draw file."));
-                    return std::nullopt;
-                }
+                if (done + bytes.size() > kMaxFileSize)
+                    return tooLarge();
                 bytes.resize(bytes.size() * 2);
             }
             const qint64 got = device.read(bytes.data() + total, bytes.size() - total);
-            if (got < 0) {
-                setError(error, DrawFileError::Kind::Read, name, device.errorString());
-                return std::nullopt;
-            }
+            if (got < 0)
+                return DrawFileError{DrawFileError::Kind::Read, name, device.errorString()};
             if (got == 0)
                 break;
             total += got;
@@ -111,7 +97,7 @@ std::optional<DrawScan> read(QIODevice &device, DrawFileError *error)
     if (device.isSequential()) {
         const auto bytes = readRest(0, 0);
         if (!bytes)
-            return std::nullopt;
+            return bytes.failure();
         DrawScan scan = parse(*bytes);
         scan.path = name;
         return scan;
@@ -130,10 +116,8 @@ std::optional<DrawScan> read(QIODevice &device, DrawFileError *error)
     qint64 total = 0;
     while (total < wanted) {
         const qint64 got = device.read(data + total, wanted - total);
-        if (got < 0) {
-            setError(error, DrawFileError::Kind::Read, name, device.errorString());
-            return std::nullopt;
-        }
+        if (got < 0)
+            return DrawFileError{DrawFileError::Kind::Read, name, device.errorString()};
         if (got == 0)
             break;
         total += got;
@@ -146,7 +130,7 @@ std::optional<DrawScan> read(QIODevice &device, DrawFileError *error)
         // The partial record at the end, or what was appended while the file was read.
         const auto rest = readRest(available - wanted, total);
         if (!rest)
-            return std::nullopt;
+            return rest.failure();
         if (!rest->isEmpty()) {
             const DrawScan more = parse(*rest);
             scan.records.insert(scan.records.end(), more.records.begin(), more.records.end());
@@ -160,69 +144,59 @@ std::optional<DrawScan> read(QIODevice &device, DrawFileError *error)
     return scan;
 }
 
-std::optional<DrawScan> read(const QString &path, DrawFileError *error)
+DrawFileResult<DrawScan> read(const QString &path)
 {
     QFile file(path);
-    if (!file.exists()) {
-        setError(error, DrawFileError::Kind::Missing, path, file.errorString());
-        return std::nullopt;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, DrawFileError::Kind::Open, path, file.errorString());
-        return std::nullopt;
-    }
-    return read(file, error);
+    if (!file.exists())
+        return DrawFileError{DrawFileError::Kind::Missing, path, file.errorString()};
+    if (!file.open(QIODevice::ReadOnly))
+        return DrawFileError{DrawFileError::Kind::Open, path, file.errorString()};
+    return read(file);
 }
 
-bool write(const QString &path, const std::vector<DrawRecord> &records, DrawFileError *error)
+DrawFileResult<void> write(const QString &path, const std::vector<DrawRecord> &records)
 {
     // Every byte is written by the records.
     QByteArray bytes(static_cast<qsizetype>(records.size()) * DrawRecord::kSize, Qt::Uninitialized);
     for (size_t i = 0; i < records.size(); ++i)
         records[i].toBytes(bytes.data() + static_cast<qsizetype>(i) * DrawRecord::kSize);
-    QString detail;
-    if (!SafeSave::replace(path, bytes, &detail)) {
-        setError(error, DrawFileError::Kind::Write, path, detail);
-        return false;
-    }
-    return true;
+    if (const Outcome saved = SafeSave::replace(path, bytes); !saved)
+        return DrawFileError{DrawFileError::Kind::Write, path, saved.failure().text};
+    return {};
 }
 
-bool append(const QString &path, const std::vector<DrawRecord> &records, DrawFileError *error)
+DrawFileResult<void> append(const QString &path, const std::vector<DrawRecord> &records)
 {
     QFile file(path);
     // Unbuffered: bytes that a failed write leaves in a buffer would be written by the close,
     // after the truncation below, and leave a partial record behind.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        setError(error, DrawFileError::Kind::Write, path, file.errorString());
-        return false;
-    }
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return DrawFileError{DrawFileError::Kind::Write, path, file.errorString()};
     // Records after a partial one would all be read shifted: a reader fails on that record first.
     const qint64 oldSize = file.size();
-    if (oldSize % DrawRecord::kSize != 0) {
-        setError(error, DrawFileError::Kind::Read, path,
-                 QCoreApplication::translate("DrawFile", "Read beyond end of file"));
-        return false;
-    }
+    if (oldSize % DrawRecord::kSize != 0)
+        return DrawFileError{DrawFileError::Kind::Read, path,
+                             QCoreApplication::translate("DrawFile", "Read beyond end of file")};
     QByteArray bytes;
     for (const DrawRecord &r : records)
         bytes += r.toBytes();
     // writeAll() writes on after a short write, so that the reason comes from the write that
     // failed ("The disk is full.") rather than from a short one that set none.
-    QString detail;
-    if (!file.seek(oldSize) || !SafeSave::writeAll(file, bytes, &detail)) {
-        if (detail.isEmpty())
-            detail = SafeSave::reason(file.errorString());
-        file.resize(oldSize); // no partial record is left behind
-        setError(error, DrawFileError::Kind::Write, path, detail);
-        return false;
+    if (!file.seek(oldSize)) {
+        const QString detail = SafeSave::reason(file.errorString());
+        file.resize(oldSize);
+        return DrawFileError{DrawFileError::Kind::Write, path, detail};
     }
-    return true;
+    if (const Outcome written = SafeSave::writeAll(file, bytes); !written) {
+        file.resize(oldSize); // no partial record is left behind
+        return DrawFileError{DrawFileError::Kind::Write, path, written.failure().text};
+    }
+    return {};
 }
 
-bool create(const QString &path, DrawFileError *error)
+DrawFileResult<void> create(const QString &path)
 {
-    return write(path, {}, error);
+    return write(path, {});
 }
 
 QString locate(const QString &dir, const QString &fileName)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "DrawRecord.h"
+#include "common/Outcome.h"
 
 #include <QIODevice>
 #include <QString>
-#include <optional>
 #include <vector>
 
 namespace lucenta {
@@ -27,6 +27,9 @@ struct DrawFileError
 
     QString message() const;
 };
+
+/// A value, or what went wrong with the draw file; DrawFileResult<void> for done or not.
+template <typename T> using DrawFileResult = Result<T, DrawFileError>;
 
 /// The records of a draw file, read in one go.
 ///
@@ -56,18 +59,18 @@ constexpr qint64 kMaxFileSize = qint64(256) * 1024 * 1024;
 /// Parses a draw file's bytes.
 DrawScan parse(const QByteArray &bytes);
 /// Reads every record of the device.
-std::optional<DrawScan> read(QIODevice &device, DrawFileError *error = nullptr);
+DrawFileResult<DrawScan> read(QIODevice &device);
 /// Reads the draw file at `path`. Fails with Kind::Missing when it does not exist.
-std::optional<DrawScan> read(const QString &path, DrawFileError *error = nullptr);
+DrawFileResult<DrawScan> read(const QString &path);
 
 /// Replaces the file's contents with `records`, safely: the old file stays intact until the new
 /// one is complete.
-bool write(const QString &path, const std::vector<DrawRecord> &records, DrawFileError *error = nullptr);
+DrawFileResult<void> write(const QString &path, const std::vector<DrawRecord> &records);
 /// Appends records to the file, creating it when missing. A file that ends in a partial record is
 /// refused as a read error and left as it is; a failed write leaves the file at its old length.
-bool append(const QString &path, const std::vector<DrawRecord> &records, DrawFileError *error = nullptr);
+DrawFileResult<void> append(const QString &path, const std::vector<DrawRecord> &records);
 /// Creates an empty file, replacing any old one.
-bool create(const QString &path, DrawFileError *error = nullptr);
+DrawFileResult<void> create(const QString &path);
 
 /// Path of `fileName` in `dir`, matching an existing file without regard to letter case.
 /// When none exists, `dir` + `fileName` as given.

@@ -9,64 +9,58 @@
 
 namespace lucenta::DrawFileEdits {
 
-std::optional<DrawScan> readForEdit(const QString &path, DrawFileError *error, bool missingIsEmpty)
+DrawFileResult<DrawScan> readForEdit(const QString &path, bool missingIsEmpty)
 {
-    DrawFileError failure;
-    auto scan = DrawFile::read(path, &failure);
-    if (!scan && missingIsEmpty && failure.kind == DrawFileError::Kind::Missing) {
+    auto scan = DrawFile::read(path);
+    if (!scan && missingIsEmpty && scan.failure().kind == DrawFileError::Kind::Missing) {
         DrawScan empty;
         empty.path = path;
         return empty;
     }
-    if (scan && scan->partialTail) {
-        failure = scan->readError();
-        scan.reset();
-    }
-    if (!scan && error)
-        *error = failure;
+    if (scan && scan->partialTail)
+        return scan->readError();
     return scan;
 }
 
-bool refuseDamaged(const DrawScan &scan, Lottery lottery, DrawFileError *error)
+DrawFileResult<void> refuseDamaged(const DrawScan &scan, Lottery lottery)
 {
     const auto damaged = DrawIntegrity::firstDamaged(scan.records, lottery, Clock::today());
     if (!damaged)
-        return false;
-    if (error)
-        *error = {DrawFileError::Kind::Damaged, scan.path, damaged->second};
-    return true;
+        return {};
+    return DrawFileError{DrawFileError::Kind::Damaged, scan.path, damaged->second};
 }
 
-std::unique_ptr<FileLock> lockForEdit(const QString &path, DrawFileError *error)
+DrawFileResult<std::unique_ptr<FileLock>> lockForEdit(const QString &path)
 {
     auto lock = std::make_unique<FileLock>(path);
     if (lock->acquire())
         return lock;
-    if (error)
-        *error = {DrawFileError::Kind::InUse, path, lock->message()};
-    return nullptr;
+    return DrawFileError{DrawFileError::Kind::InUse, path, lock->message()};
 }
 
-bool insert(const QString &path, const DrawRecord &entered, Lottery lottery, DrawFileError *error,
-            DrawMaintenance::Replace replace)
+DrawFileResult<void> insert(const QString &path, const DrawRecord &entered, Lottery lottery,
+                            DrawMaintenance::Replace replace)
 {
-    const auto lock = lockForEdit(path, error);
+    const auto lock = lockForEdit(path);
     if (!lock)
-        return false;
-    const auto scan = readForEdit(path, error);
-    return scan && !refuseDamaged(*scan, lottery, error) &&
-           DrawFile::write(path, DrawMaintenance::insertDraw(scan->records, entered, replace), error);
-}
-
-std::optional<DateRemoval> removeDate(const QString &path, OleDate date, Lottery lottery,
-                                      DrawFileError *error, const std::vector<DrawRecord> *expected)
-{
-    const auto lock = lockForEdit(path, error);
-    if (!lock)
-        return std::nullopt;
-    const auto scan = readForEdit(path, error);
+        return lock.failure();
+    const auto scan = readForEdit(path);
     if (!scan)
-        return std::nullopt;
+        return scan.failure();
+    if (const auto refused = refuseDamaged(*scan, lottery); !refused)
+        return refused;
+    return DrawFile::write(path, DrawMaintenance::insertDraw(scan->records, entered, replace));
+}
+
+DrawFileResult<DateRemoval> removeDate(const QString &path, OleDate date, Lottery lottery,
+                                       const std::vector<DrawRecord> *expected)
+{
+    const auto lock = lockForEdit(path);
+    if (!lock)
+        return lock.failure();
+    const auto scan = readForEdit(path);
+    if (!scan)
+        return scan.failure();
     DateRemoval removal;
     std::copy_if(scan->records.cbegin(), scan->records.cend(), std::back_inserter(removal.found),
                  [date](const DrawRecord &r) { return r.date == date; });
@@ -77,32 +71,40 @@ std::optional<DateRemoval> removeDate(const QString &path, OleDate date, Lottery
     // Deleting the date of a damaged record (one dated after today, say) is the repair: only a
     // deletion that leaves damage behind is refused (naming the damage as the file holds it).
     const std::vector<DrawRecord> kept = DrawMaintenance::deleteDate(scan->records, date);
-    if (DrawIntegrity::firstDamaged(kept, lottery, Clock::today()) && refuseDamaged(*scan, lottery, error))
-        return std::nullopt;
+    if (DrawIntegrity::firstDamaged(kept, lottery, Clock::today())) {
+        if (const auto refused = refuseDamaged(*scan, lottery); !refused)
+            return refused.failure();
+    }
     removal.removed = static_cast<qsizetype>(removal.found.size());
-    if (removal.removed > 0 && !DrawFile::write(path, kept, error))
-        return std::nullopt;
+    if (removal.removed > 0) {
+        if (const auto written = DrawFile::write(path, kept); !written)
+            return written.failure();
+    }
     return removal;
 }
 
-std::optional<ImportReport> import(const QString &path, const QByteArray &text, Lottery lottery,
-                                   DrawFileError *error, DateOrder order, bool dryRun,
-                                   const RunControl &control, DrawChoice draw)
+DrawFileResult<ImportReport> import(const QString &path, const QByteArray &text, Lottery lottery,
+                                    DateOrder order, bool dryRun, const RunControl &control, DrawChoice draw)
 {
     std::unique_ptr<FileLock> lock;
     if (!dryRun) {
-        lock = lockForEdit(path, error);
-        if (!lock)
-            return std::nullopt;
+        auto locked = lockForEdit(path);
+        if (!locked)
+            return locked.failure();
+        lock = std::move(locked).value();
     }
-    const auto scan = readForEdit(path, error, true);
-    if (!scan || refuseDamaged(*scan, lottery, error))
-        return std::nullopt;
+    const auto scan = readForEdit(path, true);
+    if (!scan)
+        return scan.failure();
+    if (const auto refused = refuseDamaged(*scan, lottery); !refused)
+        return refused.failure();
     ImportReport report = DrawImport::merge(scan->records, text, lottery, order, control, draw);
     report.dryRun = dryRun;
     const bool write = !dryRun && !report.refused() && report.added > 0;
-    if (write && !DrawFile::write(path, report.records, error))
-        return std::nullopt;
+    if (write) {
+        if (const auto written = DrawFile::write(path, report.records); !written)
+            return written.failure();
+    }
     return report;
 }
 

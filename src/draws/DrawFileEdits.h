@@ -6,7 +6,6 @@
 #include "common/FileLock.h"
 
 #include <memory>
-#include <optional>
 
 namespace lucenta {
 
@@ -17,22 +16,22 @@ namespace DrawFileEdits {
 
 /// Reads the file for an edit. A file ending in a partial record is refused as a read error: every
 /// record after it would be rewritten shifted. With `missingIsEmpty` a missing file holds no draw.
-std::optional<DrawScan> readForEdit(const QString &path, DrawFileError *error, bool missingIsEmpty = false);
+DrawFileResult<DrawScan> readForEdit(const QString &path, bool missingIsEmpty = false);
 
-/// Whether the records hold one that an edit must not write around (DrawIntegrity::firstDamaged, with
-/// today from the program's clock): then true, with a Kind::Damaged error naming it. Only a sound
-/// file is edited; a reader goes on over the damage, and "Check file" lists it.
-bool refuseDamaged(const DrawScan &scan, Lottery lottery, DrawFileError *error);
+/// Fails with a Kind::Damaged error naming it when the records hold one that an edit must not write
+/// around (DrawIntegrity::firstDamaged, with today from the program's clock). Only a sound file is
+/// edited; a reader goes on over the damage, and "Check file" lists it.
+DrawFileResult<void> refuseDamaged(const DrawScan &scan, Lottery lottery);
 
 /// Locks the draw file for an edit (FileLock): held from the read to the write, so that no change
 /// of another process falls in between. Nothing, with a Kind::InUse error, when another process
 /// keeps it locked.
-std::unique_ptr<FileLock> lockForEdit(const QString &path, DrawFileError *error);
+DrawFileResult<std::unique_ptr<FileLock>> lockForEdit(const QString &path);
 
 /// Writes `entered` into the file (DrawMaintenance::insertDraw). Like every edit here it refuses a
 /// file with a damaged record (refuseDamaged()).
-bool insert(const QString &path, const DrawRecord &entered, Lottery lottery, DrawFileError *error,
-            DrawMaintenance::Replace replace = DrawMaintenance::Replace::WholeDate);
+DrawFileResult<void> insert(const QString &path, const DrawRecord &entered, Lottery lottery,
+                            DrawMaintenance::Replace replace = DrawMaintenance::Replace::WholeDate);
 /// What removeDate() did, found under the lock.
 struct DateRemoval
 {
@@ -43,18 +42,16 @@ struct DateRemoval
 /// Removes every record of `date`. With `expected`, only when the file still holds exactly those
 /// records of the date (what the user was shown and agreed to); otherwise nothing is written.
 /// Refused only when damage remains after it, so that the date of a damaged record can be deleted.
-std::optional<DateRemoval> removeDate(const QString &path, OleDate date, Lottery lottery,
-                                      DrawFileError *error,
-                                      const std::vector<DrawRecord> *expected = nullptr);
+DrawFileResult<DateRemoval> removeDate(const QString &path, OleDate date, Lottery lottery,
+                                       const std::vector<DrawRecord> *expected = nullptr);
 /// Merges the draws of `text` into the file (created when missing); the file is only rewritten
 /// when a draw is added, never with `dryRun`, nor when the reading was stopped or the date order
 /// is undecided. A dry run reads without the lock: the file is only ever replaced whole, so any
 /// read sees one complete version, and a dry run works on a read-only folder, on a full disk and
 /// during another process's edit.
-std::optional<ImportReport> import(const QString &path, const QByteArray &text, Lottery lottery,
-                                   DrawFileError *error, DateOrder order = DateOrder::Undecided,
-                                   bool dryRun = false, const RunControl &control = {},
-                                   DrawChoice draw = DrawChoice::Undecided);
+DrawFileResult<ImportReport> import(const QString &path, const QByteArray &text, Lottery lottery,
+                                    DateOrder order = DateOrder::Undecided, bool dryRun = false,
+                                    const RunControl &control = {}, DrawChoice draw = DrawChoice::Undecided);
 
 } // namespace DrawFileEdits
 } // namespace lucenta

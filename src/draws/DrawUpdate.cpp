@@ -86,15 +86,16 @@ void DrawUpdate::start()
         finish(UpdateResult::Ending::FileFailed, m_lock->message());
         return;
     }
-    DrawFileError error;
-    std::optional<DrawScan> scan = DrawFile::read(m_request.drawFilePath, &error);
-    if (!scan && error.kind == DrawFileError::Kind::Missing) {
-        if (DrawFile::create(m_request.drawFilePath, &error))
+    DrawFileResult<DrawScan> scan = DrawFile::read(m_request.drawFilePath);
+    if (!scan && scan.failure().kind == DrawFileError::Kind::Missing) {
+        if (const auto created = DrawFile::create(m_request.drawFilePath); created)
             scan = DrawScan{};
+        else
+            scan = created.failure();
     }
     if (!scan) {
-        m_result.fileError = error;
-        finish(UpdateResult::Ending::FileFailed, error.message());
+        m_result.fileError = scan.failure();
+        finish(UpdateResult::Ending::FileFailed, scan.failure().message());
         return;
     }
     if (scan->partialTail) {
@@ -134,8 +135,8 @@ void DrawUpdate::start()
     m_lastDay = lastDay(m_request.now);
     // The days the last walk missed, each once more; none before the first stored draw (the days
     // before a history begins are no gap in it) and none the file now holds both draws of.
-    if (const auto lines = TextFile::readLines(missingDayPath(m_request.drawFilePath)); lines && newest) {
-        for (const QString &line : *lines) {
+    if (const auto read = TextFile::readLines(missingDayPath(m_request.drawFilePath)); read && newest) {
+        for (const QString &line : read->lines) {
             const QDate missed = QDate::fromString(line.trimmed(), u"dd.MM.yyyy"_s);
             if (!missed.isValid() || isBeforeHistory(missed, m_records.front()) || missed > m_lastDay)
                 continue;
@@ -163,12 +164,12 @@ void DrawUpdate::start()
 void DrawUpdate::fetch(const QUrl &url)
 {
     if (!m_fetcher) {
-        QString error;
-        m_fetcher = PageSource::create(&error);
-        if (!m_fetcher) {
-            finish(UpdateResult::Ending::PageFailed, error);
+        auto created = PageSource::create();
+        if (!created) {
+            finish(UpdateResult::Ending::PageFailed, created.failure().text);
             return;
         }
+        m_fetcher = std::move(created).value();
         m_fetcher->setSettings(m_request.fetch);
         m_fetcher->setFinishedHandler([this](const FetchResult &result) { onPageFetched(result); });
     }
@@ -301,13 +302,11 @@ void DrawUpdate::onPageFetched(const FetchResult &result)
     processDay();
 }
 
-bool DrawUpdate::readPage(const ResultPage &page, bool midday, bool *stored)
+DrawUpdate::DayRead DrawUpdate::readPage(const ResultPage &page, bool midday)
 {
     using Status = ResultPage::DayReading::Status;
-    if (m_held.contains(heldKey(toOleDate(m_day), midday))) {
-        *stored = true; // a draw the file already holds: a walk that fills a gap passes it by
-        return true;
-    }
+    if (m_held.contains(heldKey(toOleDate(m_day), midday)))
+        return DayRead::Stored; // a draw the file already holds: a walk that fills a gap passes it by
     const ResultPage::DayReading reading = page.readDay(m_day, midday ? 1 : 2);
     const QString what =
         u"%1%2"_s.arg(QLocale::c().toString(m_day, u"dd.MM.yyyy"_s),
@@ -318,27 +317,27 @@ bool DrawUpdate::readPage(const ResultPage &page, bool midday, bool *stored)
             QCoreApplication::translate("DrawUpdate",
                                         "The page lists %1 twice with different numbers; neither is stored.")
                 .arg(what));
-        return true;
+        return DayRead::NotStored;
     case Status::TooMany:
         m_result.warnings.append(
             QCoreApplication::translate("DrawUpdate",
                                         "The page lists more than 20 numbers for %1; it is not stored.")
                 .arg(what));
-        return true;
+        return DayRead::NotStored;
     case Status::TooFew:
         m_result.warnings.append(
             QCoreApplication::translate("DrawUpdate",
                                         "The page lists fewer than 20 numbers for %1; it is not stored.")
                 .arg(what));
-        return true;
+        return DayRead::NotStored;
     case Status::Unreadable:
         m_result.warnings.append(
             QCoreApplication::translate("DrawUpdate",
                                         "The page lists %1 with a value that is no number; it is not stored.")
                 .arg(what));
-        return true;
+        return DayRead::NotStored;
     case Status::NotListed:
-        return true;
+        return DayRead::NotStored;
     case Status::Found:
         break;
     }
@@ -348,25 +347,26 @@ bool DrawUpdate::readPage(const ResultPage &page, bool midday, bool *stored)
             QCoreApplication::translate(
                 "DrawUpdate", "The numbers of %1 are outside 1..70 or repeated; the draw is not stored.")
                 .arg(what));
-        return true;
+        return DayRead::NotStored;
     }
     if (!store(reading.numbers, midday))
-        return false;
-    *stored = true;
-    return true;
+        return DayRead::Failed;
+    return DayRead::Stored;
 }
 
 void DrawUpdate::processDay()
 {
     bool middayStored = true;
     if (!m_middayPage.isEmpty() && m_request.lottery == Lottery::Ontario && m_day != m_storedMiddayDay) {
-        middayStored = false;
-        if (!readPage(m_middayPage, true, &middayStored))
+        const DayRead middayRead = readPage(m_middayPage, true);
+        if (middayRead == DayRead::Failed)
             return;
+        middayStored = middayRead == DayRead::Stored;
     }
-    bool stored = false;
-    if (!readPage(m_mainPage, false, &stored))
+    const DayRead mainRead = readPage(m_mainPage, false);
+    if (mainRead == DayRead::Failed)
         return;
+    const bool stored = mainRead == DayRead::Stored;
     if (!stored)
         m_result.missingDays.append(m_day);
     else if (!middayStored && m_middayListsDraws)
@@ -395,15 +395,14 @@ bool DrawUpdate::store(const std::array<int, DrawRecord::kNumbers> &numbers, boo
             break;
         --place;
     }
-    DrawFileError error;
     const bool appended = place == m_records.end();
     place = m_records.insert(place, record);
-    const bool written = appended ? DrawFile::append(m_request.drawFilePath, {record}, &error)
-                                  : DrawFile::write(m_request.drawFilePath, m_records, &error);
+    const DrawFileResult<void> written = appended ? DrawFile::append(m_request.drawFilePath, {record})
+                                                  : DrawFile::write(m_request.drawFilePath, m_records);
     if (!written) {
         m_records.erase(place);
-        m_result.fileError = error;
-        finish(UpdateResult::Ending::FileFailed, error.message());
+        m_result.fileError = written.failure();
+        finish(UpdateResult::Ending::FileFailed, written.failure().message());
         return false;
     }
     m_held.insert(heldKey(record.date, midday));
@@ -434,7 +433,7 @@ QStringList dayRuns(const QList<QDate> &days)
 
 } // namespace
 
-bool DrawUpdate::rememberMissingDays(QString *error)
+Outcome DrawUpdate::rememberMissingDays()
 {
     const QLocale c = QLocale::c();
     auto isGivenUp = [this](QDate day) { return m_result.givenUpDays.contains(day); };
@@ -456,16 +455,14 @@ bool DrawUpdate::rememberMissingDays(QString *error)
     std::sort(retry.begin(), retry.end());
     retry.erase(std::unique(retry.begin(), retry.end()), retry.end());
     const QString path = missingDayPath(m_request.drawFilePath);
-    bool written = true;
+    Outcome written;
     if (!retry.isEmpty()) {
         QStringList lines;
         for (const QDate day : std::as_const(retry))
             lines.append(c.toString(day, u"dd.MM.yyyy"_s));
-        QString reason;
-        written = TextFile::writeLines(path, lines, &reason);
-        if (!written)
-            *error =
-                QCoreApplication::translate("DrawUpdate", "Cannot write file \"%1\". %2").arg(path, reason);
+        if (const Outcome saved = TextFile::writeLines(path, lines); !saved)
+            written = Failure::error(QCoreApplication::translate("DrawUpdate", "Cannot write file \"%1\". %2")
+                                         .arg(path, saved.failure().text));
     } else if (QFile::exists(path)) {
         QFile::remove(path);
     }
@@ -489,7 +486,7 @@ bool DrawUpdate::rememberMissingDays(QString *error)
     std::sort(named.begin(), named.end());
     QList<QDate> promised = named;
     promised.removeIf([&retry](QDate day) { return !retry.contains(day); });
-    if (written && !promised.isEmpty())
+    if (written.ok() && !promised.isEmpty())
         said.append(
             promised == named
                 ? QCoreApplication::translate("DrawUpdate", "The next update tries these days once more.")
@@ -540,14 +537,17 @@ void DrawUpdate::finish(UpdateResult::Ending ending, const QString &message)
         m_fetcher->abort();
     QString finalMessage = message;
     if (m_lock && m_lock->isLocked()) {
-        QString error;
-        if (m_done > 0 && !rememberMissingDays(&error)) {
-            // The retry is lost unless the user hears of it: the update has failed.
-            if (ending == UpdateResult::Ending::PageFailed || ending == UpdateResult::Ending::FileFailed) {
-                m_result.warnings.append(error);
-            } else {
-                ending = UpdateResult::Ending::FileFailed;
-                finalMessage = error;
+        if (m_done > 0) {
+            if (const Outcome remembered = rememberMissingDays(); !remembered) {
+                // The retry is lost unless the user hears of it: the update has failed.
+                const QString &error = remembered.failure().text;
+                if (ending == UpdateResult::Ending::PageFailed ||
+                    ending == UpdateResult::Ending::FileFailed) {
+                    m_result.warnings.append(error);
+                } else {
+                    ending = UpdateResult::Ending::FileFailed;
+                    finalMessage = error;
+                }
             }
         }
         m_lock->release();

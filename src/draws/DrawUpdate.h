@@ -130,10 +130,19 @@ private:
     void watchForStop();
     void onPageFetched(const FetchResult &result);
     void processDay();
-    bool readPage(const ResultPage &page, bool midday, bool *stored);
+    /// What reading a page for the day came to: the day's draw stored (or held already), none
+    /// stored, or the update ended on a failed write.
+    enum class DayRead
+    {
+        Stored,
+        NotStored,
+        Failed
+    };
+    DayRead readPage(const ResultPage &page, bool midday);
     bool store(const std::array<int, DrawRecord::kNumbers> &numbers, bool midday);
     void advance();
-    bool rememberMissingDays(QString *error);
+    /// Keeps the days to retry for the next update; a failure when the file of them is not written.
+    Outcome rememberMissingDays();
     void finish(UpdateResult::Ending ending, const QString &message = {});
     void scheduleNextDay();
     QString monthName() const;

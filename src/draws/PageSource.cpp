@@ -28,30 +28,26 @@ QString PageSource::modulePath()
     return {};
 }
 
-std::unique_ptr<PageSource> PageSource::create(QString *error)
+Result<std::unique_ptr<PageSource>> PageSource::create()
 {
     const QString path = modulePath();
-    if (path.isEmpty()) {
-        if (error)
-            *error =
-                QCoreApplication::translate("PageSource", "The network module is missing; looked for %1.")
-                    .arg(modulePaths().join(u", "_s));
-        return nullptr;
-    }
+    if (path.isEmpty())
+        return Failure::error(
+            QCoreApplication::translate("PageSource", "The network module is missing; looked for %1.")
+                .arg(modulePaths().join(u", "_s)));
     QLibrary library(path);
     // The module stays loaded for the rest of the run: page sources made from it may outlive
     // this call, and unloading network code that Qt has set up for it is not safe.
     library.setLoadHints(QLibrary::PreventUnloadHint);
     const auto entry =
         reinterpret_cast<LucentaCreatePageSource>(library.resolve("lucenta_create_page_source"));
-    if (!entry) {
-        if (error)
-            *error = u"The network module \"%1\" cannot be loaded: %2"_s.arg(path, library.errorString());
-        return nullptr;
-    }
+    if (!entry)
+        return Failure::error(
+            u"The network module \"%1\" cannot be loaded: %2"_s.arg(path, library.errorString()));
     std::unique_ptr<PageSource> source(entry(kLucentaPageSourceVersion));
-    if (!source && error)
-        *error = u"The network module \"%1\" belongs to another version of the program."_s.arg(path);
+    if (!source)
+        return Failure::error(
+            u"The network module \"%1\" belongs to another version of the program."_s.arg(path));
     return source;
 }
 

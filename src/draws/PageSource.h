@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Outcome.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -64,9 +66,9 @@ public:
     /// A request is running.
     virtual bool isBusy() const = 0;
 
-    /// The HTTP page source from the network module beside the program; nothing, and the reason in
-    /// `error`, when the module is missing or not the one built with this program.
-    static std::unique_ptr<PageSource> create(QString *error);
+    /// The HTTP page source from the network module beside the program; a failure with the reason
+    /// when the module is missing or not the one built with this program.
+    static Result<std::unique_ptr<PageSource>> create();
     /// Where the network module is looked for, in order: the first that exists is loaded.
     static QStringList modulePaths();
     /// The network module that create() loads; empty when there is none.

@@ -144,21 +144,21 @@ QString NumberSelection::proposedListName()
     return Formats::compactDate(Clock::today()) + u".hlw"_s;
 }
 
-bool NumberSelection::saveList(const QString &path, QString *error)
+Outcome NumberSelection::saveList(const QString &path)
 {
     const QStringList lines = m_pool.toListLines();
     Q_EMIT numbersChanged();
-    return TextFile::writeLines(path, lines, error);
+    return TextFile::writeLines(path, lines);
 }
 
-bool NumberSelection::loadList(const QString &path, QString *error)
+Outcome NumberSelection::loadList(const QString &path)
 {
-    const auto lines = TextFile::readLines(path, error);
-    if (!lines)
-        return false;
-    m_pool.fromListLines(*lines);
+    const auto read = TextFile::readLines(path);
+    if (!read)
+        return read.outcome();
+    m_pool.fromListLines(read->lines);
     Q_EMIT numbersChanged();
-    return true;
+    return {};
 }
 
 void NumberSelection::pressRandom()

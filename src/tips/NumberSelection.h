@@ -4,6 +4,7 @@
 #include "NumberPool.h"
 #include "RandomPick.h"
 #include "common/OleDate.h"
+#include "common/Outcome.h"
 #include "common/RandomSource.h"
 
 #include <QObject>
@@ -89,9 +90,10 @@ public:
     // Number lists (".hlw").
     /// "yyyymmdd.hlw" of today.
     static QString proposedListName();
-    /// Writes the number list; false with the platform's text in `error` when it cannot.
-    bool saveList(const QString &path, QString *error = nullptr);
-    bool loadList(const QString &path, QString *error = nullptr);
+    /// Writes the number list; a failure with the platform's text when it cannot.
+    Outcome saveList(const QString &path);
+    /// Reads a number list; a failure with the platform's text when it cannot.
+    Outcome loadList(const QString &path);
 
     // The random run.
     const RandomPick &randomRun() const { return m_random; }

@@ -3,7 +3,6 @@
 #include "common/Formats.h"
 #include "common/Rounding.h"
 #include "common/SafeSave.h"
-#include "common/TextFile.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -35,9 +34,9 @@ int totalTipsFor(qsizetype lines)
     return static_cast<int>(std::clamp<qsizetype>(lines, kMinTotalTips, kMaxTotalTips));
 }
 
-std::optional<QStringList> read(const QString &path, QString *error, bool *truncated)
+Result<TextFile::Lines> read(const QString &path)
 {
-    return TextFile::readLines(path, error, truncated);
+    return TextFile::readLines(path);
 }
 
 bool isTipLine(const QString &line)
@@ -65,9 +64,9 @@ std::optional<qsizetype> firstNonTipLine(const QStringList &lines)
     return bad - lines.cbegin();
 }
 
-bool write(const QString &path, const QStringList &tips, QString *error)
+Outcome write(const QString &path, const QStringList &tips)
 {
-    return TextFile::writeLines(path, tips, error);
+    return TextFile::writeLines(path, tips);
 }
 
 } // namespace TipFile
@@ -96,12 +95,12 @@ QStringList lines(const QStringList &tips, int tipsPerTicket, int totalTips, QDa
     return result;
 }
 
-bool write(const QString &path, const QStringList &lines, QString *error)
+Outcome write(const QString &path, const QStringList &lines)
 {
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += line.toUtf8() + "\r\n";
-    return SafeSave::replace(path, bytes, error);
+    return SafeSave::replace(path, bytes);
 }
 
 } // namespace Printout

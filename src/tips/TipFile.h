@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/OleDate.h"
+#include "common/Outcome.h"
+#include "common/TextFile.h"
 
 #include <QDate>
 #include <QString>
@@ -29,7 +31,8 @@ int totalTipsFor(qsizetype lines);
 constexpr int kMinTotalTips = 1;
 constexpr int kMaxTotalTips = 120;
 
-std::optional<QStringList> read(const QString &path, QString *error = nullptr, bool *truncated = nullptr);
+/// The lines of a tip file (TextFile::readLines); a failure with the platform's text.
+Result<TextFile::Lines> read(const QString &path);
 
 /// Whether a line of a file can be a tip line: empty, or numbers of 1..70 separated by commas, with
 /// blanks around them and empty places allowed ("3, 15,,22" as the match check reads it). Letters,
@@ -37,7 +40,7 @@ std::optional<QStringList> read(const QString &path, QString *error = nullptr, b
 bool isTipLine(const QString &line);
 /// The 0-based index of the first line that isTipLine() refuses; nothing when every line is one.
 std::optional<qsizetype> firstNonTipLine(const QStringList &lines);
-bool write(const QString &path, const QStringList &tips, QString *error = nullptr);
+Outcome write(const QString &path, const QStringList &tips);
 
 } // namespace TipFile
 
@@ -54,7 +57,7 @@ QStringList lines(const QStringList &tips, int tipsPerTicket, int totalTips, QDa
 
 /// Writes the printout as UTF-8 (the day name may lie beyond Latin-1; the file is only read by the
 /// desktop's text viewer), replacing any earlier file.
-bool write(const QString &path, const QStringList &lines, QString *error = nullptr);
+Outcome write(const QString &path, const QStringList &lines);
 
 } // namespace Printout
 } // namespace lucenta

@@ -23,9 +23,8 @@ DrawRecord draw(QDate date, std::initializer_list<int> numbers, bool midday)
 
 void writeDraws(const QString &path, const std::vector<DrawRecord> &records)
 {
-    DrawFileError error;
-    if (!DrawFile::write(path, records, &error))
-        QFAIL(qPrintable(error.message()));
+    if (const auto written = DrawFile::write(path, records); !written)
+        QFAIL(qPrintable(written.failure().message()));
 }
 
 QString realOntarioFile()

@@ -33,23 +33,22 @@ int main(int argc, char **argv)
         chosen << 3 * n;
 
     for (long step = 0;; ++step) {
-        DrawFileError error;
-        const auto scan = DrawFileEdits::readForEdit(path, &error);
+        const auto scan = DrawFileEdits::readForEdit(path);
         if (!scan || scan->isEmpty())
             return 3;
         bool done = false;
         if (DrawMaintenance::holdsDate(scan->records, date)) {
-            done = DrawFileEdits::removeDate(path, date, Lottery::Ontario, &error).has_value();
+            done = DrawFileEdits::removeDate(path, date, Lottery::Ontario).ok();
         } else if (step % 4 == 0) {
             const auto entered = DrawMaintenance::enteredRecord(scan->records.back(), date, chosen);
-            done = DrawFileEdits::insert(path, *entered, Lottery::Ontario, &error);
+            done = DrawFileEdits::insert(path, *entered, Lottery::Ontario).ok();
         } else {
             DrawRecord line;
             line.date = date;
             for (int i = 0; i < 20; ++i)
                 line.numbers[static_cast<size_t>(i)] = static_cast<quint8>(chosen[i]);
             const QByteArray text = DrawExport::textLine(line).toLatin1() + "\r\n";
-            done = DrawFileEdits::import(path, text, Lottery::Ontario, &error).has_value();
+            done = DrawFileEdits::import(path, text, Lottery::Ontario).ok();
         }
         if (!done)
             return 4;

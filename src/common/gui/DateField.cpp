@@ -60,17 +60,15 @@ void DateField::addYearButtons(QCalendarWidget *calendar)
     }
 }
 
-QDate DateField::typedDate(const QString &text, bool *complete)
+std::optional<QDate> DateField::typedDate(const QString &text)
 {
     static const QRegularExpression withSeparators(uR"(^(\d{1,2})[./,-](\d{1,2})[./,-](\d{4})$)"_s);
     static const QRegularExpression digitsOnly(uR"(^(\d{2})(\d{2})(\d{4})$)"_s);
     QRegularExpressionMatch match = withSeparators.match(text);
     if (!match.hasMatch())
         match = digitsOnly.match(text);
-    if (complete)
-        *complete = match.hasMatch();
     if (!match.hasMatch())
-        return {};
+        return std::nullopt;
     return QDate(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt());
 }
 
@@ -114,9 +112,7 @@ void DateField::type(const QString &text)
         QToolTip::hideText();
     m_typed += text;
     showText(m_typed);
-    bool complete = false;
-    typedDate(m_typed, &complete);
-    if (complete)
+    if (typedDate(m_typed))
         finishTyping();
 }
 
@@ -125,9 +121,8 @@ void DateField::finishTyping()
     if (m_typed.isEmpty())
         return;
     const QString typed = std::exchange(m_typed, QString());
-    bool complete = false;
-    const QDate date = typedDate(typed, &complete);
-    if (!complete || !date.isValid()) {
+    const QDate date = typedDate(typed).value_or(QDate());
+    if (!date.isValid()) {
         refuse(tr("\"%1\" is no date (dd.mm.yyyy)").arg(typed));
     } else if (date < minimumDate()) {
         refuse(tr("%1 is before the earliest date, %2")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateEdit>
+#include <optional>
 
 class QCalendarWidget;
 class QToolButton;
@@ -29,8 +30,9 @@ public:
     QToolButton *nextYearButton() const { return m_nextYear; }
 
     /// The date that a typed text names: "d.m.yyyy" with ".", "/" or "-" between the parts, or
-    /// "ddmmyyyy"; an invalid QDate when the text is no complete date yet or names none.
-    static QDate typedDate(const QString &text, bool *complete = nullptr);
+    /// "ddmmyyyy". Nothing while the text is no complete date yet; an invalid QDate when the
+    /// complete text names no day.
+    static std::optional<QDate> typedDate(const QString &text);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

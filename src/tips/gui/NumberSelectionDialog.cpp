@@ -252,9 +252,10 @@ void NumberSelectionDialog::saveList()
                                                    NumberSelection::proposedListName());
     if (path.isEmpty())
         return;
-    QString error;
-    if (!m_selection.saveList(path, &error))
-        Dialogs::error(this, tr("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), error));
+    if (const Outcome saved = m_selection.saveList(path); !saved)
+        Dialogs::error(
+            this,
+            tr("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), saved.failure().text));
 }
 
 void NumberSelectionDialog::loadList()
@@ -263,9 +264,10 @@ void NumberSelectionDialog::loadList()
                                                    NumberSelection::proposedListName());
     if (path.isEmpty())
         return;
-    QString error;
-    if (!m_selection.loadList(path, &error))
-        Dialogs::error(this, tr("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), error));
+    if (const Outcome loaded = m_selection.loadList(path); !loaded)
+        Dialogs::error(
+            this,
+            tr("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), loaded.failure().text));
 }
 
 } // namespace lucenta
