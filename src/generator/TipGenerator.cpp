@@ -167,7 +167,7 @@ GenerationResult TipGenerator::run(DatePicker &drawDate, DatePicker &evaluationS
         return result;
     }
 
-    CandidateFilters filters(m_options, m_history, result.recent, state, m_chart, m_counting);
+    CandidateFilters filters(m_options, m_history, result.recent, state, m_chart, *m_historyTest);
     GenerationFunnel &funnel = result.funnel;
     // The stop is a state of the run: asked for whenever the window breathes, it ends the run.
     bool stopped = false;

@@ -94,8 +94,11 @@ public:
     TipGenerator(TipOptionsModel &options, const DrawHistory &history, RandomSource &random,
                  ChartModel &chart, GeneratorHost &host);
 
-    /// The history tests count over prepared sets (default) or by the literal text check.
+    /// The pool and the candidates are built the normal way (default) or as the reference.
     void setHistoryCounting(HistoryCounting counting) { m_counting = counting; }
+    /// The history tests count with fastHistoryTest() (default) or with the test given, which
+    /// must outlive the runs.
+    void setHistoryTest(const HistoryTest &test) { m_historyTest = &test; }
     /// Asked for a stop each time the run lets the window breathe (a stop ends the run after the
     /// attempt in progress); told the tips done of the tips to make.
     void setRunControl(const RunControl *control) { m_control = control; }
@@ -121,6 +124,7 @@ private:
     GeneratorHost &m_host;
     const RunControl *m_control = nullptr;
     HistoryCounting m_counting = HistoryCounting::Fast;
+    const HistoryTest *m_historyTest = &fastHistoryTest();
 };
 
 } // namespace lucenta
