@@ -230,7 +230,7 @@ private Q_SLOTS:
         RecentDraws recent;
         RunState state(rig.history, rig.drawDate, rig.evaluationStart);
         CandidateFilters filters(rig.options, rig.history, recent, state, rig.chart,
-                                 literal ? reference::literalHistoryTest() : fastHistoryTest());
+                                 literal ? reference::literalCounting() : fastCounting());
         const Candidate first = candidateOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         const Candidate onEnd = candidateOf({51, 52, 53, 54, 55, 56, 57, 58, 59, 60});
         const Candidate afterEnd = candidateOf({41, 42, 43, 44, 47, 48, 49, 50, 11, 12});

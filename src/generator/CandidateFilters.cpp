@@ -85,32 +85,12 @@ NumberMask primeSet()
 const NumberMask kPrimes = primeSet();
 } // namespace
 
-namespace {
-class FastHistoryTest final : public HistoryTest
-{
-public:
-    bool noneReaches(const DrawHistory &history, HistoryWindow &cache, OleDate after, OleDate upTo,
-                     const Candidate &candidate, int numbersPerTip, int limit) const override
-    {
-        if (cache.after != after || cache.upTo != upTo)
-            cache = history.window(after, upTo);
-        return history.noneReaches(cache, candidate.mask(numbersPerTip), limit);
-    }
-};
-} // namespace
-
-const HistoryTest &fastHistoryTest()
-{
-    static const FastHistoryTest test;
-    return test;
-}
-
 CandidateFilters::CandidateFilters(const TipOptionsModel &options, const DrawHistory &history,
                                    const RecentDraws &recent, RunState &state, ChartModel &chart,
-                                   const HistoryTest &historyTest)
+                                   const GeneratorCounting &counting)
     : m_options(options), m_history(history), m_dates(state), m_chart(chart),
-      m_historyTest(historyTest), m_recent{drawSet(recent.last), drawSet(recent.penultimate),
-                                           drawSet(recent.antepenultimate)}
+      m_counting(counting), m_recent{drawSet(recent.last), drawSet(recent.penultimate),
+                                     drawSet(recent.antepenultimate)}
 {}
 
 int CandidateFilters::recentDays(int recentDrawCount)
@@ -130,8 +110,7 @@ void CandidateFilters::clearChart()
 bool CandidateFilters::historyClear(const Candidate &candidate, int limit, OleDate after, OleDate upTo,
                                     HistoryWindow &cache)
 {
-    return m_historyTest.noneReaches(m_history, cache, after, upTo, candidate, m_options.numbersPerTip(),
-                                     limit);
+    return m_counting.noneReaches(m_history, cache, after, upTo, candidate, m_options.numbersPerTip(), limit);
 }
 
 bool CandidateFilters::Secheroderfuenfer(const Candidate &candidate, int limit)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrawHistory.h"
+#include "GeneratorCounting.h"
 #include "TipTable.h"
 
 #include <QString>
@@ -46,33 +47,6 @@ struct RecentDraws
     std::array<int, 20> antepenultimate{};
 };
 
-/// How a run builds its pool and its candidates: the normal way (the pool's statistics from running
-/// counts and backward scans, candidates built as number sets), or the reference the tests compare
-/// with (the statistics counted from the first draw and read back from the chart, candidates filled
-/// position by position and sorted). Both give the same tips from the same random numbers. The
-/// history tests take their way of counting as a HistoryTest.
-enum class HistoryCounting
-{
-    Fast,
-    Literal
-};
-
-/// The history test of a candidate: true when no draw dated after `after` and on or before `upTo`
-/// has `limit` or more matches with the candidate's first `numbersPerTip` numbers. A run counts
-/// with fastHistoryTest(); the differential tests hand in the literal reference they keep, and
-/// both must give the same answers.
-class HistoryTest
-{
-public:
-    virtual ~HistoryTest() = default;
-    /// `cache` is the filter's window for these dates, prepared again when the dates change.
-    virtual bool noneReaches(const DrawHistory &history, HistoryWindow &cache, OleDate after, OleDate upTo,
-                             const Candidate &candidate, int numbersPerTip, int limit) const = 0;
-};
-
-/// Over the prepared number sets of the window (DrawHistory::window and DrawHistory::noneReaches).
-const HistoryTest &fastHistoryTest();
-
 /// The filter chain. It reads every option at every test, so a change made while a run works
 /// applies from the next attempt on; it keeps nothing between attempts but the prepared windows of
 /// the history tests, which it prepares again when their dates change.
@@ -80,7 +54,7 @@ class CandidateFilters final
 {
 public:
     CandidateFilters(const TipOptionsModel &options, const DrawHistory &history, const RecentDraws &recent,
-                     RunState &state, ChartModel &chart, const HistoryTest &historyTest = fastHistoryTest());
+                     RunState &state, ChartModel &chart, const GeneratorCounting &counting = fastCounting());
 
     /// Tests candidate `tip` (its tip number, from 1); nothing when it passes, else the failing test.
     /// The overlap test compares it with every tip of `table` before it (rows 1..tip-1 that hold one).
@@ -117,7 +91,7 @@ private:
     const DrawHistory &m_history;
     RunState &m_dates;
     ChartModel &m_chart;
-    const HistoryTest &m_historyTest;
+    const GeneratorCounting &m_counting;
     std::array<NumberMask, 3> m_recent;
     HistoryWindow m_statisticsWindow;
     HistoryWindow m_recentWindow;

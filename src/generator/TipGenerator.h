@@ -94,11 +94,9 @@ public:
     TipGenerator(TipOptionsModel &options, const DrawHistory &history, RandomSource &random,
                  ChartModel &chart, GeneratorHost &host);
 
-    /// The pool and the candidates are built the normal way (default) or as the reference.
-    void setHistoryCounting(HistoryCounting counting) { m_counting = counting; }
-    /// The history tests count with fastHistoryTest() (default) or with the test given, which
-    /// must outlive the runs.
-    void setHistoryTest(const HistoryTest &test) { m_historyTest = &test; }
+    /// The run counts with fastCounting() (default) or with the way given, which must outlive the
+    /// runs.
+    void setCounting(const GeneratorCounting &counting) { m_counting = &counting; }
     /// Asked for a stop each time the run lets the window breathe (a stop ends the run after the
     /// attempt in progress); told the tips done of the tips to make.
     void setRunControl(const RunControl *control) { m_control = control; }
@@ -123,8 +121,7 @@ private:
     ChartModel &m_chart;
     GeneratorHost &m_host;
     const RunControl *m_control = nullptr;
-    HistoryCounting m_counting = HistoryCounting::Fast;
-    const HistoryTest *m_historyTest = &fastHistoryTest();
+    const GeneratorCounting *m_counting = &fastCounting();
 };
 
 } // namespace lucenta

@@ -1,7 +1,10 @@
 #include "LiteralCounting.h"
 
 #include "MatchCheck.h"
+#include "common/RandomSource.h"
 #include "generator/TipGenerator.h"
+#include "stats/NumberDistribution.h"
+#include "stats/OverdueNumbers.h"
 
 #include <algorithm>
 
@@ -30,7 +33,7 @@ bool noneReachesLiteral(const DrawHistory &history, OleDate after, OleDate upTo,
 }
 
 namespace {
-class LiteralHistoryTest final : public HistoryTest
+class LiteralCounting final : public GeneratorCounting
 {
 public:
     bool noneReaches(const DrawHistory &history, HistoryWindow &, OleDate after, OleDate upTo,
@@ -38,19 +41,53 @@ public:
     {
         return noneReachesLiteral(history, after, upTo, checkText(candidate), numbersPerTip, limit);
     }
+
+    NumberCounts numberCounts(const DrawHistory &history, const DrawWindow &window) const override
+    {
+        return countNumbers(history.records(), window);
+    }
+
+    OverdueGaps overdueGaps(const DrawHistory &history, const DrawWindow &window) const override
+    {
+        return countOverdueGaps(history.records(), window);
+    }
+
+    StatisticList statistic(const ChartModel &chart, StatisticList) const override
+    {
+        return StatisticList::fromChart(chart);
+    }
+
+    int fill(Candidate &candidate, int count, const WeightedPool &pool, RandomSource &random) const override
+    {
+        // Positions filled in drawing order, then sorted.
+        const int drawRange = pool.size() + 1;
+        int sum = 0;
+        for (int k = 0; k < count;) {
+            const int number = pool.entry(random.random(drawRange));
+            if (number == 0)
+                continue;
+            const auto filled = candidate.numbers.begin() + k;
+            if (std::find(candidate.numbers.begin(), filled, number) != filled)
+                continue;
+            *filled = number;
+            sum += number;
+            ++k;
+        }
+        std::sort(candidate.numbers.begin(), candidate.numbers.begin() + count);
+        return sum;
+    }
 };
 } // namespace
 
-const HistoryTest &literalHistoryTest()
+const GeneratorCounting &literalCounting()
 {
-    static const LiteralHistoryTest test;
-    return test;
+    static const LiteralCounting counting;
+    return counting;
 }
 
 void countLiterally(TipGenerator &generator)
 {
-    generator.setHistoryCounting(HistoryCounting::Literal);
-    generator.setHistoryTest(literalHistoryTest());
+    generator.setCounting(literalCounting());
 }
 
 } // namespace lucenta::reference

@@ -1,18 +1,26 @@
 #pragma once
 
-#include "generator/CandidateFilters.h"
 #include "generator/DrawHistory.h"
+#include "generator/GeneratorCounting.h"
 #include "generator/TipTable.h"
 
 #include <QString>
 
 namespace lucenta {
 class TipGenerator;
-}
 
-/// The literal way of counting the generator's history tests, as they were first written: the
-/// match checker on the candidate text for every draw of the window. Slow, and kept only as the
-/// reference the differential tests and the generator benchmark compare the fast way with.
+/// How a test runs the generator: the program's way, or the literal reference.
+enum class HistoryCounting
+{
+    Fast,
+    Literal
+};
+} // namespace lucenta
+
+/// The generator's first, literal way of counting, kept as the reference the differential tests
+/// and the generator benchmark compare the program's fast way with: the match checker on the
+/// candidate text for every draw of a history test's window, every statistic counted from the first
+/// draw and read back from the chart, candidates filled position by position and sorted.
 namespace lucenta::reference {
 
 /// "4,11,17,23,29,38,45,52,60,68,": a candidate as the literal history test hands it to the match
@@ -24,11 +32,10 @@ QString checkText(const Candidate &candidate);
 bool noneReachesLiteral(const DrawHistory &history, OleDate after, OleDate upTo, const QString &text,
                         int numbersPerTip, int limit);
 
-/// The history test of noneReachesLiteral() on checkText(), for CandidateFilters.
-const HistoryTest &literalHistoryTest();
+/// The literal way of counting, for TipGenerator::setCounting() and CandidateFilters.
+const GeneratorCounting &literalCounting();
 
-/// Makes `generator` count the literal way throughout: the pool and the candidates
-/// (HistoryCounting::Literal) and the history tests (literalHistoryTest()).
+/// Makes `generator` count the literal way throughout.
 void countLiterally(TipGenerator &generator);
 
 } // namespace lucenta::reference
