@@ -1,4 +1,5 @@
 #include "BenchSize.h"
+#include "LiteralCounting.h"
 #include "SyntheticHistory.h"
 #include "common/RandomSource.h"
 #include "draws/DatePicker.h"
@@ -44,7 +45,8 @@ Timed defaultRun(const DrawHistory &history, quint32 seed, HistoryCounting count
     DatePicker evaluationStart(first, first);
     random.setSeed(seed);
     TipGenerator generator(options, history, random, chart, host);
-    generator.setHistoryCounting(counting);
+    if (counting == HistoryCounting::Literal)
+        reference::countLiterally(generator);
     const double start = cpuMilliseconds();
     const GenerationResult result = generator.run(drawDate, evaluationStart, drawDate.date() + 1);
     Timed timed;

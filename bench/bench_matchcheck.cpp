@@ -1,6 +1,6 @@
 #include "BenchSize.h"
+#include "MatchCheck.h"
 #include "SyntheticHistory.h"
-#include "tips/MatchCheck.h"
 #include "tips/TipCounter.h"
 
 #include <QTest>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LiteralCounting.h"
 #include "common/RandomSource.h"
 #include "draws/Lottery.h"
 #include "generator/DrawHistory.h"
@@ -54,7 +55,8 @@ struct GeneratorRig
     {
         random.setSeed(seed);
         TipGenerator generator(options, history, random, chart, host);
-        generator.setHistoryCounting(counting);
+        if (counting == HistoryCounting::Literal)
+            reference::countLiterally(generator);
         return generator.run(drawDate, evaluationStart, sameDay);
     }
 

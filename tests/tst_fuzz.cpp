@@ -5,6 +5,7 @@
 
 #include "CliRunner.h"
 #include "DrawFixtures.h"
+#include "MatchCheck.h"
 #include "SessionFixture.h"
 #include "TableShapes.h"
 #include "app/CheckOperations.h"
@@ -20,7 +21,6 @@
 #include "draws/DrawImport.h"
 #include "draws/DrawNavigator.h"
 #include "draws/ResultPage.h"
-#include "tips/MatchCheck.h"
 #include "tips/TipCounter.h"
 
 #include <QElapsedTimer>

@@ -119,7 +119,7 @@ private Q_SLOTS:
             candidate.set(n);
         for (int limit = 1; limit <= 8; ++limit) {
             const bool literal =
-                history.noneReachesLiteral(window.after, window.upTo, u"5,9,70,"_s, 10, limit);
+                reference::noneReachesLiteral(history, window.after, window.upTo, u"5,9,70,"_s, 10, limit);
             QCOMPARE(history.noneReaches(window, candidate, limit), literal);
             QCOMPARE(literal, limit > 6); // 5 three times, 9 once, 70 twice
         }

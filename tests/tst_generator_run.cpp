@@ -1,8 +1,8 @@
 #include "DrawFixtures.h"
 #include "GeneratorRig.h"
+#include "MatchCheck.h"
 #include "SyntheticHistory.h"
 #include "common/RunControl.h"
-#include "tips/MatchCheck.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -174,7 +174,7 @@ private Q_SLOTS:
 
         RecentDraws recent{range20(1), range20(21), range20(41)};
         RunState state(rig.history, rig.drawDate, rig.evaluationStart);
-        CandidateFilters filters(rig.options, rig.history, recent, state, rig.chart, HistoryCounting::Fast);
+        CandidateFilters filters(rig.options, rig.history, recent, state, rig.chart);
         TipTable table;
         QVERIFY(table.prepare({u"01,02,03,04,05,06,07,08,09,10"_s}));
         const auto result = filters.test(candidate, tip, table);
@@ -230,7 +230,7 @@ private Q_SLOTS:
         RecentDraws recent;
         RunState state(rig.history, rig.drawDate, rig.evaluationStart);
         CandidateFilters filters(rig.options, rig.history, recent, state, rig.chart,
-                                 literal ? HistoryCounting::Literal : HistoryCounting::Fast);
+                                 literal ? reference::literalCounting() : fastCounting());
         const Candidate first = candidateOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         const Candidate onEnd = candidateOf({51, 52, 53, 54, 55, 56, 57, 58, 59, 60});
         const Candidate afterEnd = candidateOf({41, 42, 43, 44, 47, 48, 49, 50, 11, 12});
@@ -262,7 +262,7 @@ private Q_SLOTS:
         GeneratorRig rig({drawOf(end, {})}, end, QDate(2021, 1, 1));
         RecentDraws recent;
         RunState state(rig.history, rig.drawDate, rig.evaluationStart);
-        CandidateFilters filters(rig.options, rig.history, recent, state, rig.chart, HistoryCounting::Fast);
+        CandidateFilters filters(rig.options, rig.history, recent, state, rig.chart);
         QVERIFY(filters.Secheroderfuenfer(candidateOf({1, 2}), 3));
         QCOMPARE(rig.evaluationStart.date(), toOleDate(end) - 365);
         QCOMPARE(state.windowStart, toOleDate(end) - 365);
@@ -288,7 +288,7 @@ private Q_SLOTS:
                  u"3.Tip:   4 11 17 23 29 38 45 52 60 68 CS: 694"_s);
         QCOMPARE(TipGenerator::changeParametersText(5), u"Change the parameters to calculate 5  Tips "_s);
         QCOMPARE(candidateOf({4, 11, 68}).tipText(), u"04,11,68"_s);
-        QCOMPARE(candidateOf({4, 11, 68}).checkText(), u"4,11,68,"_s);
+        QCOMPARE(reference::checkText(candidateOf({4, 11, 68})), u"4,11,68,"_s);
     }
 
     // Only odd numbers in the pool: no candidate holds a pair, until the run switches the rule off

@@ -1,3 +1,4 @@
+#include "LiteralCounting.h"
 #include "SyntheticHistory.h"
 #include "generator/DrawHistory.h"
 #include "generator/WeightedPool.h"
@@ -136,7 +137,7 @@ private Q_SLOTS:
                 }
                 for (const int limit : {1, 3, 5})
                     QCOMPARE(cut.noneReaches(inCut, candidate, limit),
-                             alone.noneReachesLiteral(start, end, text, 10, limit));
+                             reference::noneReachesLiteral(alone, start, end, text, 10, limit));
             }
         }
     }
@@ -182,7 +183,7 @@ private Q_SLOTS:
             const HistoryWindow window = history.window(after, upTo);
             QVERIFY(window.contiguous);
             for (int limit = 0; limit <= size + 1; ++limit) {
-                const bool literal = history.noneReachesLiteral(after, upTo, text, 10, limit);
+                const bool literal = reference::noneReachesLiteral(history, after, upTo, text, 10, limit);
                 QCOMPARE(history.noneReaches(window, candidate, limit), literal);
                 (literal ? clear : reached) += 1;
             }

@@ -1,10 +1,10 @@
 #include "DrawFixtures.h"
+#include "MatchCheck.h"
 #include "RecordingUserInterface.h"
 #include "SessionFixture.h"
 #include "app/CheckOperations.h"
 #include "app/Session.h"
 #include "tips/FullCheck.h"
-#include "tips/MatchCheck.h"
 #include "tips/TipCounter.h"
 
 #include <QRandomGenerator>

@@ -1,8 +1,8 @@
 #include "DrawFixtures.h"
+#include "MatchCheck.h"
 #include "SyntheticHistory.h"
 #include "stats/ChartModel.h"
 #include "tips/HistorySearch.h"
-#include "tips/MatchCheck.h"
 #include "tips/TipDistribution.h"
 
 #include <QRandomGenerator>

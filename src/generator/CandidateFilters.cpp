@@ -87,7 +87,7 @@ const NumberMask kPrimes = primeSet();
 
 CandidateFilters::CandidateFilters(const TipOptionsModel &options, const DrawHistory &history,
                                    const RecentDraws &recent, RunState &state, ChartModel &chart,
-                                   HistoryCounting counting)
+                                   const GeneratorCounting &counting)
     : m_options(options), m_history(history), m_dates(state), m_chart(chart),
       m_counting(counting), m_recent{drawSet(recent.last), drawSet(recent.penultimate),
                                      drawSet(recent.antepenultimate)}
@@ -110,12 +110,7 @@ void CandidateFilters::clearChart()
 bool CandidateFilters::historyClear(const Candidate &candidate, int limit, OleDate after, OleDate upTo,
                                     HistoryWindow &cache)
 {
-    const int compared = m_options.numbersPerTip();
-    if (m_counting == HistoryCounting::Literal)
-        return m_history.noneReachesLiteral(after, upTo, candidate.checkText(), compared, limit);
-    if (cache.after != after || cache.upTo != upTo)
-        cache = m_history.window(after, upTo);
-    return m_history.noneReaches(cache, candidate.mask(compared), limit);
+    return m_counting.noneReaches(m_history, cache, after, upTo, candidate, m_options.numbersPerTip(), limit);
 }
 
 bool CandidateFilters::Secheroderfuenfer(const Candidate &candidate, int limit)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrawHistory.h"
+#include "GeneratorCounting.h"
 #include "TipTable.h"
 
 #include <QString>
@@ -46,17 +47,6 @@ struct RecentDraws
     std::array<int, 20> antepenultimate{};
 };
 
-/// How a run counts: the normal way (the history tests over prepared number sets, the pool's
-/// statistics from running counts and backward scans, candidates built as number sets), or the
-/// reference the tests compare with (the match checker on the candidate text for every draw, the
-/// statistics counted from the first draw and read back from the chart, candidates filled position
-/// by position and sorted). Both give the same tips from the same random numbers.
-enum class HistoryCounting
-{
-    Fast,
-    Literal
-};
-
 /// The filter chain. It reads every option at every test, so a change made while a run works
 /// applies from the next attempt on; it keeps nothing between attempts but the prepared windows of
 /// the history tests, which it prepares again when their dates change.
@@ -64,7 +54,7 @@ class CandidateFilters final
 {
 public:
     CandidateFilters(const TipOptionsModel &options, const DrawHistory &history, const RecentDraws &recent,
-                     RunState &state, ChartModel &chart, HistoryCounting counting);
+                     RunState &state, ChartModel &chart, const GeneratorCounting &counting = fastCounting());
 
     /// Tests candidate `tip` (its tip number, from 1); nothing when it passes, else the failing test.
     /// The overlap test compares it with every tip of `table` before it (rows 1..tip-1 that hold one).
@@ -101,7 +91,7 @@ private:
     const DrawHistory &m_history;
     RunState &m_dates;
     ChartModel &m_chart;
-    HistoryCounting m_counting;
+    const GeneratorCounting &m_counting;
     std::array<NumberMask, 3> m_recent;
     HistoryWindow m_statisticsWindow;
     HistoryWindow m_recentWindow;

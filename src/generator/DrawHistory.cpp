@@ -1,7 +1,6 @@
 #include "DrawHistory.h"
 
 #include "common/Rounding.h"
-#include "tips/MatchCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -258,20 +257,6 @@ bool DrawHistory::noneReaches(const HistoryWindow &window, const NumberMask &can
         if (w == lastWord && end % 64 != 0)
             reached &= ~(~quint64(0) << (end % 64));
         if (reached != 0)
-            return false;
-    }
-    return true;
-}
-
-bool DrawHistory::noneReachesLiteral(OleDate after, OleDate upTo, const QString &text, int numbersPerTip,
-                                     int limit) const
-{
-    for (const DrawRecord &record : m_records) {
-        if (!(record.date > after && record.date <= upTo))
-            continue;
-        DrawnNumbers drawn;
-        std::copy(record.numbers.begin(), record.numbers.end(), drawn.begin());
-        if (countMatches(text, drawn, numbersPerTip) >= limit)
             return false;
     }
     return true;

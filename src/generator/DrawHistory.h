@@ -61,11 +61,6 @@ public:
     /// draw holds twice counts twice. Stops at the first draw that reaches the limit.
     bool noneReaches(const HistoryWindow &window, const NumberMask &candidate, int limit) const;
 
-    /// The reference: the match checker on the candidate text for every draw of the window, in file
-    /// order, as the history tests were first written.
-    bool noneReachesLiteral(OleDate after, OleDate upTo, const QString &text, int numbersPerTip,
-                            int limit) const;
-
     /// countNumbers() over the draws of `window`.
     NumberCounts numberCounts(const DrawWindow &window) const;
     /// countOverdueGaps() over the draws of `window`.

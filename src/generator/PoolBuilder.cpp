@@ -45,12 +45,9 @@ void PoolBuilder::runNumberDistribution()
     if (!applyWindowRule(m_state.evaluationStart, end, m_state.windowStart))
         end = Clock::todayOle() - 30;
     const DrawWindow window{m_state.windowStart, end, true};
-    const NumberCounts counts = m_counting == HistoryCounting::Literal
-                                    ? countNumbers(m_state.history.records(), window)
-                                    : m_state.history.numberCounts(window);
+    const NumberCounts counts = m_counting->numberCounts(m_state.history, window);
     showNumberDistribution(m_chart, counts);
-    m_statistic = m_counting == HistoryCounting::Literal ? StatisticList::fromChart(m_chart)
-                                                         : StatisticList::of(counts);
+    m_statistic = m_counting->statistic(m_chart, StatisticList::of(counts));
     m_host.datesChanged();
     m_host.chartChanged(false);
 }
@@ -65,12 +62,9 @@ std::optional<QString> PoolBuilder::runOverdueNumbers()
     }
     m_state.windowEnd = end;
     const DrawWindow window{m_state.windowStart, end};
-    const OverdueGaps gaps = m_counting == HistoryCounting::Literal
-                                 ? countOverdueGaps(m_state.history.records(), window)
-                                 : m_state.history.overdueGaps(window);
+    const OverdueGaps gaps = m_counting->overdueGaps(m_state.history, window);
     showOverdueNumbers(m_chart, gaps);
-    m_statistic =
-        m_counting == HistoryCounting::Literal ? StatisticList::fromChart(m_chart) : StatisticList::of(gaps);
+    m_statistic = m_counting->statistic(m_chart, StatisticList::of(gaps));
     m_host.datesChanged();
     m_host.chartChanged(true);
     return std::nullopt;
@@ -85,8 +79,7 @@ void PoolBuilder::runRunCounts(int runLength)
     const RunCounts counts = countRuns(m_state.history.records(), {m_state.windowStart, end}, runLength,
                                        m_options.numbersPerTip());
     showRunCounts(m_chart, counts);
-    m_statistic = m_counting == HistoryCounting::Literal ? StatisticList::fromChart(m_chart)
-                                                         : StatisticList::of(counts);
+    m_statistic = m_counting->statistic(m_chart, StatisticList::of(counts));
     m_host.datesChanged();
     m_host.chartChanged(true);
 }

@@ -40,10 +40,9 @@ public:
 
     PoolOutcome build(WeightedPool &pool);
 
-    /// With HistoryCounting::Literal the statistics are counted from the first draw and the bands
-    /// read back from the chart, as the pool was first built: the reference the fast way is
-    /// compared with.
-    void setCounting(HistoryCounting counting) { m_counting = counting; }
+    /// The statistics count with fastCounting() (default) or with the way given (the tests' literal
+    /// reference counts from the first draw and reads the bands back from the chart).
+    void setCounting(const GeneratorCounting &counting) { m_counting = &counting; }
 
     /// The statistics as the pool runs them; each refills the chart.
     void runNumberDistribution();
@@ -68,7 +67,7 @@ private:
     OleDate m_sameDayDate;
     RandomSource &m_random; ///< the review window's random picking draws from it
     WeightedPool *m_pool = nullptr;
-    HistoryCounting m_counting = HistoryCounting::Fast;
+    const GeneratorCounting *m_counting = &fastCounting();
     StatisticList m_statistic; ///< the values of the statistic run last
 };
 

@@ -134,7 +134,7 @@ GenerationResult TipGenerator::run(DatePicker &drawDate, DatePicker &evaluationS
 
     WeightedPool &pool = result.pool;
     PoolBuilder builder(m_options, state, result.recent, m_chart, m_host, sameDayDate, m_random);
-    builder.setCounting(m_counting);
+    builder.setCounting(*m_counting);
     const PoolOutcome built = builder.build(pool);
     if (built.end == PoolOutcome::End::Aborted) {
         result.end = GenerationResult::End::PoolAborted;
@@ -167,7 +167,7 @@ GenerationResult TipGenerator::run(DatePicker &drawDate, DatePicker &evaluationS
         return result;
     }
 
-    CandidateFilters filters(m_options, m_history, result.recent, state, m_chart, m_counting);
+    CandidateFilters filters(m_options, m_history, result.recent, state, m_chart, *m_counting);
     GenerationFunnel &funnel = result.funnel;
     // The stop is a state of the run: asked for whenever the window breathes, it ends the run.
     bool stopped = false;
@@ -179,8 +179,6 @@ GenerationResult TipGenerator::run(DatePicker &drawDate, DatePicker &evaluationS
     Candidate shown;
     Candidate candidate;
     candidate.count = n;
-    const int drawRange = pool.size() + 1;
-    const bool literal = m_counting == HistoryCounting::Literal;
 
     for (int tip = firstTip; tip <= totalTips; ++tip) {
         if (runCounter >= runLimit())
@@ -205,35 +203,8 @@ GenerationResult TipGenerator::run(DatePicker &drawDate, DatePicker &evaluationS
             if (runCounter == runLimit() / 2)
                 m_options.setValue(TipOption::RequirePair, 0);
 
-            int sum = 0;
-            if (literal) {
-                // The reference: positions filled in drawing order, then sorted.
-                while (k < n) {
-                    const int number = pool.entry(m_random.random(drawRange));
-                    if (number == 0)
-                        continue;
-                    const auto filled = candidate.numbers.begin() + k;
-                    if (std::find(candidate.numbers.begin(), filled, number) != filled)
-                        continue;
-                    *filled = number;
-                    sum += number;
-                    ++k;
-                }
-                std::sort(candidate.numbers.begin(), candidate.numbers.begin() + n);
-            } else {
-                // The same draws from the random source, kept as a set: a number already taken is
-                // drawn again, and the set read in ascending order is the sorted candidate.
-                NumberMask taken;
-                while (k < n) {
-                    const int number = pool.entry(m_random.random(drawRange));
-                    if (number == 0 || taken.test(number))
-                        continue;
-                    taken.set(number);
-                    sum += number;
-                    ++k;
-                }
-                taken.ascending(candidate.numbers.data());
-            }
+            const int sum = m_counting->fill(candidate, n, pool, m_random);
+            k = n;
             candidate.scaledCrossSum = scaledCrossSum(sum, n);
             shown = candidate;
             tipShown = tip;

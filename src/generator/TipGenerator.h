@@ -94,8 +94,9 @@ public:
     TipGenerator(TipOptionsModel &options, const DrawHistory &history, RandomSource &random,
                  ChartModel &chart, GeneratorHost &host);
 
-    /// The history tests count over prepared sets (default) or by the literal text check.
-    void setHistoryCounting(HistoryCounting counting) { m_counting = counting; }
+    /// The run counts with fastCounting() (default) or with the way given, which must outlive the
+    /// runs.
+    void setCounting(const GeneratorCounting &counting) { m_counting = &counting; }
     /// Asked for a stop each time the run lets the window breathe (a stop ends the run after the
     /// attempt in progress); told the tips done of the tips to make.
     void setRunControl(const RunControl *control) { m_control = control; }
@@ -120,7 +121,7 @@ private:
     ChartModel &m_chart;
     GeneratorHost &m_host;
     const RunControl *m_control = nullptr;
-    HistoryCounting m_counting = HistoryCounting::Fast;
+    const GeneratorCounting *m_counting = &fastCounting();
 };
 
 } // namespace lucenta

@@ -15,14 +15,6 @@ NumberMask Candidate::mask(int first) const
     return set;
 }
 
-QString Candidate::checkText() const
-{
-    QString text;
-    for (int i = 0; i < count; ++i)
-        text += QString::number(numbers[static_cast<size_t>(i)]) + u',';
-    return text;
-}
-
 QString Candidate::tipText() const
 {
     QString text;

@@ -17,8 +17,6 @@ struct Candidate
 
     /// The first `count` numbers (all of them when count is larger) as a set.
     NumberMask mask(int count) const;
-    /// "4,11,17,23,29,38,45,52,60,68," - the form the history tests hand to the match checker.
-    QString checkText() const;
     /// The Tip text: two digits at least, joined by "," ("04,11,17,...").
     QString tipText() const;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "MatchCheck.h"
 #include "TipCounter.h"
 
 #include <QStringList>

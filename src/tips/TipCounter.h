@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MatchCheck.h"
 #include "TipText.h"
+#include "draws/DrawRecord.h"
 
 #include <QStringView>
 #include <algorithm>
@@ -9,6 +9,9 @@
 #include <bit>
 
 namespace lucenta {
+
+/// The 20 numbers of a draw as match checking compares them (the CurrentDraw's numbers).
+using DrawnNumbers = std::array<int, DrawRecord::kNumbers>;
 
 /// A draw prepared for many match counts: a bit per number for the usual draw of 20 distinct
 /// numbers, the plain list for anything else (a damaged draw, or scratch values of other callers).
@@ -31,8 +34,12 @@ private:
     bool m_distinctSmall = true; ///< all 20 values distinct and within 0..127: the bits say everything
 };
 
-/// A tip text parsed once, then counted against any number of draws with the same result as
-/// countMatches() (and so `checkTip`) on the same text, draw and NumbersPerTip.
+/// A tip text parsed once, then counted against any number of draws with the same result as the
+/// literal match checking of the text on every count (the tests keep it as the reference): the
+/// text gets a final ",", is split into at most 26 elements (each taken after removing blanks and
+/// control characters in front of it), and its first NumbersPerTip elements are compared in order
+/// with the 20 drawn numbers. Counting stops at the first element that is no integer; a number
+/// given twice counts twice; an element longer than 20 characters counts as no integer.
 class TipCounter final
 {
 public:

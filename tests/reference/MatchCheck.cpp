@@ -1,6 +1,6 @@
 #include "MatchCheck.h"
 
-#include "TipText.h"
+#include "tips/TipText.h"
 
 #include <QStringList>
 #include <algorithm>

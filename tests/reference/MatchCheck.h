@@ -1,14 +1,10 @@
 #pragma once
 
-#include "draws/DrawRecord.h"
+#include "tips/TipCounter.h"
 
 #include <QString>
-#include <array>
 
 namespace lucenta {
-
-/// The 20 numbers of a draw as match checking compares them (the CurrentDraw's numbers).
-using DrawnNumbers = std::array<int, DrawRecord::kNumbers>;
 
 /// Match checking of one comma-separated text, done literally: the text gets a final ",", is split
 /// into at most 26 elements (each taken after removing blanks and control characters in front of
@@ -17,7 +13,7 @@ using DrawnNumbers = std::array<int, DrawRecord::kNumbers>;
 /// An element longer than 20 characters counts as no integer.
 ///
 /// This is the literal reference that TipCounter must agree with; it re-parses the text on every
-/// call, so production code counts with TipCounter.
+/// call, so the program counts with TipCounter.
 int countMatches(const QString &text, const DrawnNumbers &drawn, int numbersPerTip);
 
 } // namespace lucenta
