@@ -123,7 +123,7 @@ private Q_SLOTS:
         QFETCH(int, replaced);
         const Records stored = ontario();
         const auto entered =
-            DrawMaintenance::enteredRecord(stored.back(), toOleDate(date), twenty(40), nullptr, midday);
+            DrawMaintenance::enteredRecord(stored.back(), toOleDate(date), twenty(40), midday);
         QVERIFY(entered);
         QCOMPARE(entered->isMidday(), midday);
         const auto rule = DrawMaintenance::replaceRule(Lottery::Ontario);
@@ -168,9 +168,9 @@ private Q_SLOTS:
     {
         QFETCH(QList<int>, chosen);
         QFETCH(int, error);
-        DrawMaintenance::EntryError got{};
-        QVERIFY(!DrawMaintenance::enteredRecord(ontario().back(), 45000, chosen, &got));
-        QCOMPARE(int(got), error);
+        const auto entered = DrawMaintenance::enteredRecord(ontario().back(), 45000, chosen);
+        QVERIFY(!entered);
+        QCOMPARE(int(entered.failure()), error);
     }
 
     void exportOfADate_data()

@@ -70,15 +70,7 @@ private:
     qint64 m_budget;
 };
 
-using Writer = std::function<bool(const QString &path, QString *error)>;
-
-/// Whether `outcome` is done; its failure's text in `error` when not.
-bool failureText(const Outcome &outcome, QString *error)
-{
-    if (!outcome && error)
-        *error = outcome.failure().text;
-    return outcome.ok();
-}
+using Writer = std::function<Outcome(const QString &path)>;
 
 } // namespace
 
@@ -124,23 +116,22 @@ private Q_SLOTS:
         const QStringList lines(500, u"01,02,03,04,05,06,07,08,09,10"_s);
         const QList<std::pair<const char *, Writer>> writers{
             {"draw file",
-             [=](const QString &p, QString *e) {
+             [=](const QString &p) -> Outcome {
                  const auto written = DrawFile::write(p, draws);
-                 *e = written ? QString() : written.failure().message();
-                 return written.ok();
+                 if (!written)
+                     return Failure::error(written.failure().message());
+                 return {};
              }},
             {"text file (tipps.txt, Analyse.txt)",
-             [=](const QString &p, QString *e) { return failureText(TextFile::writeLines(p, lines), e); }},
-            {"tip file",
-             [=](const QString &p, QString *e) { return failureText(TipFile::write(p, lines), e); }},
-            {"printout",
-             [=](const QString &p, QString *e) { return failureText(Printout::write(p, lines), e); }},
+             [=](const QString &p) { return TextFile::writeLines(p, lines); }},
+            {"tip file", [=](const QString &p) { return TipFile::write(p, lines); }},
+            {"printout", [=](const QString &p) { return Printout::write(p, lines); }},
             {"settings",
-             [=](const QString &p, QString *e) {
+             [=](const QString &p) {
                  SettingsStore store;
                  for (int i = 0; i < 400; ++i)
                      store.setValue(u"Value%1"_s.arg(i), StoredValue(QString(40, u'v')));
-                 return store.write(p, e);
+                 return store.write(p);
              }},
         };
         for (const auto &[name, writer] : writers) {
@@ -157,14 +148,15 @@ private Q_SLOTS:
         const QString path = QDir(dir.path()).filePath(u"target"_s);
         setContents(path, "the old contents\r\n");
         SafeSave::failWritesAfterForTests(budget);
-        QString error;
-        QVERIFY(!writer(path, &error));
-        QVERIFY2(error.contains(u"The disk is full."_s), qPrintable(error));
+        const Outcome failed = writer(path);
+        QVERIFY(!failed);
+        QVERIFY2(failed.failure().text.contains(u"The disk is full."_s), qPrintable(failed.failure().text));
         QCOMPARE(contents(path), QByteArray("the old contents\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"target"_s});
 
         SafeSave::failWritesAfterForTests(-1);
-        QVERIFY2(writer(path, &error), qPrintable(error));
+        const Outcome written = writer(path);
+        QVERIFY2(written, qPrintable(written.failure().text));
         QVERIFY(contents(path).size() > 4096);
     }
 
@@ -289,16 +281,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<Writer>("write");
-        QTest::newRow("draw file") << u"Orvanto.dat"_s << Writer([](const QString &path, QString *) {
-            return DrawFileEdits::insert(path, draw(QDate(2023, 3, 2), {4, 5, 6}), Lottery::Ontario).ok();
+        QTest::newRow("draw file") << u"Orvanto.dat"_s << Writer([](const QString &path) -> Outcome {
+            const auto inserted =
+                DrawFileEdits::insert(path, draw(QDate(2023, 3, 2), {4, 5, 6}), Lottery::Ontario);
+            if (!inserted)
+                return Failure::error(inserted.failure().message());
+            return {};
         });
-        QTest::newRow("tip list") << u"tipps.txt"_s << Writer([](const QString &path, QString *error) {
-            return failureText(TextFile::writeLines(path, {u"1 2 3"_s}), error);
+        QTest::newRow("tip list") << u"tipps.txt"_s << Writer([](const QString &path) {
+            return TextFile::writeLines(path, {u"1 2 3"_s});
         });
-        QTest::newRow("settings") << u"settings.conf"_s << Writer([](const QString &path, QString *error) {
+        QTest::newRow("settings") << u"settings.conf"_s << Writer([](const QString &path) {
             SettingsStore store;
             store.setValue(u"UpDown1"_s, qint32(3));
-            return store.write(path, error);
+            return store.write(path);
         });
     }
     void filesBesideTheTargetStay()
@@ -319,8 +315,8 @@ private Q_SLOTS:
                                     QFileDevice::FileModificationTime));
         }
 
-        QString error;
-        QVERIFY2(write(path, &error), qPrintable(error));
+        const Outcome written = write(path);
+        QVERIFY2(written, qPrintable(written.failure().text));
         for (const QString &file : besides)
             QCOMPARE(contents(file), QByteArray(3000, 'u'));
     }

@@ -505,11 +505,10 @@ private Q_SLOTS:
         const QByteArray before = store.serialize();
         auto session = std::make_unique<Session>(m_folder->path(), m_ui);
         session->preferences().setSettingsPath(settingsFile());
-        QString error;
         for (const auto &[name, text] :
              {std::pair{u"UpDown18"_s, u"6"_s}, std::pair{u"Chekcbox9"_s, u"0"_s}}) {
-            const auto value = SessionSettings::parseValueText(*SettingsTable::find(name), text, &error);
-            QVERIFY2(value, qPrintable(error));
+            const auto value = SessionSettings::parseValueText(*SettingsTable::find(name), text);
+            QVERIFY2(value, qPrintable(value.failure().text));
             session->preferences().overrideSetting(name, *value);
         }
         startSession(*session);
@@ -545,10 +544,9 @@ private Q_SLOTS:
         QFETCH(bool, accepted);
         const SettingRow *row = SettingsTable::find(name);
         QVERIFY(row);
-        QString error;
-        const auto value = SessionSettings::parseValueText(*row, text, &error);
-        QCOMPARE(value.has_value(), accepted);
-        QCOMPARE(error.isEmpty(), accepted);
+        const auto value = SessionSettings::parseValueText(*row, text);
+        QCOMPARE(value.ok(), accepted);
+        QCOMPARE(value.failure().text.isEmpty(), accepted);
         if (accepted && name == u"Preis"_s)
             QCOMPARE(SettingsStore::realFromBytes(std::get<QByteArray>(*value)), 12.5);
     }

@@ -30,8 +30,8 @@ private Q_SLOTS:
         store.setValue(u"NoBytes"_s, QByteArray());
         ProgramFolder folder;
         const QString path = folder.file(u"sub/dir/settings.conf"_s);
-        QString error;
-        QVERIFY2(store.write(path, &error), qPrintable(error));
+        const Outcome written = store.write(path);
+        QVERIFY2(written, qPrintable(written.failure().text));
 
         QStringList problems;
         const SettingsStore back = SettingsStore::read(path, &problems);
@@ -175,9 +175,9 @@ private Q_SLOTS:
         blocker.close();
         SettingsStore store;
         store.setValue(u"UpDown1"_s, qint32(1));
-        QString error;
-        QVERIFY(!store.write(folder.file(u"plain-file/settings.conf"_s), &error));
-        QVERIFY(!error.isEmpty());
+        const Outcome written = store.write(folder.file(u"plain-file/settings.conf"_s));
+        QVERIFY(!written);
+        QVERIFY(!written.failure().text.isEmpty());
     }
 
     void defaultPathFollowsTheEnvironment()

@@ -97,21 +97,18 @@ QString enteredDateProblem(OleDate date, Lottery lottery)
 }
 
 /// Writes the entered draw over the records read before (`stored`). With `ask` the user is asked
-/// first when it replaces stored draws; No leaves the file as it was. `written`, when given, tells
-/// whether the draw went to the file.
-Outcome writeEntered(Session &session, const std::vector<DrawRecord> &stored, OleDate date,
-                     const QList<int> &numbers, std::optional<bool> midday, bool ask, bool *written = nullptr)
+/// first when it replaces stored draws; No leaves the file as it was. Whether the draw went to the
+/// file.
+Result<bool> writeEntered(Session &session, const std::vector<DrawRecord> &stored, OleDate date,
+                          const QList<int> &numbers, std::optional<bool> midday, bool ask)
 {
-    if (written)
-        *written = false;
     if (const QString refused = enteredDateProblem(date, session.draws().lottery()); !refused.isEmpty())
         return Failure::message(refused);
     const DrawRecord newest = stored.empty() ? DrawRecord{} : stored.back();
-    DrawMaintenance::EntryError entryError{};
-    const auto entered = DrawMaintenance::enteredRecord(newest, date, numbers, &entryError, midday);
+    const auto entered = DrawMaintenance::enteredRecord(newest, date, numbers, midday);
     if (!entered)
         return Failure::message(
-            entryErrorText(entryError, QSet<int>(numbers.cbegin(), numbers.cend()).size()));
+            entryErrorText(entered.failure(), QSet<int>(numbers.cbegin(), numbers.cend()).size()));
     const DrawMaintenance::Replace replace = DrawMaintenance::replaceRule(session.draws().lottery());
     if (ask) {
         const auto replaced = DrawMaintenance::replacedBy(stored, *entered, replace);
@@ -119,12 +116,16 @@ Outcome writeEntered(Session &session, const std::vector<DrawRecord> &stored, Ol
             !session.ui().confirm(
                 QCoreApplication::translate("Operations", "Replace %1 of %2 with this draw?")
                     .arg(drawsText(replaced, session.draws().lottery(), false), Formats::date(date))))
-            return {};
+            return false;
     }
     if (const Outcome inserted = session.draws().insert(*entered, replace); !inserted)
-        return inserted;
-    if (written)
-        *written = true;
+        return inserted.failure();
+    return true;
+}
+
+/// After a draw went to the file: the window starts at the newest stored draw.
+Outcome startWindowAtNewest(Session &session)
+{
     const auto scan = session.draws().history();
     if (!scan)
         return scan.outcome();
@@ -146,8 +147,11 @@ Outcome insertDraw(Session &session, OleDate date, const QList<int> &numbers, bo
     const auto scan = session.draws().readForEdit();
     if (!scan)
         return scan.outcome();
-    return writeEntered(session, scan->records, date, numbers,
-                        ontario ? std::optional<bool>(midday) : std::nullopt, false);
+    const auto written = writeEntered(session, scan->records, date, numbers,
+                                      ontario ? std::optional<bool>(midday) : std::nullopt, false);
+    if (!written)
+        return written.outcome();
+    return *written ? startWindowAtNewest(session) : Outcome();
 }
 
 Outcome insertEditDraw(Session &session)
@@ -199,13 +203,15 @@ Outcome insertEditDraw(Session &session)
             chosen << n;
         const std::optional<bool> midday =
             ontario ? std::optional<bool>(selection.middayDraw()) : std::nullopt;
-        DrawMaintenance::EntryError entryError{};
-        if (!DrawMaintenance::enteredRecord(newest, selection.date(), chosen, &entryError, midday)) {
+        if (const auto entered = DrawMaintenance::enteredRecord(newest, selection.date(), chosen, midday);
+            !entered) {
             session.ui().showMessage(
-                entryErrorText(entryError, QSet<int>(chosen.cbegin(), chosen.cend()).size()));
+                entryErrorText(entered.failure(), QSet<int>(chosen.cbegin(), chosen.cend()).size()));
             continue;
         }
-        outcome = writeEntered(session, scan->records, selection.date(), chosen, midday, true, &written);
+        const auto entered = writeEntered(session, scan->records, selection.date(), chosen, midday, true);
+        written = entered.ok() && *entered;
+        outcome = written ? startWindowAtNewest(session) : entered.outcome();
         break;
     }
     const OleDate storedDate = selection.date();

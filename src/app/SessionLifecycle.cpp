@@ -70,10 +70,9 @@ void closeSession(Session &session)
     // The two saves do not depend on each other: a settings store that cannot be written must not
     // cost the user the tip list, and neither failure may pass unnoticed.
     QStringList failures;
-    QString error;
-    if (!SessionSettings::save(session, &error))
+    if (const Outcome saved = SessionSettings::save(session); !saved)
         failures << QCoreApplication::translate("Operations", "The settings could not be saved to \"%1\": %2")
-                        .arg(session.preferences().settingsPath(), error);
+                        .arg(session.preferences().settingsPath(), saved.failure().text);
     if (const Outcome saved = session.tipBook().save(); !saved)
         failures << saved.failure().text;
     if (!failures.isEmpty())

@@ -385,18 +385,15 @@ void load(Session &session)
     report(session, path, fileProblems, valueProblems, nothingLoaded);
 }
 
-bool save(Session &session, QString *error)
+Outcome save(Session &session)
 {
     const QString path = session.preferences().settingsPath();
     // Read, merged and written under the lock: two windows closing at once keep each other's
     // unknown values. The lock lies beside the file, so its folder comes first.
     QDir().mkpath(QFileInfo(path).absolutePath());
     FileLock lock(path);
-    if (!lock.acquire()) {
-        if (error)
-            *error = lock.message();
-        return false;
-    }
+    if (!lock.acquire())
+        return Failure::error(lock.message());
     // The file as the load would find it: whatever the load reported on is kept as it was, a value
     // of the wrong type included, since the store written below replaces that value by its default.
     QStringList problems;
@@ -425,11 +422,11 @@ bool save(Session &session, QString *error)
         if (!SettingsTable::find(name))
             store.setValue(name, *onDisk.value(name));
     }
-    if (!store.write(path, error))
-        return false;
+    if (const Outcome written = store.write(path); !written)
+        return written;
     session.preferences().setSettingsAsKnown(std::move(mine));
     session.preferences().setSettingsFileAsKnown(std::move(store));
-    return true;
+    return {};
 }
 
 void rememberAsKnown(Session &session)
@@ -440,12 +437,10 @@ void rememberAsKnown(Session &session)
     session.preferences().setSettingsAsKnown(std::move(known));
 }
 
-std::optional<StoredValue> parseValueText(const SettingRow &row, const QString &text, QString *error)
+Result<StoredValue> parseValueText(const SettingRow &row, const QString &text)
 {
-    const auto fail = [&](const QString &expected) -> std::optional<StoredValue> {
-        if (error)
-            *error = u"%1 expects %2, not \"%3\""_s.arg(row.name(), expected, text);
-        return std::nullopt;
+    const auto fail = [&](const QString &expected) -> Result<StoredValue> {
+        return Failure::error(u"%1 expects %2, not \"%3\""_s.arg(row.name(), expected, text));
     };
     switch (row.type) {
     case SettingType::Truth: {
@@ -481,7 +476,8 @@ std::optional<StoredValue> parseValueText(const SettingRow &row, const QString &
             return fail(u"a number"_s);
         return StoredValue(SettingsStore::realBytes(value));
     }
-    return std::nullopt;
+    Q_UNREACHABLE();
+    return fail(QString());
 }
 
 QString currentValueText(Session &session, const SettingRow &row)

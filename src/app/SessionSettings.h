@@ -25,7 +25,7 @@ void load(Session &session);
 /// this session read it keeps the other's value, unless that does not fit its row. Values of the store that
 /// the table does not know are kept. False when the file could not be written; the previous file is then
 /// untouched.
-bool save(Session &session, QString *error = nullptr);
+Outcome save(Session &session);
 
 /// Takes the session's current values as the ones it loaded: save() counts them as unchanged.
 /// Before it, every value counts as changed.
@@ -33,7 +33,7 @@ void rememberAsKnown(Session &session);
 
 /// Reads a value given on the command line for `row` ("1", "on", "12", "3,5", "01.02.2020", text).
 /// Options must lie within their range. Nothing, with `error` set, when the text does not fit.
-std::optional<StoredValue> parseValueText(const SettingRow &row, const QString &text, QString *error);
+Result<StoredValue> parseValueText(const SettingRow &row, const QString &text);
 
 /// The current value of a row in the form parseValueText() reads.
 QString currentValueText(Session &session, const SettingRow &row);

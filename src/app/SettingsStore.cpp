@@ -222,19 +222,13 @@ QByteArray SettingsStore::serialize() const
     return text.toUtf8();
 }
 
-bool SettingsStore::write(const QString &path, QString *error) const
+Outcome SettingsStore::write(const QString &path) const
 {
     const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath())) {
-        if (error)
-            *error = QCoreApplication::translate("SettingsStore", "cannot create the folder %1")
-                         .arg(info.absolutePath());
-        return false;
-    }
-    const Outcome saved = SafeSave::replace(path, serialize());
-    if (!saved && error)
-        *error = saved.failure().text;
-    return saved.ok();
+    if (!QDir().mkpath(info.absolutePath()))
+        return Failure::error(QCoreApplication::translate("SettingsStore", "cannot create the folder %1")
+                                  .arg(info.absolutePath()));
+    return SafeSave::replace(path, serialize());
 }
 
 std::optional<StoredValue> SettingsStore::value(const QString &name) const

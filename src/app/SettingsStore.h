@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Outcome.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -37,7 +39,7 @@ public:
     static SettingsStore parse(const QByteArray &bytes, QStringList *problems);
 
     /// Replaces the file (creating its folder). On failure the old file is untouched.
-    bool write(const QString &path, QString *error = nullptr) const;
+    Outcome write(const QString &path) const;
     QByteArray serialize() const;
 
     bool isEmpty() const { return m_entries.isEmpty(); }

@@ -35,9 +35,8 @@ int runBacktestCommand(CliContext &context, const QStringList &arguments)
             return context.fail(u"backtest: --versus-random goes with once and each"_s);
         randomSets = sets;
     }
-    QString error;
-    if (!setDrawDate(context, context.parser.value(u"date"_s), &error))
-        return context.fail(u"backtest: "_s + error);
+    if (const Outcome dated = setDrawDate(context, context.parser.value(u"date"_s)); !dated)
+        return context.fail(u"backtest: "_s + dated.failure().text);
 
     // Progress on standard error, a line every few seconds at most; nothing else of it reaches stdout.
     QElapsedTimer sinceReport;

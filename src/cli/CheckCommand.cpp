@@ -10,9 +10,8 @@ int runCheck(CliContext &context, const QStringList &arguments)
 {
     if (arguments.size() != 1)
         return context.fail(u"check expects one date: check dd.mm.yyyy"_s);
-    QString error;
-    if (!setDrawDate(context, arguments.first(), &error))
-        return context.fail(u"check: "_s + error);
+    if (const Outcome dated = setDrawDate(context, arguments.first()); !dated)
+        return context.fail(u"check: "_s + dated.failure().text);
 
     Session &session = *context.session;
     // The search ends with the full check of the TipList against the draw it finds.

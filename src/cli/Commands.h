@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Outcome.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,7 +31,7 @@ int runUpdate(CliContext &context, const QStringList &arguments);
 
 /// Puts the draw-date picker on `text` (dd.mm.yyyy), allowing the dates of the selected lottery.
 /// False with a message in `error` for a malformed date or one before the lottery's first draw.
-bool setDrawDate(CliContext &context, const QString &text, QString *error);
+Outcome setDrawDate(CliContext &context, const QString &text);
 int runOptions(CliContext &context, const QStringList &arguments);
 /// Prints the files this run uses, one a line: what it is, a tab, its path.
 int runFiles(CliContext &context, const QStringList &arguments);

@@ -17,24 +17,20 @@ void printDraw(CliContext &context)
 }
 } // namespace
 
-bool setDrawDate(CliContext &context, const QString &text, QString *error)
+Outcome setDrawDate(CliContext &context, const QString &text)
 {
     const auto date = Formats::parseDate(text);
-    if (!date) {
-        *error = u"expected a date dd.mm.yyyy, not \"%1\""_s.arg(text);
-        return false;
-    }
+    if (!date)
+        return Failure::error(u"expected a date dd.mm.yyyy, not \"%1\""_s.arg(text));
     // The pickers accept the dates of the selected lottery, as after choosing it in the window.
     Session &session = *context.session;
     const OleDate first = Lotteries::firstDay(session.draws().lottery());
     session.drawDatePicker().setEarliest(first);
     session.evaluationStartPicker().setEarliest(first);
-    if (!session.drawDatePicker().setDate(toOleDate(*date))) {
-        *error = u"%1 lies before the first draw date of %2, %3"_s.arg(
-            text, Lotteries::displayName(session.draws().lottery()), Formats::date(first));
-        return false;
-    }
-    return true;
+    if (!session.drawDatePicker().setDate(toOleDate(*date)))
+        return Failure::error(u"%1 lies before the first draw date of %2, %3"_s.arg(
+            text, Lotteries::displayName(session.draws().lottery()), Formats::date(first)));
+    return {};
 }
 
 int runNav(CliContext &context, const QStringList &arguments)
@@ -46,9 +42,8 @@ int runNav(CliContext &context, const QStringList &arguments)
         if (step != u"back"_s && step != u"forward"_s)
             return context.fail(u"nav: unknown step \"%1\" (back or forward)"_s.arg(step));
     }
-    QString error;
-    if (!setDrawDate(context, arguments.first(), &error))
-        return context.fail(u"nav: "_s + error);
+    if (const Outcome dated = setDrawDate(context, arguments.first()); !dated)
+        return context.fail(u"nav: "_s + dated.failure().text);
 
     DrawNavigation navigation(*context.session);
     if (const Outcome outcome = navigation.search(); !outcome)

@@ -35,10 +35,9 @@ QString overrideSetting(Session &session, const QString &assignment)
             return u"Unknown setting \"%1\"; it is stored as \"%2\"."_s.arg(name, stored);
         return u"Unknown setting \"%1\"; \"options\" lists the stored names."_s.arg(name);
     }
-    QString error;
-    const auto value = SessionSettings::parseValueText(*row, assignment.mid(equals + 1), &error);
+    const auto value = SessionSettings::parseValueText(*row, assignment.mid(equals + 1));
     if (!value)
-        return error;
+        return value.failure().text;
     session.preferences().overrideSetting(row->name(), *value);
     return {};
 }

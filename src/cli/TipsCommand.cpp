@@ -47,9 +47,8 @@ int runEvaluate(CliContext &context, const QStringList &arguments)
 {
     if (arguments.size() != 1)
         return context.fail(u"evaluate expects one date: evaluate dd.mm.yyyy"_s);
-    QString error;
-    if (!setDrawDate(context, arguments.first(), &error))
-        return context.fail(u"evaluate: "_s + error);
+    if (const Outcome dated = setDrawDate(context, arguments.first()); !dated)
+        return context.fail(u"evaluate: "_s + dated.failure().text);
     Session &session = *context.session;
     if (const Outcome outcome = DrawNavigation(session).search(); !outcome)
         return context.report(outcome);

@@ -4,20 +4,15 @@
 
 namespace lucenta::DrawMaintenance {
 
-std::optional<DrawRecord> enteredRecord(const DrawRecord &newest, OleDate date, QList<int> chosen,
-                                        EntryError *error, std::optional<bool> midday)
+Result<DrawRecord, EntryError> enteredRecord(const DrawRecord &newest, OleDate date, QList<int> chosen,
+                                             std::optional<bool> midday)
 {
-    const auto fail = [&](EntryError e) {
-        if (error)
-            *error = e;
-        return std::nullopt;
-    };
     std::sort(chosen.begin(), chosen.end());
     chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
     if (chosen.size() != DrawRecord::kNumbers)
-        return fail(EntryError::WrongCount);
+        return EntryError::WrongCount;
     if (!std::all_of(chosen.cbegin(), chosen.cend(), DrawRecord::isValidNumber))
-        return fail(EntryError::NumberOutOfRange);
+        return EntryError::NumberOutOfRange;
     DrawRecord record = newest;
     record.date = date;
     if (midday)

@@ -2,6 +2,7 @@
 
 #include "DrawRecord.h"
 #include "Lottery.h"
+#include "common/Outcome.h"
 
 #include <QList>
 #include <optional>
@@ -26,8 +27,8 @@ enum class EntryError
 ///
 /// Only an entry of exactly 20 distinct numbers 1..70 makes a record: with fewer, the remaining
 /// bytes would keep numbers of another draw (possibly repeating entered ones), and more do not fit.
-std::optional<DrawRecord> enteredRecord(const DrawRecord &newest, OleDate date, QList<int> chosen,
-                                        EntryError *error = nullptr, std::optional<bool> midday = {});
+Result<DrawRecord, EntryError> enteredRecord(const DrawRecord &newest, OleDate date, QList<int> chosen,
+                                             std::optional<bool> midday = {});
 
 /// Which stored records an entered draw takes the place of.
 enum class Replace
