@@ -14,7 +14,7 @@ void startSession(Session &session);
 void activateSession(Session &session);
 /// Saves what must survive the run; a failure of either save is reported, the other still runs.
 /// Only what this session changed is written: another window or lucenta-cli may have saved since
-/// (Session::saveTipsFile(), SessionSettings::save()).
+/// (TipBook::save(), SessionSettings::save()).
 void closeSession(Session &session);
 
 } // namespace lucenta

@@ -23,7 +23,7 @@ void load(Session &session);
 /// rule), merged under the lock over the file as it is now: a value that this session did not
 /// change since rememberAsKnown() and that another window or program changed in the file since
 /// this session read it keeps the other's value, unless that does not fit its row. Values of the store that
-/// the table does not know are kept. False when the file could not be written; the previous file is then
+/// the table does not know are kept. A failure when the file could not be written; the previous file is then
 /// untouched.
 Outcome save(Session &session);
 
@@ -32,7 +32,8 @@ Outcome save(Session &session);
 void rememberAsKnown(Session &session);
 
 /// Reads a value given on the command line for `row` ("1", "on", "12", "3,5", "01.02.2020", text).
-/// Options must lie within their range. Nothing, with `error` set, when the text does not fit.
+/// Options must lie within their range. A failure naming what the row expects when the text does
+/// not fit.
 Result<StoredValue> parseValueText(const SettingRow &row, const QString &text);
 
 /// The current value of a row in the form parseValueText() reads.

@@ -7,7 +7,7 @@ namespace lucenta {
 class Session;
 
 /// Makes one action over the tip list undoable: remembers the list when it is made and, when it
-/// goes, hands that list to the session's undo when the action changed the list.
+/// goes, hands that list to the tip book's undo when the action changed the list.
 ///
 ///     {
 ///         const UndoableTipChange change(session);

@@ -30,7 +30,7 @@ int runRandom(CliContext &context, const QStringList &arguments);
 int runUpdate(CliContext &context, const QStringList &arguments);
 
 /// Puts the draw-date picker on `text` (dd.mm.yyyy), allowing the dates of the selected lottery.
-/// False with a message in `error` for a malformed date or one before the lottery's first draw.
+/// A failure naming a malformed date or one before the lottery's first draw.
 Outcome setDrawDate(CliContext &context, const QString &text);
 int runOptions(CliContext &context, const QStringList &arguments);
 /// Prints the files this run uses, one a line: what it is, a tab, its path.
