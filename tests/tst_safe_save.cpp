@@ -119,7 +119,7 @@ private Q_SLOTS:
              [=](const QString &p) -> Outcome {
                  const auto written = DrawFile::write(p, draws);
                  if (!written)
-                     return Failure::error(written.failure().message());
+                     return written.failure().asFailure();
                  return {};
              }},
             {"text file (tipps.txt, Analyse.txt)",
@@ -285,7 +285,7 @@ private Q_SLOTS:
             const auto inserted =
                 DrawFileEdits::insert(path, draw(QDate(2023, 3, 2), {4, 5, 6}), Lottery::Ontario);
             if (!inserted)
-                return Failure::error(inserted.failure().message());
+                return inserted.failure().asFailure();
             return {};
         });
         QTest::newRow("tip list") << u"tipps.txt"_s << Writer([](const QString &path) {

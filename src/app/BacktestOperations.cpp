@@ -150,7 +150,7 @@ Result<BacktestOutcome> runGenerateAndTest(Session &session, GenerateMode mode, 
     // The generator reads every record: a draw file ending in a partial record is refused as
     // "calculate Tips " refuses it, before the lucky number is asked.
     if (const auto scan = session.draws().history(); scan && (*scan)->partialTail)
-        return Failure::error((*scan)->readError().message());
+        return (*scan)->readError().asFailure();
 
     const QString suggestion = QString::number(session.random().random(99999));
     if (!luckyText) {

@@ -28,10 +28,6 @@ qint64 modificationTime(const QString &path)
     return error ? 0 : static_cast<qint64>(time.time_since_epoch().count());
 #endif
 }
-Failure fileFailure(const DrawFileError &error)
-{
-    return Failure::error(error.message());
-}
 } // namespace
 
 DrawStore::DrawStore(const QString &programDir, QObject *parent) : QObject(parent), m_programDir(programDir)
@@ -66,7 +62,7 @@ Result<std::shared_ptr<const DrawScan>> DrawStore::history()
     m_history.reset();
     auto scan = DrawFile::read(file);
     if (!scan)
-        return fileFailure(scan.failure());
+        return scan.failure().asFailure();
     m_history = std::make_shared<const DrawScan>(std::move(scan).value());
     m_historyPath = file;
     m_historySize = info.size();
@@ -78,10 +74,10 @@ Result<DrawScan> DrawStore::readForEdit(bool refuseDamaged) const
 {
     auto scan = DrawFileEdits::readForEdit(path());
     if (!scan)
-        return fileFailure(scan.failure());
+        return scan.failure().asFailure();
     if (refuseDamaged) {
         if (const auto sound = DrawFileEdits::refuseDamaged(*scan, m_lottery); !sound)
-            return fileFailure(sound.failure());
+            return sound.failure().asFailure();
     }
     return std::move(scan).value();
 }
@@ -91,7 +87,7 @@ Outcome DrawStore::insert(const DrawRecord &entered, DrawMaintenance::Replace re
     const auto inserted = DrawFileEdits::insert(path(), entered, m_lottery, replace);
     forget();
     if (!inserted)
-        return fileFailure(inserted.failure());
+        return inserted.failure().asFailure();
     return {};
 }
 
@@ -101,7 +97,7 @@ Result<DrawFileEdits::DateRemoval> DrawStore::removeDate(OleDate date,
     auto removal = DrawFileEdits::removeDate(path(), date, m_lottery, expected);
     forget();
     if (!removal)
-        return fileFailure(removal.failure());
+        return removal.failure().asFailure();
     return std::move(removal).value();
 }
 
@@ -112,7 +108,7 @@ Result<ImportReport> DrawStore::import(const QByteArray &text, DateOrder order, 
     if (!dryRun)
         forget();
     if (!report)
-        return fileFailure(report.failure());
+        return report.failure().asFailure();
     return std::move(report).value();
 }
 

@@ -124,7 +124,7 @@ Result<GenerationResult> runGeneration(Session &session)
     // Every history test reads the file to its end: a partial last record is a read error.
     if ((*scan)->partialTail) {
         finish(session, GenerateCaption::done);
-        return Failure::error((*scan)->readError().message());
+        return (*scan)->readError().asFailure();
     }
     // Without one sound draw every test would start from a date before any draw, and the refusal
     // would name that date instead of the file.

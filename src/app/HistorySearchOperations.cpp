@@ -118,7 +118,7 @@ Result<HistorySearch::Result> search(Session &session, int threshold, const HitH
 
     // A reader that goes on to the end of the file fails on a partial last record, before the bars.
     if ((*history)->partialTail && !result.stopped)
-        return Failure::error((*history)->readError().message());
+        return (*history)->readError().asFailure();
     chart = session.chart();
     HistorySearch::show(chart, result);
     session.setChart(chart);

@@ -22,11 +22,6 @@ namespace lucenta {
 namespace {
 constexpr qint64 kMaxImportFile = qint64(64) * 1024 * 1024;
 
-Failure fileFailure(const DrawFileError &error)
-{
-    return Failure::error(error.message());
-}
-
 QString entryErrorText(DrawMaintenance::EntryError error, qsizetype chosen)
 {
     switch (error) {
@@ -317,7 +312,7 @@ Result<qsizetype> exportDraws(Session &session, const QString &file, OleDate fro
     const DrawScan &scan = **history;
     // Reading goes through every record: a partial last one is a read error.
     if (scan.partialTail)
-        return fileFailure(scan.readError());
+        return scan.readError().asFailure();
     const QByteArray bytes = DrawExport::exportDraws(scan.records, from, to, form);
     if (const Outcome saved = SafeSave::replace(file, bytes); !saved)
         return Failure::error(

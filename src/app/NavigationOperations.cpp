@@ -11,12 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace lucenta {
 
-namespace {
-Failure fileFailure(const DrawFileError &error)
-{
-    return Failure::error(error.message());
-}
-} // namespace
+namespace {} // namespace
 
 Outcome DrawNavigation::search()
 {
@@ -66,7 +61,7 @@ Outcome DrawNavigation::navigate(Operation operation)
     }
     session.setCurrentDraw(current, counter);
     if (result.error)
-        return fileFailure(*result.error);
+        return result.error->asFailure();
     checkAllTips(session);
     return {};
 }

@@ -42,7 +42,7 @@ Result<std::shared_ptr<const DrawScan>> statisticDraws(Session &session)
         ChartModel chart = session.chart();
         chart.startStatistic();
         session.setChart(std::move(chart));
-        return Failure::error((*history)->readError().message());
+        return (*history)->readError().asFailure();
     }
     return history;
 }

@@ -26,7 +26,7 @@ int runDraws(CliContext &context, const QStringList &arguments)
     context.out.flush();
     // The complete records are listed; a partial last one is the file's read error.
     if (scan.partialTail)
-        return context.report(Failure::error(scan.readError().message()));
+        return context.report(scan.readError().asFailure());
     return 0;
 }
 

@@ -26,6 +26,8 @@ struct DrawFileError
     QString detail; ///< the platform's text for the failure (InUse: the whole message)
 
     QString message() const;
+    /// The failure an operation reports for it: the message as a file error.
+    Failure asFailure() const { return Failure::error(message()); }
 };
 
 /// A value, or what went wrong with the draw file; DrawFileResult<void> for done or not.
