@@ -3,8 +3,11 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_WIN
-#include <mmsystem.h>
+// windows.h first: mmsystem.h relies on its types
+// clang-format off
 #include <qt_windows.h>
+#include <mmsystem.h>
+// clang-format on
 #else
 #include <QAudioDevice>
 #include <QMediaDevices>
