@@ -18,6 +18,7 @@
 #include <QCategoryAxis>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -327,6 +330,38 @@ private Q_SLOTS:
         field.findChild<QLineEdit *>()->setCursorPosition(0);
         QTest::keyClick(&field, Qt::Key_Up);
         QCOMPARE(field.date(), QDate(2023, 3, 29));
+    }
+
+    /// The field is as wide as its widest date needs beside the calendar button, in every style the
+    /// program may run with (Windows draws the button wider than Fusion does).
+    void dateStandsWholeInEveryStyle_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const QString &key : QStyleFactory::keys())
+            QTest::newRow(qPrintable(key)) << key;
+    }
+    void dateStandsWholeInEveryStyle()
+    {
+        QFETCH(QString, style);
+        std::unique_ptr<QStyle> look(QStyleFactory::create(style));
+        QVERIFY(look);
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        auto *field = new DateField(&window);
+        field->setStyle(look.get());
+        layout->addWidget(field);
+        layout->addStretch(1);
+        const QFontMetrics metrics(field->font());
+        field->setDate(QDate(2088, 8, 28));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QLineEdit *edit = field->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        // A line edit keeps two pixels free on each side and one for the cursor.
+        const int needed = metrics.horizontalAdvance(field->text()) + 5;
+        QVERIFY2(
+            edit->contentsRect().width() >= needed,
+            qPrintable(u"%1: %2 of %3"_s.arg(field->text()).arg(edit->contentsRect().width()).arg(needed)));
     }
 
     void calendarJumpsByYear()

@@ -6,8 +6,11 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QToolTip>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -183,6 +186,39 @@ void DateField::mousePressEvent(QMouseEvent *event)
     // A click ends the typing; the arrows and the pop-up then work on the date shown.
     finishTyping();
     QDateEdit::mousePressEvent(event);
+}
+
+QSize DateField::sizeHint() const
+{
+    return withRoomForTheDate(QDateEdit::sizeHint());
+}
+
+QSize DateField::minimumSizeHint() const
+{
+    return withRoomForTheDate(QDateEdit::minimumSizeHint());
+}
+
+QSize DateField::withRoomForTheDate(QSize hint) const
+{
+    // QDateTimeEdit guesses the calendar button's share of its width; some styles draw the button
+    // wider, and the date then scrolls inside its field. The field is laid out as a combo box's
+    // edit field: ask the style what it leaves at this size.
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_ComboBoxEditField;
+    option.rect = QRect(QPoint(0, 0), hint);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QFontMetrics metrics = fontMetrics();
+    int digit = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        digit = std::max(digit, metrics.horizontalAdvance(QLatin1Char(c)));
+    // "dd.mm.yyyy" in its widest digits; a line edit keeps two pixels free on each side and one for
+    // the cursor.
+    const int needed = 8 * digit + 2 * metrics.horizontalAdvance(QLatin1Char('.')) + 5;
+    hint.rwidth() += std::max(0, needed - field.width());
+    return hint;
 }
 
 QValidator::State DateField::validate(QString &input, int &pos) const

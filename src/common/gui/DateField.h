@@ -13,7 +13,8 @@ namespace lucenta {
 ///   stood; QDateEdit would write the digits into the section under the cursor instead;
 /// - a typed date outside the allowed range is refused, and the field says why, instead of being
 ///   moved silently to another date;
-/// - the calendar pop-up has buttons that jump a year back and forward.
+/// - the calendar pop-up has buttons that jump a year back and forward;
+/// - its size hint leaves room for the whole date in every style.
 /// The arrows, the wheel and the arrow keys keep working on the section under the cursor.
 class DateField final : public QDateEdit
 {
@@ -34,6 +35,9 @@ public:
     /// complete text names no day.
     static std::optional<QDate> typedDate(const QString &text);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -49,6 +53,8 @@ private:
     void refuse(const QString &reason);
     void showText(const QString &text);
     void addYearButtons(QCalendarWidget *calendar);
+    /// `hint` widened until the text field beside the calendar button holds the widest date.
+    QSize withRoomForTheDate(QSize hint) const;
 
     QString m_typed;
     QString m_refusal;
