@@ -10,9 +10,11 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
 #include <QProcess>
 #include <QTest>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <future>
@@ -273,6 +275,52 @@ private Q_SLOTS:
             QVERIFY2(error.message().contains(u"The file is unchanged"_s), qPrintable(error.message()));
             QCOMPARE(contents(path), before);
         }
+    }
+
+    /// A read that comes while another copy of the program replaces the file, or while another
+    /// program holds it without sharing: Windows refuses the open for those moments, and the read
+    /// waits for them instead of reporting the draw file unreadable; a holder that keeps it gets
+    /// the system's reason, named with the file.
+    void readWaitsWhileTheFileIsHeld_data()
+    {
+        QTest::addColumn<int>("holdMs");
+        QTest::newRow("lets go after 300 ms") << 300;
+        QTest::newRow("keeps it") << -1;
+    }
+    void readWaitsWhileTheFileIsHeld()
+    {
+#ifndef Q_OS_WIN
+        QSKIP("only Windows refuses to open a file that another program holds");
+#else
+        QFETCH(int, holdMs);
+        ProgramFolder folder;
+        const QString path = folder.file(u"Orvanto.dat"_s);
+        writeDraws(path, {draw(QDate(2023, 3, 1), {1, 2, 3}), draw(QDate(2023, 3, 2), {4, 5, 6})});
+        // Held as a replacement holds it: no other open of any kind meanwhile.
+        HANDLE held = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                                  GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        QVERIFY(held != INVALID_HANDLE_VALUE);
+        std::thread holder([&] {
+            if (holdMs >= 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+                CloseHandle(held);
+            }
+        });
+        const auto scan = DrawFile::read(path);
+        const auto tips = TextFile::readLines(path);
+        holder.join();
+        if (holdMs >= 0) {
+            QVERIFY2(scan, qPrintable(scan ? QString() : scan.failure().message()));
+            QCOMPARE(scan->size(), 2);
+            QVERIFY(tips);
+        } else {
+            CloseHandle(held);
+            QVERIFY(!scan);
+            QVERIFY2(scan.failure().message().contains(QDir::toNativeSeparators(path)),
+                     qPrintable(scan.failure().message()));
+            QVERIFY(!tips);
+        }
+#endif
     }
 
     /// A save never removes a file beside its target, however much the name looks like a work

@@ -15,5 +15,10 @@ cmake --build build-win
 # made before the first test (without the prompts for Wine's Mono and Gecko).
 export WINEPATH="/opt/qt6-mingw/bin;/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-w64-mingw32/lib"
 export WINEPREFIX="$PWD/build-win/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot --init
-QT_QPA_PLATFORM=offscreen ctest --test-dir build-win --output-on-failure
+# Wine's server and its services (started by the first Windows program) stay up for the whole run,
+# with their output nowhere: a test that started them would hand them its output pipe, and ctest
+# would wait for that test until the last Windows program had ended. Both stop at the end.
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+wineserver -p </dev/null >/dev/null 2>&1
+wineboot --init </dev/null >/dev/null 2>&1
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-win --output-on-failure -j2

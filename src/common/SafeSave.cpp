@@ -161,6 +161,23 @@ Outcome replace(const QString &path, const QByteArray &bytes)
 #endif
 }
 
+bool openWhileReplaced(QFile &file, QIODevice::OpenMode mode)
+{
+#ifdef Q_OS_WIN
+    const QDeadlineTimer deadline(kRetryWhileOpenMs);
+    int pauseMs = 10;
+    while (!file.open(mode)) {
+        if (!refusedWhileOpen(file.errorString()) || deadline.hasExpired())
+            return false;
+        QThread::msleep(static_cast<unsigned long>(qMin<qint64>(pauseMs, deadline.remainingTime() + 1)));
+        pauseMs = qMin(pauseMs * 2, 100);
+    }
+    return true;
+#else
+    return file.open(mode);
+#endif
+}
+
 void failWritesAfterForTests(qint64 bytes)
 {
     g_injectedBudget = bytes;

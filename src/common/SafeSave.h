@@ -3,6 +3,7 @@
 #include "Outcome.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QIODevice>
 #include <QString>
 
@@ -39,6 +40,12 @@ Outcome writeAll(QIODevice &device, const QByteArray &bytes);
 /// The reason for the user from a device's error text: "The disk is full." for a full disk or an
 /// exhausted quota, the platform's text otherwise.
 QString reason(const QString &platformText);
+
+/// Opens `file` as `mode` asks, where another copy of the program may be replacing it at that
+/// moment: Windows refuses to open a file while it is being replaced or held without sharing
+/// (a sharing violation), and the open tries again for a while before it reports that error.
+/// Elsewhere a plain open.
+bool openWhileReplaced(QFile &file, QIODevice::OpenMode mode);
 
 /// Tests only: from now on, the writes of replace() pass at most `bytes` more bytes on to the
 /// work file and then fail as a full disk does; a negative value ends the injection.

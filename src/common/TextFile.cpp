@@ -9,7 +9,7 @@ namespace lucenta::TextFile {
 Result<Lines> readLines(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!SafeSave::openWhileReplaced(file, QIODevice::ReadOnly))
         return Failure::error(file.errorString());
     const QByteArray bytes = file.read(kMaxTextFileBytes);
     const bool truncated = !file.atEnd();

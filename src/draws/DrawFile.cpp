@@ -149,7 +149,7 @@ DrawFileResult<DrawScan> read(const QString &path)
     QFile file(path);
     if (!file.exists())
         return DrawFileError{DrawFileError::Kind::Missing, path, file.errorString()};
-    if (!file.open(QIODevice::ReadOnly))
+    if (!SafeSave::openWhileReplaced(file, QIODevice::ReadOnly))
         return DrawFileError{DrawFileError::Kind::Open, path, file.errorString()};
     return read(file);
 }
@@ -170,7 +170,7 @@ DrawFileResult<void> append(const QString &path, const std::vector<DrawRecord> &
     QFile file(path);
     // Unbuffered: bytes that a failed write leaves in a buffer would be written by the close,
     // after the truncation below, and leave a partial record behind.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    if (!SafeSave::openWhileReplaced(file, QIODevice::ReadWrite | QIODevice::Unbuffered))
         return DrawFileError{DrawFileError::Kind::Write, path, file.errorString()};
     // Records after a partial one would all be read shifted: a reader fails on that record first.
     const qint64 oldSize = file.size();
