@@ -18,9 +18,11 @@ export WINEPREFIX="$PWD/build-win/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="m
 # Wine's server and its services (started by the first Windows program) stay up for the whole run,
 # with their output nowhere: a test that started them would hand them its output pipe, and ctest
 # would wait for that test until the last Windows program had ended. Both stop at the end.
-# (The server starts only in an existing prefix folder.)
+# (The server starts only in an existing prefix folder; one left running in it by hand is stopped
+# first.)
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 mkdir -p "$WINEPREFIX"
+wineserver -k >/dev/null 2>&1 || true
 wineserver -p </dev/null >/dev/null 2>&1
 wineboot --init </dev/null >/dev/null 2>&1
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-win --output-on-failure -j2
