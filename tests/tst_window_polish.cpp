@@ -27,9 +27,11 @@ using namespace lucenta::test;
 
 namespace {
 /// A generation run that gives up: no tip of 10 numbers holds 6 even and 6 odd numbers, and the
-/// run stops after 1000 attempts.
+/// run stops after 1000 attempts. The seed is fixed: of a thousand random candidates now and then
+/// none passes every test but the even/odd ones, and the verdict then names another test.
 void runThatGivesUp(MainWindow &window)
 {
+    window.session().random().setSeed(20230329);
     TipOptionsModel &options = window.session().preferences().options();
     options.setValue(TipOption::TotalTips, 1);
     options.setValue(TipOption::MaxRunsThousands, 1);
