@@ -37,6 +37,21 @@ bool refusedWhileOpen(const QString &text)
     return text == platformText(ERROR_ACCESS_DENIED) || text == platformText(ERROR_SHARING_VIOLATION);
 }
 constexpr int kRetryWhileOpenMs = 3000;
+
+/// Calls refusedOnce until it no longer reports a refusal of a held file, pausing a little longer
+/// each time; false when the file was still held after kRetryWhileOpenMs.
+template <typename RefusedOnce> bool retryWhileHeldOpen(RefusedOnce refusedOnce)
+{
+    const QDeadlineTimer deadline(kRetryWhileOpenMs);
+    int pauseMs = 10;
+    while (refusedOnce()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(static_cast<unsigned long>(qMin<qint64>(pauseMs, deadline.remainingTime() + 1)));
+        pauseMs = qMin(pauseMs * 2, 200);
+    }
+    return true;
+}
 #else
 QString platformText(int error)
 {
@@ -141,21 +156,19 @@ Attempt replaceOnce(const QString &path, const QByteArray &bytes)
 Outcome replace(const QString &path, const QByteArray &bytes)
 {
 #ifdef Q_OS_WIN
-    const QDeadlineTimer deadline(kRetryWhileOpenMs);
-    int pauseMs = 20;
-    for (;;) {
-        const Attempt attempt = replaceOnce(path, bytes);
-        if (attempt.outcome || !attempt.refusedAtCommit || !refusedWhileOpen(attempt.outcome.failure().text))
-            return attempt.outcome;
-        if (deadline.hasExpired()) {
-            return Failure::error(QCoreApplication::translate(
-                "SafeSave", "Another program holds the file open (a spreadsheet, an antivirus "
-                            "program?), and Windows does not replace an open file. The file "
-                            "is unchanged; close the other program and try again."));
-        }
-        QThread::msleep(static_cast<unsigned long>(qMin<qint64>(pauseMs, deadline.remainingTime() + 1)));
-        pauseMs = qMin(pauseMs * 2, 200);
+    Attempt attempt;
+    const bool settled = retryWhileHeldOpen([&] {
+        attempt = replaceOnce(path, bytes);
+        return !attempt.outcome && attempt.refusedAtCommit &&
+               refusedWhileOpen(attempt.outcome.failure().text);
+    });
+    if (!settled) {
+        return Failure::error(QCoreApplication::translate(
+            "SafeSave", "Another program holds the file open (a spreadsheet, an antivirus "
+                        "program?), and Windows does not replace an open file. The file "
+                        "is unchanged; close the other program and try again."));
     }
+    return attempt.outcome;
 #else
     return replaceOnce(path, bytes).outcome;
 #endif
@@ -164,15 +177,12 @@ Outcome replace(const QString &path, const QByteArray &bytes)
 bool openWhileReplaced(QFile &file, QIODevice::OpenMode mode)
 {
 #ifdef Q_OS_WIN
-    const QDeadlineTimer deadline(kRetryWhileOpenMs);
-    int pauseMs = 10;
-    while (!file.open(mode)) {
-        if (!refusedWhileOpen(file.errorString()) || deadline.hasExpired())
-            return false;
-        QThread::msleep(static_cast<unsigned long>(qMin<qint64>(pauseMs, deadline.remainingTime() + 1)));
-        pauseMs = qMin(pauseMs * 2, 100);
-    }
-    return true;
+    bool opened = false;
+    retryWhileHeldOpen([&] {
+        opened = file.open(mode);
+        return !opened && refusedWhileOpen(file.errorString());
+    });
+    return opened;
 #else
     return file.open(mode);
 #endif
