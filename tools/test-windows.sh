@@ -11,10 +11,9 @@ cmake -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE=/opt/qt6-mingw/lib/cmake/Qt6/qt.toolchain.cmake \
       -DCMAKE_CROSSCOMPILING_EMULATOR=wine
 cmake --build build-win
-# The Qt and MinGW DLLs for the programs of the build folder; a Wine prefix of the build's own,
-# made before the first test (without the prompts for Wine's Mono and Gecko).
-export WINEPATH="/opt/qt6-mingw/bin;/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-w64-mingw32/lib"
-export WINEPREFIX="$PWD/build-win/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A Wine prefix of the build's own, made before the first test.
+source tools/wine-env.sh
+export WINEPREFIX="$PWD/build-win/wineprefix"
 # Wine's server and its services (started by the first Windows program) stay up for the whole run,
 # with their output nowhere: a test that started them would hand them its output pipe, and ctest
 # would wait for that test until the last Windows program had ended. Both stop at the end.

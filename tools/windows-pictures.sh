@@ -11,8 +11,8 @@ out=$(realpath "${2:?folder for the pictures}")
 shift 2
 here=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
-export WINEPATH="/opt/qt6-mingw/bin;/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-w64-mingw32/lib"
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+source "$here/tools/wine-env.sh"
+export WINEPREFIX=$work/prefix
 Xvfb :157 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'wineserver -k >/dev/null 2>&1 || true; kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -3,9 +3,10 @@
 #include "Outcome.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QIODevice>
 #include <QString>
+
+class QFile;
 
 /// Every file the program writes goes through here: draw files, tip files, "tipps.txt", "Tipp.txt",
 /// "Analyse.txt", exports and the settings file.
