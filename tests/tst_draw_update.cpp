@@ -98,8 +98,10 @@ class TestDrawUpdate : public QObject
         r.pickerDay = picker;
         r.now = now;
         r.site = m_site.siteUrl();
-        r.fetch.timeoutMs = 300;
-        r.fetch.deadlineMs = 1500;
+        // The local site answers at once, but a loaded machine (two tests at a time under Wine) may
+        // keep a page waiting for a moment; the faults about time set short limits of their own.
+        r.fetch.timeoutMs = 5000;
+        r.fetch.deadlineMs = 15000;
         r.fetch.maxBodySize = 1024 * 1024;
         return r;
     }
@@ -421,7 +423,12 @@ private Q_SLOTS:
         const QString path = folder.file(u"Orvanto.dat"_s);
         writeDraws(path, historyUpTo(m_history, QDate(2023, 1, 31)));
         m_site.setFault(fault, 3, 2023);
-        const UpdateResult failed = run(request(folder, QDate(2023, 1, 31), at(28, 3, 2023, 20)));
+        UpdateRequest r = request(folder, QDate(2023, 1, 31), at(28, 3, 2023, 20));
+        if (fault == Fault::Stall)
+            r.fetch.timeoutMs = 300;
+        if (fault == Fault::Trickle)
+            r.fetch.deadlineMs = 1500;
+        const UpdateResult failed = run(r);
         QCOMPARE(failed.ending, UpdateResult::Ending::PageFailed);
         QVERIFY2(failed.message.contains(u"March 2023"_s), qPrintable(failed.message));
         QVERIFY2(failed.message.contains(reason, Qt::CaseInsensitive), qPrintable(failed.message));
